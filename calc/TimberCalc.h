@@ -1,0 +1,125 @@
+// Design records, built-in engineering tables and the design calculation
+// of one rectangular timber section after HRN EN 1995-1-1 (Eurocode 5).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One strength class. Strengths and moduli in N/mm², density in kg/m³.
+struct TMaterial {
+    std::string Name;    // class name as shown, e.g. "C24"; "Korisnički" when typed by hand
+    bool Glulam = false; // glued laminated timber (HRN EN 14080) or solid (HRN EN 338)
+    double Fmk = 0;      // f_m,k
+    double Ft0k = 0;     // f_t,0,k
+    double Ft90k = 0;    // f_t,90,k
+    double Fc0k = 0;     // f_c,0,k
+    double Fc90k = 0;    // f_c,90,k (printed only)
+    double Fvk = 0;      // f_v,k
+    double E0Mean = 0;   // E_0,mean (printed only)
+    double E005 = 0;     // E_0,05
+    double RhoK = 0;     // ρ_k (printed only)
+};
+
+// All design input of one calculation. Sizes and l_t,90 in mm, member lengths
+// in m, forces in kN, moments in kNm. N_d > 0 is tension, N_d < 0 compression.
+struct TTimberInput {
+    std::string Reserved1;
+    std::string Element;   // designation of the element, trimmed, may be empty
+    std::string Reserved2;
+    double B = 0;          // width b
+    double H = 0;          // height h; the bending axis y is parallel to b
+    TMaterial Material;
+    int ServiceClass = 1;  // 1..3
+    int LoadDuration = 0;  // 0..4, index into LoadDurationNames
+    double KMod = 0;
+    double GammaM = 0;
+    double KCr = 0;        // crack factor for shear
+    double Km = 0;         // k_m of expression 6.24
+    double Nd = 0;
+    double Myd = 0;
+    double Vzd = 0;
+    double Td = 0;
+    double Ft90Force = 0;  // F_t,90,d; only its absolute value is used
+    double Lt90 = 0;       // length l_t,90 over which F_t,90,d acts
+    bool CheckBuckling = false;
+    bool CheckLTB = false;
+    double Lcy = 0;
+    double Lcz = 0;
+    double Lef = 0;
+};
+
+// One check of the results.
+struct TCheck {
+    std::string Point;  // report point, e.g. "5.3"
+    std::string Title;  // short title in report markup
+    std::string Clause; // clause of HRN EN 1995-1-1, e.g. "6.3.2 (6.23)"
+    double Eta = 0;     // utilisation
+    std::uint8_t Figure = 0; // diagram 0..10
+};
+
+using TCheckArray = std::vector<TCheck>;
+
+// Results of one calculation. Lengths in mm, stresses in N/mm².
+struct TTimberRes {
+    double A = 0, Wy = 0, Iy = 0, Wz = 0, Iz = 0, RadY = 0, RadZ = 0;
+    double Fmd = 0, Ft0d = 0, Ft90d = 0, Fc0d = 0, Fvd = 0;
+    double KhM = 0, KhT = 0;
+    double BetaC = 0;
+    double SigmaT0d = 0, SigmaT90d = 0, SigmaC0d = 0, SigmaMyd = 0, TauD = 0, TauTord = 0;
+    double LambdaY = 0, LambdaZ = 0, LambdaRelY = 0, LambdaRelZ = 0;
+    double KcY = 1, KcZ = 1;
+    double SigmaMCrit = 0, LambdaRelM = 0, KCrit = 1;
+    double AlphaTor = 0, KShape = 1;
+    TCheckArray Checks;
+    double EtaMax = 0;
+};
+
+// The report: report lines "KK|text" in report order.
+using TReport = std::vector<std::string>;
+
+// ---------------------------------------------------------------------------
+// Built-in tables
+inline constexpr int MaterialCount = 14;
+extern const std::array<TMaterial, MaterialCount> Materials;
+extern const std::array<const char*, 5> LoadDurationNames;
+// KModTable[service class - 1][load duration]
+extern const std::array<std::array<double, 5>, 3> KModTable;
+extern const std::array<double, 10> TorsionRatios;
+extern const std::array<double, 10> TorsionAlphas;
+
+// ---------------------------------------------------------------------------
+// Pass rule: a check (and the whole section via EtaMax) passes when η ≤ 1.000000001.
+inline constexpr double EtaLimit = 1.000000001;
+inline bool Passes(double eta) { return eta <= EtaLimit; }
+
+// Appends one check and raises EtaMax when Eta is strictly larger.
+void AppendCheck(TTimberRes& Res, const std::string& Point, const std::string& Title,
+                 const std::string& Clause, double Eta, std::uint8_t Figure);
+
+// ---------------------------------------------------------------------------
+// Calculation
+// Fills Res and rewrites Lines with the complete report. Input must have passed
+// the window's validation; nothing is validated here.
+void CalculateTimber(const TTimberInput& Input, TTimberRes& Res, TReport& Lines);
+
+// k_h for a dimension d in mm (3.2(3) solid timber, 3.3(3) glulam).
+double CalcKh(bool Glulam, double d);
+// Straightness factor β_c: 0.1 glulam, 0.2 solid timber.
+double BetaC(bool Glulam);
+// Instability factor k_c for a relative slenderness (used by the buckling figure too).
+double BucklingKc(double BetaC, double LambdaRel);
+
+struct TBucklingValues {
+    double Lambda = 0, LambdaRel = 0, K = 0, Kc = 1;
+};
+// Buckling values of one axis: L in m, i in mm, strengths in N/mm².
+TBucklingValues BucklingValues(double L, double I, double BetaC, double Fc0k, double E005);
+// Saint-Venant torsion coefficient α for the side ratio r = h_t / b_t ≥ 1.
+double TorsionAlpha(double r);
+
+// The date line shows today's date in the system's short date format. Tests
+// may fix the text; an empty text restores the system date.
+void SetReportDateText(const std::string& Text);
+std::string ReportDateText();

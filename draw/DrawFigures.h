@@ -1,0 +1,19 @@
+// The figure routines called by DrawFigure; each draws one figure on a cleared
+// canvas of Width × Height (designed for 800 × 330).
+#pragma once
+
+#include "calc/TimberCalc.h"
+#include "draw/Canvas.h"
+
+void DrawFigActions(TCanvas& C, int Width, int Height, const TTimberInput& In, const TTimberRes& Res);
+void DrawFigAxial(TCanvas& C, int Width, int Height, const TTimberInput& In, const TTimberRes& Res,
+                  bool Compression);
+void DrawFigTension90(TCanvas& C, int Width, int Height, const TTimberInput& In, const TTimberRes& Res);
+void DrawFigBuckling(TCanvas& C, int Width, int Height, const TTimberInput& In, const TTimberRes& Res);
+void DrawFigBending(TCanvas& C, int Width, int Height, const TTimberInput& In, const TTimberRes& Res);
+void DrawFigShear(TCanvas& C, int Width, int Height, const TTimberInput& In, const TTimberRes& Res);
+void DrawFigTorsion(TCanvas& C, int Width, int Height, const TTimberInput& In, const TTimberRes& Res);
+void DrawFigCombined(TCanvas& C, int Width, int Height, const TTimberInput& In, const TTimberRes& Res,
+                     bool Compression);
+void DrawFigTorsionShear(TCanvas& C, int Width, int Height, const TTimberInput& In,
+                         const TTimberRes& Res);

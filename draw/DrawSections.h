@@ -1,0 +1,21 @@
+// The cross-section painted as timber, the member side view and the section
+// with the symbols of torsion.
+#pragma once
+
+#include "calc/TimberCalc.h"
+#include "draw/Canvas.h"
+
+struct TRect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    int Width() const { return Right - Left; }
+    int Height() const { return Bottom - Top; }
+    friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+// The section scaled so that its longer side is Size pixels, centred on (Cx, Cy);
+// neither side shorter than 12 pixels.
+TRect SectionRect(const TTimberInput& Input, int Cx, int Cy, int Size);
+void DrawSection(TCanvas& C, const TRect& R, bool Axes, bool Dims, const TTimberInput& Input);
+void DrawMemberSide(TCanvas& C, const TRect& R);
+TRect DrawTorsionSection(TCanvas& C, const TTimberInput& Input, const TTimberRes& Res, int Cx,
+                         int Cy, int Size);

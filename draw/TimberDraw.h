@@ -1,0 +1,17 @@
+// The eleven diagrams of a calculation, drawn on any canvas.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "calc/TimberCalc.h"
+#include "draw/Canvas.h"
+
+// Captions of figures 0..10, in inline markup; the figures' titles too.
+extern const std::array<const char*, 11> FigureCaptions;
+inline constexpr int FigureCount = 11;
+
+// Clears the canvas white, draws figure 0..10 (any other number draws nothing)
+// and a silver frame around (0, 0)-(Width, Height). The records are read only.
+void DrawFigure(TCanvas& Canvas, int Width, int Height, int Figure, const TTimberInput& Input,
+                const TTimberRes& Res);

@@ -1,0 +1,205 @@
+// Inline markup: styled and plain readings, and UTF-8/UTF-16 conversion.
+#include "markup/MarkupUtil.h"
+
+namespace {
+
+struct TSymbol {
+    char Code;
+    char16_t Char;
+    const char* Plain;
+};
+
+// clang-format off
+constexpr TSymbol Symbols[] = {
+    {'a', u'\u03B1', "alfa"}, {'b', u'\u03B2', "beta"}, {'g', u'\u03B3', "gama"},
+    {'h', u'\u03B7', "eta"},  {'l', u'\u03BB', "lam"},  {'p', u'\u03C0', "pi"},
+    {'o', u'\u03C1', "rho"},  {'s', u'\u03C3', "sig"},  {'t', u'\u03C4', "tau"},
+    {'f', u'\u03C6', "fi"},   {'r', u'\u221A', "sqrt"}, {'<', u'\u2264', "<="},
+    {'>', u'\u2265', ">="},   {'e', u'\u2192', "->"},   {'x', u'\u00B7', "\u00B7"},
+    {'*', u'\u00D7', "x"},    {'+', u'\u00B1', "+/-"},  {'~', u'~',      "~"},
+};
+// clang-format on
+
+constexpr char32_t Replacement = 0xFFFD;
+
+// Decodes one code point at S[i]; returns its length in bytes (an invalid byte is one).
+std::size_t DecodeUtf8(const std::string& S, std::size_t i, char32_t& cp) {
+    auto b = [&](std::size_t k) { return static_cast<unsigned char>(S[k]); };
+    unsigned char c = b(i);
+    if (c < 0x80) {
+        cp = c;
+        return 1;
+    }
+    std::size_t len = 0;
+    char32_t min = 0;
+    if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; min = 0x80; }
+    else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; min = 0x800; }
+    else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; min = 0x10000; }
+    else { cp = Replacement; return 1; }
+    if (i + len > S.size()) { cp = Replacement; return 1; }
+    for (std::size_t k = 1; k < len; ++k) {
+        if ((b(i + k) & 0xC0) != 0x80) { cp = Replacement; return 1; }
+        cp = (cp << 6) | (b(i + k) & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = Replacement;
+    return len;
+}
+
+void AppendUtf16(std::u16string& out, char32_t cp) {
+    if (cp >= 0x10000) {
+        cp -= 0x10000;
+        out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+        out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    } else {
+        out.push_back(static_cast<char16_t>(cp));
+    }
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+bool IsColorSwitch(char c) { return c == 'G' || c == 'R' || c == 'K'; }
+
+} // namespace
+
+std::u16string ToWide(const std::string& S) {
+    std::u16string out;
+    out.reserve(S.size());
+    for (std::size_t i = 0; i < S.size();) {
+        char32_t cp;
+        i += DecodeUtf8(S, i, cp);
+        AppendUtf16(out, cp);
+    }
+    return out;
+}
+
+std::string ToUtf8(const std::u16string& S) {
+    std::string out;
+    out.reserve(S.size());
+    for (std::size_t i = 0; i < S.size(); ++i) {
+        char32_t c = S[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < S.size() && S[i + 1] >= 0xDC00 &&
+            S[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (S[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = Replacement;
+        }
+        AppendUtf8(out, c);
+    }
+    return out;
+}
+
+std::size_t Utf8Length(const std::string& S) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < S.size(); ++n) {
+        char32_t cp;
+        i += DecodeUtf8(S, i, cp);
+    }
+    return n;
+}
+
+char16_t SymbolChar(char16_t Code) {
+    for (const TSymbol& s : Symbols)
+        if (static_cast<char16_t>(s.Code) == Code) return s.Char;
+    return 0;
+}
+
+std::string SymbolName(const std::string& Code) {
+    if (Code.size() == 1)
+        for (const TSymbol& s : Symbols)
+            if (s.Code == Code[0]) return s.Plain;
+    return Code;
+}
+
+TSegArray ParseMarkup(const std::string& S) {
+    const std::u16string W = ToWide(S);
+    TSegArray result;
+    TSeg cur;
+    auto flush = [&] {
+        if (!cur.Text.empty()) {
+            result.push_back(cur);
+            cur.Text.clear();
+        }
+    };
+    std::size_t i = 0;
+    while (i < W.size()) {
+        char16_t c = W[i];
+        char16_t n = i + 1 < W.size() ? W[i + 1] : 0;
+        if ((c == u'_' || c == u'^') && n == u'{') {
+            flush();
+            (c == u'_' ? cur.Sub : cur.Sup) = true;
+            i += 2;
+        } else if (c == u'}' && (cur.Sub || cur.Sup)) {
+            flush();
+            cur.Sub = cur.Sup = false;
+            i += 1;
+        } else if (c == u'~' && n != 0) {
+            if (n == u'G' || n == u'R' || n == u'K') {
+                flush();
+                cur.Color = n == u'G' ? SegColorGreen : n == u'R' ? SegColorRed : SegColorDefault;
+            } else if (char16_t sym = SymbolChar(n)) {
+                cur.Text.push_back(sym);
+            } else {
+                cur.Text.push_back(c);
+                cur.Text.push_back(n);
+            }
+            i += 2;
+        } else if (c == u'@') {
+            flush();
+            cur.Bold = !cur.Bold;
+            i += 1;
+        } else {
+            cur.Text.push_back(c);
+            i += 1;
+        }
+    }
+    flush();
+    return result;
+}
+
+std::string MarkupToPlain(const std::string& S) {
+    std::string out;
+    out.reserve(S.size());
+    bool group = false;
+    std::size_t i = 0;
+    while (i < S.size()) {
+        char c = S[i];
+        char n = i + 1 < S.size() ? S[i + 1] : '\0';
+        if ((c == '_' || c == '^') && n == '{') {
+            out.push_back(c);
+            group = true;
+            i += 2;
+        } else if (c == '}' && group) {
+            group = false;
+            i += 1;
+        } else if (c == '~' && n != '\0') {
+            // The code is one character: a whole UTF-8 sequence, not one byte of it.
+            char32_t cp;
+            std::size_t len = DecodeUtf8(S, i + 1, cp);
+            if (!IsColorSwitch(n)) out += SymbolName(S.substr(i + 1, len));
+            i += 1 + len;
+        } else if (c == '@') {
+            i += 1;
+        } else {
+            out.push_back(c);
+            i += 1;
+        }
+    }
+    return out;
+}

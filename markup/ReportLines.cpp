@@ -1,0 +1,147 @@
+// Report line writers and number text.
+#include "markup/ReportLines.h"
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+std::vector<std::string>* Target = nullptr;
+char Separator = ',';
+
+// Rounds the decimal digit string Digits (no sign, no separator, last Drop digits
+// to be removed) half away from zero and returns it without those digits.
+std::string RoundDigitsHalfUp(std::string Digits, std::size_t Drop) {
+    bool up = Digits[Digits.size() - Drop] >= '5';
+    Digits.resize(Digits.size() - Drop);
+    if (up) {
+        std::size_t i = Digits.size();
+        while (i > 0) {
+            --i;
+            if (Digits[i] == '9') {
+                Digits[i] = '0';
+            } else {
+                ++Digits[i];
+                return Digits;
+            }
+        }
+        Digits.insert(Digits.begin(), '1');
+    }
+    return Digits;
+}
+
+// Number of binary digits after the point in the exact value of a finite X.
+int FractionBits(double X) {
+    int e = 0;
+    double m = std::frexp(std::fabs(X), &e); // |X| = m · 2^e, m in [0.5, 1)
+    auto mant = static_cast<std::uint64_t>(std::ldexp(m, 53));
+    int tz = mant == 0 ? 0 : std::countr_zero(mant);
+    int f = 53 - e - tz;
+    return f > 0 ? f : 0;
+}
+
+std::string WithSeparator(std::string S) {
+    for (char& c : S)
+        if (c == '.') c = Separator;
+    return S;
+}
+} // namespace
+
+void SetReportTarget(std::vector<std::string>* T) { Target = T; }
+std::vector<std::string>* ReportTarget() { return Target; }
+
+void AddLine(const std::string& Kind, const std::string& Text) {
+    if (Target) Target->push_back(Kind + "|" + Text);
+}
+void AddH1(const std::string& Text) { AddLine("H1", Text); }
+void AddH2(const std::string& Text) { AddLine("H2", Text); }
+void AddH3(const std::string& Text) { AddLine("H3", Text); }
+void AddTX(const std::string& Text) { AddLine("TX", Text); }
+void AddFX(const std::string& Text) { AddLine("FX", Text); }
+void AddNT(const std::string& Text) { AddLine("NT", Text); }
+void AddRW(const std::string& Text) { AddLine("RW", Text); }
+void AddPI(int Figure) { AddLine("PI", std::to_string(Figure)); }
+
+std::string LineKind(const std::string& Line) { return Line.substr(0, 2); }
+std::string LineText(const std::string& Line) {
+    return Line.size() > 3 ? Line.substr(3) : std::string();
+}
+
+void SetDecimalSeparator(char Sep) { Separator = Sep; }
+char DecimalSeparator() { return Separator; }
+
+std::string FixStr(double X, int Decimals) {
+    if (Decimals < 0) Decimals = 0;
+    if (Decimals > 30) Decimals = 30;
+    if (std::isnan(X)) return "NaN";
+    if (std::isinf(X)) return X > 0 ? "Inf" : "-Inf";
+
+    char buf[400];
+    if (std::fabs(X) >= 1e18) {
+        auto r = std::to_chars(buf, buf + sizeof buf, X, std::chars_format::scientific, Decimals);
+        std::string s(buf, r.ptr);
+        // "1.00e+20" -> "1,00E+20"
+        for (char& c : s)
+            if (c == 'e') c = 'E';
+        return WithSeparator(s);
+    }
+
+    bool negative = std::signbit(X);
+    double a = std::fabs(X);
+    std::string digits; // integer and fraction digits, Decimals of them after the point
+    if (FractionBits(a) <= Decimals + 1) {
+        // The exact value has at most Decimals + 1 fraction digits: print it
+        // exactly and round the last digit by hand, ties away from zero.
+        auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, Decimals + 1);
+        for (char* p = buf; p != r.ptr; ++p)
+            if (*p != '.') digits.push_back(*p);
+        digits = RoundDigitsHalfUp(digits, 1);
+    } else {
+        // Digits beyond position Decimals + 1 are not all zero, so there is no
+        // tie and the correctly rounded result is the nearest one.
+        auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, Decimals);
+        for (char* p = buf; p != r.ptr; ++p)
+            if (*p != '.') digits.push_back(*p);
+    }
+    while (digits.size() < static_cast<std::size_t>(Decimals) + 1) digits.insert(digits.begin(), '0');
+
+    bool allZero = digits.find_first_not_of('0') == std::string::npos;
+    std::string out;
+    if (negative && !allZero) out.push_back('-');
+    std::size_t intLen = digits.size() - static_cast<std::size_t>(Decimals);
+    out.append(digits, 0, intLen);
+    if (Decimals > 0) {
+        out.push_back(Separator);
+        out.append(digits, intLen, std::string::npos);
+    }
+    return out;
+}
+
+std::string NumStr(double X) {
+    if (X == 0) return "0";
+    if (!std::isfinite(X)) return FixStr(X, 0);
+    long double a = std::fabs(static_cast<long double>(X));
+    int e = static_cast<int>(std::floor(std::log10(a)));
+    // log10 may land a hair off an exact power of ten; settle e exactly.
+    if (std::pow(10.0L, e + 1) <= a) ++e;
+    else if (std::pow(10.0L, e) > a) --e;
+    if (e < -2 || e > 4) {
+        double mant = static_cast<double>(static_cast<long double>(X) / std::pow(10.0L, e));
+        return FixStr(mant, 3) + " ~x 10^{" + std::to_string(e) + "}";
+    }
+    if (e >= 3) return FixStr(X, 0);
+    if (e <= 0) return FixStr(X, 3);
+    return FixStr(X, 2);
+}
+
+std::string NumStrP(double X) {
+    std::string s = NumStr(X);
+    if (s.find("10^") != std::string::npos) return "(" + s + ")";
+    return s;
+}
+
+std::string CmpSign(double A, double B) {
+    long double a = A, b = B;
+    return a > b + 1e-9L ? "~>" : "~<";
+}
