@@ -1,0 +1,25 @@
+// Fonts of the canvas backends.
+#include "canvas/QtFonts.h"
+
+#include <QDir>
+#include <QFontDatabase>
+
+#include "draw/Canvas.h"
+
+void RegisterProgramFonts() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    const QDir wine(QStringLiteral("/usr/share/wine/fonts"));
+    for (const QString& file : wine.entryList({QStringLiteral("tahoma*.ttf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(wine.filePath(file));
+}
+
+QFont CanvasFont(const std::string& Name, int Points, bool Bold) {
+    QFont f(QString::fromStdString(Name));
+    f.setPixelSize(PointsToPixels(Points) > 0 ? PointsToPixels(Points) : 1);
+    f.setBold(Bold);
+    f.setKerning(false);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}

@@ -1,0 +1,17 @@
+// Fonts of the canvas backends. Both the screen and the metafile backend
+// measure text with these fonts, so a label laid out on screen has the same
+// widths in the Word report.
+#pragma once
+
+#include <QFont>
+#include <string>
+
+// Makes the fonts the program names available: "Arial" and "Courier New" come
+// from fontconfig (Liberation Sans / Mono), "Tahoma" from the Wine font folder,
+// which fontconfig does not scan. Safe to call more than once; needs a
+// QGuiApplication.
+void RegisterProgramFonts();
+
+// The font of a canvas: Points converted to a pixel size on the 96-dpi
+// reference screen, so the result does not depend on the display's dpi.
+QFont CanvasFont(const std::string& Name, int Points, bool Bold);
