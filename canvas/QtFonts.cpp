@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontMetrics>
 
 #include "draw/Canvas.h"
 
@@ -22,4 +23,10 @@ QFont CanvasFont(const std::string& Name, int Points, bool Bold) {
     f.setKerning(false);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
+}
+
+TSize MeasureText(const QFont& Font, const std::u16string& Text) {
+    QFontMetrics fm(Font);
+    const QString s = QString::fromUtf16(Text.data(), static_cast<qsizetype>(Text.size()));
+    return TSize{fm.horizontalAdvance(s), fm.height()};
 }

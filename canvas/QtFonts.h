@@ -15,3 +15,9 @@ void RegisterProgramFonts();
 // The font of a canvas: Points converted to a pixel size on the 96-dpi
 // reference screen, so the result does not depend on the display's dpi.
 QFont CanvasFont(const std::string& Name, int Points, bool Bold);
+
+struct TSize;
+
+// Advance width and cell height (ascent + descent) of Text in Font, in whole
+// pixels; the one measurement both backends use.
+TSize MeasureText(const QFont& Font, const std::u16string& Text);
