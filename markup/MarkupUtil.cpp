@@ -73,8 +73,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-bool IsColorSwitch(char c) { return c == 'G' || c == 'R' || c == 'K'; }
-
 } // namespace
 
 std::u16string ToWide(const std::string& S) {
@@ -174,30 +172,42 @@ TSegArray ParseMarkup(const std::string& S) {
 }
 
 std::string MarkupToPlain(const std::string& S) {
+    // Works character by character, as ParseMarkup does: a character is one
+    // code point, and a byte that is not valid UTF-8 reads as U+FFFD in both.
+    std::u32string W;
+    W.reserve(S.size());
+    for (std::size_t i = 0; i < S.size();) {
+        char32_t cp;
+        i += DecodeUtf8(S, i, cp);
+        W.push_back(cp);
+    }
     std::string out;
     out.reserve(S.size());
     bool group = false;
     std::size_t i = 0;
-    while (i < S.size()) {
-        char c = S[i];
-        char n = i + 1 < S.size() ? S[i + 1] : '\0';
-        if ((c == '_' || c == '^') && n == '{') {
-            out.push_back(c);
+    while (i < W.size()) {
+        char32_t c = W[i];
+        char32_t n = i + 1 < W.size() ? W[i + 1] : 0;
+        if ((c == U'_' || c == U'^') && n == U'{') {
+            out.push_back(static_cast<char>(c));
             group = true;
             i += 2;
-        } else if (c == '}' && group) {
+        } else if (c == U'}' && group) {
             group = false;
             i += 1;
-        } else if (c == '~' && n != '\0') {
-            // The code is one character: a whole UTF-8 sequence, not one byte of it.
-            char32_t cp;
-            std::size_t len = DecodeUtf8(S, i + 1, cp);
-            if (!IsColorSwitch(n)) out += SymbolName(S.substr(i + 1, len));
-            i += 1 + len;
-        } else if (c == '@') {
+        } else if (c == U'~' && n != 0) {
+            if (n == U'G' || n == U'R' || n == U'K') {
+                // colour switches have no plain text
+            } else if (n < 0x80) {
+                out += SymbolName(std::string(1, static_cast<char>(n)));
+            } else {
+                AppendUtf8(out, n);
+            }
+            i += 2;
+        } else if (c == U'@') {
             i += 1;
         } else {
-            out.push_back(c);
+            AppendUtf8(out, c);
             i += 1;
         }
     }

@@ -90,3 +90,14 @@ TEST(Markup, InvalidUtf8BecomesReplacementCharacter) {
 }
 
 } // namespace
+
+namespace {
+TEST(Markup, BothReadingsSeeTheSameCharactersInInvalidUtf8) {
+    // "@" between two stray bytes must not join them into a valid character.
+    const std::string s("\xD0@\x87", 3);
+    EXPECT_EQ(MarkupToPlain(s), "\uFFFD\uFFFD");
+    TSegArray segs = ParseMarkup(s);
+    ASSERT_EQ(segs.size(), 2u);
+    EXPECT_EQ(segs[0].Text + segs[1].Text, u"\uFFFD\uFFFD");
+}
+} // namespace
