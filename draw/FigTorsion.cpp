@@ -1,0 +1,27 @@
+// Figure 7: torsional shear stresses, largest along the longer side.
+#include <algorithm>
+#include <string>
+
+#include "draw/DrawFigures.h"
+#include "draw/DrawPrimitives.h"
+#include "draw/DrawSections.h"
+#include "draw/DrawStress.h"
+#include "draw/TimberDraw.h"
+#include "markup/ReportLines.h"
+
+void DrawFigTorsion(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In,
+                    const TTimberRes& Res) {
+    DrawTitle(C, FigureCaptions[7]);
+
+    const TRect R = DrawTorsionSection(C, In, Res, 210, Height / 2 + 10, 190);
+    DrawShearParabola(C, 560, R.Top, R.Bottom, 90, "uzduž duže stranice",
+                      "~t_{tor,d} = " + FixStr(Res.TauTord, 3));
+
+    // The side ratio is always the longer over the shorter side.
+    const double Ratio = std::max(In.H, In.B) / std::min(In.H, In.B);
+    DrawLabel(C, 20, Height - 18,
+              "h/b = " + FixStr(Ratio, 3) + ";   ~a = " + FixStr(Res.AlphaTor, 4) +
+                  ";   k_{shape} = " + FixStr(Res.KShape, 3) + ";   f_{v,d} = " + FixStr(Res.Fvd, 3) +
+                  " N/mm^{2}",
+              AlignLeft, ColBlack);
+}
