@@ -1,0 +1,91 @@
+// Section properties, design strengths (expression 2.14) and the size factors
+// k_h, with report sections 3 and 4.
+#include "calc/CalcPass.h"
+#include "markup/ReportLines.h"
+
+#include <algorithm>
+#include <cmath>
+
+double CalcKh(bool Glulam, double d) {
+    // 3.3(3) glulam against 600 mm, 3.2(3) solid timber against 150 mm.
+    if (Glulam) return d >= 600 ? 1.0 : std::min(std::pow(600 / d, 0.1), 1.1);
+    return d >= 150 ? 1.0 : std::min(std::pow(150 / d, 0.2), 1.3);
+}
+
+void ComputeSectionValues(TCalcPass& P) {
+    TTimberRes& R = P.Res;
+    const double b = P.In.B, h = P.In.H;
+    R.A = b * h;
+    R.Wy = b * h * h / 6;
+    R.Iy = b * h * h * h / 12;
+    R.Wz = h * b * b / 6;
+    R.Iz = h * b * b * b / 12;
+    R.RadY = h / std::sqrt(12.0);
+    R.RadZ = b / std::sqrt(12.0);
+
+    const double k = P.In.KMod, g = P.In.GammaM;
+    R.Fmd = k * P.Mat.Fmk / g;
+    R.Ft0d = k * P.Mat.Ft0k / g;
+    R.Ft90d = k * P.Mat.Ft90k / g;
+    R.Fc0d = k * P.Mat.Fc0k / g;
+    R.Fvd = k * P.Mat.Fvk / g;
+
+    R.KhM = CalcKh(P.Mat.Glulam, h);
+    R.KhT = CalcKh(P.Mat.Glulam, std::max(b, h));
+}
+
+void AddStrengthLine(const TCalcPass& P, const std::string& DesignSymbol,
+                     const std::string& CharSymbol, double Xk, double Xd) {
+    AddFX(DesignSymbol + " = k_{mod} ~x " + CharSymbol + " / ~g_{M} = " + FixStr(P.In.KMod, 2) +
+          " ~x " + FixStr(Xk, 2) + " / " + FixStr(P.In.GammaM, 2) + " = " + FixStr(Xd, 2) +
+          " N/mm^{2}");
+}
+
+void AddKhLines(const TCalcPass& P, const std::string& Suffix, double d, double Kh) {
+    const bool glulam = P.Mat.Glulam;
+    const double limit = glulam ? 600 : 150;
+    if (d >= limit) {
+        AddFX("h = " + FixStr(d, 0) + (glulam ? " mm ~> 600 mm" : " mm ~> 150 mm") +
+              "   ~e   k_{h," + Suffix + "} = 1,000");
+    } else if (glulam) {
+        AddFX("k_{h," + Suffix + "} = min{(600 / h)^{0,1}; 1,1} = min{(600 / " + FixStr(d, 0) +
+              ")^{0,1}; 1,1} = " + FixStr(Kh, 3));
+    } else {
+        AddFX("k_{h," + Suffix + "} = min{(150 / h)^{0,2}; 1,3} = min{(150 / " + FixStr(d, 0) +
+              ")^{0,2}; 1,3} = " + FixStr(Kh, 3));
+    }
+}
+
+void WriteSectionValues(const TCalcPass& P) {
+    const TTimberRes& R = P.Res;
+    const std::string b = FixStr(P.In.B, 0), h = FixStr(P.In.H, 0);
+    AddH2("3. Geometrijske karakteristike presjeka");
+    AddFX("A = b ~x h = " + b + " ~x " + h + " = " + NumStr(R.A) + " mm^{2}");
+    AddFX("W_{y} = b ~x h^{2} / 6 = " + b + " ~x " + h + "^{2} / 6 = " + NumStr(R.Wy) + " mm^{3}");
+    AddFX("I_{y} = b ~x h^{3} / 12 = " + b + " ~x " + h + "^{3} / 12 = " + NumStr(R.Iy) +
+          " mm^{4}");
+    AddFX("W_{z} = h ~x b^{2} / 6 = " + h + " ~x " + b + "^{2} / 6 = " + NumStr(R.Wz) + " mm^{3}");
+    AddFX("I_{z} = h ~x b^{3} / 12 = " + h + " ~x " + b + "^{3} / 12 = " + NumStr(R.Iz) +
+          " mm^{4}");
+    AddFX("i_{y} = h / ~r12 = " + FixStr(R.RadY, 1) + " mm;    i_{z} = b / ~r12 = " +
+          FixStr(R.RadZ, 1) + " mm");
+
+    AddH2("4. Proračunske čvrstoće");
+    AddTX("Proračunska vrijednost svojstva čvrstoće (izraz 2.14):  X_{d} = k_{mod} ~x X_{k} / "
+          "~g_{M}");
+    const TMaterial& M = P.Mat;
+    AddStrengthLine(P, "f_{m,d}", "f_{m,k}", M.Fmk, R.Fmd);
+    AddStrengthLine(P, "f_{t,0,d}", "f_{t,0,k}", M.Ft0k, R.Ft0d);
+    AddStrengthLine(P, "f_{t,90,d}", "f_{t,90,k}", M.Ft90k, R.Ft90d);
+    AddStrengthLine(P, "f_{c,0,d}", "f_{c,0,k}", M.Fc0k, R.Fc0d);
+    AddStrengthLine(P, "f_{v,d}", "f_{v,k}", M.Fvk, R.Fvd);
+
+    AddTX(M.Glulam ? "Faktor visine presjeka za savijanje (3.3(3), lijepljeno lamelirano drvo):"
+                   : "Faktor visine presjeka za savijanje (3.2(3), puno drvo):");
+    AddKhLines(P, "m", P.In.H, R.KhM);
+    const double dMax = std::max(P.In.B, P.In.H);
+    AddTX("Faktor veličine presjeka za vlak paralelno s vlaknima (mjerodavna je veća dimenzija "
+          "presjeka, " +
+          FixStr(dMax, 0) + " mm):");
+    AddKhLines(P, "t", dMax, R.KhT);
+}

@@ -1,0 +1,158 @@
+// The calculation driver: reset, the fixed order of the pass (all values
+// first, then the report), the report frame (title, sections 1, 2 and 6,
+// the order of the checks in section 5) and the verdict line.
+#include "calc/CalcPass.h"
+#include "markup/ReportLines.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+// Number of the last point written in section 5 of the running calculation.
+int PointCounter = 0;
+
+const char* const VerdictPass = "   ~e   @~GZADOVOLJAVA~K@";
+const char* const VerdictFail = "   ~e   @~RNE ZADOVOLJAVA~K@";
+
+void ResetResult(TTimberRes& Res) {
+    Res.Checks.clear();
+    Res.EtaMax = 0;
+    Res.SigmaT0d = Res.SigmaT90d = Res.SigmaC0d = Res.SigmaMyd = Res.TauD = Res.TauTord = 0;
+    Res.LambdaY = Res.LambdaZ = Res.LambdaRelY = Res.LambdaRelZ = 0;
+    Res.SigmaMCrit = Res.LambdaRelM = Res.AlphaTor = 0;
+    Res.KcY = Res.KcZ = Res.KCrit = Res.KShape = 1;
+}
+
+void WriteInputSection(const TCalcPass& P) {
+    const TTimberInput& In = P.In;
+    const TMaterial& M = P.Mat;
+    AddH1("Proračun drvenog presjeka prema HRN EN 1995-1-1");
+    if (!In.Element.empty()) AddTX("@Element:@ " + In.Element);
+    AddTX("@Datum:@ " + ReportDateText());
+    AddH2("1. Ulazni podaci");
+    AddTX("Poprečni presjek: pravokutni, b ~* h = " + FixStr(In.B, 0) + " ~* " + FixStr(In.H, 0) +
+          " mm");
+    AddTX("Materijal: " + M.Name + " – " +
+          (M.Glulam ? "lijepljeno lamelirano drvo (HRN EN 14080)" : "puno drvo (HRN EN 338)"));
+    // LoadDuration is 0..4 after the window's validation; at() keeps any other
+    // value from reading outside the table.
+    AddTX("Razred uporabe: " + std::to_string(In.ServiceClass) +
+          ";   razred trajanja djelovanja: " + LoadDurationNames.at(In.LoadDuration));
+    AddPI(0);
+    AddTX("Proračunske vrijednosti djelovanja za granično stanje nosivosti "
+          "(predznak: N > 0 vlak, N < 0 tlak):");
+    AddFX("N_{d} = " + FixStr(In.Nd, 2) + " kN;    M_{y,d} = " + FixStr(In.Myd, 2) +
+          " kNm;    V_{z,d} = " + FixStr(In.Vzd, 2) + " kN;    T_{d} = " + FixStr(In.Td, 2) +
+          " kNm");
+    if (P.PerpTension)
+        AddFX("F_{t,90,d} = " + FixStr(std::fabs(In.Ft90Force), 2) +
+              " kN  (vlak okomito na vlakanca), duljina djelovanja l_{t,90} = " +
+              FixStr(In.Lt90, 0) + " mm");
+    if (P.Compression && In.CheckBuckling)
+        AddFX("Duljine izvijanja: L_{c,y} = " + FixStr(In.Lcy, 2) + " m;    L_{c,z} = " +
+              FixStr(In.Lcz, 2) + " m");
+    if (P.Bending && In.CheckLTB)
+        AddFX("Efektivna duljina za bočno-torzijsko izvijanje: l_{ef} = " + FixStr(In.Lef, 2) +
+              " m");
+
+    AddTX("Karakteristične vrijednosti svojstava materijala " + M.Name + ":");
+    AddRW("Svojstvo\tOznaka\tVrijednost\tJedinica");
+    const std::string Nmm = "\tN/mm^{2}";
+    AddRW("Čvrstoća na savijanje\tf_{m,k}\t" + FixStr(M.Fmk, 1) + Nmm);
+    AddRW("Vlačna čvrstoća paralelno s vlaknima\tf_{t,0,k}\t" + FixStr(M.Ft0k, 1) + Nmm);
+    AddRW("Vlačna čvrstoća okomito na vlakna\tf_{t,90,k}\t" + FixStr(M.Ft90k, 2) + Nmm);
+    AddRW("Tlačna čvrstoća paralelno s vlaknima\tf_{c,0,k}\t" + FixStr(M.Fc0k, 1) + Nmm);
+    AddRW("Tlačna čvrstoća okomito na vlakna\tf_{c,90,k}\t" + FixStr(M.Fc90k, 1) + Nmm);
+    AddRW("Posmična čvrstoća\tf_{v,k}\t" + FixStr(M.Fvk, 1) + Nmm);
+    AddRW("Srednji modul elastičnosti\tE_{0,mean}\t" + FixStr(M.E0Mean, 0) + Nmm);
+    AddRW("5 %-tni modul elastičnosti\tE_{0,05}\t" + FixStr(M.E005, 0) + Nmm);
+    AddRW("Karakteristična gustoća\t~o_{k}\t" + FixStr(M.RhoK, 0) + "\tkg/m^{3}");
+}
+
+void WriteFactorSection(const TCalcPass& P) {
+    const TTimberInput& In = P.In;
+    AddH2("2. Parcijalni koeficijent i modifikacijski faktori");
+    AddTX("Parcijalni koeficijent za svojstva materijala (HRN EN 1995-1-1, tablica 2.3):");
+    AddFX("~g_{M} = " + FixStr(In.GammaM, 2));
+    AddTX("Modifikacijski faktor za razred uporabe " + std::to_string(In.ServiceClass) + " i " +
+          LoadDurationNames.at(In.LoadDuration) + " djelovanje (tablica 3.1):");
+    AddFX("k_{mod} = " + FixStr(In.KMod, 2));
+}
+
+// Section 5: every check under its condition, in the fixed order of the report.
+void WriteChecks(TCalcPass& P) {
+    const TTimberInput& In = P.In;
+    AddH2("5. Kontrole nosivosti (granično stanje nosivosti)");
+    if (P.Tension) WriteTension(P);
+    if (P.PerpTension) WritePerpTension(P);
+    if (P.Compression) WriteCompression(P);
+    if (P.Compression && In.CheckBuckling) WriteFlexuralBuckling(P);
+    if (P.Bending) WriteBending(P);
+    if (P.Bending && In.CheckLTB) WriteLateralTorsional(P);
+    if (P.Shear) WriteShear(P);
+    if (P.Torsion) WriteTorsion(P);
+    if (P.Tension && P.Bending) WriteTensionBending(P);
+    if (P.Compression && P.Bending) WriteCompressionBending(P);
+    // Expression 6.35 (with CheckLTB) is written inside this section.
+    if (P.Compression && P.Bending && In.CheckBuckling) WriteStabilityCompressionBending(P);
+    if (P.Torsion && P.Shear) WriteTorsionShear(P);
+    if (P.Res.Checks.empty()) AddTX("Nisu zadana djelovanja - nema kontrola nosivosti.");
+}
+
+void WriteSummary(const TTimberRes& Res) {
+    AddH2("6. Sažetak rezultata");
+    if (!Res.Checks.empty()) {
+        AddRW("Točka\tKontrola\tOdredba\t~h\tRezultat");
+        for (const TCheck& C : Res.Checks)
+            AddRW(C.Point + "\t" + C.Title + "\t" + C.Clause + "\t" + FixStr(C.Eta, 3) + "\t" +
+                  (Passes(C.Eta) ? "~GZADOVOLJAVA~K" : "~RNE ZADOVOLJAVA~K"));
+        AddLine("RS", "Mjerodavna iskoristivost: ~h_{max} = " + FixStr(Res.EtaMax, 3) +
+                          (Passes(Res.EtaMax) ? "   ~e   @~GPRESJEK ZADOVOLJAVA~K@"
+                                              : "   ~e   @~RPRESJEK NE ZADOVOLJAVA~K@"));
+    }
+    AddNT("Proračun obuhvaća granično stanje nosivosti poprečnog presjeka i stabilnost "
+          "elementa. Granično stanje uporabljivosti (progibi, vibracije), tlak okomito na "
+          "vlakna na ležajevima, spojevi i otpornost na požar nisu obuhvaćeni. Provjeriti "
+          "vrijednosti iz nacionalnog dodatka.");
+}
+} // namespace
+
+std::string NextPoint() {
+    ++PointCounter;
+    return "5." + std::to_string(PointCounter);
+}
+
+void AddVerdict(const std::string& Label, double Eta) {
+    AddLine("RS", Label + " = " + FixStr(Eta, 3) + " " + CmpSign(Eta, 1) + " " + FixStr(1, 2) +
+                      (Passes(Eta) ? VerdictPass : VerdictFail));
+}
+
+void CalculateTimber(const TTimberInput& Input, TTimberRes& Res, TReport& Lines) {
+    // 1. Start of the pass.
+    SetReportTarget(&Lines);
+    Lines.clear();
+    PointCounter = 0;
+    ResetResult(Res);
+    TCalcPass P(Input, Res);
+    P.Tension = Input.Nd > 0;
+    P.Compression = Input.Nd < 0;
+    P.Bending = Input.Myd != 0;
+    P.Shear = Input.Vzd != 0;
+    P.Torsion = Input.Td != 0;
+    P.PerpTension = Input.Ft90Force != 0;
+
+    // 2. Every value, in this order, before the first report line.
+    ComputeSectionValues(P);
+    Res.BetaC = BetaC(P.Mat.Glulam);
+    ComputeStresses(P);
+    if (P.Torsion) ComputeTorsion(P);
+    if (P.Compression && Input.CheckBuckling) ComputeBuckling(P);
+    if (P.Bending && Input.CheckLTB) ComputeLateralTorsional(P);
+
+    // 3. The report, top to bottom.
+    WriteInputSection(P);
+    WriteFactorSection(P);
+    WriteSectionValues(P);
+    WriteChecks(P);
+    WriteSummary(Res);
+}
