@@ -49,3 +49,10 @@ void DrawDimH(TCanvas& C, int X1, int X2, int Y, const std::string& Text);
 void DrawDimV(TCanvas& C, int X, int Y1, int Y2, const std::string& Text);
 void DrawGuideLine(TCanvas& C, int X1, int X2, int Y);
 void DrawTitle(TCanvas& C, const std::string& Text);
+
+// Number of positions From, From + Step, ... that lie below To (Step > 0):
+// the bound of every loop over a pixel range. Capped at MaxPixelSteps, more
+// than any drawable range holds (pixels from RoundPx lie within ±10^6), so a
+// huge range cannot make a loop run for long.
+inline constexpr int MaxPixelSteps = 400000;
+int PixelSteps(int From, int To, int Step);

@@ -1,0 +1,69 @@
+// The screen backend: a TCanvas that paints with QPainter into a QImage the
+// caller owns (the window makes it 800 × 330, RGB888, 3780 dots per metre).
+// Lines and shapes are drawn without antialiasing, as GDI draws them; text is
+// antialiased and measured with MeasureText, as the metafile backend does.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+
+#include "draw/Canvas.h"
+
+class TQtImageCanvas final : public TCanvas {
+public:
+    // Paints into Image until destroyed; the image must outlive the canvas.
+    explicit TQtImageCanvas(QImage& Image);
+    ~TQtImageCanvas() override;
+    TQtImageCanvas(const TQtImageCanvas&) = delete;
+    TQtImageCanvas& operator=(const TQtImageCanvas&) = delete;
+
+    void SetPenColor(TColor Color) override;
+    void SetPenWidth(int Width) override;
+    void SetPenStyle(TPenStyle Style) override;
+    void SetBrushColor(TColor Color) override;
+    void SetBrushStyle(TBrushStyle Style) override;
+    void SetFontName(const std::string& Name) override;
+    void SetFontSize(int Points) override;
+    void SetFontBold(bool Bold) override;
+    void SetFontColor(TColor Color) override;
+    int FontSize() const override { return FontPoints; }
+    bool FontBold() const override { return Bold; }
+
+    void MoveTo(int X, int Y) override;
+    void LineTo(int X, int Y) override;
+    void Rectangle(int X1, int Y1, int X2, int Y2) override;
+    void Ellipse(int X1, int Y1, int X2, int Y2) override;
+    void Polygon(std::span<const TPoint> Points) override;
+    void Polyline(std::span<const TPoint> Points) override;
+    void FillRect(int X1, int Y1, int X2, int Y2) override;
+
+    void SetBkModeTransparent() override;
+    TSize TextExtent(const std::u16string& Text) override;
+    int TextHeight(const std::u16string& Text) override;
+    void TextOut(int X, int Y, const std::u16string& Text) override;
+
+    void IntersectClipRect(int X1, int Y1, int X2, int Y2) override;
+    void RemoveClip() override;
+
+private:
+    void UsePen();
+    void UseBrush();
+    void UseFont();
+
+    QPainter Painter;
+    QPoint Pos;
+    TColor PenColor = RGB(0, 0, 0);
+    int PenWidth = 1;
+    TPenStyle PenStyle = TPenStyle::Solid;
+    TColor BrushColor = RGB(255, 255, 255);
+    TBrushStyle BrushStyle = TBrushStyle::Solid;
+    std::string FontName = "Arial";
+    int FontPoints = 8;
+    bool Bold = false;
+    TColor FontColor = RGB(0, 0, 0);
+    bool Transparent = false;
+    QFont Font;
+    bool FontValid = false;
+};
