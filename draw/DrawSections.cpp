@@ -1,0 +1,126 @@
+// The section painted as timber, the member side view and the torsion section.
+#include "draw/DrawSections.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "draw/DrawPrimitives.h"
+#include "draw/Pixel.h"
+#include "markup/ReportLines.h"
+
+TRect SectionRect(const TTimberInput& Input, int Cx, int Cy, int Size) {
+    const double s = Size / std::max(Input.B, Input.H);
+    const int w = std::max(12, RoundPx(Input.B * s));
+    const int h = std::max(12, RoundPx(Input.H * s));
+    TRect r;
+    r.Left = Cx - w / 2;
+    r.Top = Cy - h / 2;
+    r.Right = r.Left + w;
+    r.Bottom = r.Top + h;
+    return r;
+}
+
+void DrawSection(TCanvas& C, const TRect& R, bool Axes, bool Dims, const TTimberInput& Input) {
+    C.SetBrushColor(ColWood);
+    C.SetBrushStyle(TBrushStyle::Solid);
+    SetPen(C, ColWood, 1, TPenStyle::Solid);
+    C.Rectangle(R.Left, R.Top, R.Right, R.Bottom);
+
+    // Growth rings around a pith below and to the left; only their arcs
+    // inside the section show.
+    C.IntersectClipRect(R.Left, R.Top, R.Right, R.Bottom);
+    const int gx = R.Left - R.Width() / 3;
+    const int gy = R.Bottom + R.Height() / 5;
+    const int d = std::max(6, RoundPx(std::hypot(R.Width(), R.Height()) / 9));
+    C.SetBrushStyle(TBrushStyle::Clear);
+    SetPen(C, ColGrain, 1, TPenStyle::Solid);
+    for (int i = 1; i <= 16; ++i) C.Ellipse(gx - i * d, gy - i * d, gx + i * d, gy + i * d);
+    C.RemoveClip();
+
+    C.SetBrushStyle(TBrushStyle::Clear);
+    SetPen(C, ColBlack, 2, TPenStyle::Solid);
+    C.Rectangle(R.Left, R.Top, R.Right, R.Bottom);
+
+    const int cx = (R.Left + R.Right) / 2;
+    const int cy = (R.Top + R.Bottom) / 2;
+    if (Axes) {
+        SetPen(C, ColNote, 1, TPenStyle::DashDot);
+        C.MoveTo(R.Left - 28, cy);
+        C.LineTo(R.Right + 30, cy);
+        C.MoveTo(cx, R.Top - 22);
+        C.LineTo(cx, R.Bottom + 28);
+        DrawArrow(C, R.Right + 30, cy, R.Right + 42, cy, ColNote, 1);
+        DrawArrow(C, cx, R.Bottom + 28, cx, R.Bottom + 40, ColNote, 1);
+        DrawLabel(C, R.Right + 46, cy, "y", AlignLeft, ColNote);
+        DrawLabel(C, cx + 7, R.Bottom + 40, "z", AlignLeft, ColNote);
+    }
+    if (Dims) {
+        DrawDimH(C, R.Left, R.Right, R.Top - 16, "b = " + FixStr(Input.B, 0));
+        DrawDimV(C, R.Left - 16, R.Top, R.Bottom, "h = " + FixStr(Input.H, 0));
+    }
+}
+
+void DrawMemberSide(TCanvas& C, const TRect& R) {
+    C.SetBrushColor(ColWood);
+    C.SetBrushStyle(TBrushStyle::Solid);
+    SetPen(C, ColBlack, 2, TPenStyle::Solid);
+    C.Rectangle(R.Left, R.Top, R.Right, R.Bottom);
+
+    // Five waving grain lines, each shifted in phase against the one above.
+    SetPen(C, ColGrain, 1, TPenStyle::Solid);
+    const int steps = PixelSteps(R.Left + 3, R.Right - 3, 6);
+    for (int i = 1; i <= 5; ++i) {
+        const int y = R.Top + static_cast<int>(static_cast<long long>(R.Height()) * i / 6);
+        C.MoveTo(R.Left + 3, y);
+        for (int k = 0; k < steps; ++k) {
+            const int x = R.Left + 3 + 6 * k;
+            C.LineTo(x, y + RoundPx(std::sin(x / 18.0 + 1.7 * i) * 1.5));
+        }
+    }
+
+    C.SetBrushStyle(TBrushStyle::Clear);
+    SetPen(C, ColBlack, 2, TPenStyle::Solid);
+    C.Rectangle(R.Left, R.Top, R.Right, R.Bottom);
+}
+
+TRect DrawTorsionSection(TCanvas& C, const TTimberInput& Input, const TTimberRes& /*Res*/, int Cx,
+                         int Cy, int Size) {
+    const TRect r = SectionRect(Input, Cx, Cy, Size);
+    DrawSection(C, r, false, false, Input);
+    const int w = r.Width();
+    const int h = r.Height();
+    const int radius = std::max(8, std::min(w, h) / 3);
+
+    // Torque: a circle open on the right, turning counter-clockwise.
+    DrawArcArrow(C, Cx, Cy, radius, radius, 40, 320, ColTorsion, 2);
+    DrawLabel(C, Cx, Cy, "T_{d}", AlignCenter, ColTorsion);
+
+    // Shear flow along the four edges, the same way round as the torque.
+    const int dx = RoundPx(w * 0.22);
+    const int dy = RoundPx(h * 0.22);
+    DrawArrow(C, Cx + dx, r.Top + 7, Cx - dx, r.Top + 7, ColShear, 2);
+    DrawArrow(C, r.Left + 7, Cy - dy, r.Left + 7, Cy + dy, ColShear, 2);
+    DrawArrow(C, Cx - dx, r.Bottom - 7, Cx + dx, r.Bottom - 7, ColShear, 2);
+    DrawArrow(C, r.Right - 7, Cy + dy, r.Right - 7, Cy - dy, ColShear, 2);
+
+    // The points of largest torsional stress: middles of the longer sides.
+    C.SetBrushColor(ColForce);
+    C.SetBrushStyle(TBrushStyle::Solid);
+    SetPen(C, ColForce, 1, TPenStyle::Solid);
+    const auto dot = [&C](int x, int y) { C.Ellipse(x - 5, y - 5, x + 5, y + 5); };
+    if (Input.H >= Input.B) {
+        dot(r.Left, Cy);
+        dot(r.Right, Cy);
+        DrawLabel(C, r.Right + 8, Cy, "~t_{tor,max}", AlignLeft, ColForce);
+    } else {
+        dot(Cx, r.Top);
+        dot(Cx, r.Bottom);
+        DrawLabel(C, Cx + 8, r.Top - 12, "~t_{tor,max}", AlignLeft, ColForce);
+    }
+
+    C.SetBrushStyle(TBrushStyle::Clear);
+    DrawLabel(C, Cx, r.Bottom + 22,
+              "b ~* h = " + FixStr(Input.B, 0) + " ~* " + FixStr(Input.H, 0) + " mm", AlignCenter,
+              ColNote);
+    return r;
+}
