@@ -1,0 +1,121 @@
+// The report backend: a TCanvas that records an Enhanced Metafile (EMF) with
+// libUEMF. One logical unit is one pixel of a 96-dpi reference screen, so a
+// figure drawn here has the coordinates and the text widths of the screen
+// picture; Word scales the picture as a whole.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "draw/Canvas.h"
+
+class TEmfCanvas final : public TCanvas {
+public:
+    // Starts a recording of Width × Height pixels (the figures use 800 × 330).
+    // Needs a QGuiApplication for text measurement.
+    TEmfCanvas(int Width, int Height);
+    ~TEmfCanvas() override;
+    TEmfCanvas(const TEmfCanvas&) = delete;
+    TEmfCanvas& operator=(const TEmfCanvas&) = delete;
+
+    // Ends the recording (clip removed, objects deleted, EOF record) and
+    // returns the complete EMF file. Calling it again returns the same bytes;
+    // drawing after it raises std::logic_error.
+    const std::vector<std::uint8_t>& Finish();
+    // Finish, then write the bytes to FileName, replacing a file of that name.
+    // Raises EError with a Croatian message when the file cannot be written.
+    void SaveToFile(const std::string& FileName);
+
+    void SetPenColor(TColor Color) override { Pen.Color = Color; }
+    void SetPenWidth(int Width) override { Pen.Width = Width; }
+    void SetPenStyle(TPenStyle Style) override { Pen.Style = Style; }
+    void SetBrushColor(TColor Color) override { Brush.Color = Color; }
+    void SetBrushStyle(TBrushStyle Style) override { Brush.Style = Style; }
+    void SetFontName(const std::string& Name) override { Font.Name = Name; }
+    void SetFontSize(int Points) override { Font.Points = Points; }
+    void SetFontBold(bool Bold) override { Font.Bold = Bold; }
+    void SetFontColor(TColor Color) override { FontColor = Color; }
+    int FontSize() const override { return Font.Points; }
+    bool FontBold() const override { return Font.Bold; }
+
+    void MoveTo(int X, int Y) override;
+    void LineTo(int X, int Y) override;
+    void Rectangle(int X1, int Y1, int X2, int Y2) override;
+    void Ellipse(int X1, int Y1, int X2, int Y2) override;
+    void Polygon(std::span<const TPoint> Points) override;
+    void Polyline(std::span<const TPoint> Points) override;
+    void FillRect(int X1, int Y1, int X2, int Y2) override;
+
+    void SetBkModeTransparent() override {} // the recording is transparent from its start
+    TSize TextExtent(const std::u16string& Text) override;
+    int TextHeight(const std::u16string& Text) override;
+    void TextOut(int X, int Y, const std::u16string& Text) override;
+
+    void IntersectClipRect(int X1, int Y1, int X2, int Y2) override;
+    void RemoveClip() override;
+
+    // Per-code-unit advances of Text in the current font, in pixels: the
+    // differences of the measured prefix widths, so they add up to
+    // TextExtent(Text).Width. The second unit of a surrogate pair gets 0.
+    std::vector<std::uint32_t> CharAdvances(const std::u16string& Text);
+
+private:
+    struct TPenKey {
+        TColor Color = RGB(0, 0, 0);
+        int Width = 1;
+        TPenStyle Style = TPenStyle::Solid;
+        friend bool operator==(const TPenKey&, const TPenKey&) = default;
+    };
+    struct TBrushKey {
+        TColor Color = RGB(255, 255, 255);
+        TBrushStyle Style = TBrushStyle::Solid;
+        friend bool operator==(const TBrushKey&, const TBrushKey&) = default;
+    };
+    struct TFontKey {
+        std::string Name = "Arial";
+        int Points = 8;
+        bool Bold = false;
+        friend bool operator==(const TFontKey&, const TFontKey&) = default;
+    };
+    // What the recorded device context holds: the selected objects (handle 0
+    // for a stock object), the text colour and the current position. Unknown
+    // values are empty, so the next use records them.
+    struct TDcState {
+        std::optional<TPenKey> Pen;
+        std::uint32_t PenHandle = 0;
+        std::optional<TBrushKey> Brush;
+        std::uint32_t BrushHandle = 0;
+        std::optional<TFontKey> Font;
+        std::uint32_t FontHandle = 0;
+        std::optional<TColor> TextColor;
+        std::optional<TPoint> Pos;
+    };
+
+    void Append(char* Record);
+    void UsePen();
+    void UseBrush(bool Clear);
+    void UseFont();
+    void UsePosition();
+    void DeleteUnlessSaved(std::uint32_t Handle);
+    void DeleteObject(std::uint32_t& Handle);
+    void PointsRecord(std::span<const TPoint> Points, bool Closed);
+
+    struct TRecording; // the libUEMF buffer and handle table, freed with it
+    int Width;
+    int Height;
+    std::unique_ptr<TRecording> Rec; // null once finished
+    std::vector<std::uint8_t> Bytes;
+
+    // What the figure asked for.
+    TPenKey Pen;
+    TBrushKey Brush;
+    TFontKey Font;
+    TColor FontColor = RGB(0, 0, 0);
+    TPoint Pos;
+
+    TDcState Dc;                   // as recorded
+    std::optional<TDcState> Saved; // the state SAVEDC pushed while a clip is active
+};
