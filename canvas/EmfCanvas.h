@@ -80,27 +80,35 @@ private:
         bool Bold = false;
         friend bool operator==(const TFontKey&, const TFontKey&) = default;
     };
-    // What the recorded device context holds: the selected objects (handle 0
-    // for a stock object), the text colour and the current position. Unknown
-    // values are empty, so the next use records them.
+    // One kind of GDI object in the recorded device context: the object made
+    // for Key (handle 0: none yet) and the handle selected now, which may be a
+    // stock object (0: the context's default).
+    template <class K>
+    struct TSlot {
+        std::optional<K> Key;
+        std::uint32_t Handle = 0;
+        std::uint32_t Selected = 0;
+    };
+    // What the recorded device context holds; an empty value is unknown, so
+    // its next use records it.
     struct TDcState {
-        std::optional<TPenKey> Pen;
-        std::uint32_t PenHandle = 0;
-        std::optional<TBrushKey> Brush;
-        std::uint32_t BrushHandle = 0;
-        std::optional<TFontKey> Font;
-        std::uint32_t FontHandle = 0;
+        TSlot<TPenKey> Pen;
+        TSlot<TBrushKey> Brush;
+        TSlot<TFontKey> Font;
         std::optional<TColor> TextColor;
         std::optional<TPoint> Pos;
     };
 
     void Append(char* Record);
+    template <class K, class Make>
+    void UseObject(TSlot<K>& Slot, const K& Want, std::uint32_t SavedHandle, Make MakeRecord);
+    template <class K>
+    void UseStock(TSlot<K>& Slot, std::uint32_t Stock);
     void UsePen();
-    void UseBrush(bool Clear);
+    void UseBrush(bool Fill = false); // Fill: the brush colour even when the style is clear
     void UseFont();
     void UsePosition();
-    void DeleteUnlessSaved(std::uint32_t Handle);
-    void DeleteObject(std::uint32_t& Handle);
+    void DeleteObject(std::uint32_t Handle);
     void PointsRecord(std::span<const TPoint> Points, bool Closed);
 
     struct TRecording; // the libUEMF buffer and handle table, freed with it
