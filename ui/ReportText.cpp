@@ -1,0 +1,105 @@
+// Plain-text views of a result.
+#include "ui/ReportText.h"
+
+#include <charconv>
+
+#include "draw/TimberDraw.h"
+#include "markup/MarkupUtil.h"
+#include "markup/ReportLines.h"
+
+namespace {
+
+char32_t UpperLetter(char32_t c) {
+    if (c >= U'a' && c <= U'z') return c - 0x20;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
+    // Latin Extended-A: case pairs of two neighbours; which one is upper
+    // depends on the block.
+    bool evenUpper = (c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
+    bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    if (evenUpper && (c % 2) == 1) return c - 1;
+    if (oddUpper && (c % 2) == 0) return c - 1;
+    return c;
+}
+
+std::string ReplaceAll(std::string S, const std::string& From, const std::string& To) {
+    for (std::size_t p = S.find(From); p != std::string::npos; p = S.find(From, p + To.size()))
+        S.replace(p, From.size(), To);
+    return S;
+}
+
+// The caption of a picture line, or empty when its text is not a figure number.
+bool FigureNumber(const std::string& Text, int& N) {
+    const char* end = Text.data() + Text.size();
+    auto r = std::from_chars(Text.data(), end, N);
+    return r.ec == std::errc() && r.ptr == end && N >= 0 && N < FigureCount;
+}
+
+} // namespace
+
+std::string UpperCaseLatin(const std::string& S) {
+    std::u16string w = ToWide(S);
+    for (char16_t& c : w) c = static_cast<char16_t>(UpperLetter(c));
+    return ToUtf8(w);
+}
+
+std::string PadText(const std::string& S, std::size_t Width, bool Left) {
+    std::size_t n = Utf8Length(S);
+    if (n >= Width) return S;
+    std::string pad(Width - n, ' ');
+    return Left ? S + pad : pad + S;
+}
+
+std::vector<std::string> ReportMemoLines(const TReport& Lines) {
+    std::vector<std::string> out;
+    out.reserve(Lines.size() * 2);
+    for (const std::string& line : Lines) {
+        const std::string kind = LineKind(line);
+        const std::string text = LineText(line);
+        if (kind == "PI") {
+            int n = 0;
+            // A picture line that names no figure shows its text as it stands.
+            std::string caption = FigureNumber(text, n) ? MarkupToPlain(FigureCaptions[n]) : text;
+            out.push_back("      [Slika: " + caption + "]");
+        } else if (kind == "H1") {
+            std::string p = UpperCaseLatin(MarkupToPlain(text));
+            out.push_back(p);
+            out.push_back(std::string(Utf8Length(p), '='));
+        } else if (kind == "H2") {
+            std::string p = MarkupToPlain(text);
+            out.emplace_back();
+            out.push_back(p);
+            out.push_back(std::string(Utf8Length(p), '-'));
+        } else if (kind == "H3") {
+            out.emplace_back();
+            out.push_back(">> " + MarkupToPlain(text));
+        } else if (kind == "FX") {
+            out.push_back("      " + MarkupToPlain(text));
+        } else if (kind == "RS") {
+            out.push_back("   => " + MarkupToPlain(text));
+        } else if (kind == "NT") {
+            out.push_back("   (" + MarkupToPlain(text) + ")");
+        } else if (kind == "RW") {
+            out.push_back("   " + MarkupToPlain(ReplaceAll(text, "\t", "  |  ")));
+        } else {
+            out.push_back(MarkupToPlain(text));
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> ResultListLines(const TTimberRes& Res) {
+    std::vector<std::string> out;
+    out.push_back("      Poprečni presjek i djelovanja");
+    for (const TCheck& c : Res.Checks) {
+        // "%-5s %-28s %-14s eta = %6s  %s", widths in characters
+        out.push_back(PadText(c.Point, 5, true) + " " + PadText(MarkupToPlain(c.Title), 28, true) +
+                      " " + PadText(c.Clause, 14, true) + " eta = " +
+                      PadText(FixStr(c.Eta, 3), 6, false) + "  " +
+                      (Passes(c.Eta) ? "OK" : "NE ZADOVOLJAVA"));
+    }
+    if (!Res.Checks.empty()) {
+        out.push_back("      eta_max = " + FixStr(Res.EtaMax, 3) + "   " +
+                      (Passes(Res.EtaMax) ? "PRESJEK ZADOVOLJAVA" : "PRESJEK NE ZADOVOLJAVA"));
+    }
+    return out;
+}

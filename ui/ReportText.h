@@ -1,0 +1,27 @@
+// A result as plain text: the report memo's lines and the results list's
+// lines. Plain C++ without Qt, so the window and the command-line tool show
+// the same text from the same code.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calc/TimberCalc.h"
+
+// Upper case by the letter rules of the Central European code page
+// (č → Č, đ → Đ, ž → Ž, plus ASCII and the other accented Latin letters).
+std::string UpperCaseLatin(const std::string& S);
+
+// Pads S with blanks on the right (Left) or left (!Left) to Width characters;
+// longer texts are kept whole.
+std::string PadText(const std::string& S, std::size_t Width, bool Left);
+
+// The memo's lines for a report, one or more per report line by its kind.
+std::vector<std::string> ReportMemoLines(const TReport& Lines);
+
+// The results list: the section line, one line per check, and the summary
+// line when there is at least one check.
+std::vector<std::string> ResultListLines(const TTimberRes& Res);
+
+// The list's only line after an input changed.
+inline constexpr const char* ChangedNotice = "Podaci su promijenjeni - ponovno pokrenite proračun.";
