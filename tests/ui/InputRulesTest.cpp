@@ -1,0 +1,313 @@
+// Reading the window's fields without Qt: number text, fill-in rules, the
+// reading order and the seven rules with their messages.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "markup/ReportLines.h"
+#include "ui/InputRules.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Number text
+
+struct TNumberCase {
+    const char* Name;
+    std::string Text;
+    bool Valid;
+    double Value;
+};
+
+class NumberText : public ::testing::TestWithParam<TNumberCase> {};
+
+TEST_P(NumberText, ReadsOrRejects) {
+    const TNumberCase& c = GetParam();
+    double value = -12345;
+    EXPECT_EQ(ParseNumberText(c.Text, value), c.Valid);
+    if (c.Valid) {
+        EXPECT_EQ(value, c.Value); // exact: the conversion rounds correctly
+        EXPECT_EQ(std::signbit(value), std::signbit(c.Value));
+    } else {
+        EXPECT_EQ(value, -12345); // untouched
+    }
+}
+
+// clang-format off
+const TNumberCase NumberCases[] = {
+    {"Point",              "1.5",            true,  1.5},
+    {"Comma",              "1,5",            true,  1.5},
+    {"BlanksAround",       "  1,5  ",        true,  1.5},
+    {"ControlsAround",     "\t1.5\r\n",      true,  1.5},
+    {"Exponent",           "1e3",            true,  1000},
+    {"ExponentSignUpper",  "2,5E-2",         true,  0.025},
+    {"ExponentPlus",       "1e+3",           true,  1000},
+    {"NegativeComma",      "-0,5",           true,  -0.5},
+    {"PlusSign",           "+7",             true,  7},
+    {"LeadingSeparator",   ",5",             true,  0.5},
+    {"TrailingSeparator",  "5.",             true,  5},
+    {"NegativeZero",       "-0",             true,  -0.0},
+    {"Empty",              "",               true,  0},
+    {"OnlyBlanks",         "  \t ",          true,  0},
+    {"Underflow",          "1e-400",         true,  0},
+    {"UnderflowLongZeros", "0," + std::string(400, '0') + "1", true, 0},
+    {"NegativeUnderflow",  "-1e-400",        true,  -0.0},
+    {"ThousandsGroup",     "1.000,5",        false, 0},
+    {"TwoSeparators",      "1,000.5",        false, 0},
+    {"Letters",            "abc",            false, 0},
+    {"Overflow",           "1e400",          false, 0},
+    {"NegativeOverflow",   "-1e400",         false, 0},
+    {"OverflowLongDigits", "1" + std::string(400, '0'), false, 0},
+    {"HugeExponent",       "1e99999999999999999999", false, 0},
+    {"ExponentNoDigits",   "1e",             false, 0},
+    {"ExponentOnly",       "e3",             false, 0},
+    {"SeparatorOnly",      ",",              false, 0},
+    {"SignOnly",           "-",              false, 0},
+    {"DoubleSign",         "--1",            false, 0},
+    {"BlankInside",        "1 000",          false, 0},
+    {"BlankAfterSign",     "- 5",            false, 0},
+    {"TrailingLetter",     "1,5x",           false, 0},
+    {"FractionalExponent", "1e3.5",          false, 0},
+    {"Hex",                "0x10",           false, 0},
+    {"Infinity",           "inf",            false, 0},
+    {"NotANumber",         "nan",            false, 0},
+    {"NoBreakSpace",       "\xC2\xA0" "1",   false, 0},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Table, NumberText, ::testing::ValuesIn(NumberCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ReadNumField, NamesTheFieldInItsError) {
+    EXPECT_EQ(ReadNumField(" 2,5 ", "k_mod"), 2.5);
+    try {
+        ReadNumField("abc", "širina b");
+        FAIL() << "no error";
+    } catch (const EError& e) {
+        EXPECT_STREQ(e.what(), "Neispravan broj u polju: širina b");
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Defaults and fill-in rules
+
+TEST(FillIn, DefaultsAreTheWorkedExampleWithC24) {
+    const TInputTexts t = DefaultInputTexts();
+    EXPECT_EQ(t.Element, "Greda G1");
+    const std::array<std::string, NumFieldCount> expected = {
+        "160", "240", "24,0", "14,5", "0,40", "21,0", "2,5", "4,0", "11000", "7400", "350",
+        "0,80", "1,30", "0,67", "0,7", "-50", "12", "15", "0,5", "0", "200", "3,0", "3,0", "4,0"};
+    EXPECT_EQ(t.Num, expected);
+    EXPECT_EQ(t.Material, 5);
+    EXPECT_EQ(t.ServiceClass, 0);
+    EXPECT_EQ(t.LoadDuration, 2);
+    EXPECT_FALSE(t.Glulam);
+    EXPECT_TRUE(t.Buckling);
+    EXPECT_FALSE(t.LTB);
+}
+
+TEST(FillIn, GlulamClassFillsValuesFlagAndGammaM) {
+    TInputTexts t = DefaultInputTexts();
+    t.Material = 12; // GL28h
+    EXPECT_TRUE(ApplyMaterialChoice(t));
+    const std::array<std::string, 9> values = {"28,0", "22,3", "0,50", "28,0", "2,5",
+                                               "3,5",  "12600", "10500", "425"};
+    for (std::size_t k = 0; k < values.size(); ++k) EXPECT_EQ(t.Num[nfFmk + k], values[k]) << k;
+    EXPECT_TRUE(t.Glulam);
+    EXPECT_EQ(t.Num[nfGammaM], "1,25");
+}
+
+TEST(FillIn, HandEnteredOrNoChoiceChangesNothing) {
+    for (int item : {CustomMaterialItem, -1}) {
+        TInputTexts t = DefaultInputTexts();
+        t.Num[nfFmk] = "31";
+        t.Num[nfGammaM] = "1,1";
+        t.Glulam = true;
+        const TInputTexts before = t;
+        t.Material = item;
+        EXPECT_FALSE(ApplyMaterialChoice(t));
+        EXPECT_EQ(t.Num, before.Num);
+        EXPECT_TRUE(t.Glulam);
+    }
+}
+
+TEST(FillIn, GlulamFlagDecidesGammaMOnly) {
+    TInputTexts t = DefaultInputTexts();
+    t.Glulam = true;
+    ApplyGlulamChoice(t);
+    EXPECT_EQ(t.Num[nfGammaM], "1,25");
+    t.Glulam = false;
+    ApplyGlulamChoice(t);
+    EXPECT_EQ(t.Num[nfGammaM], "1,30");
+    EXPECT_EQ(t.Num[nfFmk], "24,0");
+}
+
+TEST(FillIn, KModFollowsServiceClassAndLoadDuration) {
+    TInputTexts t = DefaultInputTexts();
+    t.ServiceClass = 2;
+    t.LoadDuration = 4; // trenutno
+    EXPECT_TRUE(ApplyKModChoice(t));
+    EXPECT_EQ(t.Num[nfKMod], "0,90");
+    t.LoadDuration = 2; // srednjetrajno
+    EXPECT_TRUE(ApplyKModChoice(t));
+    EXPECT_EQ(t.Num[nfKMod], "0,65");
+    t.ServiceClass = -1;
+    EXPECT_FALSE(ApplyKModChoice(t));
+    EXPECT_EQ(t.Num[nfKMod], "0,65");
+}
+
+// ---------------------------------------------------------------------------
+// Reading and the rules
+
+const char* const Rule1 = "Dimenzije presjeka b i h moraju biti veće od nule.";
+const char* const Rule2 = "k_mod i gama_M moraju biti veći od nule.";
+const char* const Rule3 = "Sva svojstva materijala moraju biti veća od nule.";
+const char* const Rule4 = "k_cr mora biti u rasponu 0 < k_cr <= 1.";
+const char* const Rule5 = "Za vlak okomito na vlakna zadajte duljinu l_t,90 > 0.";
+const char* const Rule6 = "Za proračun izvijanja zadajte duljine L_c,y i L_c,z > 0.";
+const char* const Rule7 = "Za bočno-torzijsko izvijanje zadajte l_ef > 0.";
+
+struct TReadCase {
+    const char* Name;
+    std::function<void(TInputTexts&)> Change; // applied to the default example
+    std::string Message;                      // empty: reading succeeds
+    int Field = -1;                           // the field of a number error
+};
+
+class ReadInput : public ::testing::TestWithParam<TReadCase> {};
+
+TEST_P(ReadInput, RaisesTheFirstFailure) {
+    const TReadCase& c = GetParam();
+    TInputTexts t = DefaultInputTexts();
+    c.Change(t);
+    TTimberInput in;
+    try {
+        ReadInputTexts(t, in);
+        EXPECT_EQ(c.Message, "") << "no error raised";
+    } catch (const ENumberError& e) {
+        EXPECT_EQ(e.what(), c.Message);
+        EXPECT_EQ(static_cast<int>(e.Field), c.Field);
+    } catch (const EError& e) {
+        EXPECT_EQ(e.what(), c.Message);
+        EXPECT_EQ(c.Field, -1) << "a number error was expected";
+    }
+}
+
+void Set(TInputTexts& T, TNumField F, const char* Text) { T.Num[F] = Text; }
+
+// clang-format off
+const TReadCase ReadCases[] = {
+    {"Defaults",              [](TInputTexts&) {}, ""},
+    {"LettersInWidth",        [](TInputTexts& t) { Set(t, nfB, "abc"); }, "Neispravan broj u polju: širina b", nfB},
+    {"GroupedThousands",      [](TInputTexts& t) { Set(t, nfNd, "1.000,5"); }, "Neispravan broj u polju: N_d", nfNd},
+    {"OverflowInLength",      [](TInputTexts& t) { Set(t, nfLcy, "1e400"); }, "Neispravan broj u polju: L_c,y", nfLcy},
+    {"NumberBeforeRules",     [](TInputTexts& t) { Set(t, nfB, "0"); Set(t, nfLef, "x"); }, "Neispravan broj u polju: l_ef", nfLef},
+    {"FirstBadNumberWins",    [](TInputTexts& t) { Set(t, nfKCr, "?"); Set(t, nfFvk, "?"); }, "Neispravan broj u polju: f_v,k", nfFvk},
+    {"WidthZero",             [](TInputTexts& t) { Set(t, nfB, "0"); }, Rule1},
+    {"HeightNegative",        [](TInputTexts& t) { Set(t, nfH, "-1"); }, Rule1},
+    {"HeightEmpty",           [](TInputTexts& t) { Set(t, nfH, ""); }, Rule1},
+    {"RuleOrder",             [](TInputTexts& t) { Set(t, nfB, "0"); Set(t, nfKMod, "0"); }, Rule1},
+    {"KModZero",              [](TInputTexts& t) { Set(t, nfKMod, "0"); }, Rule2},
+    {"GammaMNegative",        [](TInputTexts& t) { Set(t, nfGammaM, "-1,3"); }, Rule2},
+    {"FmkEmpty",              [](TInputTexts& t) { Set(t, nfFmk, ""); }, Rule3},
+    {"Ft90kZero",             [](TInputTexts& t) { Set(t, nfFt90k, "0"); }, Rule3},
+    {"E005Zero",              [](TInputTexts& t) { Set(t, nfE005, "0"); }, Rule3},
+    {"UntestedValuesEmpty",   [](TInputTexts& t) { Set(t, nfFc90k, ""); Set(t, nfE0Mean, ""); Set(t, nfRhoK, ""); }, ""},
+    {"KCrOne",                [](TInputTexts& t) { Set(t, nfKCr, "1"); }, ""},
+    {"KCrAboveOne",           [](TInputTexts& t) { Set(t, nfKCr, "1,01"); }, Rule4},
+    {"KCrZero",               [](TInputTexts& t) { Set(t, nfKCr, "0"); }, Rule4},
+    {"Ft90EmptyNoLength",     [](TInputTexts& t) { Set(t, nfFt90d, ""); Set(t, nfLt90, "0"); }, ""},
+    {"Ft90WithoutLength",     [](TInputTexts& t) { Set(t, nfFt90d, "5"); Set(t, nfLt90, "0"); }, Rule5},
+    {"Ft90NegativeNoLength",  [](TInputTexts& t) { Set(t, nfFt90d, "-5"); Set(t, nfLt90, ""); }, Rule5},
+    {"Ft90WithLength",        [](TInputTexts& t) { Set(t, nfFt90d, "5"); Set(t, nfLt90, "200"); }, ""},
+    {"BucklingLcyZero",       [](TInputTexts& t) { Set(t, nfLcy, "0"); }, Rule6},
+    {"BucklingLczZero",       [](TInputTexts& t) { Set(t, nfLcz, "0"); }, Rule6},
+    {"NoCompressionLcyZero",  [](TInputTexts& t) { Set(t, nfNd, "0"); Set(t, nfLcy, "0"); }, ""},
+    {"TensionLcyZero",        [](TInputTexts& t) { Set(t, nfNd, "50"); Set(t, nfLcy, "0"); }, ""},
+    {"BucklingOffLcyZero",    [](TInputTexts& t) { t.Buckling = false; Set(t, nfLcy, "0"); }, ""},
+    {"LTBWithoutLength",      [](TInputTexts& t) { t.LTB = true; Set(t, nfMyd, "-5"); Set(t, nfLef, "0"); }, Rule7},
+    {"LTBNoMoment",           [](TInputTexts& t) { t.LTB = true; Set(t, nfMyd, "0"); Set(t, nfLef, "0"); }, ""},
+    {"LTBOffNoLength",        [](TInputTexts& t) { Set(t, nfMyd, "-5"); Set(t, nfLef, "0"); }, ""},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Table, ReadInput, ::testing::ValuesIn(ReadCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ReadInputTexts, ReadsEveryFieldOfTheDefaultExample) {
+    TTimberInput in;
+    in.Reserved1 = "x";
+    in.Reserved2 = "y";
+    TInputTexts t = DefaultInputTexts();
+    t.Element = "  Greda G1 \t";
+    ReadInputTexts(t, in);
+    EXPECT_EQ(in.Reserved1, "");
+    EXPECT_EQ(in.Element, "Greda G1");
+    EXPECT_EQ(in.Reserved2, "");
+    EXPECT_EQ(in.B, 160);
+    EXPECT_EQ(in.H, 240);
+    EXPECT_EQ(in.Material.Name, "C24");
+    EXPECT_FALSE(in.Material.Glulam);
+    EXPECT_EQ(in.Material.Fmk, 24);
+    EXPECT_EQ(in.Material.Ft0k, 14.5);
+    EXPECT_EQ(in.Material.Ft90k, 0.4);
+    EXPECT_EQ(in.Material.Fc0k, 21);
+    EXPECT_EQ(in.Material.Fc90k, 2.5);
+    EXPECT_EQ(in.Material.Fvk, 4);
+    EXPECT_EQ(in.Material.E0Mean, 11000);
+    EXPECT_EQ(in.Material.E005, 7400);
+    EXPECT_EQ(in.Material.RhoK, 350);
+    EXPECT_EQ(in.ServiceClass, 1);
+    EXPECT_EQ(in.LoadDuration, 2);
+    EXPECT_EQ(in.KMod, 0.8);
+    EXPECT_EQ(in.GammaM, 1.3);
+    EXPECT_EQ(in.KCr, 0.67);
+    EXPECT_EQ(in.Km, 0.7);
+    EXPECT_EQ(in.Nd, -50);
+    EXPECT_EQ(in.Myd, 12);
+    EXPECT_EQ(in.Vzd, 15);
+    EXPECT_EQ(in.Td, 0.5);
+    EXPECT_EQ(in.Ft90Force, 0);
+    EXPECT_EQ(in.Lt90, 200);
+    EXPECT_TRUE(in.CheckBuckling);
+    EXPECT_FALSE(in.CheckLTB);
+    EXPECT_EQ(in.Lcy, 3);
+    EXPECT_EQ(in.Lcz, 3);
+    EXPECT_EQ(in.Lef, 4);
+}
+
+TEST(ReadInputTexts, MaterialNameFromTheListValuesFromTheFields) {
+    TInputTexts t = DefaultInputTexts();
+    t.Num[nfFmk] = "30";
+    t.Glulam = true;
+    TTimberInput in;
+    ReadInputTexts(t, in);
+    EXPECT_EQ(in.Material.Name, "C24");
+    EXPECT_EQ(in.Material.Fmk, 30);
+    EXPECT_TRUE(in.Material.Glulam);
+
+    t.Material = CustomMaterialItem;
+    t.Num[nfRhoK] = "410";
+    ReadInputTexts(t, in);
+    EXPECT_EQ(in.Material.Name, "Korisnički");
+    EXPECT_EQ(in.Material.RhoK, 410);
+    EXPECT_EQ(in.Material.Fmk, 30);
+}
+
+TEST(ReadInputTexts, NumberErrorKeepsTheFieldsReadBeforeIt) {
+    TTimberInput in;
+    in.B = 1;
+    in.Nd = 7;
+    in.Lef = 9;
+    TInputTexts t = DefaultInputTexts();
+    t.Num[nfNd] = "x";
+    EXPECT_THROW(ReadInputTexts(t, in), ENumberError);
+    EXPECT_EQ(in.B, 160);   // read before N_d
+    EXPECT_EQ(in.KMod, 0.8);
+    EXPECT_EQ(in.Nd, 7);    // the failing field and those after it keep their values
+    EXPECT_EQ(in.Lef, 9);
+}
+
+} // namespace

@@ -1,0 +1,250 @@
+// Field texts of the main window: defaults, fill-in rules, strict reading and validation.
+#include "ui/InputRules.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "markup/ReportLines.h"
+
+// clang-format off
+const std::array<const char*, NumFieldCount> NumFieldNames = {
+    "širina b", "visina h",
+    "f_m,k", "f_t,0,k", "f_t,90,k", "f_c,0,k", "f_c,90,k", "f_v,k", "E_0,mean", "E_0,05", "rho_k",
+    "k_mod", "gama_M", "k_cr", "k_m",
+    "N_d", "M_y,d", "V_z,d", "T_d", "F_t,90,d", "l_t,90",
+    "L_c,y", "L_c,z", "l_ef",
+};
+// clang-format on
+
+namespace {
+
+// Blanks and control characters, as the trimming of field texts takes them.
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+std::string Trim(const std::string& S) {
+    std::size_t first = 0, last = S.size();
+    while (first < last && IsBlank(S[first])) ++first;
+    while (last > first && IsBlank(S[last - 1])) --last;
+    return S.substr(first, last - first);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The text in the C form that std::from_chars takes ("-12.5e3"), or empty when
+// Text (already trimmed, not empty) breaks the grammar.
+std::string CanonicalNumber(const std::string& Text) {
+    std::string out;
+    std::size_t i = 0;
+    const std::size_t n = Text.size();
+    if (Text[i] == '+' || Text[i] == '-') {
+        if (Text[i] == '-') out.push_back('-');
+        ++i;
+    }
+    int digits = 0;
+    bool separator = false;
+    for (; i < n; ++i) {
+        const char c = Text[i];
+        if (IsDigit(c)) {
+            out.push_back(c);
+            ++digits;
+        } else if (c == ',' || c == '.') {
+            if (separator) return {};
+            separator = true;
+            out.push_back('.');
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) return {};
+    if (i < n && (Text[i] == 'e' || Text[i] == 'E')) {
+        out.push_back('e');
+        ++i;
+        if (i < n && (Text[i] == '+' || Text[i] == '-')) out.push_back(Text[i++]);
+        int expDigits = 0;
+        for (; i < n && IsDigit(Text[i]); ++i, ++expDigits) out.push_back(Text[i]);
+        if (expDigits == 0) return {};
+    }
+    if (i != n) return {};
+    return out;
+}
+
+// Decimal order of magnitude of a canonical number with a non-zero digit: the
+// exponent of its leading digit, saturated far beyond the range of a double.
+long long DecimalMagnitude(const std::string& Canonical) {
+    const std::size_t e = Canonical.find('e');
+    const std::string mantissa = Canonical.substr(0, e);
+    long long exponent = 0;
+    if (e != std::string::npos) {
+        std::size_t i = e + 1;
+        const bool negative = i < Canonical.size() && Canonical[i] == '-';
+        if (i < Canonical.size() && (Canonical[i] == '-' || Canonical[i] == '+')) ++i;
+        for (; i < Canonical.size(); ++i)
+            if (exponent < 1000000000) exponent = exponent * 10 + (Canonical[i] - '0');
+        if (negative) exponent = -exponent;
+    }
+    long long position = 0; // digits before the separator, minus one per digit passed
+    long long firstNonZero = -1, digitIndex = 0, pointIndex = -1;
+    for (char c : mantissa) {
+        if (c == '.') {
+            pointIndex = digitIndex;
+        } else if (IsDigit(c)) {
+            if (firstNonZero < 0 && c != '0') firstNonZero = digitIndex;
+            ++digitIndex;
+        }
+    }
+    if (pointIndex < 0) pointIndex = digitIndex;
+    if (firstNonZero < 0) return -1; // zero
+    position = pointIndex - firstNonZero - 1;
+    return position + exponent;
+}
+
+// One decimal count per material edit, in the order Fmk .. RhoK.
+constexpr std::array<int, 9> MaterialDecimals = {1, 1, 2, 1, 1, 1, 0, 0, 0};
+
+double ReadField(const TInputTexts& T, TNumField Field) {
+    double value = 0;
+    if (!ParseNumberText(T.Num[Field], value))
+        throw ENumberError(Field, NumberErrorText(NumFieldNames[Field]));
+    return value;
+}
+
+} // namespace
+
+TInputTexts DefaultInputTexts() {
+    TInputTexts t;
+    t.Element = "Greda G1";
+    t.Num[nfB] = "160";
+    t.Num[nfH] = "240";
+    t.Num[nfKCr] = "0,67";
+    t.Num[nfKm] = "0,7";
+    t.Num[nfNd] = "-50";
+    t.Num[nfMyd] = "12";
+    t.Num[nfVzd] = "15";
+    t.Num[nfTd] = "0,5";
+    t.Num[nfFt90d] = "0";
+    t.Num[nfLt90] = "200";
+    t.Num[nfLcy] = "3,0";
+    t.Num[nfLcz] = "3,0";
+    t.Num[nfLef] = "4,0";
+    t.Material = 5; // C24
+    t.ServiceClass = 0;
+    t.LoadDuration = 2; // srednjetrajno
+    t.Glulam = false;
+    t.Buckling = true;
+    t.LTB = false;
+    ApplyMaterialChoice(t);
+    ApplyKModChoice(t);
+    return t;
+}
+
+bool ApplyMaterialChoice(TInputTexts& T) {
+    if (T.Material < 0 || T.Material >= MaterialCount) return false;
+    const TMaterial& m = Materials[static_cast<std::size_t>(T.Material)];
+    const std::array<double, 9> values = {m.Fmk,   m.Ft0k,   m.Ft90k, m.Fc0k, m.Fc90k,
+                                          m.Fvk,   m.E0Mean, m.E005,  m.RhoK};
+    for (std::size_t k = 0; k < values.size(); ++k)
+        T.Num[nfFmk + k] = FixStr(values[k], MaterialDecimals[k]);
+    T.Glulam = m.Glulam;
+    ApplyGlulamChoice(T);
+    return true;
+}
+
+void ApplyGlulamChoice(TInputTexts& T) { T.Num[nfGammaM] = FixStr(T.Glulam ? 1.25 : 1.3, 2); }
+
+bool ApplyKModChoice(TInputTexts& T) {
+    if (T.ServiceClass < 0 || T.ServiceClass > 2 || T.LoadDuration < 0 || T.LoadDuration > 4)
+        return false;
+    T.Num[nfKMod] = FixStr(KModTable[static_cast<std::size_t>(T.ServiceClass)]
+                                    [static_cast<std::size_t>(T.LoadDuration)],
+                           2);
+    return true;
+}
+
+bool ParseNumberText(const std::string& Text, double& Value) {
+    const std::string trimmed = Trim(Text);
+    if (trimmed.empty()) {
+        Value = 0;
+        return true;
+    }
+    const std::string canonical = CanonicalNumber(trimmed);
+    if (canonical.empty()) return false;
+    double v = 0;
+    const char* end = canonical.data() + canonical.size();
+    const auto [ptr, ec] = std::from_chars(canonical.data(), end, v);
+    if (ptr != end) return false;
+    if (ec == std::errc::result_out_of_range) {
+        // Beyond the range of a double: a value too small reads as zero (of its
+        // sign), a value too large is not a number.
+        if (DecimalMagnitude(canonical) > 0) return false;
+        v = canonical[0] == '-' ? -0.0 : 0.0;
+    } else if (ec != std::errc()) {
+        return false;
+    }
+    if (!std::isfinite(v)) return false;
+    Value = v;
+    return true;
+}
+
+std::string NumberErrorText(const std::string& FieldName) {
+    return "Neispravan broj u polju: " + FieldName;
+}
+
+double ReadNumField(const std::string& Text, const std::string& FieldName) {
+    double value = 0;
+    if (!ParseNumberText(Text, value)) throw EError(NumberErrorText(FieldName));
+    return value;
+}
+
+void ReadInputTexts(const TInputTexts& T, TTimberInput& Input) {
+    Input.Reserved1.clear();
+    Input.Element = Trim(T.Element);
+    Input.Reserved2.clear();
+    Input.B = ReadField(T, nfB);
+    Input.H = ReadField(T, nfH);
+    if (T.Material >= 0 && T.Material < MaterialCount)
+        Input.Material = Materials[static_cast<std::size_t>(T.Material)];
+    else
+        Input.Material.Name = CustomMaterialName;
+    Input.Material.Glulam = T.Glulam;
+    Input.Material.Fmk = ReadField(T, nfFmk);
+    Input.Material.Ft0k = ReadField(T, nfFt0k);
+    Input.Material.Ft90k = ReadField(T, nfFt90k);
+    Input.Material.Fc0k = ReadField(T, nfFc0k);
+    Input.Material.Fc90k = ReadField(T, nfFc90k);
+    Input.Material.Fvk = ReadField(T, nfFvk);
+    Input.Material.E0Mean = ReadField(T, nfE0Mean);
+    Input.Material.E005 = ReadField(T, nfE005);
+    Input.Material.RhoK = ReadField(T, nfRhoK);
+    Input.ServiceClass = T.ServiceClass + 1;
+    Input.LoadDuration = T.LoadDuration;
+    Input.KMod = ReadField(T, nfKMod);
+    Input.GammaM = ReadField(T, nfGammaM);
+    Input.KCr = ReadField(T, nfKCr);
+    Input.Km = ReadField(T, nfKm);
+    Input.Nd = ReadField(T, nfNd);
+    Input.Myd = ReadField(T, nfMyd);
+    Input.Vzd = ReadField(T, nfVzd);
+    Input.Td = ReadField(T, nfTd);
+    Input.Ft90Force = ReadField(T, nfFt90d);
+    Input.Lt90 = ReadField(T, nfLt90);
+    Input.CheckBuckling = T.Buckling;
+    Input.CheckLTB = T.LTB;
+    Input.Lcy = ReadField(T, nfLcy);
+    Input.Lcz = ReadField(T, nfLcz);
+    Input.Lef = ReadField(T, nfLef);
+
+    const TTimberInput& in = Input;
+    const TMaterial& m = in.Material;
+    if (!(in.B > 0 && in.H > 0)) throw EError("Dimenzije presjeka b i h moraju biti veće od nule.");
+    if (!(in.KMod > 0 && in.GammaM > 0)) throw EError("k_mod i gama_M moraju biti veći od nule.");
+    if (!(m.Fmk > 0 && m.Ft0k > 0 && m.Ft90k > 0 && m.Fc0k > 0 && m.Fvk > 0 && m.E005 > 0))
+        throw EError("Sva svojstva materijala moraju biti veća od nule.");
+    if (!(in.KCr > 0 && in.KCr <= 1)) throw EError("k_cr mora biti u rasponu 0 < k_cr <= 1.");
+    if (in.Ft90Force != 0 && !(in.Lt90 > 0))
+        throw EError("Za vlak okomito na vlakna zadajte duljinu l_t,90 > 0.");
+    if (in.Nd < 0 && in.CheckBuckling && !(in.Lcy > 0 && in.Lcz > 0))
+        throw EError("Za proračun izvijanja zadajte duljine L_c,y i L_c,z > 0.");
+    if (in.Myd != 0 && in.CheckLTB && !(in.Lef > 0))
+        throw EError("Za bočno-torzijsko izvijanje zadajte l_ef > 0.");
+}

@@ -1,0 +1,88 @@
+// What the main window's fields hold, the rules that fill fields from the
+// built-in tables, and the strict reading and validation of the fields into
+// a TTimberInput. Plain C++ without Qt: the window, the command-line tool and
+// the fuzzer all go through these functions.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "calc/Error.h"
+#include "calc/TimberCalc.h"
+
+// The number fields, in the order in which they are read.
+enum TNumField {
+    nfB, nfH,
+    nfFmk, nfFt0k, nfFt90k, nfFc0k, nfFc90k, nfFvk, nfE0Mean, nfE005, nfRhoK,
+    nfKMod, nfGammaM, nfKCr, nfKm,
+    nfNd, nfMyd, nfVzd, nfTd, nfFt90d, nfLt90,
+    nfLcy, nfLcz, nfLef,
+    NumFieldCount
+};
+
+// The name of each number field as its error message shows it.
+extern const std::array<const char*, NumFieldCount> NumFieldNames;
+
+// Item of the strength-class list after the 14 classes: a hand-entered material.
+inline constexpr int CustomMaterialItem = MaterialCount;
+inline constexpr const char* CustomMaterialCaption = "Korisnički unos";
+inline constexpr const char* CustomMaterialName = "Korisnički";
+
+// The texts and choices of the window's fields, as typed (UTF-8).
+struct TInputTexts {
+    std::string Element;
+    std::array<std::string, NumFieldCount> Num; // indexed by TNumField
+    int Material = 0;      // list item: 0..13 a row of Materials, 14 hand-entered, -1 none
+    int ServiceClass = 0;  // list item 0..2 = service class 1..3, -1 none
+    int LoadDuration = 0;  // list item 0..4 of LoadDurationNames, -1 none
+    bool Glulam = false;
+    bool Buckling = false;
+    bool LTB = false;
+};
+
+// The worked example the window opens with, material values, γ_M and k_mod
+// already filled from the preselected choices.
+TInputTexts DefaultInputTexts();
+
+// ---------------------------------------------------------------------------
+// Fill-in rules. Each overwrites whatever was typed in the fields it writes.
+
+// A class chosen (item 0..13): writes its nine values, its glulam flag and then
+// the γ_M of that flag; returns true. Hand-entered or no choice: changes
+// nothing and returns false.
+bool ApplyMaterialChoice(TInputTexts& T);
+// Writes the default γ_M for the glulam flag: 1,25 glulam, 1,30 solid timber.
+void ApplyGlulamChoice(TInputTexts& T);
+// Writes k_mod from KModTable when both the service class and the load
+// duration are chosen and returns true; otherwise changes nothing, false.
+bool ApplyKModChoice(TInputTexts& T);
+
+// ---------------------------------------------------------------------------
+// Reading
+
+// Strict number text: blanks and control characters around it are dropped,
+// "," and "." both count as the decimal separator, an empty text is 0; then an
+// optional sign, digits with at most one separator, an optional exponent and
+// nothing else. False when Text is not such a number or its value is not a
+// finite double (1e400); Value is then unchanged.
+bool ParseNumberText(const std::string& Text, double& Value);
+
+// "Neispravan broj u polju: " + FieldName.
+std::string NumberErrorText(const std::string& FieldName);
+
+// ParseNumberText or raises EError with NumberErrorText(FieldName).
+double ReadNumField(const std::string& Text, const std::string& FieldName);
+
+// A number field that does not hold a number; Field tells which one.
+class ENumberError : public EError {
+public:
+    ENumberError(TNumField Field, const std::string& Message) : EError(Message), Field(Field) {}
+    TNumField Field;
+};
+
+// Reads every field into Input in the fixed order, then tests the seven rules.
+// Raises ENumberError for the first field that is not a number (fields read
+// before it are already written into Input) and EError with the rule's
+// message for the first rule that fails. The list items must be in range
+// (ServiceClass 0..2, LoadDuration 0..4) as the window's lists guarantee.
+void ReadInputTexts(const TInputTexts& T, TTimberInput& Input);
