@@ -1,0 +1,121 @@
+// Helpers of the figure tests.
+#include "FigTestUtil.h"
+
+#include "draw/TimberDraw.h"
+#include "markup/MarkupUtil.h"
+
+TTimberInput DefaultInput() {
+    TTimberInput In;
+    In.Element = "Greda G1";
+    In.B = 160;
+    In.H = 240;
+    for (const TMaterial& M : Materials)
+        if (M.Name == "C24") In.Material = M;
+    In.ServiceClass = 1;
+    In.LoadDuration = 2;
+    In.KMod = 0.80;
+    In.GammaM = 1.30;
+    In.KCr = 0.67;
+    In.Km = 0.7;
+    In.Nd = -50;
+    In.Myd = 12;
+    In.Vzd = 15;
+    In.Td = 0.5;
+    In.Ft90Force = 0;
+    In.Lt90 = 200;
+    In.CheckBuckling = true;
+    In.CheckLTB = false;
+    In.Lcy = 3.0;
+    In.Lcz = 3.0;
+    In.Lef = 4.0;
+    return In;
+}
+
+std::vector<TDrawnLabel> DrawnLabels(const TRecordingCanvas& C) {
+    std::vector<TDrawnLabel> Out;
+    bool Open = false;
+    for (const TCanvasCall& Call : C.Calls) {
+        if (Call.Op == "TextOut") {
+            if (!Open) {
+                Out.push_back({"", Call.Args.at(0), Call.Args.at(1), Call.State.FontColor,
+                               Call.State.FontSize, Call.State.FontBold});
+                Open = true;
+            }
+            Out.back().Text += Call.Text;
+        } else if (Call.Op != "TextExtent" && Call.Op != "SetFontSize" &&
+                   Call.Op != "SetFontBold" && Call.Op != "SetBkModeTransparent") {
+            Open = false; // a label ends where its own font colour is reset
+        }
+    }
+    return Out;
+}
+
+std::string RunText(const std::string& Markup) {
+    std::u16string S;
+    for (const TSeg& Seg : ParseMarkup(Markup)) S += Seg.Text;
+    return ToUtf8(S);
+}
+
+std::optional<TDrawnLabel> FindLabel(const TRecordingCanvas& C, const std::string& Markup) {
+    const std::string Want = RunText(Markup);
+    for (const TDrawnLabel& L : DrawnLabels(C))
+        if (L.Text == Want) return L;
+    return std::nullopt;
+}
+
+std::vector<TDrawnLine> DrawnLines(const TRecordingCanvas& C) {
+    std::vector<TDrawnLine> Out;
+    int X = 0, Y = 0;
+    for (const TCanvasCall& Call : C.Calls) {
+        if (Call.Op == "MoveTo") {
+            X = Call.Args.at(0);
+            Y = Call.Args.at(1);
+        } else if (Call.Op == "LineTo") {
+            Out.push_back({X, Y, Call.Args.at(0), Call.Args.at(1), Call.State.PenColor,
+                           Call.State.PenWidth, Call.State.PenStyle});
+            X = Call.Args.at(0);
+            Y = Call.Args.at(1);
+        }
+    }
+    return Out;
+}
+
+bool HasLine(const TRecordingCanvas& C, int X1, int Y1, int X2, int Y2, TColor Color, int Width) {
+    for (const TDrawnLine& L : DrawnLines(C))
+        if (L.X1 == X1 && L.Y1 == Y1 && L.X2 == X2 && L.Y2 == Y2 && L.Color == Color &&
+            L.Width == Width)
+            return true;
+    return false;
+}
+
+std::vector<TPoint> CallPoints(const TCanvasCall& Call) {
+    std::vector<TPoint> P;
+    for (std::size_t i = 0; i + 1 < Call.Args.size(); i += 2)
+        P.push_back({Call.Args[i], Call.Args[i + 1]});
+    return P;
+}
+
+std::vector<TCanvasCall> CallsWithPen(const TRecordingCanvas& C, const std::string& Op,
+                                      TColor PenColor) {
+    std::vector<TCanvasCall> Out;
+    for (const TCanvasCall& Call : C.Calls)
+        if (Call.Op == Op && Call.State.PenColor == PenColor) Out.push_back(Call);
+    return Out;
+}
+
+std::vector<TCanvasCall> CallsWithBrush(const TRecordingCanvas& C, const std::string& Op,
+                                        TColor BrushColor) {
+    std::vector<TCanvasCall> Out;
+    for (const TCanvasCall& Call : C.Calls)
+        if (Call.Op == Op && Call.State.BrushStyle == TBrushStyle::Solid &&
+            Call.State.BrushColor == BrushColor)
+            Out.push_back(Call);
+    return Out;
+}
+
+TRecordingCanvas DrawOnRecorder(int Figure, const TTimberInput& In, const TTimberRes& Res,
+                                int Width, int Height) {
+    TRecordingCanvas C;
+    DrawFigure(C, Width, Height, Figure, In, Res);
+    return C;
+}
