@@ -14,9 +14,7 @@
 #include "canvas/QtFonts.h"
 #include "markup/MarkupUtil.h"
 
-extern "C" {
 #include <uemf.h>
-}
 
 namespace {
 
