@@ -23,6 +23,12 @@ void ResetResult(TTimberRes& Res) {
     Res.KcY = Res.KcZ = Res.KCrit = Res.KShape = 1;
 }
 
+// LoadDuration is 0..4 after the window's validation; at() raises on any other
+// value instead of reading outside the table.
+std::string DurationName(int LoadDuration) {
+    return LoadDurationNames.at(static_cast<std::size_t>(LoadDuration));
+}
+
 void WriteInputSection(const TCalcPass& P) {
     const TTimberInput& In = P.In;
     const TMaterial& M = P.Mat;
@@ -34,10 +40,8 @@ void WriteInputSection(const TCalcPass& P) {
           " mm");
     AddTX("Materijal: " + M.Name + " – " +
           (M.Glulam ? "lijepljeno lamelirano drvo (HRN EN 14080)" : "puno drvo (HRN EN 338)"));
-    // LoadDuration is 0..4 after the window's validation; at() keeps any other
-    // value from reading outside the table.
     AddTX("Razred uporabe: " + std::to_string(In.ServiceClass) +
-          ";   razred trajanja djelovanja: " + LoadDurationNames.at(In.LoadDuration));
+          ";   razred trajanja djelovanja: " + DurationName(In.LoadDuration));
     AddPI(0);
     AddTX("Proračunske vrijednosti djelovanja za granično stanje nosivosti "
           "(predznak: N > 0 vlak, N < 0 tlak):");
@@ -75,7 +79,7 @@ void WriteFactorSection(const TCalcPass& P) {
     AddTX("Parcijalni koeficijent za svojstva materijala (HRN EN 1995-1-1, tablica 2.3):");
     AddFX("~g_{M} = " + FixStr(In.GammaM, 2));
     AddTX("Modifikacijski faktor za razred uporabe " + std::to_string(In.ServiceClass) + " i " +
-          LoadDurationNames.at(In.LoadDuration) + " djelovanje (tablica 3.1):");
+          DurationName(In.LoadDuration) + " djelovanje (tablica 3.1):");
     AddFX("k_{mod} = " + FixStr(In.KMod, 2));
 }
 
