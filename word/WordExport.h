@@ -5,12 +5,29 @@
 
 #include "calc/TimberCalc.h"
 
+// Where ExportToWord put the document.
+struct TWordExportResult {
+    std::string FileName; // the saved document
+    bool Opened = false;  // the desktop took it to open; when false, tell the user FileName
+};
+
 // Writes the report with its tables and figures into a new document, saves it
-// into a new private folder under the user's temporary folder and asks the
-// desktop to open it. Raises EError on failure (the part written so far is
-// still saved and opened).
-void ExportToWord(const TReport& Lines, const TTimberInput& Input, const TTimberRes& Res);
+// as "Proračun - <element>.docx" in a new private folder under the user's
+// temporary folder and asks the desktop to open it. Raises EError on failure
+// (the part written so far is still saved and opened; when it could not be
+// opened, the message says where it is).
+TWordExportResult ExportToWord(const TReport& Lines, const TTimberInput& Input, const TTimberRes& Res);
+
+// The message for a document that was saved but could not be opened.
+std::string WordExportNotice(const TWordExportResult& Result);
 
 // The same document written to FileName, without opening anything.
 void ExportToDocxFile(const TReport& Lines, const TTimberInput& Input, const TTimberRes& Res,
                       const std::string& FileName);
+
+// The same document as the bytes of a .docx package.
+std::string ExportToDocxBytes(const TReport& Lines, const TTimberInput& Input, const TTimberRes& Res);
+
+// "Proračun - <element>.docx" with the element reduced to a safe file name;
+// "Proračun.docx" without one.
+std::string DocumentFileName(const std::string& Element);

@@ -1,0 +1,83 @@
+// The document as the .docx backend holds it while the export types into it:
+// body paragraphs and tables, runs with their character format, pictures,
+// styles, page setup and the footer. Lengths in points.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Character format; an unset value is the paragraph style's.
+struct TDocxFont {
+    std::optional<std::u16string> Name;
+    std::optional<double> Size;
+    std::optional<bool> Bold, Italic, Subscript, Superscript;
+    std::optional<int> Color; // 0x00BBGGRR or WordColorAutomatic
+};
+
+struct TDocxRun {
+    std::u16string Text; // may hold tabs and line breaks
+    TDocxFont Font;
+    int Picture = -1;    // index into TDocxModel::Pictures, or -1 for text
+};
+
+struct TDocxPara {
+    int Style = -1; // built-in style number: -1 Normal, -2..-4 Heading 1..3
+    std::optional<int> Alignment;
+    std::optional<double> LeftIndent, SpaceBefore, SpaceAfter;
+    TDocxFont Mark; // format of the paragraph mark
+    std::vector<TDocxRun> Runs;
+};
+
+struct TDocxCell {
+    std::vector<TDocxPara> Paras; // never empty
+};
+
+struct TDocxRow {
+    std::vector<TDocxCell> Cells;
+    int Shading = -1;     // background colour, -1 none
+    bool Heading = false; // repeated at the top of every page
+};
+
+struct TDocxTable {
+    int Id = 0;
+    int Columns = 1;
+    std::vector<TDocxRow> Rows;
+    bool Borders = false;
+    int AutoFit = 0; // 1: columns fitted to their contents
+};
+
+struct TDocxBlock {
+    bool IsTable = false;
+    TDocxPara Para;
+    TDocxTable Table;
+};
+
+struct TDocxPicture {
+    std::string Data; // the EMF file
+    double Width = 0, Height = 0;
+    bool LockAspect = false;
+};
+
+struct TDocxModel {
+    std::vector<TDocxBlock> Body{TDocxBlock{}}; // always ends with a paragraph
+    std::vector<TDocxPicture> Pictures;
+    std::array<TDocxFont, 4> StyleFonts;        // Normal, Heading 1..3: what was set
+    double TopMargin = 70.85, BottomMargin = 70.85, LeftMargin = 70.85, RightMargin = 70.85;
+    bool PageNumbers = false;
+    int PageNumberAlignment = 1; // 0 left, 1 centre, 2 right
+    bool PageNumbersOnFirstPage = true;
+};
+
+// Page size: A4.
+inline constexpr double DocxPageWidth = 595.3;
+inline constexpr double DocxPageHeight = 841.9;
+
+// The .docx package of the model.
+std::string DocxPackage(const TDocxModel& Model);
+
+// Approximate advance width in points of Text in an Arial-like or Times-like
+// font, for fitting table columns to their contents.
+double DocxTextWidth(const std::u16string& Text, const std::u16string& FontName, double Size,
+                     bool Bold);

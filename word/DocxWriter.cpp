@@ -1,0 +1,679 @@
+// The document model as a .docx package: the XML parts written with
+// QXmlStreamWriter (which escapes all text), zipped with libzip.
+#include <QBuffer>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include <zip.h>
+
+#include "calc/Error.h"
+#include "word/DocxModel.h"
+#include "word/WordApi.h"
+
+namespace {
+
+constexpr const char* NsW = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+constexpr const char* NsR = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+constexpr const char* NsWp = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
+constexpr const char* NsA = "http://schemas.openxmlformats.org/drawingml/2006/main";
+constexpr const char* NsPic = "http://schemas.openxmlformats.org/drawingml/2006/picture";
+constexpr const char* NsPkgRel = "http://schemas.openxmlformats.org/package/2006/relationships";
+constexpr const char* RelBase = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+
+constexpr long long EmuPerPoint = 12700;
+constexpr double CellMargin = 5.4; // left and right padding of a table cell, points
+
+// Defaults of the built-in styles where the export sets nothing.
+struct TStyleDefault {
+    const char* Id;
+    const char* Name;
+    const char16_t* Font;
+    double Size;
+    bool Bold, Italic;
+    int Before, After; // points
+};
+constexpr TStyleDefault StyleDefaults[4] = {
+    {"Normal", "Normal", u"Times New Roman", 12, false, false, 0, 0},
+    {"Heading1", "heading 1", u"Arial", 16, true, false, 12, 3},
+    {"Heading2", "heading 2", u"Arial", 14, true, true, 12, 3},
+    {"Heading3", "heading 3", u"Arial", 13, true, false, 12, 3},
+};
+
+QString Q(const char* S) { return QString::fromUtf8(S); }
+QString Q(const std::u16string& S) {
+    return QString::fromUtf16(S.data(), static_cast<qsizetype>(S.size()));
+}
+QString Num(long long V) { return QString::number(V); }
+long long Twips(double Points) { return std::llround(Points * 20); }
+long long HalfPoints(double Points) { return std::llround(Points * 2); }
+
+QString ColorHex(int Color) {
+    if (Color < 0) return QStringLiteral("auto");
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02X%02X%02X", Color & 0xFF, (Color >> 8) & 0xFF,
+                  (Color >> 16) & 0xFF);
+    return Q(buf);
+}
+
+int StyleIndex(int Style) { return Style <= -1 && Style >= -4 ? -Style - 1 : 0; }
+
+// Drops what XML 1.0 cannot carry at all (control characters, unpaired
+// surrogates, U+FFFE/U+FFFF); escaping is the XML writer's.
+std::u16string XmlSafe(const std::u16string& S) {
+    std::u16string out;
+    out.reserve(S.size());
+    for (std::size_t i = 0; i < S.size(); ++i) {
+        const char16_t c = S[i];
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 1 < S.size() && S[i + 1] >= 0xDC00 && S[i + 1] <= 0xDFFF) {
+                out.push_back(c);
+                out.push_back(S[++i]);
+            }
+            continue;
+        }
+        if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || (c >= 0xDC00 && c <= 0xDFFF) ||
+            c == 0xFFFE || c == 0xFFFF)
+            continue;
+        out.push_back(c);
+    }
+    return out;
+}
+
+class TXml {
+public:
+    TXml() : Buffer(&Bytes), W(&Buffer) {
+        Buffer.open(QIODevice::WriteOnly);
+        W.writeStartDocument(QStringLiteral("1.0"), true);
+    }
+    std::string Finish() {
+        W.writeEndDocument();
+        return Bytes.toStdString();
+    }
+    void Start(const char* Name) { W.writeStartElement(Q(Name)); }
+    void End() { W.writeEndElement(); }
+    void Attr(const char* Name, const QString& Value) { W.writeAttribute(Q(Name), Value); }
+    void Attr(const char* Name, const char* Value) { Attr(Name, Q(Value)); }
+    void Attr(const char* Name, long long Value) { Attr(Name, Num(Value)); }
+    // <Name w:val="Value"/>
+    void Val(const char* Name, const QString& Value) {
+        W.writeEmptyElement(Q(Name));
+        W.writeAttribute(QStringLiteral("w:val"), Value);
+    }
+    void Val(const char* Name, long long Value) { Val(Name, Num(Value)); }
+    void Empty(const char* Name) { W.writeEmptyElement(Q(Name)); }
+    void Text(const QString& S) { W.writeCharacters(S); }
+
+private:
+    QByteArray Bytes;
+    QBuffer Buffer;
+
+public:
+    QXmlStreamWriter W;
+};
+
+void WordNamespaces(TXml& X) {
+    X.Attr("xmlns:w", NsW);
+    X.Attr("xmlns:r", NsR);
+    X.Attr("xmlns:wp", NsWp);
+    X.Attr("xmlns:a", NsA);
+    X.Attr("xmlns:pic", NsPic);
+}
+
+void FontsElement(TXml& X, const std::u16string& Name) {
+    X.Empty("w:rFonts");
+    const QString n = Q(XmlSafe(Name));
+    X.Attr("w:ascii", n);
+    X.Attr("w:hAnsi", n);
+    X.Attr("w:eastAsia", n);
+    X.Attr("w:cs", n);
+}
+
+void RunProperties(TXml& X, const TDocxFont& F) {
+    X.Start("w:rPr");
+    if (F.Name) FontsElement(X, *F.Name);
+    if (F.Bold) X.Val("w:b", *F.Bold ? "1" : "0");
+    if (F.Italic) X.Val("w:i", *F.Italic ? "1" : "0");
+    if (F.Color) X.Val("w:color", ColorHex(*F.Color));
+    if (F.Size) {
+        X.Val("w:sz", HalfPoints(*F.Size));
+        X.Val("w:szCs", HalfPoints(*F.Size));
+    }
+    if (F.Subscript && *F.Subscript) X.Val("w:vertAlign", "subscript");
+    else if (F.Superscript && *F.Superscript) X.Val("w:vertAlign", "superscript");
+    else if (F.Subscript || F.Superscript) X.Val("w:vertAlign", "baseline");
+    X.End();
+}
+
+void TextRun(TXml& X, const TDocxRun& R) {
+    X.Start("w:r");
+    RunProperties(X, R.Font);
+    const std::u16string text = XmlSafe(R.Text);
+    std::u16string piece;
+    auto flush = [&] {
+        if (piece.empty()) return;
+        X.Start("w:t");
+        X.Attr("xml:space", "preserve");
+        X.Text(Q(piece));
+        X.End();
+        piece.clear();
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c == u'\t') {
+            flush();
+            X.Empty("w:tab");
+        } else if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            flush();
+            X.Empty("w:br");
+        } else {
+            piece.push_back(c);
+        }
+    }
+    flush();
+    X.End();
+}
+
+void PictureRun(TXml& X, const TDocxRun& R, const TDocxPicture& P, int Index) {
+    const long long cx = std::llround(P.Width * EmuPerPoint);
+    const long long cy = std::llround(P.Height * EmuPerPoint);
+    const QString name = QStringLiteral("image%1.emf").arg(Index + 1);
+    X.Start("w:r");
+    RunProperties(X, R.Font);
+    X.Start("w:drawing");
+    X.Start("wp:inline");
+    for (const char* d : {"distT", "distB", "distL", "distR"}) X.Attr(d, 0LL);
+    X.Empty("wp:extent");
+    X.Attr("cx", cx);
+    X.Attr("cy", cy);
+    X.Empty("wp:effectExtent");
+    for (const char* d : {"l", "t", "r", "b"}) X.Attr(d, 0LL);
+    X.Empty("wp:docPr");
+    X.Attr("id", Index + 1LL);
+    X.Attr("name", QStringLiteral("Slika %1").arg(Index + 1));
+    X.Start("wp:cNvGraphicFramePr");
+    X.Empty("a:graphicFrameLocks");
+    if (P.LockAspect) X.Attr("noChangeAspect", "1");
+    X.End();
+    X.Start("a:graphic");
+    X.Start("a:graphicData");
+    X.Attr("uri", "http://schemas.openxmlformats.org/drawingml/2006/picture");
+    X.Start("pic:pic");
+    X.Start("pic:nvPicPr");
+    X.Empty("pic:cNvPr");
+    X.Attr("id", 0LL);
+    X.Attr("name", name);
+    X.Empty("pic:cNvPicPr");
+    X.End();
+    X.Start("pic:blipFill");
+    X.Empty("a:blip");
+    X.Attr("r:embed", QStringLiteral("rIdImage%1").arg(Index + 1));
+    X.Start("a:stretch");
+    X.Empty("a:fillRect");
+    X.End();
+    X.End();
+    X.Start("pic:spPr");
+    X.Start("a:xfrm");
+    X.Empty("a:off");
+    X.Attr("x", 0LL);
+    X.Attr("y", 0LL);
+    X.Empty("a:ext");
+    X.Attr("cx", cx);
+    X.Attr("cy", cy);
+    X.End();
+    X.Start("a:prstGeom");
+    X.Attr("prst", "rect");
+    X.Empty("a:avLst");
+    X.End();
+    X.End();
+    X.End(); // pic:pic
+    X.End(); // a:graphicData
+    X.End(); // a:graphic
+    X.End(); // wp:inline
+    X.End(); // w:drawing
+    X.End(); // w:r
+}
+
+void Paragraph(TXml& X, const TDocxModel& M, const TDocxPara& P) {
+    X.Start("w:p");
+    X.Start("w:pPr");
+    if (P.Style != -1) X.Val("w:pStyle", Q(StyleDefaults[StyleIndex(P.Style)].Id));
+    if (P.SpaceBefore || P.SpaceAfter) {
+        X.Empty("w:spacing");
+        if (P.SpaceBefore) X.Attr("w:before", Twips(*P.SpaceBefore));
+        if (P.SpaceAfter) X.Attr("w:after", Twips(*P.SpaceAfter));
+    }
+    if (P.LeftIndent) {
+        X.Empty("w:ind");
+        X.Attr("w:left", Twips(*P.LeftIndent));
+    }
+    if (P.Alignment) {
+        static const char* const jc[] = {"left", "center", "right", "both"};
+        X.Val("w:jc", jc[std::clamp(*P.Alignment, 0, 3)]);
+    }
+    RunProperties(X, P.Mark);
+    X.End();
+    for (const TDocxRun& r : P.Runs) {
+        if (r.Picture >= 0) PictureRun(X, r, M.Pictures[static_cast<std::size_t>(r.Picture)], r.Picture);
+        else TextRun(X, r);
+    }
+    X.End();
+}
+
+// The font a run is shown in, after the styles.
+std::u16string RunFontName(const TDocxModel& M, const TDocxPara& P, const TDocxRun& R) {
+    if (R.Font.Name) return *R.Font.Name;
+    const int s = StyleIndex(P.Style);
+    if (M.StyleFonts[static_cast<std::size_t>(s)].Name) return *M.StyleFonts[static_cast<std::size_t>(s)].Name;
+    return StyleDefaults[s].Font;
+}
+double RunFontSize(const TDocxModel& M, const TDocxPara& P, const TDocxRun& R) {
+    if (R.Font.Size) return *R.Font.Size;
+    const int s = StyleIndex(P.Style);
+    if (M.StyleFonts[static_cast<std::size_t>(s)].Size) return *M.StyleFonts[static_cast<std::size_t>(s)].Size;
+    return StyleDefaults[s].Size;
+}
+
+// Column widths in points: the widest line of each column plus the cell
+// padding, shrunk to the text width when the table would not fit; equal
+// columns across the text width when the table is not fitted.
+std::vector<double> ColumnWidths(const TDocxModel& M, const TDocxTable& T) {
+    const double textWidth = DocxPageWidth - M.LeftMargin - M.RightMargin;
+    const auto n = static_cast<std::size_t>(T.Columns);
+    std::vector<double> widths(n, textWidth / static_cast<double>(n));
+    if (T.AutoFit != 1) return widths;
+    double total = 0;
+    for (std::size_t c = 0; c < n; ++c) {
+        double widest = 0;
+        for (const TDocxRow& row : T.Rows)
+            for (const TDocxPara& p : row.Cells[c].Paras) {
+                double w = 0;
+                for (const TDocxRun& r : p.Runs) {
+                    if (r.Picture >= 0) {
+                        w += M.Pictures[static_cast<std::size_t>(r.Picture)].Width;
+                        continue;
+                    }
+                    const bool small = r.Font.Subscript.value_or(false) || r.Font.Superscript.value_or(false);
+                    w += DocxTextWidth(r.Text, RunFontName(M, p, r),
+                                       RunFontSize(M, p, r) * (small ? 0.65 : 1.0),
+                                       r.Font.Bold.value_or(false));
+                }
+                widest = std::max(widest, w);
+            }
+        widths[c] = widest + 2 * CellMargin + 2;
+        total += widths[c];
+    }
+    if (total > textWidth)
+        for (double& w : widths) w *= textWidth / total;
+    return widths;
+}
+
+void Table(TXml& X, const TDocxModel& M, const TDocxTable& T) {
+    const std::vector<double> widths = ColumnWidths(M, T);
+    X.Start("w:tbl");
+    X.Start("w:tblPr");
+    X.Empty("w:tblW");
+    X.Attr("w:w", 0LL);
+    X.Attr("w:type", "auto");
+    if (T.Borders) {
+        X.Start("w:tblBorders");
+        for (const char* side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
+            X.Val(side, QStringLiteral("single"));
+            X.Attr("w:sz", 4LL);
+            X.Attr("w:space", 0LL);
+            X.Attr("w:color", "auto");
+        }
+        X.End();
+    }
+    X.Empty("w:tblLayout");
+    X.Attr("w:type", T.AutoFit == 1 ? "autofit" : "fixed");
+    X.Start("w:tblCellMar");
+    for (const char* side : {"w:left", "w:right"}) {
+        X.Empty(side);
+        X.Attr("w:w", Twips(CellMargin));
+        X.Attr("w:type", "dxa");
+    }
+    X.End();
+    X.End(); // tblPr
+    X.Start("w:tblGrid");
+    for (double w : widths) {
+        X.Empty("w:gridCol");
+        X.Attr("w:w", Twips(w));
+    }
+    X.End();
+    for (const TDocxRow& row : T.Rows) {
+        X.Start("w:tr");
+        if (row.Heading) {
+            X.Start("w:trPr");
+            X.Empty("w:tblHeader");
+            X.End();
+        }
+        for (std::size_t c = 0; c < row.Cells.size(); ++c) {
+            X.Start("w:tc");
+            X.Start("w:tcPr");
+            X.Empty("w:tcW");
+            X.Attr("w:w", Twips(widths[c]));
+            X.Attr("w:type", "dxa");
+            if (row.Shading >= 0) {
+                X.Val("w:shd", QStringLiteral("clear"));
+                X.Attr("w:color", "auto");
+                X.Attr("w:fill", ColorHex(row.Shading));
+            }
+            X.End();
+            for (const TDocxPara& p : row.Cells[c].Paras) Paragraph(X, M, p);
+            X.End();
+        }
+        X.End();
+    }
+    X.End();
+}
+
+std::string DocumentXml(const TDocxModel& M) {
+    TXml X;
+    X.Start("w:document");
+    WordNamespaces(X);
+    X.Start("w:body");
+    for (const TDocxBlock& b : M.Body) {
+        if (b.IsTable) Table(X, M, b.Table);
+        else Paragraph(X, M, b.Para);
+    }
+    X.Start("w:sectPr");
+    if (M.PageNumbers) {
+        X.Empty("w:footerReference");
+        X.Attr("w:type", "default");
+        X.Attr("r:id", "rIdFooter1");
+        if (!M.PageNumbersOnFirstPage) {
+            X.Empty("w:footerReference");
+            X.Attr("w:type", "first");
+            X.Attr("r:id", "rIdFooter2");
+        }
+    }
+    X.Empty("w:pgSz");
+    X.Attr("w:w", Twips(DocxPageWidth));
+    X.Attr("w:h", Twips(DocxPageHeight));
+    X.Empty("w:pgMar");
+    X.Attr("w:top", Twips(M.TopMargin));
+    X.Attr("w:right", Twips(M.RightMargin));
+    X.Attr("w:bottom", Twips(M.BottomMargin));
+    X.Attr("w:left", Twips(M.LeftMargin));
+    X.Attr("w:header", 708LL);
+    X.Attr("w:footer", 708LL);
+    X.Attr("w:gutter", 0LL);
+    if (M.PageNumbers && !M.PageNumbersOnFirstPage) X.Empty("w:titlePg");
+    X.End();
+    X.End();
+    X.End();
+    return X.Finish();
+}
+
+std::string StylesXml(const TDocxModel& M) {
+    TXml X;
+    X.Start("w:styles");
+    X.Attr("xmlns:w", NsW);
+    X.Start("w:docDefaults");
+    X.Start("w:rPrDefault");
+    X.Start("w:rPr");
+    X.Val("w:lang", QStringLiteral("hr-HR"));
+    X.End();
+    X.End();
+    X.Start("w:pPrDefault");
+    X.Start("w:pPr");
+    X.Empty("w:spacing");
+    X.Attr("w:after", 0LL);
+    X.Attr("w:line", 240LL);
+    X.Attr("w:lineRule", "auto");
+    X.End();
+    X.End();
+    X.End();
+    for (int i = 0; i < 4; ++i) {
+        const TStyleDefault& d = StyleDefaults[i];
+        const TDocxFont& set = M.StyleFonts[static_cast<std::size_t>(i)];
+        X.Start("w:style");
+        X.Attr("w:type", "paragraph");
+        if (i == 0) X.Attr("w:default", "1");
+        X.Attr("w:styleId", d.Id);
+        X.Val("w:name", Q(d.Name));
+        if (i > 0) {
+            X.Val("w:basedOn", QStringLiteral("Normal"));
+            X.Val("w:next", QStringLiteral("Normal"));
+            X.Val("w:uiPriority", 9);
+        }
+        X.Empty("w:qFormat");
+        X.Start("w:pPr");
+        if (i > 0) X.Empty("w:keepNext");
+        X.Empty("w:spacing");
+        X.Attr("w:before", Twips(d.Before));
+        X.Attr("w:after", Twips(d.After));
+        if (i > 0) X.Val("w:outlineLvl", i - 1);
+        X.End();
+        TDocxFont f = set;
+        if (!f.Name) f.Name = d.Font;
+        if (!f.Size) f.Size = d.Size;
+        if (!f.Bold && d.Bold) f.Bold = true;
+        if (!f.Italic && d.Italic) f.Italic = true;
+        RunProperties(X, f);
+        X.End();
+    }
+    // Table defaults: the cell padding Word gives new tables.
+    X.Start("w:style");
+    X.Attr("w:type", "table");
+    X.Attr("w:default", "1");
+    X.Attr("w:styleId", "TableNormal");
+    X.Val("w:name", QStringLiteral("Normal Table"));
+    X.Empty("w:semiHidden");
+    X.Start("w:tblPr");
+    X.Empty("w:tblInd");
+    X.Attr("w:w", 0LL);
+    X.Attr("w:type", "dxa");
+    X.Start("w:tblCellMar");
+    for (const char* side : {"w:top", "w:left", "w:bottom", "w:right"}) {
+        X.Empty(side);
+        X.Attr("w:w", std::string_view(side) == "w:left" || std::string_view(side) == "w:right" ? Twips(CellMargin) : 0LL);
+        X.Attr("w:type", "dxa");
+    }
+    X.End();
+    X.End();
+    X.End();
+    X.End();
+    return X.Finish();
+}
+
+std::string FooterXml(bool PageField, int Alignment) {
+    TXml X;
+    X.Start("w:ftr");
+    WordNamespaces(X);
+    X.Start("w:p");
+    X.Start("w:pPr");
+    static const char* const jc[] = {"left", "center", "right"};
+    X.Val("w:jc", jc[std::clamp(Alignment, 0, 2)]);
+    X.End();
+    if (PageField) {
+        auto fld = [&](const char* type) {
+            X.Start("w:r");
+            X.Empty("w:fldChar");
+            X.Attr("w:fldCharType", type);
+            X.End();
+        };
+        fld("begin");
+        X.Start("w:r");
+        X.Start("w:instrText");
+        X.Attr("xml:space", "preserve");
+        X.Text(QStringLiteral(" PAGE "));
+        X.End();
+        X.End();
+        fld("separate");
+        X.Start("w:r");
+        X.Start("w:t");
+        X.Text(QStringLiteral("1"));
+        X.End();
+        X.End();
+        fld("end");
+    }
+    X.End();
+    X.End();
+    return X.Finish();
+}
+
+// Plain text of the first Heading 1 paragraph: the document's title.
+QString Title(const TDocxModel& M) {
+    for (const TDocxBlock& b : M.Body)
+        if (!b.IsTable && b.Para.Style == WordStyleHeading1) {
+            std::u16string t;
+            for (const TDocxRun& r : b.Para.Runs) t += r.Text;
+            return Q(XmlSafe(t));
+        }
+    return {};
+}
+
+std::string CoreXml(const TDocxModel& M) {
+    TXml X;
+    X.Start("cp:coreProperties");
+    X.Attr("xmlns:cp", "http://schemas.openxmlformats.org/package/2006/metadata/core-properties");
+    X.Attr("xmlns:dc", "http://purl.org/dc/elements/1.1/");
+    X.Start("dc:title");
+    X.Text(Title(M));
+    X.End();
+    X.Start("dc:creator");
+    X.Text(QStringLiteral("Lamvera"));
+    X.End();
+    X.End();
+    return X.Finish();
+}
+
+void Relationship(TXml& X, const QString& Id, const QString& Type, const QString& Target) {
+    X.Empty("Relationship");
+    X.Attr("Id", Id);
+    X.Attr("Type", Type);
+    X.Attr("Target", Target);
+}
+
+std::string PackageRelsXml() {
+    TXml X;
+    X.Start("Relationships");
+    X.Attr("xmlns", NsPkgRel);
+    Relationship(X, QStringLiteral("rId1"), Q(RelBase) + QStringLiteral("officeDocument"),
+                 QStringLiteral("word/document.xml"));
+    Relationship(X, QStringLiteral("rId2"),
+                 QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties"),
+                 QStringLiteral("docProps/core.xml"));
+    X.End();
+    return X.Finish();
+}
+
+int FooterCount(const TDocxModel& M) {
+    if (!M.PageNumbers) return 0;
+    return M.PageNumbersOnFirstPage ? 1 : 2;
+}
+
+std::string DocumentRelsXml(const TDocxModel& M) {
+    TXml X;
+    X.Start("Relationships");
+    X.Attr("xmlns", NsPkgRel);
+    Relationship(X, QStringLiteral("rIdStyles"), Q(RelBase) + QStringLiteral("styles"),
+                 QStringLiteral("styles.xml"));
+    for (int i = 1; i <= FooterCount(M); ++i)
+        Relationship(X, QStringLiteral("rIdFooter%1").arg(i), Q(RelBase) + QStringLiteral("footer"),
+                     QStringLiteral("footer%1.xml").arg(i));
+    for (std::size_t i = 0; i < M.Pictures.size(); ++i)
+        Relationship(X, QStringLiteral("rIdImage%1").arg(i + 1), Q(RelBase) + QStringLiteral("image"),
+                     QStringLiteral("media/image%1.emf").arg(i + 1));
+    X.End();
+    return X.Finish();
+}
+
+std::string ContentTypesXml(const TDocxModel& M) {
+    TXml X;
+    X.Start("Types");
+    X.Attr("xmlns", "http://schemas.openxmlformats.org/package/2006/content-types");
+    auto def = [&](const char* ext, const char* type) {
+        X.Empty("Default");
+        X.Attr("Extension", ext);
+        X.Attr("ContentType", type);
+    };
+    auto over = [&](const QString& part, const char* type) {
+        X.Empty("Override");
+        X.Attr("PartName", part);
+        X.Attr("ContentType", type);
+    };
+    def("rels", "application/vnd.openxmlformats-package.relationships+xml");
+    def("xml", "application/xml");
+    def("emf", "image/x-emf");
+    over(QStringLiteral("/word/document.xml"),
+         "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml");
+    over(QStringLiteral("/word/styles.xml"),
+         "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml");
+    for (int i = 1; i <= FooterCount(M); ++i)
+        over(QStringLiteral("/word/footer%1.xml").arg(i),
+             "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml");
+    over(QStringLiteral("/docProps/core.xml"), "application/vnd.openxmlformats-package.core-properties+xml");
+    X.End();
+    return X.Finish();
+}
+
+struct TPart {
+    std::string Name;
+    std::string Data;
+};
+
+// Zips the parts in memory; a fixed time stamp keeps the bytes the same run to run.
+std::string Zip(const std::vector<TPart>& Parts) {
+    constexpr time_t FixedTime = 1262304000; // 2010-01-01
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* out = zip_source_buffer_create(nullptr, 0, 0, &error);
+    if (!out) throw EError("Nije moguće složiti dokument (zip).");
+    zip_t* za = zip_open_from_source(out, ZIP_TRUNCATE, &error);
+    if (!za) {
+        zip_source_free(out);
+        throw EError("Nije moguće složiti dokument (zip).");
+    }
+    zip_source_keep(out);
+    bool ok = true;
+    for (const TPart& p : Parts) {
+        zip_source_t* s = zip_source_buffer(za, p.Data.data(), p.Data.size(), 0);
+        const zip_int64_t idx = s ? zip_file_add(za, p.Name.c_str(), s, ZIP_FL_ENC_UTF_8) : -1;
+        if (idx < 0) {
+            if (s) zip_source_free(s);
+            ok = false;
+            break;
+        }
+        zip_file_set_mtime(za, static_cast<zip_uint64_t>(idx), FixedTime, 0);
+    }
+    if (!ok || zip_close(za) != 0) {
+        zip_discard(za);
+        zip_source_free(out);
+        throw EError("Nije moguće složiti dokument (zip).");
+    }
+    std::string bytes;
+    zip_stat_t st;
+    if (zip_source_stat(out, &st) == 0 && zip_source_open(out) == 0) {
+        bytes.resize(static_cast<std::size_t>(st.size));
+        const zip_int64_t n = zip_source_read(out, bytes.data(), st.size);
+        zip_source_close(out);
+        if (n < 0 || static_cast<zip_uint64_t>(n) != st.size) bytes.clear();
+    }
+    zip_source_free(out);
+    if (bytes.empty()) throw EError("Nije moguće složiti dokument (zip).");
+    return bytes;
+}
+
+} // namespace
+
+std::string DocxPackage(const TDocxModel& Model) {
+    std::vector<TPart> parts;
+    parts.push_back({"[Content_Types].xml", ContentTypesXml(Model)});
+    parts.push_back({"_rels/.rels", PackageRelsXml()});
+    parts.push_back({"docProps/core.xml", CoreXml(Model)});
+    parts.push_back({"word/document.xml", DocumentXml(Model)});
+    parts.push_back({"word/styles.xml", StylesXml(Model)});
+    parts.push_back({"word/_rels/document.xml.rels", DocumentRelsXml(Model)});
+    if (Model.PageNumbers) parts.push_back({"word/footer1.xml", FooterXml(true, Model.PageNumberAlignment)});
+    if (Model.PageNumbers && !Model.PageNumbersOnFirstPage)
+        parts.push_back({"word/footer2.xml", FooterXml(false, Model.PageNumberAlignment)});
+    for (std::size_t i = 0; i < Model.Pictures.size(); ++i)
+        parts.push_back({"word/media/image" + std::to_string(i + 1) + ".emf", Model.Pictures[i].Data});
+    return Zip(parts);
+}

@@ -1,0 +1,113 @@
+// The part of Word's automation model that the report export drives: the
+// application, its document and selection, tables, inline pictures. Members
+// carry Word's names and Word's values (points, 0x00BBGGRR colours, built-in
+// style numbers). Backends: a .docx writer (DocxWord.h) and, in tests, a fake
+// that records every call. A failing call raises an exception.
+#pragma once
+
+#include <memory>
+#include <string>
+
+inline constexpr int WordColorAutomatic = -16777216; // wdColorAutomatic
+inline constexpr int WordStyleNormal = -1;           // wdStyleNormal
+inline constexpr int WordStyleHeading1 = -2;         // Heading 2 = -3, Heading 3 = -4
+inline constexpr int WordAlignLeft = 0;
+inline constexpr int WordAlignCenter = 1;
+inline constexpr int WordStory = 6;                  // EndKey / HomeKey unit: whole document
+inline constexpr int WordCollapseStart = 1;
+inline constexpr int WordCollapseEnd = 0;
+inline constexpr int WordAutoFitContent = 1;
+inline constexpr int WordTrue = -1;                  // msoTrue of LockAspectRatio
+
+// Font of the selection (text typed next) or of a style.
+class TWordFont {
+public:
+    virtual ~TWordFont() = default;
+    virtual void SetName(const std::u16string& Name) = 0;
+    virtual void SetSize(double Points) = 0;
+    virtual void SetBold(bool Bold) = 0;
+    virtual void SetItalic(bool Italic) = 0;
+    virtual void SetSubscript(bool Subscript) = 0;
+    virtual void SetSuperscript(bool Superscript) = 0;
+    virtual void SetColor(int Color) = 0; // 0x00BBGGRR or WordColorAutomatic
+};
+
+// Format of the paragraph holding the insertion point. Lengths in points.
+class TWordParagraphFormat {
+public:
+    virtual ~TWordParagraphFormat() = default;
+    virtual void SetAlignment(int Alignment) = 0; // WordAlignLeft, WordAlignCenter
+    virtual void SetLeftIndent(double Points) = 0;
+    virtual void SetSpaceBefore(double Points) = 0;
+    virtual void SetSpaceAfter(double Points) = 0;
+};
+
+// A place in the document (Selection.Range, Cell(r, c).Range).
+class TWordRange {
+public:
+    virtual ~TWordRange() = default;
+    virtual void Select() = 0; // the selection becomes this range
+};
+
+class TWordInlineShape {
+public:
+    virtual ~TWordInlineShape() = default;
+    virtual void SetLockAspectRatio(int Value) = 0; // WordTrue: height follows width
+    virtual void SetWidth(double Points) = 0;
+};
+
+class TWordTable {
+public:
+    virtual ~TWordTable() = default;
+    virtual void SetBordersEnable(bool Enable) = 0;                    // Borders.Enable
+    virtual std::unique_ptr<TWordRange> CellRange(int Row, int Column) = 0; // Cell(r, c).Range, 1-based
+    virtual void SetRowShading(int Row, int Color) = 0; // Rows.Item(r).Shading.BackgroundPatternColor
+    virtual void SetRowHeadingFormat(int Row, bool Heading) = 0; // Rows.Item(r).HeadingFormat
+    virtual void AutoFitBehavior(int Behavior) = 0;                // WordAutoFitContent
+};
+
+class TWordPageSetup {
+public:
+    virtual ~TWordPageSetup() = default;
+    virtual void SetTopMargin(double Points) = 0;
+    virtual void SetBottomMargin(double Points) = 0;
+    virtual void SetLeftMargin(double Points) = 0;
+    virtual void SetRightMargin(double Points) = 0;
+};
+
+class TWordSelection {
+public:
+    virtual ~TWordSelection() = default;
+    virtual void SetStyle(int Style) = 0; // built-in style of the paragraph
+    virtual TWordFont& Font() = 0;
+    virtual TWordParagraphFormat& ParagraphFormat() = 0;
+    virtual void TypeText(const std::u16string& Text) = 0;
+    virtual void TypeParagraph() = 0;
+    virtual void EndKey(int Unit) = 0;
+    virtual void HomeKey(int Unit) = 0;
+    virtual std::unique_ptr<TWordRange> Range() = 0;
+    virtual void Collapse(int Direction) = 0;
+    // InlineShapes.AddPicture: the picture file at the insertion point.
+    virtual std::unique_ptr<TWordInlineShape> AddPicture(const std::string& FileName, bool LinkToFile,
+                                                         bool SaveWithDocument) = 0;
+};
+
+class TWordDocument {
+public:
+    virtual ~TWordDocument() = default;
+    virtual TWordPageSetup& PageSetup() = 0;
+    virtual TWordFont& StyleFont(int Style) = 0; // Styles.Item(Style).Font
+    // Sections.Item(Section).Footers.Item(Footer).PageNumbers.Add(Alignment, FirstPage)
+    virtual void AddPageNumbers(int Section, int Footer, int Alignment, bool FirstPage) = 0;
+    // Tables.Add: an empty table at Range.
+    virtual std::unique_ptr<TWordTable> AddTable(const TWordRange& Range, int Rows, int Columns) = 0;
+};
+
+class TWordApplication {
+public:
+    virtual ~TWordApplication() = default;
+    virtual void SetScreenUpdating(bool On) = 0;
+    virtual void SetVisible(bool Visible) = 0;
+    virtual TWordDocument& AddDocument() = 0; // Documents.Add: new empty active document
+    virtual TWordSelection& Selection() = 0;
+};

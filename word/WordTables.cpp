@@ -1,0 +1,105 @@
+// Tables and figures of the Word report.
+#include "word/WordTables.h"
+
+#include <charconv>
+
+#include <unistd.h>
+
+#include "calc/Error.h"
+#include "draw/TimberDraw.h"
+#include "word/WordFormat.h"
+
+namespace {
+
+constexpr int HeaderShading = 15263976; // grey 232, 232, 232
+constexpr double PictureWidth = 450;    // points
+
+int ParseFigureNumber(const std::string& Text) {
+    int value = 0;
+    const char* first = Text.data();
+    const char* last = first + Text.size();
+    if (first != last && *first == '+') ++first;
+    auto [end, ec] = std::from_chars(first, last, value);
+    if (Text.empty() || ec != std::errc() || end != last)
+        throw EError("'" + Text + "' nije ispravan cijeli broj.");
+    if (value < 0 || value >= FigureCount)
+        throw EError("Slika " + std::to_string(value) + " ne postoji.");
+    return value;
+}
+
+} // namespace
+
+std::vector<std::string> SplitCells(const std::string& Row) {
+    std::vector<std::string> cells;
+    std::string cur;
+    bool open = false; // a cell has started and not yet ended
+    for (std::size_t i = 0; i < Row.size(); ++i) {
+        const char c = Row[i];
+        if (c == '\t' || c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < Row.size() && Row[i + 1] == '\n') ++i;
+            cells.push_back(cur);
+            cur.clear();
+            open = false;
+        } else {
+            cur.push_back(c);
+            open = true;
+        }
+    }
+    if (open) cells.push_back(cur);
+    return cells;
+}
+
+void WriteTable(TWordDocument& Document, TWordSelection& Selection,
+                const std::vector<std::string>& Rows) {
+    std::vector<std::vector<std::string>> cells;
+    cells.reserve(Rows.size());
+    std::size_t columns = 1;
+    for (const std::string& row : Rows) {
+        cells.push_back(SplitCells(row));
+        if (cells.back().size() > columns) columns = cells.back().size();
+    }
+
+    FormatParagraph(Selection, "TB");
+    const std::unique_ptr<TWordRange> at = Selection.Range();
+    const std::unique_ptr<TWordTable> table =
+        Document.AddTable(*at, static_cast<int>(Rows.size()), static_cast<int>(columns));
+    table->SetBordersEnable(true);
+    for (std::size_t r = 0; r < cells.size(); ++r)
+        for (std::size_t c = 0; c < cells[r].size(); ++c) {
+            table->CellRange(static_cast<int>(r + 1), static_cast<int>(c + 1))->Select();
+            Selection.Collapse(WordCollapseStart);
+            WriteRuns(Selection, cells[r][c], r == 0);
+        }
+
+    // The header row's looks are not worth failing the report for.
+    try {
+        table->SetRowShading(1, HeaderShading);
+        table->SetRowHeadingFormat(1, true);
+        table->AutoFitBehavior(WordAutoFitContent);
+    } catch (...) {
+    }
+    Selection.EndKey(WordStory);
+}
+
+void InsertFigure(TWordSelection& Selection, const std::string& Text, const TTimberInput& Input,
+                  const TTimberRes& Res, TExportFigures& Figures) {
+    const int figure = ParseFigureNumber(Text);
+    ++Figures.FigureCounter;
+    const std::string fileName = Figures.TempFolder + "drvo_slika_" +
+                                 std::to_string(static_cast<long long>(getpid())) + "_" +
+                                 std::to_string(Figures.FigureCounter) + ".emf";
+    Figures.SaveFigure(figure, Input, Res, fileName);
+    Figures.TempFiles.push_back(fileName);
+
+    const std::unique_ptr<TWordInlineShape> shape = Selection.AddPicture(fileName, false, true);
+    shape->SetLockAspectRatio(WordTrue);
+    shape->SetWidth(PictureWidth);
+    Selection.EndKey(WordStory);
+    Selection.TypeParagraph();
+
+    FormatParagraph(Selection, "CP");
+    WriteRuns(Selection,
+              "Slika " + std::to_string(Figures.FigureCounter) + ": " + FigureCaptions[figure],
+              false);
+    Selection.TypeParagraph();
+}

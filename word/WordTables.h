@@ -1,0 +1,41 @@
+// The two compound elements of the Word report: a block of table-row lines as
+// one table, and a picture line as a figure metafile with its numbered caption.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calc/TimberCalc.h"
+#include "word/WordApi.h"
+
+// Draws figure 0..10 into an 800 × 330 Enhanced Metafile and writes it to
+// FileName, replacing a file of that name.
+void SaveFigureMetafile(int Figure, const TTimberInput& Input, const TTimberRes& Res,
+                        const std::string& FileName);
+
+using TFigureWriter = void (*)(int Figure, const TTimberInput& Input, const TTimberRes& Res,
+                               const std::string& FileName);
+
+// The figure state of one export, shared with the driver.
+struct TExportFigures {
+    std::string TempFolder;             // private folder of this export, ending in '/'
+    std::vector<std::string> TempFiles; // metafiles written so far; the driver deletes them
+    int FigureCounter = 0;              // figures inserted so far
+    TFigureWriter SaveFigure = SaveFigureMetafile;
+};
+
+// Cells of one row text: cut at tabs and line breaks; a break at the very end
+// adds no empty cell, an empty text has none.
+std::vector<std::string> SplitCells(const std::string& Row);
+
+// Adds the table of one block of row texts at the insertion point (first row
+// bold, shaded and repeated on every page) and leaves the insertion point at
+// the end of the document.
+void WriteTable(TWordDocument& Document, TWordSelection& Selection,
+                const std::vector<std::string>& Rows);
+
+// The picture line Text (a figure number): draws the figure into a new metafile
+// of the export's folder, inserts it 450 pt wide in the current (centred)
+// paragraph and types the caption "Slika N: ..." in a paragraph of its own.
+void InsertFigure(TWordSelection& Selection, const std::string& Text, const TTimberInput& Input,
+                  const TTimberRes& Res, TExportFigures& Figures);
