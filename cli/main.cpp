@@ -1,0 +1,234 @@
+// lamvera-report: the window's check, report, figures and Word document from
+// the command line, for one case or a list of cases in a JSON file.
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "canvas/FigureImage.h"
+#include "canvas/QtFonts.h"
+#include "cli/CaseFile.h"
+#include "draw/TimberDraw.h"
+#include "markup/MarkupUtil.h"
+#include "markup/ReportLines.h"
+#include "ui/ReportText.h"
+#include "word/WordExport.h"
+#include "word/WordTables.h"
+
+namespace {
+
+// Standard error carries only the tool's own messages: Qt's informational
+// warnings (for instance about the runtime folder) are dropped.
+void QuietQtMessages(QtMsgType Type, const QMessageLogContext&, const QString& Msg) {
+    if (Type == QtCriticalMsg || Type == QtFatalMsg) std::cerr << Msg.toStdString() << "\n";
+}
+
+constexpr int ExitPass = 0;
+constexpr int ExitFail = 1;
+constexpr int ExitError = 2;
+
+struct TOptions {
+    std::string Input;
+    std::string Docx;
+    std::string Figures;
+    bool Json = false;
+    bool Help = false;
+};
+
+void PrintHelp() {
+    std::cout << "Upotreba: lamvera-report [--docx DATOTEKA] [--figures MAPA] [--json] "
+                 "slučaj.json | -\n\n"
+                 "Provjerava drveni presjek prema HRN EN 1995-1-1 kao prozor programa Lamvera.\n"
+                 "Ulaz je JSON objekt (jedan slučaj) ili niz objekata (više slučajeva);\n"
+                 "ključ koji nedostaje ima zadanu vrijednost prozora, {} je zadani primjer.\n"
+                 "Brojevi kao JSON brojevi ili tekst kao u prozoru (\"0,67\" ili \"0.67\").\n\n"
+                 "  --docx DATOTEKA  Word izvještaj (za niz: mapa, jedan dokument po slučaju)\n"
+                 "  --figures MAPA   slike izvještaja kao slika_N.png i slika_N.emf\n"
+                 "  --json           provjere i eta_max kao JSON umjesto teksta\n"
+                 "  --help           ova pomoć\n\n"
+                 "Izlazni status: 0 svi slučajevi zadovoljavaju, 1 neki ne zadovoljava,\n"
+                 "2 neispravan ulaz ili greška pri pisanju.\n\nKljučevi:\n";
+    for (const TCaseKey& k : CaseKeys())
+        std::cout << "  " << PadText(k.Key, 14, true) << k.Meaning << "\n";
+}
+
+bool ParseArgs(int argc, char** argv, TOptions& O) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            O.Help = true;
+        } else if (a == "--json") {
+            O.Json = true;
+        } else if ((a == "--docx" || a == "--figures") && i + 1 < argc) {
+            (a == "--docx" ? O.Docx : O.Figures) = argv[++i];
+        } else if (a == "-" || (!a.empty() && a[0] != '-')) {
+            if (!O.Input.empty()) return false;
+            O.Input = a;
+        } else {
+            return false;
+        }
+    }
+    return O.Help || !O.Input.empty();
+}
+
+std::string ReadAll(const std::string& Path) {
+    if (Path == "-") {
+        return std::string(std::istreambuf_iterator<char>(std::cin), {});
+    }
+    std::ifstream f(Path, std::ios::binary);
+    if (!f) throw EError("Nije moguće pročitati datoteku: " + Path);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// An element designation reduced to a file name: letters, digits, blank, "-"
+// and "_" stay, everything else (path separators included) becomes "_".
+std::string SafeName(const std::string& S) {
+    std::u16string w = ToWide(S), out;
+    for (char16_t c : w) {
+        bool keep = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') ||
+                    (c >= u'a' && c <= u'z') || c == u' ' || c == u'-' || c == u'_' ||
+                    (c >= 0xC0 && c <= 0x17F && c != 0xD7 && c != 0xF7);
+        out.push_back(keep ? c : u'_');
+    }
+    std::string r = ToUtf8(out);
+    while (!r.empty() && r.back() == ' ') r.pop_back();
+    while (!r.empty() && r.front() == ' ') r.erase(r.begin());
+    return r;
+}
+
+std::string CaseStem(std::size_t Index, const std::string& Element) {
+    std::string n = std::to_string(Index + 1);
+    if (n.size() < 3) n.insert(0, 3 - n.size(), '0');
+    std::string e = SafeName(Element);
+    return e.empty() ? n : n + "_" + e;
+}
+
+void EnsureDir(const std::string& Dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(Dir, ec);
+    if (!std::filesystem::is_directory(Dir))
+        throw EError("Nije moguće napraviti mapu: " + Dir);
+}
+
+// The figures the report places, each as slika_N.png (screen) and slika_N.emf (report).
+void WriteFigures(const TReport& Lines, const TTimberInput& In, const TTimberRes& Res,
+                  const std::string& Dir) {
+    EnsureDir(Dir);
+    std::set<int> done;
+    for (const std::string& line : Lines) {
+        if (LineKind(line) != "PI") continue;
+        const std::string text = LineText(line);
+        int n = -1;
+        for (int f = 0; f < FigureCount; ++f)
+            if (text == std::to_string(f)) n = f;
+        if (n < 0 || !done.insert(n).second) continue;
+        const std::string stem = Dir + "/slika_" + std::to_string(n);
+        if (!RenderFigureImage(n, In, Res).save(QString::fromStdString(stem + ".png"), "PNG"))
+            throw EError("Nije moguće zapisati sliku: " + stem + ".png");
+        SaveFigureMetafile(n, In, Res, stem + ".emf");
+    }
+}
+
+nlohmann::json CaseJson(const TTimberInput& In, const TTimberRes& Res) {
+    nlohmann::json checks = nlohmann::json::array();
+    for (const TCheck& c : Res.Checks)
+        checks.push_back({{"point", c.Point},
+                          {"title", MarkupToPlain(c.Title)},
+                          {"clause", c.Clause},
+                          {"eta", c.Eta},
+                          {"pass", Passes(c.Eta)}});
+    return {{"element", In.Element},
+            {"checks", checks},
+            {"eta_max", Res.EtaMax},
+            {"pass", Passes(Res.EtaMax)}};
+}
+
+int Run(const TOptions& O) {
+    bool isArray = false;
+    const std::vector<TCase> cases = ReadCaseFile(ReadAll(O.Input), isArray);
+
+    // Every case is read and validated before anything is calculated or written.
+    std::vector<TTimberInput> inputs(cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        try {
+            ReadInputTexts(cases[i].Texts, inputs[i]);
+        } catch (const EError& e) {
+            if (!isArray) throw;
+            throw EError("Slučaj " + std::to_string(i + 1) + ": " + e.what());
+        }
+    }
+
+    bool allPass = true;
+    nlohmann::json jsonOut = nlohmann::json::array();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const TTimberInput& in = inputs[i];
+        TTimberRes res;
+        TReport lines;
+        CalculateTimber(in, res, lines);
+        allPass = allPass && Passes(res.EtaMax);
+
+        if (!O.Docx.empty()) {
+            std::string file = O.Docx;
+            if (isArray) {
+                EnsureDir(O.Docx);
+                file = O.Docx + "/" + CaseStem(i, in.Element) + ".docx";
+            }
+            ExportToDocxFile(lines, in, res, file);
+        }
+        if (!O.Figures.empty())
+            WriteFigures(lines, in, res,
+                         isArray ? O.Figures + "/" + CaseStem(i, in.Element) : O.Figures);
+
+        if (O.Json) {
+            jsonOut.push_back(CaseJson(in, res));
+        } else if (isArray) {
+            std::cout << PadText(std::to_string(i + 1), 4, false) << "  "
+                      << PadText(in.Element.empty() ? "-" : in.Element, 24, true)
+                      << "  eta_max = " << PadText(FixStr(res.EtaMax, 3), 6, false) << "   "
+                      << (Passes(res.EtaMax) ? "PRESJEK ZADOVOLJAVA" : "PRESJEK NE ZADOVOLJAVA")
+                      << "\n";
+        } else {
+            for (const std::string& l : ReportMemoLines(lines)) std::cout << l << "\n";
+            std::cout << "\n";
+            for (const std::string& l : ResultListLines(res)) std::cout << l << "\n";
+        }
+    }
+    if (O.Json) std::cout << (isArray ? jsonOut : jsonOut[0]).dump(2) << "\n";
+    std::cout.flush();
+    if (!std::cout) throw EError("Greška pri pisanju izlaza.");
+    return allPass ? ExitPass : ExitFail;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    TOptions opts;
+    if (!ParseArgs(argc, argv, opts)) {
+        std::cerr << "Neispravni argumenti. Pokrenite lamvera-report --help.\n";
+        return ExitError;
+    }
+    if (opts.Help) {
+        PrintHelp();
+        return ExitPass;
+    }
+    // Figures and documents are measured with the program's fonts; no window is shown.
+    qInstallMessageHandler(QuietQtMessages);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    setlocale(LC_TIME, "");
+    QGuiApplication app(argc, argv);
+    setlocale(LC_NUMERIC, "C");
+    RegisterProgramFonts();
+    SetDecimalSeparator(',');
+    try {
+        return Run(opts);
+    } catch (const EError& e) {
+        std::cerr << e.what() << "\n";
+        return ExitError;
+    }
+}
