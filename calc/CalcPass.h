@@ -5,7 +5,9 @@
 
 #include "calc/TimberCalc.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 // One run of CalculateTimber. Lives on the driver's stack for one call.
 struct TCalcPass {
@@ -25,14 +27,16 @@ struct TCalcPass {
     bool PerpTension = false; // F_t,90,d ≠ 0
 
     // Values the report prints but the result does not keep.
-    double Ky = 0, Kz = 0;        // auxiliary buckling values k of 6.27 / 6.28
-    double Ht = 0, Bt = 0;        // larger and smaller side for torsion, mm
-    double WTor = 0;              // torsional section modulus, mm³
-    std::string BucklingPoint;    // point of the flexural-buckling section
-    double TermM = 0;             // bending term t_m of 6.2.4, reused by 6.23 / 6.24
+    double Ky = 0, Kz = 0;     // auxiliary buckling values k of 6.27 / 6.28
+    double Ht = 0, Bt = 0;     // larger and smaller side for torsion, mm
+    double WTor = 0;           // torsional section modulus, mm³
+    std::string BucklingPoint; // point of the flexural-buckling section
+    double TermM = 0;          // bending term t_m of 6.2.4, reused by 6.23 / 6.24
 };
 
 // Report frame (TimberCalc.cpp).
+// Joins the pieces of one report line with a single allocation.
+std::string Cat(std::initializer_list<std::string_view> Pieces);
 std::string NextPoint();
 void AddVerdict(const std::string& Label, double Eta);
 
@@ -46,8 +50,8 @@ void WriteSectionValues(const TCalcPass& P);
 // Member stability (Stability.cpp).
 void ComputeBuckling(TCalcPass& P);
 void ComputeLateralTorsional(TCalcPass& P);
-void AddBucklingAxis(const TCalcPass& P, const std::string& Axis, double L, double I,
-                     double Lambda, double LambdaRel, double K, double Kc);
+void AddBucklingAxis(const TCalcPass& P, const std::string& Axis, double L, double I, double Lambda,
+                     double LambdaRel, double K, double Kc);
 void WriteFlexuralBuckling(TCalcPass& P);
 void WriteLateralTorsional(TCalcPass& P);
 

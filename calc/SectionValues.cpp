@@ -36,23 +36,23 @@ void ComputeSectionValues(TCalcPass& P) {
 
 void AddStrengthLine(const TCalcPass& P, const std::string& DesignSymbol,
                      const std::string& CharSymbol, double Xk, double Xd) {
-    AddFX(DesignSymbol + " = k_{mod} ~x " + CharSymbol + " / ~g_{M} = " + FixStr(P.In.KMod, 2) +
-          " ~x " + FixStr(Xk, 2) + " / " + FixStr(P.In.GammaM, 2) + " = " + FixStr(Xd, 2) +
-          " N/mm^{2}");
+    AddFX(Cat({DesignSymbol, " = k_{mod} ~x ", CharSymbol, " / ~g_{M} = ", FixStr(P.In.KMod, 2),
+               " ~x ", FixStr(Xk, 2), " / ", FixStr(P.In.GammaM, 2), " = ", FixStr(Xd, 2),
+               " N/mm^{2}"}));
 }
 
 void AddKhLines(const TCalcPass& P, const std::string& Suffix, double d, double Kh) {
     const bool glulam = P.Mat.Glulam;
     const double limit = glulam ? 600 : 150;
     if (d >= limit) {
-        AddFX("h = " + FixStr(d, 0) + (glulam ? " mm ~> 600 mm" : " mm ~> 150 mm") +
-              "   ~e   k_{h," + Suffix + "} = 1,000");
+        AddFX(Cat({"h = ", FixStr(d, 0), (glulam ? " mm ~> 600 mm" : " mm ~> 150 mm"),
+                   "   ~e   k_{h,", Suffix, "} = 1,000"}));
     } else if (glulam) {
-        AddFX("k_{h," + Suffix + "} = min{(600 / h)^{0,1}; 1,1} = min{(600 / " + FixStr(d, 0) +
-              ")^{0,1}; 1,1} = " + FixStr(Kh, 3));
+        AddFX(Cat({"k_{h,", Suffix, "} = min{(600 / h)^{0,1}; 1,1} = min{(600 / ", FixStr(d, 0),
+                   ")^{0,1}; 1,1} = ", FixStr(Kh, 3)}));
     } else {
-        AddFX("k_{h," + Suffix + "} = min{(150 / h)^{0,2}; 1,3} = min{(150 / " + FixStr(d, 0) +
-              ")^{0,2}; 1,3} = " + FixStr(Kh, 3));
+        AddFX(Cat({"k_{h,", Suffix, "} = min{(150 / h)^{0,2}; 1,3} = min{(150 / ", FixStr(d, 0),
+                   ")^{0,2}; 1,3} = ", FixStr(Kh, 3)}));
     }
 }
 
@@ -60,15 +60,15 @@ void WriteSectionValues(const TCalcPass& P) {
     const TTimberRes& R = P.Res;
     const std::string b = FixStr(P.In.B, 0), h = FixStr(P.In.H, 0);
     AddH2("3. Geometrijske karakteristike presjeka");
-    AddFX("A = b ~x h = " + b + " ~x " + h + " = " + NumStr(R.A) + " mm^{2}");
-    AddFX("W_{y} = b ~x h^{2} / 6 = " + b + " ~x " + h + "^{2} / 6 = " + NumStr(R.Wy) + " mm^{3}");
-    AddFX("I_{y} = b ~x h^{3} / 12 = " + b + " ~x " + h + "^{3} / 12 = " + NumStr(R.Iy) +
-          " mm^{4}");
-    AddFX("W_{z} = h ~x b^{2} / 6 = " + h + " ~x " + b + "^{2} / 6 = " + NumStr(R.Wz) + " mm^{3}");
-    AddFX("I_{z} = h ~x b^{3} / 12 = " + h + " ~x " + b + "^{3} / 12 = " + NumStr(R.Iz) +
-          " mm^{4}");
-    AddFX("i_{y} = h / ~r12 = " + FixStr(R.RadY, 1) + " mm;    i_{z} = b / ~r12 = " +
-          FixStr(R.RadZ, 1) + " mm");
+    AddFX(Cat({"A = b ~x h = ", b, " ~x ", h, " = ", NumStr(R.A), " mm^{2}"}));
+    AddFX(Cat({"W_{y} = b ~x h^{2} / 6 = ", b, " ~x ", h, "^{2} / 6 = ", NumStr(R.Wy), " mm^{3}"}));
+    AddFX(
+        Cat({"I_{y} = b ~x h^{3} / 12 = ", b, " ~x ", h, "^{3} / 12 = ", NumStr(R.Iy), " mm^{4}"}));
+    AddFX(Cat({"W_{z} = h ~x b^{2} / 6 = ", h, " ~x ", b, "^{2} / 6 = ", NumStr(R.Wz), " mm^{3}"}));
+    AddFX(
+        Cat({"I_{z} = h ~x b^{3} / 12 = ", h, " ~x ", b, "^{3} / 12 = ", NumStr(R.Iz), " mm^{4}"}));
+    AddFX(Cat({"i_{y} = h / ~r12 = ", FixStr(R.RadY, 1),
+               " mm;    i_{z} = b / ~r12 = ", FixStr(R.RadZ, 1), " mm"}));
 
     AddH2("4. Proračunske čvrstoće");
     AddTX("Proračunska vrijednost svojstva čvrstoće (izraz 2.14):  X_{d} = k_{mod} ~x X_{k} / "
@@ -84,8 +84,9 @@ void WriteSectionValues(const TCalcPass& P) {
                    : "Faktor visine presjeka za savijanje (3.2(3), puno drvo):");
     AddKhLines(P, "m", P.In.H, R.KhM);
     const double dMax = std::max(P.In.B, P.In.H);
-    AddTX("Faktor veličine presjeka za vlak paralelno s vlaknima (mjerodavna je veća dimenzija "
-          "presjeka, " +
-          FixStr(dMax, 0) + " mm):");
+    AddTX(
+        Cat({"Faktor veličine presjeka za vlak paralelno s vlaknima (mjerodavna je veća dimenzija "
+             "presjeka, ",
+             FixStr(dMax, 0), " mm):"}));
     AddKhLines(P, "t", dMax, R.KhT);
 }

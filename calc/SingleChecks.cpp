@@ -45,16 +45,16 @@ void ComputeTorsion(TCalcPass& P) {
 void WriteTension(TCalcPass& P) {
     const TTimberRes& R = P.Res;
     const std::string point = NextPoint();
-    AddH3(point + " Čisti vlak paralelno s vlaknima (6.1.2)");
+    AddH3(Cat({point, " Čisti vlak paralelno s vlaknima (6.1.2)"}));
     AddPI(1);
     AddTX("Normalno vlačno naprezanje jednoliko je raspodijeljeno po poprečnom presjeku:");
-    AddFX("~s_{t,0,d} = N_{d} / A = " + FixStr(P.In.Nd, 2) + " ~x 10^{3} / " + NumStrP(R.A) +
-          " = " + FixStr(R.SigmaT0d, 2) + " N/mm^{2}");
+    AddFX(Cat({"~s_{t,0,d} = N_{d} / A = ", FixStr(P.In.Nd, 2), " ~x 10^{3} / ", NumStrP(R.A),
+               " = ", FixStr(R.SigmaT0d, 2), " N/mm^{2}"}));
     const double resist = R.KhT * R.Ft0d;
     AddTX("Uvjet nosivosti (izraz 6.1):");
     AddFX("~s_{t,0,d} ~< k_{h,t} ~x f_{t,0,d}");
-    AddFX(FixStr(R.SigmaT0d, 2) + " " + CmpSign(R.SigmaT0d, resist) + " " + FixStr(R.KhT, 3) +
-          " ~x " + FixStr(R.Ft0d, 2) + " = " + FixStr(resist, 2) + " N/mm^{2}");
+    AddFX(Cat({FixStr(R.SigmaT0d, 2), " ", CmpSign(R.SigmaT0d, resist), " ", FixStr(R.KhT, 3),
+               " ~x ", FixStr(R.Ft0d, 2), " = ", FixStr(resist, 2), " N/mm^{2}"}));
     const double eta = R.SigmaT0d / resist;
     AddVerdict("~h = ~s_{t,0,d} / (k_{h,t} ~x f_{t,0,d})", eta);
     AppendCheck(P.Res, point, "Vlak paralelno s vlaknima", "6.1.2", eta, 1);
@@ -63,19 +63,19 @@ void WriteTension(TCalcPass& P) {
 void WritePerpTension(TCalcPass& P) {
     const TTimberRes& R = P.Res;
     const std::string point = NextPoint();
-    AddH3(point + " Čisti vlak okomito na vlakna (6.1.3)");
+    AddH3(Cat({point, " Čisti vlak okomito na vlakna (6.1.3)"}));
     AddPI(2);
     AddTX("Vlačna sila djeluje okomito na smjer vlakanaca i raspodijeljena je na površini "
           "b ~* l_{t,90}:");
     const double area = P.In.B * P.In.Lt90;
-    AddFX("A_{t,90} = b ~x l_{t,90} = " + FixStr(P.In.B, 0) + " ~x " + FixStr(P.In.Lt90, 0) +
-          " = " + NumStr(area) + " mm^{2}");
-    AddFX("~s_{t,90,d} = F_{t,90,d} / A_{t,90} = " + FixStr(std::fabs(P.In.Ft90Force), 2) +
-          " ~x 10^{3} / " + NumStrP(area) + " = " + FixStr(R.SigmaT90d, 3) + " N/mm^{2}");
+    AddFX(Cat({"A_{t,90} = b ~x l_{t,90} = ", FixStr(P.In.B, 0), " ~x ", FixStr(P.In.Lt90, 0),
+               " = ", NumStr(area), " mm^{2}"}));
+    AddFX(Cat({"~s_{t,90,d} = F_{t,90,d} / A_{t,90} = ", FixStr(std::fabs(P.In.Ft90Force), 2),
+               " ~x 10^{3} / ", NumStrP(area), " = ", FixStr(R.SigmaT90d, 3), " N/mm^{2}"}));
     AddTX("Uvjet nosivosti (izraz 6.2):");
     AddFX("~s_{t,90,d} ~< f_{t,90,d}");
-    AddFX(FixStr(R.SigmaT90d, 3) + " " + CmpSign(R.SigmaT90d, R.Ft90d) + " " +
-          FixStr(R.Ft90d, 3) + " N/mm^{2}");
+    AddFX(Cat({FixStr(R.SigmaT90d, 3), " ", CmpSign(R.SigmaT90d, R.Ft90d), " ", FixStr(R.Ft90d, 3),
+               " N/mm^{2}"}));
     const double eta = R.SigmaT90d / R.Ft90d;
     AddVerdict("~h = ~s_{t,90,d} / f_{t,90,d}", eta);
     AddNT("Napomena: vlačna čvrstoća okomito na vlakanca vrlo je mala i osjetljiva na pukotine. "
@@ -87,15 +87,15 @@ void WritePerpTension(TCalcPass& P) {
 void WriteCompression(TCalcPass& P) {
     const TTimberRes& R = P.Res;
     const std::string point = NextPoint();
-    AddH3(point + " Čisti tlak paralelno s vlaknima (6.1.4)");
+    AddH3(Cat({point, " Čisti tlak paralelno s vlaknima (6.1.4)"}));
     AddPI(3);
     AddTX("Normalno tlačno naprezanje jednoliko je raspodijeljeno po poprečnom presjeku:");
-    AddFX("~s_{c,0,d} = |N_{d}| / A = " + FixStr(-P.In.Nd, 2) + " ~x 10^{3} / " + NumStrP(R.A) +
-          " = " + FixStr(R.SigmaC0d, 2) + " N/mm^{2}");
+    AddFX(Cat({"~s_{c,0,d} = |N_{d}| / A = ", FixStr(-P.In.Nd, 2), " ~x 10^{3} / ", NumStrP(R.A),
+               " = ", FixStr(R.SigmaC0d, 2), " N/mm^{2}"}));
     AddTX("Uvjet nosivosti presjeka (izraz 6.2), bez utjecaja izvijanja:");
     AddFX("~s_{c,0,d} ~< f_{c,0,d}");
-    AddFX(FixStr(R.SigmaC0d, 2) + " " + CmpSign(R.SigmaC0d, R.Fc0d) + " " + FixStr(R.Fc0d, 2) +
-          " N/mm^{2}");
+    AddFX(Cat({FixStr(R.SigmaC0d, 2), " ", CmpSign(R.SigmaC0d, R.Fc0d), " ", FixStr(R.Fc0d, 2),
+               " N/mm^{2}"}));
     const double eta = R.SigmaC0d / R.Fc0d;
     AddVerdict("~h = ~s_{c,0,d} / f_{c,0,d}", eta);
     AppendCheck(P.Res, point, "Tlak paralelno s vlaknima", "6.1.4", eta, 3);
@@ -104,17 +104,17 @@ void WriteCompression(TCalcPass& P) {
 void WriteBending(TCalcPass& P) {
     const TTimberRes& R = P.Res;
     const std::string point = NextPoint();
-    AddH3(point + " Savijanje oko osi y (6.1.6)");
+    AddH3(Cat({point, " Savijanje oko osi y (6.1.6)"}));
     AddPI(5);
     AddTX("Najveće normalno naprezanje od savijanja javlja se na rubnim vlaknima presjeka "
           "(linearna raspodjela, neutralna os u težištu):");
-    AddFX("~s_{m,y,d} = M_{y,d} / W_{y} = " + FixStr(std::fabs(P.In.Myd), 2) + " ~x 10^{6} / " +
-          NumStrP(R.Wy) + " = " + FixStr(R.SigmaMyd, 2) + " N/mm^{2}");
+    AddFX(Cat({"~s_{m,y,d} = M_{y,d} / W_{y} = ", FixStr(std::fabs(P.In.Myd), 2), " ~x 10^{6} / ",
+               NumStrP(R.Wy), " = ", FixStr(R.SigmaMyd, 2), " N/mm^{2}"}));
     AddTX("Uvjet nosivosti (izraz 6.11; uz M_{z,d} = 0 izrazi 6.11 i 6.12 svode se na):");
     AddFX("~s_{m,y,d} ~< k_{h,m} ~x f_{m,d}");
     const double resist = R.KhM * R.Fmd;
-    AddFX(FixStr(R.SigmaMyd, 2) + " " + CmpSign(R.SigmaMyd, resist) + " " + FixStr(R.KhM, 3) +
-          " ~x " + FixStr(R.Fmd, 2) + " = " + FixStr(resist, 2) + " N/mm^{2}");
+    AddFX(Cat({FixStr(R.SigmaMyd, 2), " ", CmpSign(R.SigmaMyd, resist), " ", FixStr(R.KhM, 3),
+               " ~x ", FixStr(R.Fmd, 2), " = ", FixStr(resist, 2), " N/mm^{2}"}));
     const double eta = R.SigmaMyd / resist;
     AddVerdict("~h = ~s_{m,y,d} / (k_{h,m} ~x f_{m,d})", eta);
     AppendCheck(P.Res, point, "Savijanje M_y", "6.1.6", eta, 5);
@@ -123,20 +123,20 @@ void WriteBending(TCalcPass& P) {
 void WriteShear(TCalcPass& P) {
     const TTimberRes& R = P.Res;
     const std::string point = NextPoint();
-    AddH3(point + " Posmik od poprečne sile V_{z} (6.1.7)");
+    AddH3(Cat({point, " Posmik od poprečne sile V_{z} (6.1.7)"}));
     AddPI(6);
     AddTX("Utjecaj pukotina uzima se u obzir efektivnom širinom presjeka (izraz 6.13a):");
     const double bef = P.In.KCr * P.In.B;
-    AddFX("b_{ef} = k_{cr} ~x b = " + FixStr(P.In.KCr, 2) + " ~x " + FixStr(P.In.B, 0) + " = " +
-          FixStr(bef, 1) + " mm");
+    AddFX(Cat({"b_{ef} = k_{cr} ~x b = ", FixStr(P.In.KCr, 2), " ~x ", FixStr(P.In.B, 0), " = ",
+               FixStr(bef, 1), " mm"}));
     AddTX("Najveće posmično naprezanje u razini neutralne osi (parabolična raspodjela po visini):");
-    AddFX("~t_{d} = 1,5 ~x V_{z,d} / (b_{ef} ~x h) = 1,5 ~x " + FixStr(std::fabs(P.In.Vzd), 2) +
-          " ~x 10^{3} / (" + FixStr(bef, 1) + " ~x " + FixStr(P.In.H, 0) + ") = " +
-          FixStr(R.TauD, 3) + " N/mm^{2}");
+    AddFX(Cat({"~t_{d} = 1,5 ~x V_{z,d} / (b_{ef} ~x h) = 1,5 ~x ", FixStr(std::fabs(P.In.Vzd), 2),
+               " ~x 10^{3} / (", FixStr(bef, 1), " ~x ", FixStr(P.In.H, 0),
+               ") = ", FixStr(R.TauD, 3), " N/mm^{2}"}));
     AddTX("Uvjet nosivosti (izraz 6.13):");
     AddFX("~t_{d} ~< f_{v,d}");
-    AddFX(FixStr(R.TauD, 3) + " " + CmpSign(R.TauD, R.Fvd) + " " + FixStr(R.Fvd, 3) +
-          " N/mm^{2}");
+    AddFX(
+        Cat({FixStr(R.TauD, 3), " ", CmpSign(R.TauD, R.Fvd), " ", FixStr(R.Fvd, 3), " N/mm^{2}"}));
     const double eta = R.TauD / R.Fvd;
     AddVerdict("~h = ~t_{d} / f_{v,d}", eta);
     AppendCheck(P.Res, point, "Posmik V_z", "6.1.7", eta, 6);
@@ -145,30 +145,30 @@ void WriteShear(TCalcPass& P) {
 void WriteTorsion(TCalcPass& P) {
     const TTimberRes& R = P.Res;
     const std::string point = NextPoint();
-    AddH3(point + " Torzija (6.1.8)");
+    AddH3(Cat({point, " Torzija (6.1.8)"}));
     AddPI(7);
     AddTX("Najveće torzijsko posmično naprezanje javlja se na sredini duže stranice presjeka. "
           "Prema Saint-Venantovoj teoriji torzije pravokutnog presjeka (h - veća, b - manja "
           "stranica):");
     const std::string ht = FixStr(P.Ht, 0), bt = FixStr(P.Bt, 0);
     if (P.In.B > P.In.H)
-        AddNT("Napomena: kako je b > h, u izrazima za torziju veća stranica iznosi " + ht +
-              " mm, a manja " + bt + " mm.");
+        AddNT(Cat({"Napomena: kako je b > h, u izrazima za torziju veća stranica iznosi ", ht,
+                   " mm, a manja ", bt, " mm."}));
     const std::string ratio = FixStr(P.Ht / P.Bt, 3), alpha = FixStr(R.AlphaTor, 4);
-    AddFX("h / b = " + ht + " / " + bt + " = " + ratio + "   ~e   ~a = " + alpha +
-          "   (koeficijent torzijskog otpora, interpolirano)");
-    AddFX("W_{tor} = ~a ~x h ~x b^{2} = " + alpha + " ~x " + ht + " ~x " + bt + "^{2} = " +
-          NumStr(P.WTor) + " mm^{3}");
-    AddFX("~t_{tor,d} = T_{d} / W_{tor} = " + FixStr(std::fabs(P.In.Td), 2) + " ~x 10^{6} / " +
-          NumStrP(P.WTor) + " = " + FixStr(R.TauTord, 3) + " N/mm^{2}");
+    AddFX(Cat({"h / b = ", ht, " / ", bt, " = ", ratio, "   ~e   ~a = ", alpha,
+               "   (koeficijent torzijskog otpora, interpolirano)"}));
+    AddFX(Cat({"W_{tor} = ~a ~x h ~x b^{2} = ", alpha, " ~x ", ht, " ~x ", bt,
+               "^{2} = ", NumStr(P.WTor), " mm^{3}"}));
+    AddFX(Cat({"~t_{tor,d} = T_{d} / W_{tor} = ", FixStr(std::fabs(P.In.Td), 2), " ~x 10^{6} / ",
+               NumStrP(P.WTor), " = ", FixStr(R.TauTord, 3), " N/mm^{2}"}));
     AddTX("Faktor oblika poprečnog presjeka (izraz 6.15):");
-    AddFX("k_{shape} = min{1 + 0,15 ~x h / b; 2,0} = min{1 + 0,15 ~x " + ratio + "; 2,0} = " +
-          FixStr(R.KShape, 3));
+    AddFX(Cat({"k_{shape} = min{1 + 0,15 ~x h / b; 2,0} = min{1 + 0,15 ~x ", ratio,
+               "; 2,0} = ", FixStr(R.KShape, 3)}));
     AddTX("Uvjet nosivosti (izraz 6.14):");
     AddFX("~t_{tor,d} ~< k_{shape} ~x f_{v,d}");
     const double resist = R.KShape * R.Fvd;
-    AddFX(FixStr(R.TauTord, 3) + " " + CmpSign(R.TauTord, resist) + " " + FixStr(R.KShape, 3) +
-          " ~x " + FixStr(R.Fvd, 3) + " = " + FixStr(resist, 3) + " N/mm^{2}");
+    AddFX(Cat({FixStr(R.TauTord, 3), " ", CmpSign(R.TauTord, resist), " ", FixStr(R.KShape, 3),
+               " ~x ", FixStr(R.Fvd, 3), " = ", FixStr(resist, 3), " N/mm^{2}"}));
     const double eta = R.TauTord / resist;
     AddVerdict("~h = ~t_{tor,d} / (k_{shape} ~x f_{v,d})", eta);
     AppendCheck(P.Res, point, "Torzija T", "6.1.8", eta, 7);

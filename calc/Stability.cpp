@@ -8,7 +8,9 @@
 #include <cmath>
 #include <numbers>
 
-double BetaC(bool Glulam) { return Glulam ? 0.1 : 0.2; }
+double BetaC(bool Glulam) {
+    return Glulam ? 0.1 : 0.2;
+}
 
 double BucklingKc(double BetaC, double LambdaRel) {
     if (LambdaRel <= 0.3) return 1.0;
@@ -45,7 +47,7 @@ void ComputeLateralTorsional(TCalcPass& P) {
     const double b = P.In.B, h = P.In.H;
     R.SigmaMCrit = 0.78 * b * b * P.Mat.E005 / (h * P.In.Lef * 1000); // 6.32
     R.LambdaRelM = std::sqrt(P.Mat.Fmk / R.SigmaMCrit);               // 6.30
-    if (R.LambdaRelM <= 0.75)                                            // 6.34
+    if (R.LambdaRelM <= 0.75)                                         // 6.34
         R.KCrit = 1;
     else if (R.LambdaRelM <= 1.4)
         R.KCrit = 1.56 - 0.75 * R.LambdaRelM;
@@ -53,46 +55,47 @@ void ComputeLateralTorsional(TCalcPass& P) {
         R.KCrit = 1 / (R.LambdaRelM * R.LambdaRelM);
 }
 
-void AddBucklingAxis(const TCalcPass& P, const std::string& Axis, double L, double I,
-                     double Lambda, double LambdaRel, double K, double Kc) {
+void AddBucklingAxis(const TCalcPass& P, const std::string& Axis, double L, double I, double Lambda,
+                     double LambdaRel, double K, double Kc) {
     const std::string& a = Axis;
-    AddTX("@Izvijanje oko osi " + a + "@ (L_{c," + a + "} = " + FixStr(L, 2) + " m):");
-    AddFX("~l_{" + a + "} = L_{c," + a + "} / i_{" + a + "} = " + FixStr(L * 1000, 0) + " / " +
-          FixStr(I, 1) + " = " + FixStr(Lambda, 2));
-    AddFX("~l_{rel," + a + "} = (~l_{" + a + "} / ~p) ~x ~r(f_{c,0,k} / E_{0,05}) = (" +
-          FixStr(Lambda, 2) + " / ~p) ~x ~r(" + FixStr(P.Mat.Fc0k, 1) + " / " +
-          FixStr(P.Mat.E005, 0) + ") = " + FixStr(LambdaRel, 3) + "   (izraz 6.21 / 6.22)");
+    AddTX(Cat({"@Izvijanje oko osi ", a, "@ (L_{c,", a, "} = ", FixStr(L, 2), " m):"}));
+    AddFX(Cat({"~l_{", a, "} = L_{c,", a, "} / i_{", a, "} = ", FixStr(L * 1000, 0), " / ",
+               FixStr(I, 1), " = ", FixStr(Lambda, 2)}));
+    AddFX(Cat({"~l_{rel,", a, "} = (~l_{", a, "} / ~p) ~x ~r(f_{c,0,k} / E_{0,05}) = (",
+               FixStr(Lambda, 2), " / ~p) ~x ~r(", FixStr(P.Mat.Fc0k, 1), " / ",
+               FixStr(P.Mat.E005, 0), ") = ", FixStr(LambdaRel, 3), "   (izraz 6.21 / 6.22)"}));
     if (LambdaRel <= 0.3) {
-        AddFX("~l_{rel," + a + "} = " + FixStr(LambdaRel, 3) + " ~< 0,3   ~e   k_{c," + a +
-              "} = 1,000   (utjecaj izvijanja zanemariv, 6.3.2(2))");
+        AddFX(Cat({"~l_{rel,", a, "} = ", FixStr(LambdaRel, 3), " ~< 0,3   ~e   k_{c,", a,
+                   "} = 1,000   (utjecaj izvijanja zanemariv, 6.3.2(2))"}));
         return;
     }
     const std::string lr = FixStr(LambdaRel, 3), k = FixStr(K, 3);
-    AddFX("k_{" + a + "} = 0,5 ~x [1 + ~b_{c} ~x (~l_{rel," + a + "} - 0,3) + ~l_{rel," + a +
-          "}^{2}] = 0,5 ~x [1 + " + FixStr(P.Res.BetaC, 1) + " ~x (" + lr + " - 0,3) + " + lr +
-          "^{2}] = " + k + "   (izraz 6.27 / 6.28)");
-    AddFX("k_{c," + a + "} = 1 / (k_{" + a + "} + ~r(k_{" + a + "}^{2} - ~l_{rel," + a +
-          "}^{2})) = 1 / (" + k + " + ~r(" + k + "^{2} - " + lr + "^{2})) = " + FixStr(Kc, 3) +
-          "   (izraz 6.25 / 6.26)");
+    AddFX(Cat({"k_{", a, "} = 0,5 ~x [1 + ~b_{c} ~x (~l_{rel,", a, "} - 0,3) + ~l_{rel,", a,
+               "}^{2}] = 0,5 ~x [1 + ", FixStr(P.Res.BetaC, 1), " ~x (", lr, " - 0,3) + ", lr,
+               "^{2}] = ", k, "   (izraz 6.27 / 6.28)"}));
+    AddFX(Cat({"k_{c,", a, "} = 1 / (k_{", a, "} + ~r(k_{", a, "}^{2} - ~l_{rel,", a,
+               "}^{2})) = 1 / (", k, " + ~r(", k, "^{2} - ", lr, "^{2})) = ", FixStr(Kc, 3),
+               "   (izraz 6.25 / 6.26)"}));
 }
 
 void WriteFlexuralBuckling(TCalcPass& P) {
     const TTimberRes& R = P.Res;
     // Held apart: the stability section under compression and bending names it.
     P.BucklingPoint = NextPoint();
-    AddH3(P.BucklingPoint + " Izvijanje tlačnog štapa (6.3.2)");
+    AddH3(Cat({P.BucklingPoint, " Izvijanje tlačnog štapa (6.3.2)"}));
     AddPI(4);
-    AddTX("Polumjeri tromosti: i_{y} = " + FixStr(R.RadY, 1) + " mm, i_{z} = " + FixStr(R.RadZ, 1) +
-          " mm. Faktor nesavršenosti (izraz 6.29): ~b_{c} = " + FixStr(R.BetaC, 1) + " (" +
-          (P.Mat.Glulam ? "lijepljeno lamelirano drvo" : "puno drvo") + ").");
+    AddTX(
+        Cat({"Polumjeri tromosti: i_{y} = ", FixStr(R.RadY, 1), " mm, i_{z} = ", FixStr(R.RadZ, 1),
+             " mm. Faktor nesavršenosti (izraz 6.29): ~b_{c} = ", FixStr(R.BetaC, 1), " (",
+             (P.Mat.Glulam ? "lijepljeno lamelirano drvo" : "puno drvo"), ")."}));
     AddBucklingAxis(P, "y", P.In.Lcy, R.RadY, R.LambdaY, R.LambdaRelY, P.Ky, R.KcY);
     AddBucklingAxis(P, "z", P.In.Lcz, R.RadZ, R.LambdaZ, R.LambdaRelZ, P.Kz, R.KcZ);
     const double kcMin = std::min(R.KcY, R.KcZ);
     const double resist = kcMin * R.Fc0d;
     AddTX("Uvjet stabilnosti (izrazi 6.23 i 6.24 uz ~s_{m,d} = 0):");
     AddFX("~s_{c,0,d} ~< k_{c,min} ~x f_{c,0,d}");
-    AddFX(FixStr(R.SigmaC0d, 2) + " " + CmpSign(R.SigmaC0d, resist) + " " + FixStr(kcMin, 3) +
-          " ~x " + FixStr(R.Fc0d, 2) + " = " + FixStr(resist, 2) + " N/mm^{2}");
+    AddFX(Cat({FixStr(R.SigmaC0d, 2), " ", CmpSign(R.SigmaC0d, resist), " ", FixStr(kcMin, 3),
+               " ~x ", FixStr(R.Fc0d, 2), " = ", FixStr(resist, 2), " N/mm^{2}"}));
     const double eta = R.SigmaC0d / resist;
     AddVerdict("~h = ~s_{c,0,d} / (k_{c,min} ~x f_{c,0,d})", eta);
     AppendCheck(P.Res, P.BucklingPoint, "Izvijanje - centrični tlak", "6.3.2", eta, 4);
@@ -102,29 +105,29 @@ void WriteLateralTorsional(TCalcPass& P) {
     const TTimberRes& R = P.Res;
     const std::string point = NextPoint();
     // No picture: the section shares figure 5 with the bending section before it.
-    AddH3(point + " Bočno-torzijsko izvijanje (6.3.3)");
+    AddH3(Cat({point, " Bočno-torzijsko izvijanje (6.3.3)"}));
     AddTX("Kritično naprezanje savijanja za pravokutni presjek od crnogoričnog drva (izraz 6.32):");
-    AddFX("~s_{m,crit} = 0,78 ~x b^{2} ~x E_{0,05} / (h ~x l_{ef}) = 0,78 ~x " + FixStr(P.In.B, 0) +
-          "^{2} ~x " + FixStr(P.Mat.E005, 0) + " / (" + FixStr(P.In.H, 0) + " ~x " +
-          FixStr(P.In.Lef * 1000, 0) + ") = " + FixStr(R.SigmaMCrit, 2) + " N/mm^{2}");
+    AddFX(Cat({"~s_{m,crit} = 0,78 ~x b^{2} ~x E_{0,05} / (h ~x l_{ef}) = 0,78 ~x ",
+               FixStr(P.In.B, 0), "^{2} ~x ", FixStr(P.Mat.E005, 0), " / (", FixStr(P.In.H, 0),
+               " ~x ", FixStr(P.In.Lef * 1000, 0), ") = ", FixStr(R.SigmaMCrit, 2), " N/mm^{2}"}));
     AddTX("Relativna vitkost za savijanje (izraz 6.30):");
-    AddFX("~l_{rel,m} = ~r(f_{m,k} / ~s_{m,crit}) = ~r(" + FixStr(P.Mat.Fmk, 1) + " / " +
-          FixStr(R.SigmaMCrit, 2) + ") = " + FixStr(R.LambdaRelM, 3));
+    AddFX(Cat({"~l_{rel,m} = ~r(f_{m,k} / ~s_{m,crit}) = ~r(", FixStr(P.Mat.Fmk, 1), " / ",
+               FixStr(R.SigmaMCrit, 2), ") = ", FixStr(R.LambdaRelM, 3)}));
     AddTX("Faktor smanjenja zbog bočno-torzijskog izvijanja (izraz 6.34):");
     const std::string lm = FixStr(R.LambdaRelM, 3);
     if (R.LambdaRelM <= 0.75)
-        AddFX("~l_{rel,m} = " + lm + " ~< 0,75   ~e   k_{crit} = 1,000");
+        AddFX(Cat({"~l_{rel,m} = ", lm, " ~< 0,75   ~e   k_{crit} = 1,000"}));
     else if (R.LambdaRelM <= 1.4)
-        AddFX("0,75 < ~l_{rel,m} = " + lm + " ~< 1,4   ~e   k_{crit} = 1,56 - 0,75 ~x " + lm +
-              " = " + FixStr(R.KCrit, 3));
+        AddFX(Cat({"0,75 < ~l_{rel,m} = ", lm, " ~< 1,4   ~e   k_{crit} = 1,56 - 0,75 ~x ", lm,
+                   " = ", FixStr(R.KCrit, 3)}));
     else
-        AddFX("~l_{rel,m} = " + lm + " > 1,4   ~e   k_{crit} = 1 / ~l_{rel,m}^{2} = " +
-              FixStr(R.KCrit, 3));
+        AddFX(Cat({"~l_{rel,m} = ", lm,
+                   " > 1,4   ~e   k_{crit} = 1 / ~l_{rel,m}^{2} = ", FixStr(R.KCrit, 3)}));
     const double resist = R.KCrit * R.Fmd;
     AddTX("Uvjet stabilnosti (izraz 6.33):");
     AddFX("~s_{m,y,d} ~< k_{crit} ~x f_{m,d}");
-    AddFX(FixStr(R.SigmaMyd, 2) + " " + CmpSign(R.SigmaMyd, resist) + " " + FixStr(R.KCrit, 3) +
-          " ~x " + FixStr(R.Fmd, 2) + " = " + FixStr(resist, 2) + " N/mm^{2}");
+    AddFX(Cat({FixStr(R.SigmaMyd, 2), " ", CmpSign(R.SigmaMyd, resist), " ", FixStr(R.KCrit, 3),
+               " ~x ", FixStr(R.Fmd, 2), " = ", FixStr(resist, 2), " N/mm^{2}"}));
     const double eta = R.SigmaMyd / resist;
     AddVerdict("~h = ~s_{m,y,d} / (k_{crit} ~x f_{m,d})", eta);
     AppendCheck(P.Res, point, "Bočno-torzijsko izvijanje", "6.3.3", eta, 5);

@@ -33,54 +33,55 @@ void WriteInputSection(const TCalcPass& P) {
     const TTimberInput& In = P.In;
     const TMaterial& M = P.Mat;
     AddH1("Proračun drvenog presjeka prema HRN EN 1995-1-1");
-    if (!In.Element.empty()) AddTX("@Element:@ " + In.Element);
-    AddTX("@Datum:@ " + ReportDateText());
+    if (!In.Element.empty()) AddTX(Cat({"@Element:@ ", In.Element}));
+    AddTX(Cat({"@Datum:@ ", ReportDateText()}));
     AddH2("1. Ulazni podaci");
-    AddTX("Poprečni presjek: pravokutni, b ~* h = " + FixStr(In.B, 0) + " ~* " + FixStr(In.H, 0) +
-          " mm");
-    AddTX("Materijal: " + M.Name + " – " +
-          (M.Glulam ? "lijepljeno lamelirano drvo (HRN EN 14080)" : "puno drvo (HRN EN 338)"));
-    AddTX("Razred uporabe: " + std::to_string(In.ServiceClass) +
-          ";   razred trajanja djelovanja: " + DurationName(In.LoadDuration));
+    AddTX(Cat({"Poprečni presjek: pravokutni, b ~* h = ", FixStr(In.B, 0), " ~* ", FixStr(In.H, 0),
+               " mm"}));
+    AddTX(
+        Cat({"Materijal: ", M.Name, " – ",
+             (M.Glulam ? "lijepljeno lamelirano drvo (HRN EN 14080)" : "puno drvo (HRN EN 338)")}));
+    AddTX(Cat({"Razred uporabe: ", std::to_string(In.ServiceClass),
+               ";   razred trajanja djelovanja: ", DurationName(In.LoadDuration)}));
     AddPI(0);
     AddTX("Proračunske vrijednosti djelovanja za granično stanje nosivosti "
           "(predznak: N > 0 vlak, N < 0 tlak):");
-    AddFX("N_{d} = " + FixStr(In.Nd, 2) + " kN;    M_{y,d} = " + FixStr(In.Myd, 2) +
-          " kNm;    V_{z,d} = " + FixStr(In.Vzd, 2) + " kN;    T_{d} = " + FixStr(In.Td, 2) +
-          " kNm");
+    AddFX(Cat({"N_{d} = ", FixStr(In.Nd, 2), " kN;    M_{y,d} = ", FixStr(In.Myd, 2),
+               " kNm;    V_{z,d} = ", FixStr(In.Vzd, 2), " kN;    T_{d} = ", FixStr(In.Td, 2),
+               " kNm"}));
     if (P.PerpTension)
-        AddFX("F_{t,90,d} = " + FixStr(std::fabs(In.Ft90Force), 2) +
-              " kN  (vlak okomito na vlakanca), duljina djelovanja l_{t,90} = " +
-              FixStr(In.Lt90, 0) + " mm");
+        AddFX(Cat({"F_{t,90,d} = ", FixStr(std::fabs(In.Ft90Force), 2),
+                   " kN  (vlak okomito na vlakanca), duljina djelovanja l_{t,90} = ",
+                   FixStr(In.Lt90, 0), " mm"}));
     if (P.Compression && In.CheckBuckling)
-        AddFX("Duljine izvijanja: L_{c,y} = " + FixStr(In.Lcy, 2) + " m;    L_{c,z} = " +
-              FixStr(In.Lcz, 2) + " m");
+        AddFX(Cat({"Duljine izvijanja: L_{c,y} = ", FixStr(In.Lcy, 2),
+                   " m;    L_{c,z} = ", FixStr(In.Lcz, 2), " m"}));
     if (P.Bending && In.CheckLTB)
-        AddFX("Efektivna duljina za bočno-torzijsko izvijanje: l_{ef} = " + FixStr(In.Lef, 2) +
-              " m");
+        AddFX(Cat({"Efektivna duljina za bočno-torzijsko izvijanje: l_{ef} = ", FixStr(In.Lef, 2),
+                   " m"}));
 
-    AddTX("Karakteristične vrijednosti svojstava materijala " + M.Name + ":");
+    AddTX(Cat({"Karakteristične vrijednosti svojstava materijala ", M.Name, ":"}));
     AddRW("Svojstvo\tOznaka\tVrijednost\tJedinica");
     const std::string Nmm = "\tN/mm^{2}";
-    AddRW("Čvrstoća na savijanje\tf_{m,k}\t" + FixStr(M.Fmk, 1) + Nmm);
-    AddRW("Vlačna čvrstoća paralelno s vlaknima\tf_{t,0,k}\t" + FixStr(M.Ft0k, 1) + Nmm);
-    AddRW("Vlačna čvrstoća okomito na vlakna\tf_{t,90,k}\t" + FixStr(M.Ft90k, 2) + Nmm);
-    AddRW("Tlačna čvrstoća paralelno s vlaknima\tf_{c,0,k}\t" + FixStr(M.Fc0k, 1) + Nmm);
-    AddRW("Tlačna čvrstoća okomito na vlakna\tf_{c,90,k}\t" + FixStr(M.Fc90k, 1) + Nmm);
-    AddRW("Posmična čvrstoća\tf_{v,k}\t" + FixStr(M.Fvk, 1) + Nmm);
-    AddRW("Srednji modul elastičnosti\tE_{0,mean}\t" + FixStr(M.E0Mean, 0) + Nmm);
-    AddRW("5 %-tni modul elastičnosti\tE_{0,05}\t" + FixStr(M.E005, 0) + Nmm);
-    AddRW("Karakteristična gustoća\t~o_{k}\t" + FixStr(M.RhoK, 0) + "\tkg/m^{3}");
+    AddRW(Cat({"Čvrstoća na savijanje\tf_{m,k}\t", FixStr(M.Fmk, 1), Nmm}));
+    AddRW(Cat({"Vlačna čvrstoća paralelno s vlaknima\tf_{t,0,k}\t", FixStr(M.Ft0k, 1), Nmm}));
+    AddRW(Cat({"Vlačna čvrstoća okomito na vlakna\tf_{t,90,k}\t", FixStr(M.Ft90k, 2), Nmm}));
+    AddRW(Cat({"Tlačna čvrstoća paralelno s vlaknima\tf_{c,0,k}\t", FixStr(M.Fc0k, 1), Nmm}));
+    AddRW(Cat({"Tlačna čvrstoća okomito na vlakna\tf_{c,90,k}\t", FixStr(M.Fc90k, 1), Nmm}));
+    AddRW(Cat({"Posmična čvrstoća\tf_{v,k}\t", FixStr(M.Fvk, 1), Nmm}));
+    AddRW(Cat({"Srednji modul elastičnosti\tE_{0,mean}\t", FixStr(M.E0Mean, 0), Nmm}));
+    AddRW(Cat({"5 %-tni modul elastičnosti\tE_{0,05}\t", FixStr(M.E005, 0), Nmm}));
+    AddRW(Cat({"Karakteristična gustoća\t~o_{k}\t", FixStr(M.RhoK, 0), "\tkg/m^{3}"}));
 }
 
 void WriteFactorSection(const TCalcPass& P) {
     const TTimberInput& In = P.In;
     AddH2("2. Parcijalni koeficijent i modifikacijski faktori");
     AddTX("Parcijalni koeficijent za svojstva materijala (HRN EN 1995-1-1, tablica 2.3):");
-    AddFX("~g_{M} = " + FixStr(In.GammaM, 2));
-    AddTX("Modifikacijski faktor za razred uporabe " + std::to_string(In.ServiceClass) + " i " +
-          DurationName(In.LoadDuration) + " djelovanje (tablica 3.1):");
-    AddFX("k_{mod} = " + FixStr(In.KMod, 2));
+    AddFX(Cat({"~g_{M} = ", FixStr(In.GammaM, 2)}));
+    AddTX(Cat({"Modifikacijski faktor za razred uporabe ", std::to_string(In.ServiceClass), " i ",
+               DurationName(In.LoadDuration), " djelovanje (tablica 3.1):"}));
+    AddFX(Cat({"k_{mod} = ", FixStr(In.KMod, 2)}));
 }
 
 // Section 5: every check under its condition, in the fixed order of the report.
@@ -108,11 +109,11 @@ void WriteSummary(const TTimberRes& Res) {
     if (!Res.Checks.empty()) {
         AddRW("Točka\tKontrola\tOdredba\t~h\tRezultat");
         for (const TCheck& C : Res.Checks)
-            AddRW(C.Point + "\t" + C.Title + "\t" + C.Clause + "\t" + FixStr(C.Eta, 3) + "\t" +
-                  (Passes(C.Eta) ? "~GZADOVOLJAVA~K" : "~RNE ZADOVOLJAVA~K"));
-        AddLine("RS", "Mjerodavna iskoristivost: ~h_{max} = " + FixStr(Res.EtaMax, 3) +
-                          (Passes(Res.EtaMax) ? "   ~e   @~GPRESJEK ZADOVOLJAVA~K@"
-                                              : "   ~e   @~RPRESJEK NE ZADOVOLJAVA~K@"));
+            AddRW(Cat({C.Point, "\t", C.Title, "\t", C.Clause, "\t", FixStr(C.Eta, 3), "\t",
+                       (Passes(C.Eta) ? "~GZADOVOLJAVA~K" : "~RNE ZADOVOLJAVA~K")}));
+        AddLine("RS", Cat({"Mjerodavna iskoristivost: ~h_{max} = ", FixStr(Res.EtaMax, 3),
+                           (Passes(Res.EtaMax) ? "   ~e   @~GPRESJEK ZADOVOLJAVA~K@"
+                                               : "   ~e   @~RPRESJEK NE ZADOVOLJAVA~K@")}));
     }
     AddNT("Proračun obuhvaća granično stanje nosivosti poprečnog presjeka i stabilnost "
           "elementa. Granično stanje uporabljivosti (progibi, vibracije), tlak okomito na "
@@ -121,14 +122,25 @@ void WriteSummary(const TTimberRes& Res) {
 }
 } // namespace
 
+std::string Cat(std::initializer_list<std::string_view> Pieces) {
+    std::size_t n = 0;
+    for (std::string_view p : Pieces)
+        n += p.size();
+    std::string s;
+    s.reserve(n);
+    for (std::string_view p : Pieces)
+        s.append(p);
+    return s;
+}
+
 std::string NextPoint() {
     ++PointCounter;
     return "5." + std::to_string(PointCounter);
 }
 
 void AddVerdict(const std::string& Label, double Eta) {
-    AddLine("RS", Label + " = " + FixStr(Eta, 3) + " " + CmpSign(Eta, 1) + " " + FixStr(1, 2) +
-                      (Passes(Eta) ? VerdictPass : VerdictFail));
+    AddLine("RS", Cat({Label, " = ", FixStr(Eta, 3), " ", CmpSign(Eta, 1), " ", FixStr(1, 2),
+                       (Passes(Eta) ? VerdictPass : VerdictFail)}));
 }
 
 void CalculateTimber(const TTimberInput& Input, TTimberRes& Res, TReport& Lines) {
