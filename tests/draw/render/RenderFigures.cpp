@@ -1,0 +1,87 @@
+// Renders figures 0..10 of the window's default example and of the cases that
+// change a figure's look (negative moment, wide section in torsion, tension or
+// compression with bending, no actions, ...) into PNG files:
+//   render_figures [output folder]
+// File names: <case>_fig<NN>.png.
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QString>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../FigTestUtil.h"
+#include "calc/TimberCalc.h"
+#include "canvas/FigureImage.h"
+#include "canvas/QtFonts.h"
+#include "draw/TimberDraw.h"
+
+namespace {
+
+struct TRenderCase {
+    const char* Name;
+    std::function<void(TTimberInput&)> Change;
+};
+
+const std::vector<TRenderCase>& RenderCases() {
+    static const std::vector<TRenderCase> Cases = {
+        {"default", [](TTimberInput&) {}},
+        {"negative_moment", [](TTimberInput& In) { In.Myd = -12; }},
+        {"wide_torsion",
+         [](TTimberInput& In) {
+             In.B = 240;
+             In.H = 160;
+             In.Td = 1.5;
+         }},
+        {"tension_bending", [](TTimberInput& In) { In.Nd = 50; }},
+        {"compression_bending",
+         [](TTimberInput& In) {
+             In.Nd = -180;
+             In.Myd = 6;
+             In.Lcz = 6.5; // slender about z: the chart widens beyond 3
+         }},
+        {"zero_actions",
+         [](TTimberInput& In) { In.Nd = In.Myd = In.Vzd = In.Td = In.Ft90Force = 0; }},
+        {"tension_perpendicular",
+         [](TTimberInput& In) {
+             In.Ft90Force = -12;
+             In.Lt90 = 350;
+         }},
+    };
+    return Cases;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication App(argc, argv);
+    RegisterProgramFonts();
+
+    const QString Dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(LAMVERA_RENDER_DIR);
+    if (!QDir().mkpath(Dir)) {
+        std::fprintf(stderr, "cannot create %s\n", Dir.toLocal8Bit().constData());
+        return 1;
+    }
+    int Written = 0;
+    for (const TRenderCase& Case : RenderCases()) {
+        TTimberInput In = DefaultInput();
+        Case.Change(In);
+        TTimberRes Res;
+        TReport Report;
+        CalculateTimber(In, Res, Report);
+        for (int Fig = 0; Fig < FigureCount; ++Fig) {
+            const QString Path =
+                Dir + QString::asprintf("/%s_fig%02d.png", Case.Name, Fig);
+            if (!RenderFigureImage(Fig, In, Res).save(Path, "PNG")) {
+                std::fprintf(stderr, "cannot write %s\n", Path.toLocal8Bit().constData());
+                return 1;
+            }
+            ++Written;
+        }
+    }
+    std::printf("%d figures written to %s\n", Written, Dir.toLocal8Bit().constData());
+    return 0;
+}
