@@ -9,6 +9,7 @@
 
 #include "calc/Error.h"
 #include "markup/ReportLines.h"
+#include "word/TempFolder.h"
 #include "word/WordFormat.h"
 
 const char* const WordStartFailed =
@@ -68,10 +69,11 @@ void WriteWordReport(const TWordStarter& StartWord, const TReport& Lines, const 
     }
     if (!word) throw EError(WordStartFailed);
 
-    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/lamvera-XXXXXX"));
-    if (!folder.isValid())
+    const QString tempRoot = UserTempFolder();
+    QTemporaryDir folder(tempRoot + QStringLiteral("/lamvera-XXXXXX"));
+    if (tempRoot.isEmpty() || !folder.isValid())
         throw EError("Nije moguće stvoriti privremenu mapu za slike u:\r\n" +
-                     QDir::toNativeSeparators(QDir::tempPath()).toStdString());
+                     QDir::toNativeSeparators(qEnvironmentVariable("TMPDIR", QStringLiteral("/tmp"))).toStdString());
     TExportFigures figures;
     figures.TempFolder = folder.path().toStdString() + "/";
     figures.SaveFigure = SaveFigure;

@@ -11,6 +11,7 @@
 #include "calc/Error.h"
 #include "markup/MarkupUtil.h"
 #include "word/DocxWord.h"
+#include "word/TempFolder.h"
 #include "word/WordDriver.h"
 
 namespace {
@@ -29,10 +30,11 @@ void WriteFile(const QString& Path, const std::string& Bytes) {
 
 // Saves the package into a new private folder under the temporary folder.
 std::string SaveForUser(const std::string& Docx, const std::string& Element) {
-    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/lamvera-dokument-XXXXXX"));
-    if (!folder.isValid())
+    const QString tempRoot = UserTempFolder();
+    QTemporaryDir folder(tempRoot + QStringLiteral("/lamvera-dokument-XXXXXX"));
+    if (tempRoot.isEmpty() || !folder.isValid())
         throw EError("Nije moguće spremiti dokument u privremenu mapu:\r\n" +
-                     QDir::toNativeSeparators(QDir::tempPath()).toStdString());
+                     QDir::toNativeSeparators(qEnvironmentVariable("TMPDIR", QStringLiteral("/tmp"))).toStdString());
     const QString path = folder.filePath(QPath(DocumentFileName(Element)));
     WriteFile(path, Docx); // on failure the folder goes with it
     folder.setAutoRemove(false);

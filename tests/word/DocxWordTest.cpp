@@ -1,0 +1,253 @@
+// The .docx backend: selection behaviour, pictures, errors, and the export's
+// files in the temporary folder.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "calc/Error.h"
+#include "markup/MarkupUtil.h"
+#include "tests/calc/CalcTestInput.h"
+#include "word/DocxWord.h"
+#include "word/WordExport.h"
+#include "word/WordFormat.h"
+#include "word/WordTables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Text(const TDocxPara& P) {
+    std::u16string t;
+    for (const TDocxRun& r : P.Runs) t += r.Picture >= 0 ? u"[pic]" : r.Text + u"|";
+    return ToUtf8(t);
+}
+
+TEST(DocxWord, SelectionTypesTablesAndMovesLikeWord) {
+    TDocxWord word;
+    TWordDocument& doc = word.AddDocument();
+    TWordSelection& sel = word.Selection();
+    FormatParagraph(sel, "H1");
+    sel.TypeText(u"Naslov");
+    sel.TypeParagraph();
+    FormatParagraph(sel, "TB");
+    const auto table = doc.AddTable(*sel.Range(), 2, 2);
+    table->CellRange(2, 2)->Select();
+    sel.Collapse(WordCollapseStart);
+    WriteRuns(sel, "f_{m,d}", false);
+    sel.EndKey(WordStory);
+    sel.TypeText(u"kraj");
+    sel.HomeKey(WordStory);
+    sel.TypeText(u"0");
+
+    const TDocxModel& m = word.Model();
+    ASSERT_EQ(m.Body.size(), 3u);
+    EXPECT_EQ(Text(m.Body[0].Para), "0|Naslov|");
+    EXPECT_EQ(m.Body[0].Para.Style, -2);
+    ASSERT_TRUE(m.Body[1].IsTable);
+    const TDocxCell& cell = m.Body[1].Table.Rows[1].Cells[1];
+    ASSERT_EQ(cell.Paras.size(), 1u);
+    EXPECT_EQ(Text(cell.Paras[0]), "f|m,d|");
+    // The cell text has the font of the paragraph the table was made at.
+    EXPECT_EQ(cell.Paras[0].Runs[0].Font.Name, u"Arial");
+    EXPECT_EQ(cell.Paras[0].Runs[0].Font.Size, 10);
+    EXPECT_EQ(cell.Paras[0].Runs[1].Font.Subscript, true);
+    EXPECT_TRUE(m.Body[1].Table.Rows[0].Cells[0].Paras[0].Runs.empty());
+    // That paragraph follows the table and receives what comes after it.
+    EXPECT_FALSE(m.Body[2].IsTable);
+    EXPECT_EQ(Text(m.Body[2].Para), "kraj|");
+    EXPECT_EQ(m.Body[2].Para.SpaceAfter, 4);
+}
+
+TEST(DocxWord, ParagraphMarkCarriesTheFormat) {
+    TDocxWord word;
+    word.AddDocument();
+    TWordSelection& sel = word.Selection();
+    FormatParagraph(sel, "RS");
+    sel.TypeText(u"a");
+    sel.TypeParagraph();
+    sel.TypeText(u"b");
+    const TDocxModel& m = word.Model();
+    ASSERT_EQ(m.Body.size(), 2u);
+    EXPECT_EQ(m.Body[1].Para.LeftIndent, 36);
+    EXPECT_EQ(m.Body[1].Para.Runs[0].Font.Name, u"Times New Roman");
+}
+
+class DocxPictureTest : public testing::Test {
+protected:
+    void SetUp() override {
+        File = testing::TempDir() + "docx-picture-" + std::to_string(getpid()) + ".emf";
+        TTimberInput in = DefaultExampleInput();
+        TTimberRes res;
+        TReport lines;
+        CalculateTimber(in, res, lines);
+        SaveFigureMetafile(0, in, res, File);
+    }
+    void TearDown() override { std::remove(File.c_str()); }
+    std::string File;
+};
+
+TEST_F(DocxPictureTest, EmbeddedAndScaledWithItsAspect) {
+    TDocxWord word;
+    word.AddDocument();
+    auto shape = word.Selection().AddPicture(File, false, true);
+    shape->SetLockAspectRatio(WordTrue);
+    shape->SetWidth(450);
+    const TDocxPicture& p = word.Model().Pictures.at(0);
+    EXPECT_DOUBLE_EQ(p.Width, 450);
+    EXPECT_NEAR(p.Height, 185.625, 1e-9);
+    EXPECT_EQ(p.Data.size(), fs::file_size(File));
+    EXPECT_EQ(word.Model().Body[0].Para.Runs.at(0).Picture, 0);
+}
+
+TEST_F(DocxPictureTest, UnlockedWidthLeavesTheHeight) {
+    TDocxWord word;
+    word.AddDocument();
+    auto shape = word.Selection().AddPicture(File, false, true);
+    const double h = word.Model().Pictures[0].Height;
+    shape->SetWidth(100);
+    EXPECT_EQ(word.Model().Pictures[0].Height, h);
+}
+
+TEST(DocxWord, RefusesWhatWordWouldRefuse) {
+    TDocxWord word;
+    EXPECT_THROW(word.Selection(), EError); // no document yet
+    TWordDocument& doc = word.AddDocument();
+    TWordSelection& sel = word.Selection();
+    const std::string notEmf = testing::TempDir() + "docx-not-emf.txt";
+    std::ofstream(notEmf) << "not a metafile, not a metafile, not a metafile, not a metafile, not a metafile";
+    EXPECT_THROW(sel.AddPicture(notEmf, false, true), EError);
+    EXPECT_THROW(sel.AddPicture(testing::TempDir() + "missing.emf", false, true), EError);
+    EXPECT_THROW(sel.AddPicture(notEmf, true, false), EError);
+    std::remove(notEmf.c_str());
+
+    auto stale = sel.Range();
+    sel.TypeText(u"x");
+    EXPECT_THROW(doc.AddTable(*stale, 1, 1), EError);
+    EXPECT_THROW(doc.AddTable(*sel.Range(), 0, 1), EError);
+    auto table = doc.AddTable(*sel.Range(), 1, 1);
+    EXPECT_THROW(table->CellRange(2, 1), EError);
+    EXPECT_THROW(table->SetRowShading(0, 1), EError);
+    table->CellRange(1, 1)->Select();
+    EXPECT_THROW(doc.AddTable(*sel.Range(), 1, 1), EError); // no table inside a table
+    EXPECT_THROW(sel.SetStyle(-5), EError);
+    EXPECT_THROW(sel.EndKey(5), EError);
+    EXPECT_THROW(sel.Font().SetSize(0), EError);
+    EXPECT_THROW(doc.PageSetup().SetTopMargin(-1), EError);
+    EXPECT_THROW(word.AddDocument(), EError);
+}
+
+TEST(DocxWord, SameReportSameBytes) {
+    TTimberInput in = DefaultExampleInput();
+    TTimberRes res;
+    TReport lines;
+    CalculateTimber(in, res, lines);
+    const std::string a = ExportToDocxBytes(lines, in, res);
+    const std::string b = ExportToDocxBytes(lines, in, res);
+    EXPECT_EQ(a.substr(0, 2), "PK");
+    EXPECT_EQ(a, b);
+}
+
+struct TNameCase {
+    const char* Element;
+    const char* File;
+};
+
+const TNameCase NameCases[] = {
+    {"Greda G1", "Proračun - Greda G1.docx"},
+    {"", "Proračun.docx"},
+    {"  . ", "Proračun.docx"},
+    {"<w:p>&\"x\"", "Proračun - _w_p_&_x_.docx"},
+    {"../../etc/passwd", "Proračun - .._.._etc_passwd.docx"},
+    {"a\\b|c?d*e\tf", "Proračun - a_b_c_d_e_f.docx"},
+    {"Stup Š-3.", "Proračun - Stup Š-3.docx"},
+};
+
+class DocumentFileNameTest : public testing::TestWithParam<TNameCase> {};
+TEST_P(DocumentFileNameTest, SafeName) { EXPECT_EQ(DocumentFileName(GetParam().Element), GetParam().File); }
+INSTANTIATE_TEST_SUITE_P(Elements, DocumentFileNameTest, testing::ValuesIn(NameCases),
+                         [](const auto& I) { return "Case" + std::to_string(I.index); });
+
+TEST(DocumentFileName, LongElementIsCut) {
+    const std::string name = DocumentFileName(std::string(300, 'x'));
+    EXPECT_EQ(name, "Proračun - " + std::string(80, 'x') + ".docx");
+}
+
+// ExportToWord in a temporary folder of the test's own.
+class ExportToWordTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Tmp = fs::path(testing::TempDir()) / ("word-export-" + std::to_string(getpid()));
+        fs::remove_all(Tmp);
+        fs::create_directories(Tmp);
+        OldTmp = getenv("TMPDIR") ? getenv("TMPDIR") : "";
+        setenv("TMPDIR", Tmp.c_str(), 1);
+        Input = DefaultExampleInput();
+        CalculateTimber(Input, Res, Lines);
+    }
+    void TearDown() override {
+        if (OldTmp.empty()) unsetenv("TMPDIR");
+        else setenv("TMPDIR", OldTmp.c_str(), 1);
+        fs::remove_all(Tmp);
+    }
+    std::vector<fs::path> Entries(const fs::path& Dir) const {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::recursive_directory_iterator(Dir)) out.push_back(e.path());
+        return out;
+    }
+    fs::path Tmp;
+    std::string OldTmp;
+    TTimberInput Input;
+    TTimberRes Res;
+    TReport Lines;
+};
+
+TEST_F(ExportToWordTest, SavesIntoAPrivateFolderAndLeavesNothingElse) {
+    const TWordExportResult r = ExportToWord(Lines, Input, Res);
+    const fs::path file(r.FileName); // paths are UTF-8 bytes here
+    EXPECT_EQ(file.filename().string(), "Proračun - Greda G1.docx");
+    EXPECT_EQ(file.parent_path().parent_path(), Tmp);
+    struct stat st {};
+    ASSERT_EQ(stat(file.parent_path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(Entries(Tmp), (std::vector<fs::path>{file.parent_path(), file}));
+    EXPECT_GT(fs::file_size(file), 10000u);
+    // No desktop under the offscreen platform: the window is told where it is.
+    EXPECT_FALSE(r.Opened);
+    EXPECT_NE(WordExportNotice(r).find(r.FileName), std::string::npos);
+}
+
+TEST_F(ExportToWordTest, FailureInTheMiddleKeepsOnlyThePartialDocument) {
+    Lines.insert(Lines.begin() + 5, "PI|x");
+    try {
+        ExportToWord(Lines, Input, Res);
+        FAIL() << "no error";
+    } catch (const EError& e) {
+        const std::string m = e.what();
+        EXPECT_EQ(m.rfind("'x' nije ispravan cijeli broj.\r\nDokument nije moguće otvoriti.", 0), 0u) << m;
+    }
+    const auto entries = Entries(Tmp);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].extension(), ".docx");
+}
+
+TEST_F(ExportToWordTest, UnusableTemporaryFolderLeavesNothing) {
+    std::ofstream(Tmp / "plain-file") << "x";
+    setenv("TMPDIR", (Tmp / "plain-file" / "sub").c_str(), 1);
+    EXPECT_THROW(ExportToWord(Lines, Input, Res), EError);
+    EXPECT_EQ(Entries(Tmp), (std::vector<fs::path>{Tmp / "plain-file"}));
+}
+
+TEST_F(ExportToWordTest, DocxFileThatCannotBeWritten) {
+    try {
+        ExportToDocxFile(Lines, Input, Res, (Tmp / "no-such-folder" / "a.docx").string());
+        FAIL() << "no error";
+    } catch (const EError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Nije moguće spremiti dokument:\r\n", 0), 0u);
+    }
+    EXPECT_TRUE(fs::is_empty(Tmp));
+}
+
+} // namespace

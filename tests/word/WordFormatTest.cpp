@@ -1,0 +1,161 @@
+// Paragraph formats of the line kinds and markup typed as runs.
+#include <gtest/gtest.h>
+
+#include "tests/word/FakeWord.h"
+#include "word/WordFormat.h"
+
+namespace {
+
+constexpr int Auto = WordColorAutomatic;
+
+// ---------------------------------------------------------------------------
+// FormatParagraph: the format each kind ends with. "?" / -1: left to the
+// heading style (never set).
+
+struct TFormatCase {
+    const char* Kind;
+    int Style;
+    const char* Font;
+    double Size;
+    int Italic;
+    int Alignment;
+    double LeftIndent, SpaceBefore, SpaceAfter;
+};
+
+// clang-format off
+const TFormatCase FormatCases[] = {
+    {"H1", -2, "?",               -1, 0, 0,  0, -1, -1},
+    {"H2", -3, "?",               -1, 0, 0,  0, -1, -1},
+    {"H3", -4, "?",               -1, 0, 0,  0, -1, -1},
+    {"FX", -1, "Times New Roman", 12, 0, 0, 36,  0,  2},
+    {"RS", -1, "Times New Roman", 12, 0, 0, 36,  4, 10},
+    {"NT", -1, "Arial",            9, 1, 0,  0,  0,  4},
+    {"PI", -1, "Arial",           10, 0, 1,  0,  0,  4},
+    {"CP", -1, "Arial",            9, 1, 1,  0,  0, 10},
+    {"TX", -1, "Arial",           10, 0, 0,  0,  0,  4},
+    {"TB", -1, "Arial",           10, 0, 0,  0,  0,  4},
+    {"h1", -1, "Arial",           10, 0, 0,  0,  0,  4}, // kinds are case-sensitive
+    {"",   -1, "Arial",           10, 0, 0,  0,  0,  4},
+};
+// clang-format on
+
+class FormatParagraphTest : public testing::TestWithParam<TFormatCase> {};
+
+TEST_P(FormatParagraphTest, EndsInTheKindsFormat) {
+    const TFormatCase& c = GetParam();
+    TFakeWordLog log;
+    TFakeWord word(log);
+    FormatParagraph(word.Selection(), c.Kind);
+
+    EXPECT_EQ(log.Calls.front(), "Selection.Style=" + std::to_string(c.Style)) << "style comes first";
+    EXPECT_EQ(log.Para.Style, c.Style);
+    EXPECT_EQ(log.Font.Name, c.Font);
+    EXPECT_EQ(log.Font.Size, c.Size);
+    EXPECT_EQ(log.Font.Italic, c.Italic);
+    EXPECT_EQ(log.Font.Bold, 0);
+    EXPECT_EQ(log.Font.Subscript, 0);
+    EXPECT_EQ(log.Font.Superscript, 0);
+    EXPECT_EQ(log.Font.Color, Auto);
+    EXPECT_EQ(log.Para.Alignment, c.Alignment);
+    EXPECT_EQ(log.Para.LeftIndent, c.LeftIndent);
+    EXPECT_EQ(log.Para.SpaceBefore, c.SpaceBefore);
+    EXPECT_EQ(log.Para.SpaceAfter, c.SpaceAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FormatParagraphTest, testing::ValuesIn(FormatCases),
+                         [](const auto& I) {
+                             std::string k = I.param.Kind;
+                             return k.empty() ? std::string("Empty") : k + "_" + std::to_string(I.index);
+                         });
+
+TEST(FormatParagraph, ExactCallsOfAResultLine) {
+    TFakeWordLog log;
+    TFakeWord word(log);
+    FormatParagraph(word.Selection(), "RS");
+    const std::vector<std::string> expected = {
+        "Selection.Style=-1", "Font.Subscript=0", "Font.Superscript=0", "Font.Bold=0",
+        "Font.Italic=0", "Font.Color=-16777216", "Para.Alignment=0", "Para.LeftIndent=0",
+        "Font.Name=Arial", "Font.Size=10", "Para.SpaceBefore=0", "Para.SpaceAfter=4",
+        "Para.LeftIndent=36", "Para.SpaceAfter=2", "Font.Name=Times New Roman", "Font.Size=12",
+        "Para.SpaceBefore=4", "Para.SpaceAfter=10"};
+    EXPECT_EQ(log.Calls, expected);
+}
+
+// ---------------------------------------------------------------------------
+// WriteRuns: the runs typed, each with the font it got.
+
+struct TRun {
+    const char* Text;
+    int Sub, Sup, Bold, Color;
+};
+
+struct TRunsCase {
+    const char* Name;
+    const char* Markup;
+    bool AllBold;
+    std::vector<TRun> Runs;
+};
+
+const TRunsCase RunsCases[] = {
+    {"PlainText", "Obična rečenica.", false, {{"Obična rečenica.", 0, 0, 0, Auto}}},
+    {"BoldSwitches", "a @b@ c", false, {{"a ", 0, 0, 0, Auto}, {"b", 0, 0, 1, Auto}, {" c", 0, 0, 0, Auto}}},
+    {"Subscript", "f_{m,d} = 1", false,
+     {{"f", 0, 0, 0, Auto}, {"m,d", 1, 0, 0, Auto}, {" = 1", 0, 0, 0, Auto}}},
+    {"Superscript", "10^{5}", false, {{"10", 0, 0, 0, Auto}, {"5", 0, 1, 0, Auto}}},
+    {"GreekAndSymbols", "~s ~< ~h", false, {{"σ ≤ η", 0, 0, 0, Auto}}},
+    {"VerdictUnderAllBold", "~h = 0,5   ~e   @~GZADOVOLJAVA~K@", true,
+     {{"η = 0,5   →   ", 0, 0, 1, Auto}, {"ZADOVOLJAVA", 0, 0, 1, 32768}}},
+    {"RedVerdict", "@~RNE ZADOVOLJAVA~K@", false, {{"NE ZADOVOLJAVA", 0, 0, 1, 224}}},
+    {"HeaderCellAllBold", "f_{c,0,k}", true, {{"f", 0, 0, 1, Auto}, {"c,0,k", 1, 0, 1, Auto}}},
+    {"Empty", "", false, {}},
+};
+
+class WriteRunsTest : public testing::TestWithParam<TRunsCase> {};
+
+TEST_P(WriteRunsTest, TypesEachSegmentWithItsFormat) {
+    const TRunsCase& c = GetParam();
+    TFakeWordLog log;
+    TFakeWord word(log);
+    WriteRuns(word.Selection(), c.Markup, c.AllBold);
+    ASSERT_EQ(log.Runs.size(), c.Runs.size());
+    for (std::size_t i = 0; i < c.Runs.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(log.Runs[i].Text, c.Runs[i].Text);
+        EXPECT_EQ(log.Runs[i].Font.Subscript, c.Runs[i].Sub);
+        EXPECT_EQ(log.Runs[i].Font.Superscript, c.Runs[i].Sup);
+        EXPECT_EQ(log.Runs[i].Font.Bold, c.Runs[i].Bold);
+        EXPECT_EQ(log.Runs[i].Font.Color, c.Runs[i].Color);
+    }
+    // Always reset at the end, in this order.
+    const std::vector<std::string> tail(log.Calls.end() - 4, log.Calls.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"Font.Subscript=0", "Font.Superscript=0", "Font.Bold=0",
+                                              "Font.Color=-16777216"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Markup, WriteRunsTest, testing::ValuesIn(RunsCases),
+                         [](const auto& I) { return std::string(I.param.Name); });
+
+TEST(WriteRuns, ExactCallsOfTheVerdict) {
+    TFakeWordLog log;
+    TFakeWord word(log);
+    WriteRuns(word.Selection(), "@~GZADOVOLJAVA~K@", true);
+    const std::vector<std::string> expected = {
+        "Font.Subscript=0", "Font.Superscript=0", "Font.Bold=1", "Font.Color=32768",
+        "TypeText(ZADOVOLJAVA)", "Font.Subscript=0", "Font.Superscript=0", "Font.Bold=0",
+        "Font.Color=-16777216"};
+    EXPECT_EQ(log.Calls, expected);
+}
+
+TEST(WriteRuns, LeavesItalicNameAndSizeAlone) {
+    TFakeWordLog log;
+    TFakeWord word(log);
+    FormatParagraph(word.Selection(), "NT");
+    WriteRuns(word.Selection(), "Napomena: k_{mod} iz tablice", false);
+    ASSERT_EQ(log.Runs.size(), 3u);
+    for (const TFakeRun& r : log.Runs) {
+        EXPECT_EQ(r.Font.Italic, 1) << r.Text;
+        EXPECT_EQ(r.Font.Size, 9) << r.Text;
+    }
+}
+
+} // namespace
