@@ -1,0 +1,30 @@
+// The report tool's case-file reader on arbitrary bytes, followed by the
+// window's validation and the calculation for every case it accepts.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "cli/CaseFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+    const std::string json(reinterpret_cast<const char*>(Data), Size);
+    bool isArray = false;
+    std::vector<TCase> cases;
+    try {
+        cases = ReadCaseFile(json, isArray);
+    } catch (const EError&) {
+        return 0;
+    }
+    for (const TCase& c : cases) {
+        TTimberInput input;
+        try {
+            ReadInputTexts(c.Texts, input);
+        } catch (const EError&) {
+            continue;
+        }
+        TTimberRes res;
+        TReport lines;
+        CalculateTimber(input, res, lines);
+    }
+    return 0;
+}
