@@ -119,7 +119,7 @@ const std::vector<std::uint8_t>& TEmfCanvas::Finish() {
         if (Slot.Handle == 0) return;
         UseStock(Slot, Stock);
         DeleteObject(Slot.Handle);
-        Slot = {};
+        Slot = std::remove_reference_t<decltype(Slot)>{};
     };
     release(Dc.Pen, U_BLACK_PEN);
     release(Dc.Brush, U_WHITE_BRUSH);
@@ -203,9 +203,21 @@ void TEmfCanvas::UseStock(TSlot<K>& Slot, std::uint32_t Stock) {
 
 void TEmfCanvas::UsePen() {
     const TPenKey want{Pen.Color, std::clamp(Pen.Width, 1, 1000), Pen.Style};
-    UseObject(Dc.Pen, want, Saved ? Saved->Pen.Handle : 0, [&](std::uint32_t* Ih) {
-        U_POINT width = {want.Width, 0};
-        return createpen_set(Ih, Rec->Handles, logpen_set(PenStyleCode(want.Style), width, ColorRef(want.Color)));
+    UseObject(Dc.Pen, want, Saved ? Saved->Pen.Handle : 0, [&](std::uint32_t* Ih) -> char* {
+        if (want.Width == 1) {
+            const U_POINT width = {1, 0};
+            return createpen_set(Ih, Rec->Handles, logpen_set(PenStyleCode(want.Style), width, ColorRef(want.Color)));
+        }
+        // A wider pen is geometric with round ends and joins, the pen GDI's
+        // CreatePen makes for it; written out so that readers which take the
+        // width only from a geometric pen (emf2svg) draw it wide too.
+        PU_EXTLOGPEN elp = extlogpen_set(U_PS_GEOMETRIC | PenStyleCode(want.Style) | U_PS_ENDCAP_ROUND | U_PS_JOIN_ROUND,
+                                         static_cast<std::uint32_t>(want.Width), U_BS_SOLID, ColorRef(want.Color), 0,
+                                         0, nullptr);
+        if (!elp) return nullptr;
+        char* record = extcreatepen_set(Ih, Rec->Handles, nullptr, 0, nullptr, elp);
+        std::free(elp);
+        return record;
     });
 }
 

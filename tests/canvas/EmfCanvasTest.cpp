@@ -108,6 +108,7 @@ void CheckObjectLifecycle(const std::vector<TRec>& Recs) {
     for (const TRec& r : Recs) {
         switch (r.Type) {
         case U_EMR_CREATEPEN: created(As<U_EMRCREATEPEN>(r).ihPen, Pen); break;
+        case U_EMR_EXTCREATEPEN: created(As<U_EMREXTCREATEPEN>(r).ihPen, Pen); break;
         case U_EMR_CREATEBRUSHINDIRECT: created(As<U_EMRCREATEBRUSHINDIRECT>(r).ihBrush, Brush); break;
         case U_EMR_EXTCREATEFONTINDIRECTW: created(As<U_EMREXTCREATEFONTINDIRECTW>(r).ihFont, Font); break;
         case U_EMR_SELECTOBJECT: {
@@ -338,6 +339,31 @@ TEST(EmfCanvas, ObjectsAreMadeOnlyOnChangeAndNeverDeletedWhileSelected) {
     EXPECT_TRUE(nullPen);
     EXPECT_TRUE(nullBrush) << "a clear brush is the null brush";
     EXPECT_EQ(OfType(recs, U_EMR_POLYGON16).size(), 1u);
+}
+
+TEST(EmfCanvas, OnePixelPensAreCosmeticAndWiderPensGeometricWithRoundEnds) {
+    TEmfCanvas c(800, 330);
+    c.SetPenStyle(TPenStyle::DashDot);
+    c.SetPenWidth(0); // the one-pixel pen, as in GDI
+    c.LineTo(10, 10);
+    c.SetPenStyle(TPenStyle::Solid);
+    c.SetPenColor(RGB(0, 64, 160));
+    c.SetPenWidth(3);
+    c.LineTo(20, 10);
+    const std::vector<TRec> recs = Records(c.Finish());
+    CheckObjectLifecycle(recs);
+
+    const std::vector<TRec> thin = OfType(recs, U_EMR_CREATEPEN);
+    ASSERT_EQ(thin.size(), 1u);
+    EXPECT_EQ(As<U_EMRCREATEPEN>(thin[0]).lopn.lopnStyle, U_PS_DASHDOT);
+    EXPECT_EQ(As<U_EMRCREATEPEN>(thin[0]).lopn.lopnWidth.x, 1);
+    const std::vector<TRec> wide = OfType(recs, U_EMR_EXTCREATEPEN);
+    ASSERT_EQ(wide.size(), 1u);
+    const U_EXTLOGPEN elp = As<U_EMREXTCREATEPEN>(wide[0]).elp;
+    EXPECT_EQ(elp.elpPenStyle, U_PS_GEOMETRIC | U_PS_SOLID | U_PS_ENDCAP_ROUND | U_PS_JOIN_ROUND);
+    EXPECT_EQ(elp.elpWidth, 3u);
+    EXPECT_EQ(elp.elpBrushStyle, U_BS_SOLID);
+    EXPECT_EQ(elp.elpColor.Blue, 160);
 }
 
 TEST(EmfCanvas, HugeCoordinatesAreKeptOrClampedNeverWrapped) {
