@@ -85,25 +85,34 @@ TEST(Buckling, BothAxesStocky) {
     EXPECT_EQ(CountPrefix(Calc(in).Lines, "NT|Obje relativne"), 0);
 }
 
-// λ_rel,m by l_ef: b = 100, h = 200, C24 (σ_m,crit = 0.78 · 100² · 7400 / (200 · l_ef)).
+// λ_rel,m = √(f_m,k / σ_m,crit) with σ_m,crit = 0.78 · b² · E_0,05 / (h · l_ef).
+// With b = 100, h = 78, E_0,05 = 1000 and l_ef = 1 m, σ_m,crit is exactly 100,
+// so f_m,k = 56.25 and 196 put λ_rel,m exactly on the range limits 0.75 and 1.4.
 struct TLtbCase {
     const char* Name;
-    double Lef;   // m
+    double B, H, E005, Fmk, Lef;
     double KCrit; // expected k_crit
     const char* Line;
 };
 
 // clang-format off
 const TLtbCase LtbCases[] = {
-    // σ_crit = 288.6, λ_rel,m = 0.2884
-    {"Stocky", 1, 1.0,
+    // C24, b = 100, h = 200: σ_crit = 288.6, λ_rel,m = 0.2884
+    {"Stocky",     100, 200, 7400, 24,    1,  1.0,
      "FX|~l_{rel,m} = 0,288 ~< 0,75   ~e   k_{crit} = 1,000"},
     // σ_crit = 28.86, λ_rel,m = 0.9119, k_crit = 1.56 - 0.6839
-    {"Middle", 10, 0.876059,
+    {"Middle",     100, 200, 7400, 24,    10, 0.876059,
      "FX|0,75 < ~l_{rel,m} = 0,912 ~< 1,4   ~e   k_{crit} = 1,56 - 0,75 ~x 0,912 = 0,876"},
     // σ_crit = 7.215, λ_rel,m = 1.8238, k_crit = 1 / 3.3264
-    {"Slender", 40, 0.300625,
+    {"Slender",    100, 200, 7400, 24,    40, 0.300625,
      "FX|~l_{rel,m} = 1,824 > 1,4   ~e   k_{crit} = 1 / ~l_{rel,m}^{2} = 0,301"},
+    {"Exactly075", 100, 78,  1000, 56.25, 1,  1.0,
+     "FX|~l_{rel,m} = 0,750 ~< 0,75   ~e   k_{crit} = 1,000"},
+    {"Exactly14",  100, 78,  1000, 196,   1,  0.51,
+     "FX|0,75 < ~l_{rel,m} = 1,400 ~< 1,4   ~e   k_{crit} = 1,56 - 0,75 ~x 1,400 = 0,510"},
+    // λ_rel,m = 1.40036: 1 / 1.961 = 0.50994
+    {"JustAbove14", 100, 78, 1000, 196.1, 1,  1 / 1.961,
+     "FX|~l_{rel,m} = 1,400 > 1,4   ~e   k_{crit} = 1 / ~l_{rel,m}^{2} = 0,510"},
 };
 // clang-format on
 
@@ -112,16 +121,20 @@ class LateralTorsional : public testing::TestWithParam<TLtbCase> {};
 TEST_P(LateralTorsional, KCritByRange) {
     const TLtbCase& c = GetParam();
     TTimberInput in = BaseInput();
+    in.B = c.B;
+    in.H = c.H;
+    in.Material.E005 = c.E005;
+    in.Material.Fmk = c.Fmk;
     in.Myd = 5;
     in.CheckLTB = true;
     in.Lef = c.Lef;
     const TRun r = Calc(in);
-    EXPECT_NEAR(r.Res.KCrit, c.KCrit, 1e-5);
+    EXPECT_NEAR(r.Res.KCrit, c.KCrit, 1e-6);
     EXPECT_TRUE(HasLine(r.Lines, c.Line)) << c.Line;
     ASSERT_EQ(r.Res.Checks.size(), 2u);
     EXPECT_EQ(r.Res.Checks[1].Clause, "6.3.3");
     EXPECT_EQ(r.Res.Checks[1].Figure, 5);
-    EXPECT_NEAR(r.Res.Checks[1].Eta, 7.5 / (c.KCrit * r.Res.Fmd), 1e-4);
+    EXPECT_DOUBLE_EQ(r.Res.Checks[1].Eta, r.Res.SigmaMyd / (r.Res.KCrit * r.Res.Fmd));
     // The section has no picture of its own: figure 5 appears once.
     EXPECT_EQ(CountPrefix(r.Lines, "PI|5"), 1);
 }
