@@ -1,0 +1,149 @@
+#!/usr/bin/python3
+"""Reads the report .docx back with python-docx (Debian's python3-docx) and
+checks what a reader of the document sees: heading styles, bold and coloured
+verdicts, subscripts, tables, pictures, page setup and the page number."""
+import json
+import sys
+import unittest
+
+import docx
+from docx.enum.dml import MSO_COLOR_TYPE
+from docx.oxml.ns import qn
+from docx.shared import Pt, RGBColor
+
+FOLDER = sys.argv.pop(1) if len(sys.argv) > 1 else "."
+
+
+def texts(doc, style):
+    return [p.text for p in doc.paragraphs if p.style.name == style]
+
+
+class DefaultReport(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.doc = docx.Document(f"{FOLDER}/default.docx")
+        with open(f"{FOLDER}/expected.json", encoding="utf-8") as f:
+            cls.expected = json.load(f)
+
+    def test_headings_use_the_built_in_styles(self):
+        self.assertEqual(texts(self.doc, "Heading 1"), self.expected["h1"])
+        self.assertEqual(texts(self.doc, "Heading 2"), self.expected["h2"])
+        self.assertEqual(texts(self.doc, "Heading 3"), self.expected["h3"])
+        self.assertEqual(len(self.expected["h2"]), 6)
+        # The outline level makes them show in the navigation pane.
+        for level in (1, 2, 3):
+            style = self.doc.styles[f"Heading {level}"]
+            lvl = style.element.pPr.find(qn("w:outlineLvl"))
+            self.assertEqual(lvl.get(qn("w:val")), str(level - 1))
+        # Typed without bold, whatever the style carries.
+        for p in self.doc.paragraphs:
+            if p.style.name.startswith("Heading"):
+                for r in p.runs:
+                    self.assertIs(r.bold, False, p.text)
+
+    def test_normal_style_and_margins(self):
+        normal = self.doc.styles["Normal"]
+        self.assertEqual(normal.font.name, "Arial")
+        self.assertEqual(normal.font.size, Pt(10))
+        s = self.doc.sections[0]
+        self.assertEqual((s.top_margin, s.bottom_margin, s.left_margin, s.right_margin),
+                         (Pt(57), Pt(57), Pt(62), Pt(51)))
+
+    def test_verdicts_bold_and_coloured(self):
+        verdicts = [r for p in self.doc.paragraphs for r in p.runs if r.text == "ZADOVOLJAVA"]
+        self.assertGreater(len(verdicts), 5)
+        for r in verdicts:
+            self.assertTrue(r.bold)
+            self.assertEqual(r.font.color.rgb, RGBColor(0, 128, 0))
+        # A result paragraph is bold from its first to its last run, the
+        # text before the verdict in the automatic colour.
+        results = [p for p in self.doc.paragraphs if any(r.text == "ZADOVOLJAVA" for r in p.runs)]
+        for p in results:
+            self.assertTrue(all(r.bold for r in p.runs), p.text)
+            self.assertEqual(p.runs[0].font.color.type, MSO_COLOR_TYPE.AUTO)
+            self.assertEqual(p.paragraph_format.left_indent, Pt(36))
+            self.assertEqual(p.runs[0].font.name, "Times New Roman")
+
+    def test_subscripts_and_symbols(self):
+        runs = [r for p in self.doc.paragraphs for r in p.runs]
+        subs = [r.text for r in runs if r.font.subscript]
+        self.assertIn("m,d", subs)
+        self.assertIn("c,0,d", subs)
+        self.assertTrue(any("σ" in r.text for r in runs))
+        self.assertTrue(any("≤" in r.text for r in runs))
+        # A subscript ends with its group.
+        for i, r in enumerate(runs[:-1]):
+            if r.text == "m,d" and r.font.subscript:
+                self.assertFalse(runs[i + 1].font.subscript)
+
+    def test_tables(self):
+        tables = self.doc.tables
+        self.assertEqual(len(tables), len(self.expected["tables"]))
+        for t, e in zip(tables, self.expected["tables"]):
+            self.assertEqual(len(t.rows), e["rows"])
+            self.assertEqual(len(t.columns), e["cols"])
+            first = t.rows[0]
+            self.assertIsNotNone(first._tr.trPr.find(qn("w:tblHeader")))
+            for cell, text in zip(first.cells, e["header"]):
+                self.assertEqual(cell.text, text)
+                shd = cell._tc.tcPr.find(qn("w:shd"))
+                self.assertEqual(shd.get(qn("w:fill")), "E8E8E8")
+                for r in cell.paragraphs[0].runs:
+                    self.assertTrue(r.bold)
+            for row in t.rows[1:]:
+                self.assertIsNone(row._tr.trPr)
+                for cell in row.cells:
+                    self.assertIsNone(cell._tc.tcPr.find(qn("w:shd")))
+            borders = t._tbl.tblPr.find(qn("w:tblBorders"))
+            self.assertEqual(len(borders), 6)
+            self.assertEqual(t._tbl.tblPr.find(qn("w:tblLayout")).get(qn("w:type")), "autofit")
+
+    def test_pictures_embedded_emf_450pt(self):
+        shapes = self.doc.inline_shapes
+        self.assertEqual(len(shapes), len(self.expected["captions"]))
+        for s in shapes:
+            self.assertAlmostEqual(s.width.pt, 450, places=3)
+            self.assertAlmostEqual(s.height.pt, 185.625, places=2)
+            blip = s._inline.graphic.graphicData.pic.blipFill.blip
+            self.assertIsNone(blip.get(qn("r:link")))
+            part = self.doc.part.related_parts[blip.embed]
+            self.assertEqual(part.content_type, "image/x-emf")
+            self.assertEqual(part.blob[40:44], b" EMF")
+            locks = s._inline.find(qn("wp:cNvGraphicFramePr")).find(qn("a:graphicFrameLocks"))
+            self.assertEqual(locks.get("noChangeAspect"), "1")
+
+    def test_captions_follow_the_pictures(self):
+        paras = self.doc.paragraphs
+        captions = [p for p in paras if p.text.startswith("Slika ")]
+        self.assertEqual([p.text for p in captions], self.expected["captions"])
+        for p in captions:
+            self.assertEqual(p.alignment, 1)
+            self.assertTrue(all(r.italic for r in p.runs))
+            self.assertEqual(p.runs[0].font.size, Pt(9))
+            prev = p._p.getprevious()
+            self.assertIsNotNone(prev.find(".//" + qn("w:drawing")), p.text)
+
+    def test_footer_page_number_on_every_page(self):
+        section = self.doc.sections[0]
+        self.assertFalse(section.different_first_page_header_footer)
+        footer = section.footer
+        self.assertFalse(footer.is_linked_to_previous)
+        p = footer.paragraphs[0]
+        self.assertEqual(p.alignment, 1)
+        xml = p._p.xml
+        self.assertIn('w:fldCharType="begin"', xml)
+        self.assertIn("PAGE", "".join(i.text for i in p._p.iter(qn("w:instrText"))))
+        self.assertIn('w:fldCharType="end"', xml)
+
+
+class ElementName(unittest.TestCase):
+    def test_xml_characters_are_text(self):
+        with open(f"{FOLDER}/expected.json", encoding="utf-8") as f:
+            element = json.load(f)["element"]
+        doc = docx.Document(f"{FOLDER}/element.docx")
+        self.assertIn("Element: " + element, [p.text for p in doc.paragraphs])
+        self.assertEqual(doc.core_properties.title, texts(doc, "Heading 1")[0])
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=1)
