@@ -1,0 +1,434 @@
+// The main window driven as a user drives it: typing, choosing, clicking.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QAbstractItemView>
+#include <memory>
+#include <ostream>
+
+#include "markup/ReportLines.h"
+#include "ui/MainForm.h"
+
+// Readable failure messages for Qt values.
+void PrintTo(const QString& S, std::ostream* Os) { *Os << '"' << S.toStdString() << '"'; }
+void PrintTo(const QRect& R, std::ostream* Os) {
+    *Os << "QRect(" << R.x() << ", " << R.y() << ", " << R.width() << ", " << R.height() << ")";
+}
+
+namespace {
+
+// The real window with its error box replaced by a record of the messages.
+class TTestFrm : public TFrmMain {
+public:
+    QStringList Errors;
+    void ShowError(const QString& Message) override { Errors << Message; }
+};
+
+QString U(const char* S) { return QString::fromUtf8(S); }
+
+const char* const Notice = "Podaci su promijenjeni - ponovno pokrenite proračun.";
+
+class Window : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetReportDateText("16.12.2026");
+        Frm = std::make_unique<TTestFrm>();
+    }
+    void TearDown() override {
+        Frm.reset();
+        SetReportDateText("");
+    }
+
+    // Shows the window and waits until it has the focus, for focus checks.
+    void ShowActive() {
+        Frm->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+        Frm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Frm.get()));
+    }
+
+    // Chooses an item of a drop-down list with the mouse, in its open list.
+    static void Choose(QComboBox* Combo, const QString& Item) {
+        const int target = Combo->findText(Item);
+        ASSERT_GE(target, 0) << Item.toStdString();
+        Combo->showPopup();
+        QAbstractItemView* view = Combo->view();
+        ASSERT_TRUE(view->isVisible());
+        const QRect r = view->visualRect(view->model()->index(target, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+        ASSERT_EQ(Combo->currentIndex(), target);
+    }
+
+    // Replaces an edit's text by typing.
+    static void Retype(QLineEdit* Edit, const QString& Text) {
+        QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Edit, Qt::Key_Delete);
+        QTest::keyClicks(Edit, Text);
+    }
+
+    void Calculate() {
+        QTest::mouseClick(Frm->BtnCalc, Qt::LeftButton);
+        ASSERT_TRUE(Frm->Errors.isEmpty()) << Frm->Errors.join("; ").toStdString();
+        ASSERT_TRUE(Frm->Calculated);
+    }
+
+    QStringList ListLines() const {
+        QStringList lines;
+        for (int i = 0; i < Frm->LbResults->count(); ++i) lines << Frm->LbResults->item(i)->text();
+        return lines;
+    }
+
+    void ClickListRow(int Row) {
+        QListWidgetItem* item = Frm->LbResults->item(Row);
+        ASSERT_NE(item, nullptr);
+        const QRect r = Frm->LbResults->visualItemRect(item);
+        QTest::mouseClick(Frm->LbResults->viewport(), Qt::LeftButton, {}, r.center());
+    }
+
+    std::array<QString, 9> MaterialTexts() const {
+        return {Frm->EdFmk->text(),  Frm->EdFt0k->text(),   Frm->EdFt90k->text(),
+                Frm->EdFc0k->text(), Frm->EdFc90k->text(),  Frm->EdFvk->text(),
+                Frm->EdE0Mean->text(), Frm->EdE005->text(), Frm->EdRhoK->text()};
+    }
+
+    std::unique_ptr<TTestFrm> Frm;
+};
+
+bool IsPlaceholder(const QImage& Image) {
+    // White all over but for grey hint text on the rows around y = 157..170.
+    if (Image.size() != QSize(800, 330)) return false;
+    if (Image.pixelColor(0, 0) != Qt::white || Image.pixelColor(799, 329) != Qt::white) return false;
+    int grey = 0;
+    for (int y = 0; y < Image.height(); ++y)
+        for (int x = 0; x < Image.width(); ++x) {
+            const QColor c = Image.pixelColor(x, y);
+            if (c == Qt::white) continue;
+            if (y < 155 || y > 175 || x < 30 || x > 400) return false;
+            if (c.red() != c.green() || c.green() != c.blue() || c.red() < 128) return false;
+            if (c.red() == 128) ++grey;
+        }
+    return grey > 50;
+}
+
+QStringList ReadFixture(const char* Name) {
+    QFile f(QDir(LAMVERA_TEST_DATA).filePath(U(Name)));
+    if (!f.open(QIODevice::ReadOnly)) return {U("cannot open fixture")};
+    QString text = QString::fromUtf8(f.readAll());
+    if (text.endsWith('\n')) text.chop(1);
+    return text.split('\n');
+}
+
+// ---------------------------------------------------------------------------
+// Construction
+
+TEST_F(Window, OpensWithTheDefaultExampleAndNoResult) {
+    EXPECT_EQ(Frm->windowTitle(), U("Proračun drvenog presjeka - HRN EN 1995-1-1 (Eurokod 5)"));
+    const TInputTexts t = Frm->InputTexts();
+    const TInputTexts d = DefaultInputTexts();
+    EXPECT_EQ(t.Element, d.Element);
+    EXPECT_EQ(t.Num, d.Num);
+    EXPECT_EQ(t.Material, 5);
+    EXPECT_EQ(Frm->CbMaterial->currentText(), "C24");
+    EXPECT_EQ(Frm->CbMaterial->count(), 15);
+    EXPECT_EQ(Frm->CbMaterial->itemText(14), U("Korisnički unos"));
+    EXPECT_EQ(Frm->CbServiceClass->currentText(), "1");
+    EXPECT_EQ(Frm->CbLoadDuration->currentText(), "srednjetrajno");
+    EXPECT_FALSE(Frm->ChkGlulam->isChecked());
+    EXPECT_TRUE(Frm->ChkBuckling->isChecked());
+    EXPECT_FALSE(Frm->ChkLTB->isChecked());
+    EXPECT_EQ(DecimalSeparator(), ',');
+
+    EXPECT_FALSE(Frm->Calculated);
+    EXPECT_EQ(Frm->LbResults->count(), 0);
+    EXPECT_TRUE(Frm->MemoReport->toPlainText().isEmpty());
+    EXPECT_TRUE(IsPlaceholder(Frm->FigureImage()));
+}
+
+TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
+    for (const char* name :
+         {"SbInput", "EdElement", "EdB", "EdH", "CbMaterial", "ChkGlulam", "EdFmk", "EdFt0k",
+          "EdFt90k", "EdFc0k", "EdFc90k", "EdFvk", "EdE0Mean", "EdE005", "EdRhoK", "CbServiceClass",
+          "CbLoadDuration", "EdKMod", "EdGammaM", "EdKCr", "EdKm", "EdNd", "EdMyd", "EdVzd", "EdTd",
+          "EdFt90d", "EdLt90", "ChkBuckling", "EdLcy", "EdLcz", "ChkLTB", "EdLef", "BtnCalc",
+          "BtnWord", "LblNote", "PnlRight", "LbResults", "PnlFigure", "PbFigure", "MemoReport"})
+        EXPECT_NE(Frm->findChild<QWidget*>(name), nullptr) << name;
+
+    EXPECT_EQ(Frm->size(), QSize(1210, 820));
+    EXPECT_EQ(Frm->SbInput->width(), 345);
+    EXPECT_EQ(Frm->EdElement->geometry(), QRect(172, 34, 145, 21));
+    EXPECT_EQ(Frm->EdB->geometry(), QRect(172, 86, 74, 21));
+    EXPECT_EQ(Frm->CbMaterial->geometry(), QRect(172, 162, 145, 21));
+    EXPECT_EQ(Frm->ChkGlulam->geometry(), QRect(8, 187, 300, 17));
+    EXPECT_EQ(Frm->EdLef->geometry().topLeft(), QPoint(172, 891));
+    EXPECT_EQ(Frm->BtnCalc->geometry(), QRect(8, 923, 145, 30));
+    EXPECT_EQ(Frm->BtnWord->geometry(), QRect(165, 923, 145, 30));
+    EXPECT_EQ(Frm->LblNote->geometry(), QRect(8, 963, 300, 40));
+    EXPECT_EQ(Frm->SbContent->height(), 1003);
+    EXPECT_EQ(Frm->PbFigure->geometry(), QRect(4, 4, 800, 330));
+
+    Frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+    EXPECT_EQ(Frm->LbResults->height(), 150);
+    EXPECT_EQ(Frm->PnlFigure->height(), 338);
+    EXPECT_EQ(Frm->PnlFigure->y(), 150);
+    // The column is taller than the window: the buttons are reached by scrolling.
+    EXPECT_GT(Frm->SbInput->verticalScrollBar()->maximum(), 0);
+    EXPECT_GT(Frm->MemoReport->height(), 250);
+}
+
+// ---------------------------------------------------------------------------
+// Fill-in handlers
+
+TEST_F(Window, GlulamClassFillsValuesTicksGlulamAndSetsGammaM) {
+    Choose(Frm->CbMaterial, "GL28h");
+    const std::array<QString, 9> expected = {"28,0", "22,3", "0,50", "28,0", "2,5",
+                                             "3,5",  "12600", "10500", "425"};
+    EXPECT_EQ(MaterialTexts(), expected);
+    EXPECT_TRUE(Frm->ChkGlulam->isChecked());
+    EXPECT_EQ(Frm->EdGammaM->text(), "1,25");
+
+    // Unticking by hand resets γ_M and leaves the values alone.
+    QTest::mouseClick(Frm->ChkGlulam, Qt::LeftButton);
+    EXPECT_FALSE(Frm->ChkGlulam->isChecked());
+    EXPECT_EQ(Frm->EdGammaM->text(), "1,30");
+    EXPECT_EQ(MaterialTexts(), expected);
+}
+
+TEST_F(Window, HandEnteredMaterialChangesNothingAndKeepsTheResult) {
+    Calculate();
+    const QStringList list = ListLines();
+    const std::array<QString, 9> before = MaterialTexts();
+    Choose(Frm->CbMaterial, U("Korisnički unos"));
+    EXPECT_EQ(MaterialTexts(), before);
+    EXPECT_FALSE(Frm->ChkGlulam->isChecked());
+    EXPECT_EQ(Frm->EdGammaM->text(), "1,30");
+    EXPECT_TRUE(Frm->Calculated);
+    EXPECT_EQ(ListLines(), list);
+}
+
+TEST_F(Window, KModFollowsServiceClassAndLoadDuration) {
+    Retype(Frm->EdKMod, "0,5");
+    Choose(Frm->CbServiceClass, "3");
+    EXPECT_EQ(Frm->EdKMod->text(), "0,65");
+    Choose(Frm->CbLoadDuration, "trenutno");
+    EXPECT_EQ(Frm->EdKMod->text(), "0,90");
+    Choose(Frm->CbLoadDuration, "srednjetrajno");
+    EXPECT_EQ(Frm->EdKMod->text(), "0,65");
+}
+
+// ---------------------------------------------------------------------------
+// Errors
+
+TEST_F(Window, NumberErrorShowsItsMessageAndFocusesTheEdit) {
+    ShowActive();
+    Retype(Frm->EdB, "abc");
+    QTest::mouseClick(Frm->BtnCalc, Qt::LeftButton);
+    EXPECT_EQ(Frm->Errors, QStringList{U("Neispravan broj u polju: širina b")});
+    EXPECT_EQ(QApplication::focusWidget(), Frm->EdB);
+    EXPECT_FALSE(Frm->Calculated);
+
+    // A field at the bottom of the column is scrolled into view as it gets the focus.
+    Retype(Frm->EdB, "160");
+    Frm->SbInput->verticalScrollBar()->setValue(0);
+    Retype(Frm->EdLef, "4,0 m");
+    Frm->Errors.clear();
+    QTest::mouseClick(Frm->BtnCalc, Qt::LeftButton);
+    EXPECT_EQ(Frm->Errors, QStringList{U("Neispravan broj u polju: l_ef")});
+    EXPECT_EQ(QApplication::focusWidget(), Frm->EdLef);
+    const QRect visible(QPoint(0, Frm->SbInput->verticalScrollBar()->value()),
+                        Frm->SbInput->viewport()->size());
+    EXPECT_TRUE(visible.contains(Frm->EdLef->geometry())) << Frm->SbInput->verticalScrollBar()->value();
+}
+
+TEST_F(Window, RuleErrorShowsItsMessageAndLeavesTheFocus) {
+    ShowActive();
+    Retype(Frm->EdKCr, "1,01");
+    Frm->BtnCalc->setFocus();
+    QTest::mouseClick(Frm->BtnCalc, Qt::LeftButton);
+    EXPECT_EQ(Frm->Errors, QStringList{U("k_cr mora biti u rasponu 0 < k_cr <= 1.")});
+    EXPECT_EQ(QApplication::focusWidget(), Frm->BtnCalc);
+}
+
+TEST_F(Window, FailedCalculationKeepsListAndMemoButDropsTheResult) {
+    // A stability box does not drop the result, so the next calculation can
+    // fail with the earlier result still on show.
+    Retype(Frm->EdLef, "0");
+    Calculate();
+    const QStringList list = ListLines();
+    const QString memo = Frm->MemoReport->toPlainText();
+    QTest::mouseClick(Frm->ChkLTB, Qt::LeftButton);
+    ASSERT_TRUE(Frm->Calculated);
+    QTest::mouseClick(Frm->BtnCalc, Qt::LeftButton);
+    EXPECT_EQ(Frm->Errors, QStringList{U("Za bočno-torzijsko izvijanje zadajte l_ef > 0.")});
+    EXPECT_FALSE(Frm->Calculated);
+    EXPECT_EQ(ListLines(), list);
+    EXPECT_EQ(Frm->MemoReport->toPlainText(), memo);
+    EXPECT_TRUE(IsPlaceholder(Frm->FigureImage()));
+    const std::uint8_t figure = Frm->SelectedFigure;
+    ClickListRow(2);
+    EXPECT_EQ(Frm->SelectedFigure, figure);
+}
+
+// ---------------------------------------------------------------------------
+// Result on show
+
+TEST_F(Window, TypingAfterAResultShowsTheNoticeAndKeepsTheMemo) {
+    Calculate();
+    const QString memo = Frm->MemoReport->toPlainText();
+    ASSERT_FALSE(memo.isEmpty());
+    QTest::keyClicks(Frm->EdTd, "1");
+    EXPECT_FALSE(Frm->Calculated);
+    EXPECT_EQ(ListLines(), QStringList{U(Notice)});
+    EXPECT_EQ(Frm->MemoReport->toPlainText(), memo);
+    EXPECT_TRUE(IsPlaceholder(Frm->FigureImage()));
+
+    // The notice line selects nothing.
+    ClickListRow(0);
+    EXPECT_FALSE(Frm->Calculated);
+    EXPECT_TRUE(IsPlaceholder(Frm->FigureImage()));
+}
+
+TEST_F(Window, ChoicesDropTheResult) {
+    Calculate();
+    Choose(Frm->CbLoadDuration, "trenutno");
+    EXPECT_EQ(ListLines(), QStringList{U(Notice)});
+    Calculate();
+    QTest::mouseClick(Frm->ChkGlulam, Qt::LeftButton);
+    EXPECT_EQ(ListLines(), QStringList{U(Notice)});
+    Calculate();
+    Choose(Frm->CbMaterial, "C30");
+    EXPECT_EQ(ListLines(), QStringList{U(Notice)});
+}
+
+TEST_F(Window, StabilityBoxesKeepTheResultAndListClicksChooseFigures) {
+    Calculate();
+    const QStringList list = ListLines();
+    QTest::mouseClick(Frm->ChkLTB, Qt::LeftButton);
+    QTest::mouseClick(Frm->ChkBuckling, Qt::LeftButton);
+    EXPECT_TRUE(Frm->Calculated);
+    EXPECT_EQ(ListLines(), list);
+
+    const auto& checks = Frm->Res.Checks;
+    ASSERT_FALSE(checks.empty());
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        ClickListRow(static_cast<int>(i) + 1);
+        EXPECT_EQ(Frm->SelectedFigure, checks[i].Figure) << i;
+    }
+    const QImage last = Frm->FigureImage();
+    ClickListRow(static_cast<int>(checks.size()) + 1); // the summary line
+    EXPECT_EQ(Frm->SelectedFigure, 0);
+    const QImage figure0 = Frm->FigureImage();
+    EXPECT_FALSE(IsPlaceholder(figure0));
+    EXPECT_NE(figure0, last);
+    ClickListRow(0);
+    EXPECT_EQ(Frm->SelectedFigure, 0);
+}
+
+// On a mismatch the actual text is written next to the screenshots for review.
+void CompareWithFixture(const QStringList& Actual, const char* Fixture) {
+    const QStringList expected = ReadFixture(Fixture);
+    EXPECT_EQ(Actual, expected) << Fixture;
+    if (Actual == expected) return;
+    QDir().mkpath(LAMVERA_TEST_OUTPUT);
+    QFile out(QDir(LAMVERA_TEST_OUTPUT).filePath(U(Fixture) + ".actual"));
+    if (out.open(QIODevice::WriteOnly)) out.write((Actual.join('\n') + '\n').toUtf8());
+}
+
+TEST_F(Window, DefaultExampleListAndMemo) {
+    Calculate();
+    CompareWithFixture(ListLines(), "default_list.txt");
+    CompareWithFixture(Frm->MemoReport->toPlainText().split('\n'), "default_memo.txt");
+    EXPECT_EQ(Frm->LbResults->currentRow(), 0);
+    EXPECT_EQ(Frm->SelectedFigure, 0);
+}
+
+TEST_F(Window, NoActionListsOnlyTheSection) {
+    for (QLineEdit* e : {Frm->EdNd, Frm->EdMyd, Frm->EdVzd, Frm->EdTd, Frm->EdFt90d}) Retype(e, "0");
+    Calculate();
+    EXPECT_EQ(ListLines(), QStringList{U("      Poprečni presjek i djelovanja")});
+}
+
+TEST_F(Window, ShowResultsWritesLinesByKind) {
+    Frm->Report = {
+        "H1|Proračun drvenog presjeka prema HRN EN 1995-1-1",
+        "TX|@Element:@ Greda G1",
+        "H2|1. Ulazni podaci",
+        "PI|0",
+        "PI|4",
+        "PI|11",
+        "PI|-1",
+        "RW|Svojstvo\tOznaka\tVrijednost",
+        "RW|Čvrstoća\tf_{m,k}\t24,0",
+        "H3|5.1 Čisti vlak (6.1.2)",
+        "FX|~s_{t,0,d} = 1,00",
+        "RS|~h = 0,123 ~< 1,00   ~e   @~GZADOVOLJAVA~K@",
+        "NT|Napomena: x",
+        "ZZ|other | text",
+    };
+    Frm->Res = TTimberRes{};
+    AppendCheck(Frm->Res, "5.1", "Vlak paralelno s vlaknima", "6.1.2", 0.123, 1);
+    AppendCheck(Frm->Res, "5.2", "Čisti ~s_{t} žđ", "6.1.3", 1.0000000005, 2);
+    AppendCheck(Frm->Res, "5.10", "Torzija + posmik (T, V_z) i još dulji naslov", "6.1.7 + 6.1.8 (x)",
+                1.000002, 10);
+    Frm->ShowResults();
+
+    const QStringList memo = {
+        U("PRORAČUN DRVENOG PRESJEKA PREMA HRN EN 1995-1-1"),
+        U("==============================================="),
+        U("Element: Greda G1"),
+        U(""),
+        U("1. Ulazni podaci"),
+        U("----------------"),
+        U("      [Slika: Poprečni presjek i proračunska djelovanja]"),
+        U("      [Slika: Izvijanje tlačnog štapa - krivulja k_c]"),
+        U("      [Slika: 11]"),
+        U("      [Slika: -1]"),
+        U("   Svojstvo  |  Oznaka  |  Vrijednost"),
+        U("   Čvrstoća  |  f_m,k  |  24,0"),
+        U(""),
+        U(">> 5.1 Čisti vlak (6.1.2)"),
+        U("      sig_t,0,d = 1,00"),
+        U("   => eta = 0,123 <= 1,00   ->   ZADOVOLJAVA"),
+        U("   (Napomena: x)"),
+        U("other | text"),
+    };
+    EXPECT_EQ(Frm->MemoReport->toPlainText().split('\n'), memo);
+
+    const QStringList list = {
+        U("      Poprečni presjek i djelovanja"),
+        U("5.1   Vlak paralelno s vlaknima    6.1.2          eta =  0,123  OK"),
+        U("5.2   Čisti sig_t žđ               6.1.3          eta =  1,000  OK"),
+        U("5.10  Torzija + posmik (T, V_z) i još dulji naslov 6.1.7 + 6.1.8 (x) eta =  1,000  "
+          "NE ZADOVOLJAVA"),
+        U("      eta_max = 1,000   PRESJEK NE ZADOVOLJAVA"),
+    };
+    EXPECT_EQ(ListLines(), list);
+    EXPECT_EQ(Frm->LbResults->currentRow(), 0);
+}
+
+TEST_F(Window, ScreenshotAfterCalculating) {
+    Frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+    Calculate();
+    QDir().mkpath(LAMVERA_TEST_OUTPUT);
+    const QImage shot = Frm->grab().toImage();
+    EXPECT_EQ(shot.size(), QSize(1210, 820));
+    EXPECT_TRUE(shot.save(QDir(LAMVERA_TEST_OUTPUT).filePath("window_default.png")));
+    Frm->SbInput->verticalScrollBar()->setValue(Frm->SbInput->verticalScrollBar()->maximum());
+    ClickListRow(2);
+    EXPECT_TRUE(Frm->grab().toImage().save(QDir(LAMVERA_TEST_OUTPUT).filePath("window_scrolled.png")));
+}
+
+} // namespace

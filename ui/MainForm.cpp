@@ -1,0 +1,463 @@
+// The main window: construction, fill-in handlers, the calculate command and
+// the three views of a result (list, figure, report text).
+#include "ui/MainForm.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include "canvas/FigureImage.h"
+#include "canvas/QtImageCanvas.h"
+#include "draw/Canvas.h"
+#include "markup/MarkupUtil.h"
+#include "markup/ReportLines.h"
+#include "ui/ReportText.h"
+
+namespace {
+
+// Sizes of the window and its result area, in pixels.
+constexpr int WindowWidth = 1210;
+constexpr int WindowHeight = 820;
+constexpr int InputColumnWidth = 345;
+constexpr int InputContentWidth = 320; // right edge of the widest row (section rule at 8 + 310)
+constexpr int ResultsListHeight = 150;
+constexpr int FigurePanelHeight = 338;
+constexpr int ControlHeight = 21;     // edits and drop-down lists
+constexpr int CheckHeight = 17;
+
+const char* const CalcCaption = "Proračunaj";
+const char* const FigureHint = "Unesite podatke i pritisnite \"Proračunaj\".";
+
+QString Q(const std::string& S) { return QString::fromStdString(S); }
+QString Q(const char* S) { return QString::fromUtf8(S); }
+
+// A font with its size in points turned into pixels on the 96-dpi reference
+// screen, so the layout's pixel positions hold on any display.
+QFont ProgramFont(const char* Family, int Points, bool Bold = false) {
+    QFont f(Q(Family));
+    f.setPixelSize(PointsToPixels(Points));
+    f.setBold(Bold);
+    return f;
+}
+
+void SetTextColor(QWidget* W, int R, int G, int B) {
+    QPalette p = W->palette();
+    p.setColor(QPalette::WindowText, QColor(R, G, B));
+    W->setPalette(p);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Construction
+
+TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
+    SetDecimalSeparator(',');
+    Calculated = false;
+    SelectedFigure = 0;
+
+    setWindowTitle(Q("Proračun drvenog presjeka - HRN EN 1995-1-1 (Eurokod 5)"));
+    resize(WindowWidth, WindowHeight);
+    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    setFont(ProgramFont("Tahoma", 8));
+
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    auto* columns = new QHBoxLayout(central);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
+
+    // Input column.
+    SbInput = new QScrollArea(central);
+    SbInput->setObjectName("SbInput");
+    SbInput->setFixedWidth(InputColumnWidth);
+    SbInput->setFrameShape(QFrame::NoFrame);
+    SbContent = new QWidget;
+    SbContent->setObjectName("SbContent");
+
+    NextTop = 6;
+    AddSection("Opći podaci");
+    EdElement = AddEdit("EdElement", "Element:", "Greda G1", "", true);
+    AddSection("Poprečni presjek (pravokutni)");
+    EdB = AddEdit("EdB", "Širina b:", "160", "mm", false);
+    EdH = AddEdit("EdH", "Visina h:", "240", "mm", false);
+    AddSection("Materijal");
+    CbMaterial = AddCombo("CbMaterial", "Klasa čvrstoće:");
+    ChkGlulam = AddCheck("ChkGlulam", "Lijepljeno lamelirano drvo (GL)", false);
+    EdFmk = AddEdit("EdFmk", "f_m,k  savijanje:", "", "N/mm2", false);
+    EdFt0k = AddEdit("EdFt0k", "f_t,0,k  vlak paralelno:", "", "N/mm2", false);
+    EdFt90k = AddEdit("EdFt90k", "f_t,90,k  vlak okomito:", "", "N/mm2", false);
+    EdFc0k = AddEdit("EdFc0k", "f_c,0,k  tlak paralelno:", "", "N/mm2", false);
+    EdFc90k = AddEdit("EdFc90k", "f_c,90,k  tlak okomito:", "", "N/mm2", false);
+    EdFvk = AddEdit("EdFvk", "f_v,k  posmik:", "", "N/mm2", false);
+    EdE0Mean = AddEdit("EdE0Mean", "E_0,mean:", "", "N/mm2", false);
+    EdE005 = AddEdit("EdE005", "E_0,05:", "", "N/mm2", false);
+    EdRhoK = AddEdit("EdRhoK", "rho_k  gustoća:", "", "kg/m3", false);
+    AddSection("Koeficijenti");
+    CbServiceClass = AddCombo("CbServiceClass", "Razred uporabe:");
+    CbLoadDuration = AddCombo("CbLoadDuration", "Trajanje djelovanja:");
+    EdKMod = AddEdit("EdKMod", "k_mod:", "", "", false);
+    EdGammaM = AddEdit("EdGammaM", "gama_M:", "", "", false);
+    EdKCr = AddEdit("EdKCr", "k_cr  (posmik, pukotine):", "0,67", "", false);
+    EdKm = AddEdit("EdKm", "k_m  (pravokutni presjek):", "0,7", "", false);
+    AddSection("Proračunska djelovanja");
+    EdNd = AddEdit("EdNd", "N_d  (+ vlak / - tlak):", "-50", "kN", false);
+    EdMyd = AddEdit("EdMyd", "M_y,d  moment savijanja:", "12", "kNm", false);
+    EdVzd = AddEdit("EdVzd", "V_z,d  poprečna sila:", "15", "kN", false);
+    EdTd = AddEdit("EdTd", "T_d  moment torzije:", "0,5", "kNm", false);
+    EdFt90d = AddEdit("EdFt90d", "F_t,90,d  vlak okomito:", "0", "kN", false);
+    EdLt90 = AddEdit("EdLt90", "l_t,90  duljina djelovanja:", "200", "mm", false);
+    AddSection("Stabilnost");
+    ChkBuckling = AddCheck("ChkBuckling", "Izvijanje tlačnog štapa (za N < 0)", true);
+    EdLcy = AddEdit("EdLcy", "L_c,y  (izvijanje oko y):", "3,0", "m", false);
+    EdLcz = AddEdit("EdLcz", "L_c,z  (izvijanje oko z):", "3,0", "m", false);
+    ChkLTB = AddCheck("ChkLTB", "Bočno-torzijsko izvijanje (za M_y)", false);
+    EdLef = AddEdit("EdLef", "l_ef  efektivna duljina:", "4,0", "m", false);
+
+    NextTop += 8;
+    BtnCalc = new QPushButton(Q(CalcCaption), SbContent);
+    BtnCalc->setObjectName("BtnCalc");
+    BtnCalc->setGeometry(8, NextTop, 145, 30);
+    BtnCalc->setFont(ProgramFont("Tahoma", 8, true));
+    BtnWord = new QPushButton(Q("Izvještaj u Word"), SbContent);
+    BtnWord->setObjectName("BtnWord");
+    BtnWord->setGeometry(165, NextTop, 145, 30);
+    NextTop += 40;
+
+    LblNote = new QLabel(Q("Decimalni separator: zarez ili točka. Kontrole se biraju automatski "
+                           "prema zadanim djelovanjima (vrijednost 0 = nema djelovanja)."),
+                         SbContent);
+    LblNote->setObjectName("LblNote");
+    LblNote->setGeometry(8, NextTop, 300, 40);
+    LblNote->setWordWrap(true);
+    LblNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetTextColor(LblNote, 128, 128, 128);
+
+    SbContent->setFixedSize(InputContentWidth, NextTop + LblNote->height());
+    SbInput->setWidget(SbContent);
+    columns->addWidget(SbInput);
+
+    // Drop-down contents and preselections, set before the handlers are wired.
+    for (const TMaterial& m : Materials) CbMaterial->addItem(Q(m.Name));
+    CbMaterial->addItem(Q(CustomMaterialCaption));
+    CbMaterial->setCurrentIndex(5);
+    CbServiceClass->addItems({"1", "2", "3"});
+    CbServiceClass->setCurrentIndex(0);
+    for (const char* name : LoadDurationNames) CbLoadDuration->addItem(Q(name));
+    CbLoadDuration->setCurrentIndex(2);
+
+    // Result area.
+    PnlRight = new QWidget(central);
+    PnlRight->setObjectName("PnlRight");
+    auto* rows = new QVBoxLayout(PnlRight);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+
+    LbResults = new QListWidget(PnlRight);
+    LbResults->setObjectName("LbResults");
+    LbResults->setFixedHeight(ResultsListHeight);
+    LbResults->setFont(ProgramFont("Courier New", 9));
+    LbResults->setUniformItemSizes(true);
+    rows->addWidget(LbResults);
+
+    PnlFigure = new QFrame(PnlRight);
+    PnlFigure->setObjectName("PnlFigure");
+    PnlFigure->setFixedHeight(FigurePanelHeight);
+    PnlFigure->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    PnlFigure->setLineWidth(1);
+    PnlFigure->setAutoFillBackground(true);
+    QPalette white = PnlFigure->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    PnlFigure->setPalette(white);
+    PbFigure = new QWidget(PnlFigure);
+    PbFigure->setObjectName("PbFigure");
+    PbFigure->setGeometry(4, 4, FigureWidth, FigureHeight);
+    PbFigure->setAttribute(Qt::WA_OpaquePaintEvent);
+    PbFigure->installEventFilter(this);
+    rows->addWidget(PnlFigure);
+
+    MemoReport = new QPlainTextEdit(PnlRight);
+    MemoReport->setObjectName("MemoReport");
+    MemoReport->setReadOnly(true);
+    MemoReport->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MemoReport->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoReport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoReport->setFont(ProgramFont("Courier New", 9));
+    rows->addWidget(MemoReport, 1);
+    columns->addWidget(PnlRight, 1);
+
+    NumEdits = {EdB,     EdH,    EdFmk,   EdFt0k, EdFt90k,  EdFc0k, EdFc90k, EdFvk,
+                EdE0Mean, EdE005, EdRhoK, EdKMod, EdGammaM, EdKCr,  EdKm,    EdNd,
+                EdMyd,   EdVzd,  EdTd,    EdFt90d, EdLt90,  EdLcy,  EdLcz,   EdLef};
+
+    connect(CbMaterial, &QComboBox::currentIndexChanged, this, &TFrmMain::CbMaterialChange);
+    connect(ChkGlulam, &QCheckBox::clicked, this, &TFrmMain::ChkGlulamClick);
+    connect(CbServiceClass, &QComboBox::currentIndexChanged, this, &TFrmMain::KModChange);
+    connect(CbLoadDuration, &QComboBox::currentIndexChanged, this, &TFrmMain::KModChange);
+    connect(BtnCalc, &QPushButton::clicked, this, &TFrmMain::BtnCalcClick);
+    connect(LbResults, &QListWidget::currentRowChanged, this, &TFrmMain::LbResultsClick);
+
+    CbMaterialChange();
+    KModChange();
+}
+
+TFrmMain::~TFrmMain() = default;
+
+void TFrmMain::AddSection(const char* Caption) {
+    NextTop += 6;
+    auto* label = new QLabel(Q(Caption), SbContent);
+    label->setFont(ProgramFont("Tahoma", 8, true));
+    SetTextColor(label, 0, 0, 128);
+    label->move(8, NextTop);
+    label->adjustSize();
+    // A lowered line along the bottom of the 4-pixel box at NextTop + 12.
+    auto* bevel = new QFrame(SbContent);
+    bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    bevel->setGeometry(8, NextTop + 14, 310, 2);
+    NextTop += 22;
+}
+
+QLineEdit* TFrmMain::AddEdit(const char* Name, const char* Caption, const char* Default,
+                             const char* Unit, bool Wide) {
+    auto* label = new QLabel(Q(Caption), SbContent);
+    label->move(8, NextTop + 3);
+    label->adjustSize();
+    auto* edit = new QLineEdit(Q(Default), SbContent);
+    edit->setObjectName(Name);
+    edit->setGeometry(172, NextTop, Wide ? 145 : 74, ControlHeight);
+    connect(edit, &QLineEdit::textChanged, this, &TFrmMain::DataChanged);
+    if (*Unit != '\0') {
+        auto* unit = new QLabel(Q(Unit), SbContent);
+        unit->move(252, NextTop + 3);
+        unit->adjustSize();
+    }
+    NextTop += 24;
+    return edit;
+}
+
+QComboBox* TFrmMain::AddCombo(const char* Name, const char* Caption) {
+    auto* label = new QLabel(Q(Caption), SbContent);
+    label->move(8, NextTop + 3);
+    label->adjustSize();
+    auto* combo = new QComboBox(SbContent);
+    combo->setObjectName(Name);
+    combo->setEditable(false);
+    combo->setGeometry(172, NextTop, 145, ControlHeight);
+    NextTop += 25;
+    return combo;
+}
+
+QCheckBox* TFrmMain::AddCheck(const char* Name, const char* Caption, bool Ticked) {
+    auto* check = new QCheckBox(Q(Caption), SbContent);
+    check->setObjectName(Name);
+    check->setGeometry(8, NextTop, 300, CheckHeight);
+    check->setChecked(Ticked);
+    NextTop += 22;
+    return check;
+}
+
+QLineEdit* TFrmMain::NumEdit(TNumField Field) const {
+    return Field >= 0 && Field < NumFieldCount ? NumEdits[static_cast<std::size_t>(Field)] : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Fields
+
+TInputTexts TFrmMain::InputTexts() const {
+    TInputTexts t;
+    t.Element = EdElement->text().toStdString();
+    for (std::size_t k = 0; k < NumEdits.size(); ++k) t.Num[k] = NumEdits[k]->text().toStdString();
+    t.Material = CbMaterial->currentIndex();
+    t.ServiceClass = CbServiceClass->currentIndex();
+    t.LoadDuration = CbLoadDuration->currentIndex();
+    t.Glulam = ChkGlulam->isChecked();
+    t.Buckling = ChkBuckling->isChecked();
+    t.LTB = ChkLTB->isChecked();
+    return t;
+}
+
+void TFrmMain::SetInputTexts(const TInputTexts& T) {
+    auto setText = [](QLineEdit* Edit, const std::string& Text) {
+        const QString s = Q(Text);
+        if (Edit->text() != s) Edit->setText(s);
+    };
+    setText(EdElement, T.Element);
+    for (std::size_t k = 0; k < NumEdits.size(); ++k) setText(NumEdits[k], T.Num[k]);
+
+    // Lists and boxes are set without running their fill-in handlers.
+    bool changed = false;
+    auto setIndex = [&changed](QComboBox* Combo, int Index) {
+        if (Combo->currentIndex() == Index) return;
+        const QSignalBlocker block(Combo);
+        Combo->setCurrentIndex(Index);
+        changed = true;
+    };
+    auto setCheck = [&changed](QCheckBox* Check, bool Ticked) {
+        if (Check->isChecked() == Ticked) return;
+        Check->setChecked(Ticked);
+        changed = true;
+    };
+    setIndex(CbMaterial, T.Material);
+    setIndex(CbServiceClass, T.ServiceClass);
+    setIndex(CbLoadDuration, T.LoadDuration);
+    setCheck(ChkGlulam, T.Glulam);
+    setCheck(ChkBuckling, T.Buckling);
+    setCheck(ChkLTB, T.LTB);
+    if (changed) DataChanged();
+}
+
+// ---------------------------------------------------------------------------
+// Fill-in handlers
+
+void TFrmMain::CbMaterialChange() {
+    TInputTexts t = InputTexts();
+    if (!ApplyMaterialChoice(t)) return;
+    SetInputTexts(t);
+    DataChanged();
+}
+
+void TFrmMain::ChkGlulamClick() {
+    TInputTexts t = InputTexts();
+    ApplyGlulamChoice(t);
+    SetInputTexts(t);
+    DataChanged();
+}
+
+void TFrmMain::KModChange() {
+    TInputTexts t = InputTexts();
+    if (ApplyKModChoice(t)) SetInputTexts(t);
+    DataChanged();
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+double TFrmMain::ReadNum(QLineEdit* Edit, const std::string& FieldName) {
+    try {
+        return ReadNumField(Edit->text().toStdString(), FieldName);
+    } catch (const EError&) {
+        SbInput->ensureWidgetVisible(Edit);
+        Edit->setFocus();
+        throw;
+    }
+}
+
+void TFrmMain::ReadInput(TTimberInput& Target) {
+    try {
+        ReadInputTexts(InputTexts(), Target);
+    } catch (const ENumberError& e) {
+        if (QLineEdit* edit = NumEdit(e.Field)) {
+            SbInput->ensureWidgetVisible(edit);
+            edit->setFocus();
+        }
+        throw;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+void TFrmMain::DataChanged() {
+    if (!Calculated) return;
+    Calculated = false;
+    LbResults->clear();
+    LbResults->addItem(Q(ChangedNotice));
+    PbFigure->update();
+}
+
+void TFrmMain::BtnCalcClick() {
+    try {
+        ReadInput(Input);
+        CalculateTimber(Input, Res, Report);
+        Calculated = true;
+        SelectedFigure = 0;
+        ShowResults();
+        PbFigure->update();
+    } catch (const std::exception& e) {
+        // EError carries the user's message; anything else (an exhausted heap)
+        // is shown the same way rather than let out of the event loop.
+        Calculated = false;
+        PbFigure->update();
+        ShowError(QString::fromUtf8(e.what()));
+    }
+}
+
+void TFrmMain::ShowResults() {
+    QStringList memo;
+    for (const std::string& line : ReportMemoLines(Report)) memo << Q(line);
+    MemoReport->setPlainText(memo.join(QLatin1Char('\n')));
+
+    QStringList items;
+    for (const std::string& line : ResultListLines(Res)) items << Q(line);
+    LbResults->setUpdatesEnabled(false);
+    LbResults->clear();
+    LbResults->addItems(items);
+    LbResults->setUpdatesEnabled(true);
+    LbResults->setCurrentRow(0);
+}
+
+// ---------------------------------------------------------------------------
+// Figure view
+
+void TFrmMain::LbResultsClick() {
+    if (!Calculated) return;
+    const int i = LbResults->currentRow();
+    if (i >= 1 && static_cast<std::size_t>(i) <= Res.Checks.size())
+        SelectedFigure = Res.Checks[static_cast<std::size_t>(i - 1)].Figure;
+    else
+        SelectedFigure = 0;
+    PbFigure->update();
+}
+
+QImage TFrmMain::FigureImage() const {
+    if (Calculated) return RenderFigureImage(SelectedFigure, Input, Res);
+    QImage image = NewFigureImage();
+    {
+        // The canvas paints until it is destroyed, before the image is handed out.
+        TQtImageCanvas canvas(image);
+        canvas.SetBrushStyle(TBrushStyle::Solid);
+        canvas.SetBrushColor(RGB(255, 255, 255));
+        canvas.FillRect(0, 0, FigureWidth, FigureHeight);
+        canvas.SetFontName("Arial");
+        canvas.SetFontSize(11);
+        canvas.SetFontBold(false);
+        canvas.SetFontColor(RGB(128, 128, 128));
+        canvas.SetBkModeTransparent();
+        canvas.TextOut(30, 157, ToWide(FigureHint));
+    }
+    return image;
+}
+
+void TFrmMain::PbFigurePaint() {
+    const QImage image = FigureImage();
+    QPainter painter(PbFigure);
+    painter.drawImage(0, 0, image);
+}
+
+bool TFrmMain::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == PbFigure && Event->type() == QEvent::Paint) {
+        PbFigurePaint();
+        return true;
+    }
+    return QMainWindow::eventFilter(Watched, Event);
+}
+
+void TFrmMain::ShowError(const QString& Message) {
+    QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), Message, QMessageBox::Ok);
+}

@@ -1,0 +1,123 @@
+// The program's one window: the input column on the left, the results list,
+// the figure view and the plain-text report on the right. Built entirely in
+// code; the reading and the fill-in rules of the fields live in InputRules.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "calc/TimberCalc.h"
+#include "ui/InputRules.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QImage;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+
+class TFrmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TFrmMain(QWidget* Owner = nullptr);
+    ~TFrmMain() override;
+
+    // Fill-in handlers: run the rules of InputRules on the fields.
+    void CbMaterialChange();
+    void ChkGlulamClick();
+    void KModChange();
+
+    // Commands and the result views.
+    void DataChanged();
+    void BtnCalcClick();
+    void ShowResults();
+    void LbResultsClick();
+    void PbFigurePaint();
+
+    // Reads the fields; on a number error focuses that edit and raises it again.
+    double ReadNum(QLineEdit* Edit, const std::string& FieldName);
+    void ReadInput(TTimberInput& Target);
+
+    // The fields' texts and choices, and writing them back (only what differs).
+    TInputTexts InputTexts() const;
+    void SetInputTexts(const TInputTexts& T);
+
+    // The picture the figure view shows: the selected figure or the hint.
+    QImage FigureImage() const;
+
+    // The error box: one message, error icon, one OK button.
+    virtual void ShowError(const QString& Message);
+
+    // Result state.
+    TReport Report;
+    bool Calculated = false;
+    std::uint8_t SelectedFigure = 0;
+    TTimberInput Input;
+    TTimberRes Res;
+
+    // Input column.
+    QScrollArea* SbInput = nullptr;
+    QWidget* SbContent = nullptr;
+    QLineEdit* EdElement = nullptr;
+    QLineEdit* EdB = nullptr;
+    QLineEdit* EdH = nullptr;
+    QComboBox* CbMaterial = nullptr;
+    QCheckBox* ChkGlulam = nullptr;
+    QLineEdit* EdFmk = nullptr;
+    QLineEdit* EdFt0k = nullptr;
+    QLineEdit* EdFt90k = nullptr;
+    QLineEdit* EdFc0k = nullptr;
+    QLineEdit* EdFc90k = nullptr;
+    QLineEdit* EdFvk = nullptr;
+    QLineEdit* EdE0Mean = nullptr;
+    QLineEdit* EdE005 = nullptr;
+    QLineEdit* EdRhoK = nullptr;
+    QComboBox* CbServiceClass = nullptr;
+    QComboBox* CbLoadDuration = nullptr;
+    QLineEdit* EdKMod = nullptr;
+    QLineEdit* EdGammaM = nullptr;
+    QLineEdit* EdKCr = nullptr;
+    QLineEdit* EdKm = nullptr;
+    QLineEdit* EdNd = nullptr;
+    QLineEdit* EdMyd = nullptr;
+    QLineEdit* EdVzd = nullptr;
+    QLineEdit* EdTd = nullptr;
+    QLineEdit* EdFt90d = nullptr;
+    QLineEdit* EdLt90 = nullptr;
+    QCheckBox* ChkBuckling = nullptr;
+    QLineEdit* EdLcy = nullptr;
+    QLineEdit* EdLcz = nullptr;
+    QCheckBox* ChkLTB = nullptr;
+    QLineEdit* EdLef = nullptr;
+    QPushButton* BtnCalc = nullptr;
+    QPushButton* BtnWord = nullptr;
+    QLabel* LblNote = nullptr;
+
+    // Result area.
+    QWidget* PnlRight = nullptr;
+    QListWidget* LbResults = nullptr;
+    QFrame* PnlFigure = nullptr;
+    QWidget* PbFigure = nullptr;
+    QPlainTextEdit* MemoReport = nullptr;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    void AddSection(const char* Caption);
+    QLineEdit* AddEdit(const char* Name, const char* Caption, const char* Default,
+                       const char* Unit, bool Wide);
+    QComboBox* AddCombo(const char* Name, const char* Caption);
+    QCheckBox* AddCheck(const char* Name, const char* Caption, bool Ticked);
+    QLineEdit* NumEdit(TNumField Field) const;
+
+    int NextTop = 0; // layout cursor of the input column while the window is built
+    std::array<QLineEdit*, NumFieldCount> NumEdits{}; // the number edits by TNumField
+};
