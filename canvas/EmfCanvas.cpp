@@ -379,10 +379,11 @@ void TEmfCanvas::TextOut(int X, int Y, const std::u16string& Text) {
     // No clipping or opaque rectangle; the rectangle field is still written,
     // as GDI writes it and as readers expect it.
     const U_RECTL noRect = rectl_set(point32_set(0, 0), point32_set(-1, -1));
-    char* text = emrtext_set(PointL(X, Y), static_cast<U_NUM_STR>(units.size()), 2, units.data(), 0, noRect,
+    const int x = Coord(X), y = Coord(Y); // far from overflow when the cell is added
+    char* text = emrtext_set(point32_set(x, y), static_cast<U_NUM_STR>(units.size()), 2, units.data(), 0, noRect,
                              dx.data());
     if (!text) RecordFailed();
-    const U_RECTL bounds = rectl_set(PointL(X, Y), PointL(X + size.Width, Y + size.Height));
+    const U_RECTL bounds = rectl_set(point32_set(x, y), point32_set(x + size.Width, y + size.Height));
     const auto scale = static_cast<U_FLOAT>(HundredthsMmPerPx);
     char* record = U_EMREXTTEXTOUTW_set(bounds, U_GM_COMPATIBLE, scale, scale, reinterpret_cast<PU_EMRTEXT>(text));
     std::free(text);

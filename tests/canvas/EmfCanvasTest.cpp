@@ -376,6 +376,7 @@ TEST(EmfCanvas, HugeCoordinatesAreKeptOrClampedNeverWrapped) {
     c.MoveTo(INT_MIN, 0);
     c.LineTo(INT_MAX, 5);
     c.Rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    c.TextOut(INT_MAX, INT_MIN, u"x");
     const std::vector<TRec> recs = Records(c.Finish());
 
     const std::vector<TRec> p16 = OfType(recs, U_EMR_POLYLINE16);
@@ -398,6 +399,9 @@ TEST(EmfCanvas, HugeCoordinatesAreKeptOrClampedNeverWrapped) {
     const U_RECTL box = As<U_EMRRECTANGLE>(OfType(recs, U_EMR_RECTANGLE)[0]).rclBox;
     EXPECT_EQ(box.left, -Limit);
     EXPECT_EQ(box.bottom, Limit);
+    const TTextRec t = ReadText(OfType(recs, U_EMR_EXTTEXTOUTW)[0]);
+    EXPECT_EQ(t.Ref.x, Limit);
+    EXPECT_EQ(t.Ref.y, -Limit);
 }
 
 TEST(EmfCanvas, SaveToFileWritesTheBytesAndFailsWithAMessageInAMissingFolder) {
