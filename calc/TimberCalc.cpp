@@ -114,9 +114,9 @@ void WriteSummary(const TTimberRes& Res) {
                        (Passes(C.Eta) ? "~GZADOVOLJAVA~K" : "~RNE ZADOVOLJAVA~K")}));
         // Equal to Passes(EtaMax) for every real η; a NaN η (possible only with absurd
         // input such as k_mod = 1e300) never raises EtaMax, and must still fail the section.
-        const bool all = Passes(Res.EtaMax) &&
-                         std::all_of(Res.Checks.begin(), Res.Checks.end(),
-                                     [](const TCheck& C) { return Passes(C.Eta); });
+        const bool all =
+            Passes(Res.EtaMax) && std::all_of(Res.Checks.begin(), Res.Checks.end(),
+                                              [](const TCheck& C) { return Passes(C.Eta); });
         AddLine("RS", Cat({"Mjerodavna iskoristivost: ~h_{max} = ", FixStr(Res.EtaMax, 3),
                            (all ? "   ~e   @~GPRESJEK ZADOVOLJAVA~K@"
                                 : "   ~e   @~RPRESJEK NE ZADOVOLJAVA~K@")}));

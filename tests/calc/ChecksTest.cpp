@@ -88,10 +88,10 @@ TEST(Stresses, ValuesOfReferenceSection) {
     EXPECT_DOUBLE_EQ(r.Res.SigmaC0d, 2.5);
     EXPECT_EQ(r.Res.SigmaT0d, 0.0);
     EXPECT_DOUBLE_EQ(r.Res.SigmaMyd, 7.5);
-    EXPECT_NEAR(r.Res.TauD, 1.1194, 1e-4);       // 1.5 · 10000 / (67 · 200)
-    EXPECT_NEAR(r.Res.SigmaT90d, 0.4, 1e-12);    // 4000 / (100 · 100)
+    EXPECT_NEAR(r.Res.TauD, 1.1194, 1e-4);    // 1.5 · 10000 / (67 · 200)
+    EXPECT_NEAR(r.Res.SigmaT90d, 0.4, 1e-12); // 4000 / (100 · 100)
     EXPECT_DOUBLE_EQ(r.Res.AlphaTor, 0.246);
-    EXPECT_NEAR(r.Res.TauTord, 2.0325, 1e-4);    // 10^6 / 492000
+    EXPECT_NEAR(r.Res.TauTord, 2.0325, 1e-4); // 10^6 / 492000
     EXPECT_DOUBLE_EQ(r.Res.KShape, 1.3);
     // Compression stress line shows |N_d|; the input line keeps the sign.
     EXPECT_TRUE(HasLine(r.Lines, "FX|~s_{c,0,d} = |N_{d}| / A = 50,00 ~x 10^{3} / 20000 = 2,50 "
@@ -217,7 +217,8 @@ const TSelectCase SelectCases[] = {
 
 std::string Joined(const TCheckArray& Checks, bool Points) {
     std::string s;
-    for (const TCheck& c : Checks) s += (s.empty() ? "" : "|") + (Points ? c.Point : c.Clause);
+    for (const TCheck& c : Checks)
+        s += (s.empty() ? "" : "|") + (Points ? c.Point : c.Clause);
     return s;
 }
 

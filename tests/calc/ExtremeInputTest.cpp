@@ -19,11 +19,21 @@ bool ValidUtf8(const std::string& s) {
         const auto c = static_cast<unsigned char>(s[i]);
         std::size_t n;
         unsigned cp;
-        if (c < 0x80) { ++i; continue; }
-        if (c >= 0xC2 && c <= 0xDF) { n = 1; cp = c & 0x1F; }
-        else if (c >= 0xE0 && c <= 0xEF) { n = 2; cp = c & 0x0F; }
-        else if (c >= 0xF0 && c <= 0xF4) { n = 3; cp = c & 0x07; }
-        else return false;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        if (c >= 0xC2 && c <= 0xDF) {
+            n = 1;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            n = 2;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            n = 3;
+            cp = c & 0x07;
+        } else
+            return false;
         for (std::size_t k = 1; k <= n; ++k) {
             if (i + k >= s.size()) return false;
             const auto d = static_cast<unsigned char>(s[i + k]);
@@ -89,13 +99,12 @@ TEST_P(ExtremeInput, ReportStaysWellFormed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllFields, ExtremeInput, testing::ValuesIn(Fields),
-                         [](const auto& info) {
-                             std::string n = info.param.Name;
-                             for (char& c : n)
-                                 if (c == '.') c = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(AllFields, ExtremeInput, testing::ValuesIn(Fields), [](const auto& info) {
+    std::string n = info.param.Name;
+    for (char& c : n)
+        if (c == '.') c = '_';
+    return n;
+});
 
 TEST(Utf8Check, RejectsBrokenSequences) {
     EXPECT_TRUE(ValidUtf8("Proračun – σ"));

@@ -42,7 +42,8 @@ std::vector<std::string> ReadFixture(const std::string& File) {
     EXPECT_TRUE(f.good()) << "cannot open fixture " << File;
     std::vector<std::string> lines;
     std::string line;
-    while (std::getline(f, line)) lines.push_back(line);
+    while (std::getline(f, line))
+        lines.push_back(line);
     return lines;
 }
 

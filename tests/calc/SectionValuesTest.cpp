@@ -97,10 +97,10 @@ TEST_P(KhLines, ShowRuleAndDimension) {
     const TReport lines = Calc(in).Lines;
     EXPECT_TRUE(HasLine(lines, c.LineM)) << c.LineM;
     EXPECT_TRUE(HasLine(lines, c.LineT)) << c.LineT;
-    EXPECT_TRUE(HasLine(lines, c.Glulam
-                                   ? "TX|Faktor visine presjeka za savijanje (3.3(3), lijepljeno "
-                                     "lamelirano drvo):"
-                                   : "TX|Faktor visine presjeka za savijanje (3.2(3), puno drvo):"));
+    EXPECT_TRUE(
+        HasLine(lines, c.Glulam ? "TX|Faktor visine presjeka za savijanje (3.3(3), lijepljeno "
+                                  "lamelirano drvo):"
+                                : "TX|Faktor visine presjeka za savijanje (3.2(3), puno drvo):"));
 }
 
 INSTANTIATE_TEST_SUITE_P(All, KhLines, testing::ValuesIn(KhLineCases),

@@ -75,9 +75,9 @@ TEST(Buckling, BothAxesStocky) {
     EXPECT_EQ(r.Res.Checks[0].Clause, "6.1.4");
     EXPECT_EQ(r.Res.Checks[1].Clause, "6.3.2");
     EXPECT_EQ(r.Res.Checks[0].Eta, r.Res.Checks[1].Eta);
-    EXPECT_TRUE(HasLine(r.Lines,
-                        "NT|Obje relativne vitkosti su ~< 0,3 pa su prema 6.3.2(2) dovoljni izrazi "
-                        "6.19 i 6.20; izrazi 6.23 i 6.24 prikazani su radi potpunosti (k_{c} = 1)."));
+    EXPECT_TRUE(HasLine(
+        r.Lines, "NT|Obje relativne vitkosti su ~< 0,3 pa su prema 6.3.2(2) dovoljni izrazi "
+                 "6.19 i 6.20; izrazi 6.23 i 6.24 prikazani su radi potpunosti (k_{c} = 1)."));
     EXPECT_TRUE(HasLine(r.Lines, "FX|~l_{rel,z} = 0,176 ~< 0,3   ~e   k_{c,z} = 1,000   (utjecaj "
                                  "izvijanja zanemariv, 6.3.2(2))"));
     // Only one axis stocky: no note.
