@@ -45,7 +45,7 @@ int MarkupTextOut(TCanvas& C, int X, int Y, const std::string& Text, bool Draw) 
     }
     C.SetFontSize(size);
     C.SetFontBold(bold);
-    return static_cast<int>(std::min<long long>(advance, 2000000000LL));
+    return AddPx(advance, 0);
 }
 
 void DrawLabel(TCanvas& C, int X, int Y, const std::string& Text, int Align, TColor Color) {

@@ -1,6 +1,8 @@
 // The recording canvas: every call logged with its arguments and the state.
 #include "draw/RecordingCanvas.h"
 
+#include <algorithm>
+
 #include "markup/MarkupUtil.h"
 
 std::vector<TCanvasCall> TRecordingCanvas::Find(const std::string& Op) const {
@@ -14,9 +16,11 @@ TSize TRecordingCanvas::Measure(const std::u16string& Text) const {
     long long points = 0; // code points: a surrogate pair counts once
     for (char16_t ch : Text)
         if (ch < 0xDC00 || ch > 0xDFFF) ++points;
-    const int px = PointsToPixels(State.FontSize);
-    const long long w = points * (px * 6 / 10);
-    return TSize{static_cast<int>(w > 1000000000 ? 1000000000 : w), px + 2};
+    // Any font size gives a result in int range (fuzzers set odd sizes).
+    const long long px = PointsToPixels(State.FontSize);
+    const long long w = std::clamp(points * (px * 6 / 10), -1000000000LL, 1000000000LL);
+    const long long h = std::clamp(px + 2, -1000000000LL, 1000000000LL);
+    return TSize{static_cast<int>(w), static_cast<int>(h)};
 }
 
 void TRecordingCanvas::Log(const char* Op, std::vector<int> Args, std::string Text) {

@@ -225,8 +225,12 @@ TEST(QtImageCanvas, HugeCoordinatesDrawAndReturn) {
         c.Polyline(poly);
         c.FillRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
         c.IntersectClipRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
-        c.SetFontSize(INT_MAX);
-        c.TextOut(INT_MAX, INT_MIN, u"x");
+        for (const int points : {INT_MAX, INT_MIN, 0, -9, 100000, 20000000}) {
+            c.SetFontSize(points);
+            c.TextOut(INT_MAX, INT_MIN, u"x");
+            c.TextOut(0, 0, u"Ag");
+            c.TextOut(-500, -500, u"W");
+        }
         c.SetFontSize(9);
         DrawArcArrow(c, 400, 165, 1000000, 1000000, 0, 359, ColTorsion, 2);
         DrawMomentArrow(c, -1000000, -1000000, 1000000, 1000000, ColMoment);

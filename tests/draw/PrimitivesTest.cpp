@@ -323,3 +323,14 @@ TEST(PixelSteps, CountsPositionsBelowTheEndAndStaysBounded) {
     EXPECT_EQ(PixelSteps(INT_MIN, INT_MAX, 6), MaxPixelSteps);
     EXPECT_EQ(PixelSteps(-1000000, 1000000, 6), 333334); // the drawable range fits
 }
+
+TEST(MarkupTextOut, AnyFontSizeMeasuresWithoutOverflow) {
+    for (const int points : {INT_MAX, INT_MIN, 0, -9, 1000000}) {
+        TRecordingCanvas c = FigureCanvas(points);
+        const int w = MarkupTextOut(c, INT_MAX - 5, INT_MIN + 5, "ab_{cd}^{e}", true);
+        EXPECT_GE(w, -2000000000) << points;
+        EXPECT_EQ(c.State.FontSize, points);
+        DrawLabel(c, INT_MIN, INT_MAX, "ab_{cd}", AlignRight, ColForce);
+        DrawLabel(c, INT_MAX, INT_MIN, "ab_{cd}", AlignCenter, ColForce);
+    }
+}
