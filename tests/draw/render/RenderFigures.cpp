@@ -42,6 +42,11 @@ const std::vector<TRenderCase>& RenderCases() {
              In.Myd = 6;
              In.Lcz = 6.5; // slender about z: the chart widens beyond 3
          }},
+        {"slender_column",
+         [](TTimberInput& In) {
+             In.Lcy = 8.0; // both points on the falling part, the chart runs to 3,5
+             In.Lcz = 8.0;
+         }},
         {"zero_actions",
          [](TTimberInput& In) { In.Nd = In.Myd = In.Vzd = In.Td = In.Ft90Force = 0; }},
         {"tension_perpendicular",
