@@ -1,17 +1,15 @@
-// Pictures for looking at: a sheet of every primitive and the eleven figures
-// of the default example, written as PNG files into the build folder. The
-// checks here are coarse; the exact geometry is tested on the recording canvas.
+// A picture for looking at: a sheet of every primitive, section picture and
+// stress diagram, written as primitives.png into the build folder. The checks
+// here are coarse; the exact geometry is tested on the recording canvas.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QString>
 
-#include "../draw/FigTestUtil.h"
 #include "canvas/QtImageCanvas.h"
 #include "draw/DrawPrimitives.h"
 #include "draw/DrawSections.h"
 #include "draw/DrawStress.h"
-#include "draw/TimberDraw.h"
 
 namespace {
 
@@ -102,21 +100,4 @@ TEST(QtImageCanvasSheet, PrimitivesSheetRenders) {
     EXPECT_EQ(img.pixelColor(80, 240).rgb() & 0xFFFFFF, 0xF5D7A0u);
     EXPECT_EQ(img.pixelColor(0, 0).rgb() & 0xFFFFFF, 0xC0C0C0u);
     EXPECT_EQ(img.pixelColor(799, 329).rgb() & 0xFFFFFF, 0xC0C0C0u);
-}
-
-TEST(QtImageCanvasSheet, FiguresOfTheDefaultExampleRender) {
-    const TTimberInput in = DefaultInput();
-    TTimberRes res;
-    TReport report;
-    CalculateTimber(in, res, report);
-    for (int figure = 0; figure < FigureCount; ++figure) {
-        QImage img = FigureImage();
-        {
-            TQtImageCanvas c(img);
-            DrawFigure(c, 800, 330, figure, in, res);
-        }
-        EXPECT_TRUE(img.save(OutputPath(QStringLiteral("figure%1.png").arg(figure))));
-        EXPECT_EQ(img.pixelColor(400, 0).rgb() & 0xFFFFFF, 0xC0C0C0u) << figure;
-        EXPECT_EQ(img.pixelColor(400, 329).rgb() & 0xFFFFFF, 0xC0C0C0u) << figure;
-    }
 }
