@@ -28,9 +28,16 @@ constexpr int CoordLimit = (1 << 27) - 1;
 
 constexpr std::uint32_t InitialBytes = 64 * 1024;
 
-int Coord(int V) { return std::clamp(V, -CoordLimit, CoordLimit); }
+// Largest picture side in pixels: the 16-bit coordinate space, far beyond any figure.
+constexpr int MaxSide = 32767;
 
-U_POINTL PointL(int X, int Y) { return point32_set(Coord(X), Coord(Y)); }
+int Coord(int V) {
+    return std::clamp(V, -CoordLimit, CoordLimit);
+}
+
+U_POINTL PointL(int X, int Y) {
+    return point32_set(Coord(X), Coord(Y));
+}
 
 // The box (X1, Y1)-(X2, Y2) with its corners ordered, as GDI orders them.
 U_RECTL Box(int X1, int Y1, int X2, int Y2) {
@@ -45,15 +52,21 @@ U_COLORREF ColorRef(TColor C) {
 
 std::uint32_t PenStyleCode(TPenStyle S) {
     switch (S) {
-    case TPenStyle::Dash: return U_PS_DASH;
-    case TPenStyle::Dot: return U_PS_DOT;
-    case TPenStyle::DashDot: return U_PS_DASHDOT;
-    case TPenStyle::Solid: break;
+    case TPenStyle::Dash:
+        return U_PS_DASH;
+    case TPenStyle::Dot:
+        return U_PS_DOT;
+    case TPenStyle::DashDot:
+        return U_PS_DASHDOT;
+    case TPenStyle::Solid:
+        break;
     }
     return U_PS_SOLID;
 }
 
-[[noreturn]] void RecordFailed() { throw EError("Pogreška pri izradi slike (EMF zapis)."); }
+[[noreturn]] void RecordFailed() {
+    throw EError("Pogreška pri izradi slike (EMF zapis).");
+}
 
 } // namespace
 
@@ -94,12 +107,16 @@ struct TEmfCanvas::TRecording {
 // Start and end of the recording.
 
 TEmfCanvas::TEmfCanvas(int Width, int Height)
-    : Width(std::max(Width, 1)), Height(std::max(Height, 1)), Rec(std::make_unique<TRecording>()) {
-    const U_RECTL bounds = rectl_set(point32_set(0, 0), point32_set(this->Width - 1, this->Height - 1));
-    const U_RECTL frame = rectl_set(point32_set(0, 0),
-                                    point32_set(static_cast<int>(std::lround(this->Width * HundredthsMmPerPx)),
-                                                static_cast<int>(std::lround(this->Height * HundredthsMmPerPx))));
-    Append(U_EMRHEADER_set(bounds, frame, nullptr, 0, nullptr, sizel_set(RefDevicePx[0], RefDevicePx[1]),
+    : Width(std::clamp(Width, 1, MaxSide)), Height(std::clamp(Height, 1, MaxSide)),
+      Rec(std::make_unique<TRecording>()) {
+    const U_RECTL bounds =
+        rectl_set(point32_set(0, 0), point32_set(this->Width - 1, this->Height - 1));
+    const U_RECTL frame =
+        rectl_set(point32_set(0, 0),
+                  point32_set(static_cast<int>(std::lround(this->Width * HundredthsMmPerPx)),
+                              static_cast<int>(std::lround(this->Height * HundredthsMmPerPx))));
+    Append(U_EMRHEADER_set(bounds, frame, nullptr, 0, nullptr,
+                           sizel_set(RefDevicePx[0], RefDevicePx[1]),
                            sizel_set(RefDeviceMm[0], RefDeviceMm[1]), 0));
     Append(U_EMRSETMAPMODE_set(U_MM_TEXT));
     Append(U_EMRSETBKMODE_set(U_TRANSPARENT));
@@ -147,7 +164,9 @@ const std::vector<std::uint8_t>& TEmfCanvas::Finish() {
 void TEmfCanvas::SaveToFile(const std::string& FileName) {
     const std::vector<std::uint8_t>& bytes = Finish();
     std::ofstream out(FileName, std::ios::binary | std::ios::trunc);
-    if (out) out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (out)
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
     if (out) out.close();
     if (!out) throw EError("Nije moguće zapisati sliku u datoteku \"" + FileName + "\".");
 }
@@ -175,7 +194,8 @@ void TEmfCanvas::DeleteObject(std::uint32_t Handle) {
 // object for other values; that one is deleted once deselected, unless the
 // context saved by SAVEDC still holds it.
 template <class K, class Make>
-void TEmfCanvas::UseObject(TSlot<K>& Slot, const K& Want, std::uint32_t SavedHandle, Make MakeRecord) {
+void TEmfCanvas::UseObject(TSlot<K>& Slot, const K& Want, std::uint32_t SavedHandle,
+                           Make MakeRecord) {
     if (!Rec) throw std::logic_error("TEmfCanvas: drawing after Finish");
     if (Slot.Handle != 0 && Slot.Key == Want) {
         if (Slot.Selected != Slot.Handle) {
@@ -194,8 +214,7 @@ void TEmfCanvas::UseObject(TSlot<K>& Slot, const K& Want, std::uint32_t SavedHan
     if (old != 0 && old != SavedHandle) DeleteObject(old);
 }
 
-template <class K>
-void TEmfCanvas::UseStock(TSlot<K>& Slot, std::uint32_t Stock) {
+template <class K> void TEmfCanvas::UseStock(TSlot<K>& Slot, std::uint32_t Stock) {
     if (Slot.Selected == Stock) return;
     Append(selectobject_set(Stock, Rec->Handles));
     Slot.Selected = Stock;
@@ -206,14 +225,16 @@ void TEmfCanvas::UsePen() {
     UseObject(Dc.Pen, want, Saved ? Saved->Pen.Handle : 0, [&](std::uint32_t* Ih) -> char* {
         if (want.Width == 1) {
             const U_POINT width = {1, 0};
-            return createpen_set(Ih, Rec->Handles, logpen_set(PenStyleCode(want.Style), width, ColorRef(want.Color)));
+            return createpen_set(Ih, Rec->Handles,
+                                 logpen_set(PenStyleCode(want.Style), width, ColorRef(want.Color)));
         }
         // A wider pen is geometric with round ends and joins, the pen GDI's
         // CreatePen makes for it; written out so that readers which take the
         // width only from a geometric pen (emf2svg) draw it wide too.
-        PU_EXTLOGPEN elp = extlogpen_set(U_PS_GEOMETRIC | PenStyleCode(want.Style) | U_PS_ENDCAP_ROUND | U_PS_JOIN_ROUND,
-                                         static_cast<std::uint32_t>(want.Width), U_BS_SOLID, ColorRef(want.Color), 0,
-                                         0, nullptr);
+        PU_EXTLOGPEN elp = extlogpen_set(U_PS_GEOMETRIC | PenStyleCode(want.Style) |
+                                             U_PS_ENDCAP_ROUND | U_PS_JOIN_ROUND,
+                                         static_cast<std::uint32_t>(want.Width), U_BS_SOLID,
+                                         ColorRef(want.Color), 0, 0, nullptr);
         if (!elp) return nullptr;
         char* record = extcreatepen_set(Ih, Rec->Handles, nullptr, 0, nullptr, elp);
         std::free(elp);
@@ -228,7 +249,8 @@ void TEmfCanvas::UseBrush(bool Fill) {
     }
     const TBrushKey want{Brush.Color, TBrushStyle::Solid};
     UseObject(Dc.Brush, want, Saved ? Saved->Brush.Handle : 0, [&](std::uint32_t* Ih) {
-        return createbrushindirect_set(Ih, Rec->Handles, logbrush_set(U_BS_SOLID, ColorRef(want.Color), 0));
+        return createbrushindirect_set(Ih, Rec->Handles,
+                                       logbrush_set(U_BS_SOLID, ColorRef(want.Color), 0));
     });
 }
 
@@ -237,15 +259,19 @@ void TEmfCanvas::UseFont() {
         // Face name: at most 31 UTF-16 units and a terminator, as LOGFONT holds it.
         std::array<std::uint16_t, U_LF_FULLFACESIZE> face{};
         const std::u16string name = ToWide(Font.Name);
-        std::copy_n(name.begin(), std::min<std::size_t>(name.size(), U_LF_FACESIZE - 1), face.begin());
+        std::copy_n(name.begin(), std::min<std::size_t>(name.size(), U_LF_FACESIZE - 1),
+                    face.begin());
         std::array<std::uint16_t, U_LF_FACESIZE> style{};
-        const int px = std::max(PointsToPixels(Font.Points), 1); // the pixel size CanvasFont measures with
-        const U_LOGFONT lf = logfont_set(-px, 0, 0, 0, Font.Bold ? U_FW_BOLD : U_FW_NORMAL, 0, 0, 0,
-                                         U_DEFAULT_CHARSET, U_OUT_DEFAULT_PRECIS, U_CLIP_DEFAULT_PRECIS,
-                                         U_DEFAULT_QUALITY, U_DEFAULT_PITCH | U_FF_DONTCARE, face.data());
+        const int px =
+            std::max(PointsToPixels(Font.Points), 1); // the pixel size CanvasFont measures with
+        const U_LOGFONT lf =
+            logfont_set(-px, 0, 0, 0, Font.Bold ? U_FW_BOLD : U_FW_NORMAL, 0, 0, 0,
+                        U_DEFAULT_CHARSET, U_OUT_DEFAULT_PRECIS, U_CLIP_DEFAULT_PRECIS,
+                        U_DEFAULT_QUALITY, U_DEFAULT_PITCH | U_FF_DONTCARE, face.data());
         const U_PANOSE panose{}; // all "any": ignored by readers
         const U_LOGFONT_PANOSE elfw = logfont_panose_set(lf, face.data(), style.data(), 0, panose);
-        return extcreatefontindirectw_set(Ih, Rec->Handles, nullptr, reinterpret_cast<const char*>(&elfw));
+        return extcreatefontindirectw_set(Ih, Rec->Handles, nullptr,
+                                          reinterpret_cast<const char*>(&elfw));
     });
 }
 
@@ -258,7 +284,9 @@ void TEmfCanvas::UsePosition() {
 // ---------------------------------------------------------------------------
 // Lines and shapes.
 
-void TEmfCanvas::MoveTo(int X, int Y) { Pos = {X, Y}; }
+void TEmfCanvas::MoveTo(int X, int Y) {
+    Pos = {X, Y};
+}
 
 void TEmfCanvas::LineTo(int X, int Y) {
     UsePen();
@@ -327,13 +355,15 @@ void TEmfCanvas::PointsRecord(std::span<const TPoint> Points, bool Closed) {
         std::vector<U_POINT16> pts;
         pts.reserve(Points.size());
         for (const TPoint& p : Points)
-            pts.push_back(point16_set(static_cast<std::int16_t>(p.X), static_cast<std::int16_t>(p.Y)));
+            pts.push_back(
+                point16_set(static_cast<std::int16_t>(p.X), static_cast<std::int16_t>(p.Y)));
         Append(Closed ? U_EMRPOLYGON16_set(bounds, count, pts.data())
                       : U_EMRPOLYLINE16_set(bounds, count, pts.data()));
     } else {
         std::vector<U_POINTL> pts;
         pts.reserve(Points.size());
-        for (const TPoint& p : Points) pts.push_back(PointL(p.X, p.Y));
+        for (const TPoint& p : Points)
+            pts.push_back(PointL(p.X, p.Y));
         Append(Closed ? U_EMRPOLYGON_set(bounds, count, pts.data())
                       : U_EMRPOLYLINE_set(bounds, count, pts.data()));
     }
@@ -346,7 +376,9 @@ TSize TEmfCanvas::TextExtent(const std::u16string& Text) {
     return MeasureText(CanvasFont(Font.Name, Font.Points, Font.Bold), Text);
 }
 
-int TEmfCanvas::TextHeight(const std::u16string& Text) { return TextExtent(Text).Height; }
+int TEmfCanvas::TextHeight(const std::u16string& Text) {
+    return TextExtent(Text).Height;
+}
 
 std::vector<std::uint32_t> TEmfCanvas::CharAdvances(const std::u16string& Text) {
     const QFont font = CanvasFont(Font.Name, Font.Points, Font.Bold);
@@ -380,12 +412,14 @@ void TEmfCanvas::TextOut(int X, int Y, const std::u16string& Text) {
     // as GDI writes it and as readers expect it.
     const U_RECTL noRect = rectl_set(point32_set(0, 0), point32_set(-1, -1));
     const int x = Coord(X), y = Coord(Y); // far from overflow when the cell is added
-    char* text = emrtext_set(point32_set(x, y), static_cast<U_NUM_STR>(units.size()), 2, units.data(), 0, noRect,
-                             dx.data());
+    char* text = emrtext_set(point32_set(x, y), static_cast<U_NUM_STR>(units.size()), 2,
+                             units.data(), 0, noRect, dx.data());
     if (!text) RecordFailed();
-    const U_RECTL bounds = rectl_set(point32_set(x, y), point32_set(x + size.Width, y + size.Height));
+    const U_RECTL bounds =
+        rectl_set(point32_set(x, y), point32_set(x + size.Width, y + size.Height));
     const auto scale = static_cast<U_FLOAT>(HundredthsMmPerPx);
-    char* record = U_EMREXTTEXTOUTW_set(bounds, U_GM_COMPATIBLE, scale, scale, reinterpret_cast<PU_EMRTEXT>(text));
+    char* record = U_EMREXTTEXTOUTW_set(bounds, U_GM_COMPATIBLE, scale, scale,
+                                        reinterpret_cast<PU_EMRTEXT>(text));
     std::free(text);
     Append(record);
 }
@@ -407,7 +441,8 @@ void TEmfCanvas::RemoveClip() {
     // The restored context selects the saved objects again; objects made
     // since then are no longer selected and go.
     if (Dc.Pen.Handle != 0 && Dc.Pen.Handle != Saved->Pen.Handle) DeleteObject(Dc.Pen.Handle);
-    if (Dc.Brush.Handle != 0 && Dc.Brush.Handle != Saved->Brush.Handle) DeleteObject(Dc.Brush.Handle);
+    if (Dc.Brush.Handle != 0 && Dc.Brush.Handle != Saved->Brush.Handle)
+        DeleteObject(Dc.Brush.Handle);
     if (Dc.Font.Handle != 0 && Dc.Font.Handle != Saved->Font.Handle) DeleteObject(Dc.Font.Handle);
     Dc = *Saved;
     Saved.reset();

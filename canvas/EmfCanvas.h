@@ -14,7 +14,8 @@
 
 class TEmfCanvas final : public TCanvas {
 public:
-    // Starts a recording of Width × Height pixels (the figures use 800 × 330).
+    // Starts a recording of Width × Height pixels (the figures use 800 × 330);
+    // each side is kept within 1 to 32767.
     // Needs a QGuiApplication for text measurement.
     TEmfCanvas(int Width, int Height);
     ~TEmfCanvas() override;
@@ -83,8 +84,7 @@ private:
     // One kind of GDI object in the recorded device context: the object made
     // for Key (handle 0: none yet) and the handle selected now, which may be a
     // stock object (0: the context's default).
-    template <class K>
-    struct TSlot {
+    template <class K> struct TSlot {
         std::optional<K> Key;
         std::uint32_t Handle = 0;
         std::uint32_t Selected = 0;
@@ -102,8 +102,7 @@ private:
     void Append(char* Record);
     template <class K, class Make>
     void UseObject(TSlot<K>& Slot, const K& Want, std::uint32_t SavedHandle, Make MakeRecord);
-    template <class K>
-    void UseStock(TSlot<K>& Slot, std::uint32_t Stock);
+    template <class K> void UseStock(TSlot<K>& Slot, std::uint32_t Stock);
     void UsePen();
     void UseBrush(bool Fill = false); // Fill: the brush colour even when the style is clear
     void UseFont();

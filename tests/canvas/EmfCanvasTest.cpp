@@ -39,8 +39,9 @@ std::vector<TRec> Records(const std::vector<std::uint8_t>& Bytes) {
             ADD_FAILURE() << "bad record size " << size << " at " << at;
             break;
         }
-        out.push_back({type, std::vector<std::uint8_t>(Bytes.begin() + static_cast<long>(at),
-                                                       Bytes.begin() + static_cast<long>(at + size))});
+        out.push_back(
+            {type, std::vector<std::uint8_t>(Bytes.begin() + static_cast<long>(at),
+                                             Bytes.begin() + static_cast<long>(at + size))});
         at += size;
     }
     EXPECT_EQ(at, Bytes.size()) << "records do not fill the file";
@@ -48,18 +49,18 @@ std::vector<TRec> Records(const std::vector<std::uint8_t>& Bytes) {
 }
 
 // The fixed part of a record as its libUEMF struct (a short record is zero-padded).
-template <class T>
-T As(const TRec& R) {
+template <class T> T As(const TRec& R) {
     T value{};
     std::memcpy(&value, R.Data.data(), std::min(sizeof(T), R.Data.size()));
     return value;
 }
 
-template <class T>
-T At(const TRec& R, std::size_t Offset) {
+template <class T> T At(const TRec& R, std::size_t Offset) {
     T value{};
-    if (Offset + sizeof(T) <= R.Data.size()) std::memcpy(&value, R.Data.data() + Offset, sizeof(T));
-    else ADD_FAILURE() << "read beyond record end";
+    if (Offset + sizeof(T) <= R.Data.size())
+        std::memcpy(&value, R.Data.data() + Offset, sizeof(T));
+    else
+        ADD_FAILURE() << "read beyond record end";
     return value;
 }
 
@@ -82,12 +83,14 @@ TTextRec ReadText(const TRec& R) {
     TTextRec t;
     t.Ref = rec.emrtext.ptlReference;
     for (std::uint32_t i = 0; i < rec.emrtext.nChars; ++i)
-        t.Text.push_back(static_cast<char16_t>(At<std::uint16_t>(R, rec.emrtext.offString + 2 * i)));
+        t.Text.push_back(
+            static_cast<char16_t>(At<std::uint16_t>(R, rec.emrtext.offString + 2 * i)));
     // offDx follows the rectangle, which is present unless U_ETO_NO_RECT.
     std::size_t offDxAt = offsetof(U_EMREXTTEXTOUTW, emrtext) + sizeof(U_EMRTEXT);
     if (!(rec.emrtext.fOptions & U_ETO_NO_RECT)) offDxAt += sizeof(U_RECTL);
     const auto offDx = At<std::uint32_t>(R, offDxAt);
-    for (std::uint32_t i = 0; i < rec.emrtext.nChars; ++i) t.Dx.push_back(At<std::uint32_t>(R, offDx + 4 * i));
+    for (std::uint32_t i = 0; i < rec.emrtext.nChars; ++i)
+        t.Dx.push_back(At<std::uint32_t>(R, offDx + 4 * i));
     return t;
 }
 
@@ -107,10 +110,18 @@ void CheckObjectLifecycle(const std::vector<TRec>& Recs) {
     };
     for (const TRec& r : Recs) {
         switch (r.Type) {
-        case U_EMR_CREATEPEN: created(As<U_EMRCREATEPEN>(r).ihPen, Pen); break;
-        case U_EMR_EXTCREATEPEN: created(As<U_EMREXTCREATEPEN>(r).ihPen, Pen); break;
-        case U_EMR_CREATEBRUSHINDIRECT: created(As<U_EMRCREATEBRUSHINDIRECT>(r).ihBrush, Brush); break;
-        case U_EMR_EXTCREATEFONTINDIRECTW: created(As<U_EMREXTCREATEFONTINDIRECTW>(r).ihFont, Font); break;
+        case U_EMR_CREATEPEN:
+            created(As<U_EMRCREATEPEN>(r).ihPen, Pen);
+            break;
+        case U_EMR_EXTCREATEPEN:
+            created(As<U_EMREXTCREATEPEN>(r).ihPen, Pen);
+            break;
+        case U_EMR_CREATEBRUSHINDIRECT:
+            created(As<U_EMRCREATEBRUSHINDIRECT>(r).ihBrush, Brush);
+            break;
+        case U_EMR_EXTCREATEFONTINDIRECTW:
+            created(As<U_EMREXTCREATEFONTINDIRECTW>(r).ihFont, Font);
+            break;
         case U_EMR_SELECTOBJECT: {
             const std::uint32_t h = As<U_EMRSELECTOBJECT>(r).ihObject;
             if (h & U_STOCK_OBJECT) {
@@ -128,25 +139,31 @@ void CheckObjectLifecycle(const std::vector<TRec>& Recs) {
             const std::uint32_t h = As<U_EMRDELETEOBJECT>(r).ihObject;
             ASSERT_TRUE(live.count(h)) << "deletes missing object " << h;
             EXPECT_NE(sel[live[h]], h) << "deletes selected object " << h;
-            for (TSel& s : saved) EXPECT_NE(s[live[h]], h) << "deletes object " << h << " of a saved context";
+            for (TSel& s : saved)
+                EXPECT_NE(s[live[h]], h) << "deletes object " << h << " of a saved context";
             live.erase(h);
             break;
         }
-        case U_EMR_SAVEDC: saved.push_back(sel); break;
+        case U_EMR_SAVEDC:
+            saved.push_back(sel);
+            break;
         case U_EMR_RESTOREDC:
             ASSERT_FALSE(saved.empty()) << "RESTOREDC without SAVEDC";
             EXPECT_EQ(As<U_EMRRESTOREDC>(r).iRelative, -1);
             sel = saved.back();
             saved.pop_back();
             break;
-        default: break;
+        default:
+            break;
         }
     }
     EXPECT_TRUE(saved.empty()) << "context left saved";
     EXPECT_TRUE(live.empty()) << live.size() << " objects left undeleted";
 }
 
-QFont Arial(int Points, bool Bold) { return CanvasFont("Arial", Points, Bold); }
+QFont Arial(int Points, bool Bold) {
+    return CanvasFont("Arial", Points, Bold);
+}
 
 // ---------------------------------------------------------------------------
 
@@ -179,7 +196,8 @@ TEST(EmfCanvas, HeaderDescribesAn800By330PictureAt96DpiAndTheFileEndsWithEof) {
     ASSERT_FALSE(OfType(recs, U_EMR_SETBKMODE).empty());
     EXPECT_EQ(As<U_EMRSETBKMODE>(OfType(recs, U_EMR_SETBKMODE)[0]).iMode, U_TRANSPARENT);
     ASSERT_FALSE(OfType(recs, U_EMR_SETTEXTALIGN).empty());
-    EXPECT_EQ(As<U_EMRSETTEXTALIGN>(OfType(recs, U_EMR_SETTEXTALIGN)[0]).iMode, U_TA_TOP | U_TA_LEFT);
+    EXPECT_EQ(As<U_EMRSETTEXTALIGN>(OfType(recs, U_EMR_SETTEXTALIGN)[0]).iMode,
+              U_TA_TOP | U_TA_LEFT);
 
     EXPECT_EQ(c.Finish(), bytes) << "a second Finish returns the same file";
     EXPECT_THROW(c.LineTo(1, 1), std::logic_error);
@@ -205,13 +223,15 @@ TEST(EmfCanvas, TextIsUtf16WithAdvancesThatAddUpToTheMeasuredWidth) {
     EXPECT_EQ(t.Text, text);
     ASSERT_EQ(t.Dx.size(), text.size());
     std::uint32_t sum = 0;
-    for (std::uint32_t d : t.Dx) sum += d;
+    for (std::uint32_t d : t.Dx)
+        sum += d;
     EXPECT_EQ(sum, static_cast<std::uint32_t>(measured.Width));
     // Each prefix ends where the measurement of that prefix ends.
     std::uint32_t upTo = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         upTo += t.Dx[i];
-        EXPECT_EQ(upTo, static_cast<std::uint32_t>(MeasureText(Arial(9, false), text.substr(0, i + 1)).Width))
+        EXPECT_EQ(upTo, static_cast<std::uint32_t>(
+                            MeasureText(Arial(9, false), text.substr(0, i + 1)).Width))
             << "after " << i + 1 << " characters";
     }
 
@@ -413,7 +433,8 @@ TEST(EmfCanvas, SaveToFileWritesTheBytesAndFailsWithAMessageInAMissingFolder) {
     c.Rectangle(10, 10, 20, 20);
     c.SaveToFile(file.string());
     std::ifstream in(file, std::ios::binary);
-    const std::vector<std::uint8_t> written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> written((std::istreambuf_iterator<char>(in)),
+                                            std::istreambuf_iterator<char>());
     EXPECT_EQ(written, c.Finish());
     std::filesystem::remove_all(dir);
 
