@@ -49,6 +49,15 @@ const std::vector<TRenderCase>& RenderCases() {
          }},
         {"zero_actions",
          [](TTimberInput& In) { In.Nd = In.Myd = In.Vzd = In.Td = In.Ft90Force = 0; }},
+        {"huge_values", // nonsense that still has to draw: no hang, no crash
+         [](TTimberInput& In) {
+             In.Nd = -1e300;
+             In.Myd = 1e300;
+             In.Vzd = -1e300;
+             In.Td = 1e300;
+             In.Ft90Force = 1e300;
+             In.Lcz = 1e300;
+         }},
         {"tension_perpendicular",
          [](TTimberInput& In) {
              In.Ft90Force = -12;
