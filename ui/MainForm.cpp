@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <qdrawutil.h>
 
 #include "canvas/FigureImage.h"
 #include "canvas/QtImageCanvas.h"
@@ -88,8 +90,13 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     SbInput->setObjectName("SbInput");
     SbInput->setFixedWidth(InputColumnWidth);
     SbInput->setFrameShape(QFrame::NoFrame);
+    // The content joins the scroll area before its rows are added, so the rows
+    // are created in place rather than moved into the window afterwards.
     SbContent = new QWidget;
     SbContent->setObjectName("SbContent");
+    SbContent->resize(InputContentWidth, 0);
+    SbInput->setWidget(SbContent);
+    SbContent->installEventFilter(this);
 
     NextTop = 6;
     AddSection("Opći podaci");
@@ -150,7 +157,6 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     SetTextColor(LblNote, 128, 128, 128);
 
     SbContent->setFixedSize(InputContentWidth, NextTop + LblNote->height());
-    SbInput->setWidget(SbContent);
     columns->addWidget(SbInput);
 
     // Drop-down contents and preselections, set before the handlers are wired.
@@ -221,40 +227,24 @@ TFrmMain::~TFrmMain() = default;
 
 void TFrmMain::AddSection(const char* Caption) {
     NextTop += 6;
-    auto* label = new QLabel(Q(Caption), SbContent);
-    label->setFont(ProgramFont("Tahoma", 8, true));
-    SetTextColor(label, 0, 0, 128);
-    label->move(8, NextTop);
-    label->adjustSize();
-    // A lowered line along the bottom of the 4-pixel box at NextTop + 12.
-    auto* bevel = new QFrame(SbContent);
-    bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    bevel->setGeometry(8, NextTop + 14, 310, 2);
+    ColumnTexts.push_back({QPoint(8, NextTop), Q(Caption), true});
     NextTop += 22;
 }
 
 QLineEdit* TFrmMain::AddEdit(const char* Name, const char* Caption, const char* Default,
                              const char* Unit, bool Wide) {
-    auto* label = new QLabel(Q(Caption), SbContent);
-    label->move(8, NextTop + 3);
-    label->adjustSize();
+    ColumnTexts.push_back({QPoint(8, NextTop + 3), Q(Caption), false});
     auto* edit = new QLineEdit(Q(Default), SbContent);
     edit->setObjectName(Name);
     edit->setGeometry(172, NextTop, Wide ? 145 : 74, ControlHeight);
     connect(edit, &QLineEdit::textChanged, this, &TFrmMain::DataChanged);
-    if (*Unit != '\0') {
-        auto* unit = new QLabel(Q(Unit), SbContent);
-        unit->move(252, NextTop + 3);
-        unit->adjustSize();
-    }
+    if (*Unit != '\0') ColumnTexts.push_back({QPoint(252, NextTop + 3), Q(Unit), false});
     NextTop += 24;
     return edit;
 }
 
 QComboBox* TFrmMain::AddCombo(const char* Name, const char* Caption) {
-    auto* label = new QLabel(Q(Caption), SbContent);
-    label->move(8, NextTop + 3);
-    label->adjustSize();
+    ColumnTexts.push_back({QPoint(8, NextTop + 3), Q(Caption), false});
     auto* combo = new QComboBox(SbContent);
     combo->setObjectName(Name);
     combo->setEditable(false);
@@ -427,13 +417,10 @@ void TFrmMain::LbResultsClick() {
 
 QImage TFrmMain::FigureImage() const {
     if (Calculated) return RenderFigureImage(SelectedFigure, Input, Res);
-    QImage image = NewFigureImage();
+    QImage image = NewFigureImage(); // white
     {
         // The canvas paints until it is destroyed, before the image is handed out.
         TQtImageCanvas canvas(image);
-        canvas.SetBrushStyle(TBrushStyle::Solid);
-        canvas.SetBrushColor(RGB(255, 255, 255));
-        canvas.FillRect(0, 0, FigureWidth, FigureHeight);
         canvas.SetFontName("Arial");
         canvas.SetFontSize(11);
         canvas.SetFontBold(false);
@@ -450,9 +437,32 @@ void TFrmMain::PbFigurePaint() {
     painter.drawImage(0, 0, image);
 }
 
+void TFrmMain::PaintInputColumn(const QRect& Area) {
+    QPainter painter(SbContent);
+    const QFont normal = SbContent->font();
+    const QFont bold = ProgramFont("Tahoma", 8, true);
+    const int normalAscent = QFontMetrics(normal).ascent();
+    const int boldAscent = QFontMetrics(bold).ascent();
+    const QPalette& palette = SbContent->palette();
+    for (const TColumnText& t : ColumnTexts) {
+        const int y = t.Pos.y();
+        if (y > Area.bottom() || y + 16 < Area.top()) continue;
+        painter.setFont(t.Section ? bold : normal);
+        painter.setPen(t.Section ? QColor(0, 0, 128) : palette.color(QPalette::WindowText));
+        painter.drawText(t.Pos.x(), y + (t.Section ? boldAscent : normalAscent), t.Text);
+        // The bevel of a section: a lowered line (dark over light) along the
+        // bottom of its box at (8, y + 12), 310 × 4.
+        if (t.Section) qDrawShadeLine(&painter, 8, y + 15, 8 + 310 - 1, y + 15, palette, true, 1, 0);
+    }
+}
+
 bool TFrmMain::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == PbFigure && Event->type() == QEvent::Paint) {
         PbFigurePaint();
+        return true;
+    }
+    if (Watched == SbContent && Event->type() == QEvent::Paint) {
+        PaintInputColumn(static_cast<QPaintEvent*>(Event)->rect());
         return true;
     }
     return QMainWindow::eventFilter(Watched, Event);

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "calc/TimberCalc.h"
 #include "ui/InputRules.h"
@@ -117,6 +119,17 @@ private:
     QComboBox* AddCombo(const char* Name, const char* Caption);
     QCheckBox* AddCheck(const char* Name, const char* Caption, bool Ticked);
     QLineEdit* NumEdit(TNumField Field) const;
+    void PaintInputColumn(const QRect& Area);
+
+    // A caption, unit or section title of the input column. The column paints
+    // them itself, as lightweight labels and bevels without a widget of their
+    // own; a section title is bold navy with a lowered rule below it.
+    struct TColumnText {
+        QPoint Pos; // top left of the text
+        QString Text;
+        bool Section = false;
+    };
+    std::vector<TColumnText> ColumnTexts;
 
     int NextTop = 0; // layout cursor of the input column while the window is built
     std::array<QLineEdit*, NumFieldCount> NumEdits{}; // the number edits by TNumField

@@ -1,0 +1,123 @@
+// Opening the main window up to its first paint, against a bare window with
+// one plain-text editor built the same way; and "Proračunaj" on the default
+// example from the click to the filled list and memo. Run headless (offscreen).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <chrono>
+#include <cstdlib>
+
+#include "calc/TimberCalc.h"
+#include "canvas/QtFonts.h"
+#include "draw/Canvas.h"
+#include "ui/MainForm.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Notes the first paint event of one widget.
+class TPaintProbe : public QObject {
+public:
+    explicit TPaintProbe(QWidget* Target) { Target->installEventFilter(this); }
+    bool Painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override {
+        if (Event->type() == QEvent::Paint) Painted = true;
+        return false;
+    }
+};
+
+// Shows the window and runs the event loop until Target has painted once.
+void ShowUntilPainted(QWidget& Window, QWidget* Target) {
+    TPaintProbe probe(Target);
+    Window.show();
+    while (!probe.Painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+QFont WindowFont() {
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(PointsToPixels(8));
+    return f;
+}
+
+void BM_OpenMainWindow(benchmark::State& State) {
+    for (auto _ : State) {
+        const auto start = Clock::now();
+        {
+            TFrmMain window;
+            ShowUntilPainted(window, window.PbFigure);
+            State.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        }
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OpenMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The constructor alone, to tell building from showing and painting.
+void BM_ConstructMainWindow(benchmark::State& State) {
+    for (auto _ : State) {
+        TFrmMain window;
+        benchmark::DoNotOptimize(&window);
+    }
+}
+BENCHMARK(BM_ConstructMainWindow)->Unit(benchmark::kMillisecond);
+
+void BM_OpenBareWindow(benchmark::State& State) {
+    for (auto _ : State) {
+        const auto start = Clock::now();
+        {
+            QMainWindow window;
+            window.setWindowTitle(QStringLiteral("Lamvera"));
+            window.resize(1210, 820);
+            window.setFont(WindowFont());
+            auto* memo = new QPlainTextEdit(&window);
+            memo->setReadOnly(true);
+            memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+            window.setCentralWidget(memo);
+            ShowUntilPainted(window, memo->viewport());
+            State.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        }
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OpenBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_CalculateDefaultExample(benchmark::State& State) {
+    SetReportDateText("16.12.2026");
+    TFrmMain window;
+    ShowUntilPainted(window, window.PbFigure);
+    for (auto _ : State) {
+        const auto start = Clock::now();
+        window.BtnCalc->click();
+        State.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        if (!window.Calculated || window.LbResults->count() != 11 ||
+            window.MemoReport->document()->isEmpty()) {
+            State.SkipWithError("the calculation did not show its result");
+            break;
+        }
+        QCoreApplication::processEvents(); // the repaints it asked for, untimed
+    }
+    SetReportDateText("");
+}
+BENCHMARK(BM_CalculateDefaultExample)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    RegisterProgramFonts();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
