@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <new>
 #include <stdexcept>
+#include <type_traits>
 
 #include "calc/Error.h"
 #include "canvas/QtFonts.h"
@@ -62,10 +64,6 @@ std::uint32_t PenStyleCode(TPenStyle S) {
         break;
     }
     return U_PS_SOLID;
-}
-
-[[noreturn]] void RecordFailed() {
-    throw EError("Pogreška pri izradi slike (EMF zapis).");
 }
 
 } // namespace
@@ -127,7 +125,15 @@ TEmfCanvas::TEmfCanvas(int Width, int Height)
 
 TEmfCanvas::~TEmfCanvas() = default;
 
+// A record that could not be made or stored: the picture would be incomplete,
+// so Finish refuses it from now on.
+void TEmfCanvas::Fail() {
+    Failed = true;
+    throw EError("Pogreška pri izradi slike (EMF zapis).");
+}
+
 const std::vector<std::uint8_t>& TEmfCanvas::Finish() {
+    if (Failed) Fail();
     if (!Rec) return Bytes;
     RemoveClip();
     // Stock objects back in, then our own objects deleted: none is deleted
@@ -148,7 +154,7 @@ const std::vector<std::uint8_t>& TEmfCanvas::Finish() {
     char* data = nullptr;
     std::size_t size = 0;
     Rec->Track->fp = open_memstream(&data, &size);
-    if (!Rec->Track->fp) RecordFailed();
+    if (!Rec->Track->fp) Fail();
     const int rc = emf_finish(Rec->Track, Rec->Handles);
     if (Rec->Track->fp) { // emf_finish closes the stream only on success
         std::fclose(Rec->Track->fp);
@@ -157,7 +163,7 @@ const std::vector<std::uint8_t>& TEmfCanvas::Finish() {
     if (rc == 0 && data) Bytes.assign(data, data + size);
     std::free(data);
     Rec.reset();
-    if (rc != 0) RecordFailed();
+    if (rc != 0) Fail();
     return Bytes;
 }
 
@@ -179,10 +185,10 @@ void TEmfCanvas::Append(char* Record) {
         std::free(Record);
         throw std::logic_error("TEmfCanvas: drawing after Finish");
     }
-    if (!Record) RecordFailed();
+    if (!Record) Fail();
     if (emf_append(reinterpret_cast<U_ENHMETARECORD*>(Record), Rec->Track, U_REC_FREE) != 0) {
         std::free(Record); // emf_append frees the record only when it succeeds
-        RecordFailed();
+        Fail();
     }
 }
 
@@ -414,7 +420,7 @@ void TEmfCanvas::TextOut(int X, int Y, const std::u16string& Text) {
     const int x = Coord(X), y = Coord(Y); // far from overflow when the cell is added
     char* text = emrtext_set(point32_set(x, y), static_cast<U_NUM_STR>(units.size()), 2,
                              units.data(), 0, noRect, dx.data());
-    if (!text) RecordFailed();
+    if (!text) Fail();
     const U_RECTL bounds =
         rectl_set(point32_set(x, y), point32_set(x + size.Width, y + size.Height));
     const auto scale = static_cast<U_FLOAT>(HundredthsMmPerPx);

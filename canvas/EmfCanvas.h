@@ -24,7 +24,8 @@ public:
 
     // Ends the recording (clip removed, objects deleted, EOF record) and
     // returns the complete EMF file. Calling it again returns the same bytes;
-    // drawing after it raises std::logic_error.
+    // drawing after it raises std::logic_error. Raises EError when a record
+    // could not be made (out of memory), now or in an earlier drawing call.
     const std::vector<std::uint8_t>& Finish();
     // Finish, then write the bytes to FileName, replacing a file of that name.
     // Raises EError with a Croatian message when the file cannot be written.
@@ -99,6 +100,7 @@ private:
         std::optional<TPoint> Pos;
     };
 
+    [[noreturn]] void Fail();
     void Append(char* Record);
     template <class K, class Make>
     void UseObject(TSlot<K>& Slot, const K& Want, std::uint32_t SavedHandle, Make MakeRecord);
@@ -115,6 +117,7 @@ private:
     int Height;
     std::unique_ptr<TRecording> Rec; // null once finished
     std::vector<std::uint8_t> Bytes;
+    bool Failed = false; // a record was lost: Finish raises EError
 
     // What the figure asked for.
     TPenKey Pen;
