@@ -1,0 +1,165 @@
+// lamvera-report run as a real process: its text, its errors and exit status,
+// its files, compared where it matters with the window's own rendering.
+#include <QDir>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "ui/MainForm.h"
+
+namespace {
+
+struct TRun {
+    int Exit = -1;
+    std::string Out;
+    std::string Err;
+};
+
+TRun RunTool(const std::string& Stdin, const QStringList& Args = {}) {
+    QProcess p;
+    p.start(QStringLiteral(LAMVERA_REPORT_EXE), Args + QStringList{QStringLiteral("-")});
+    p.write(Stdin.data(), static_cast<qint64>(Stdin.size()));
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return {p.exitCode(), p.readAllStandardOutput().toStdString(),
+            p.readAllStandardError().toStdString()};
+}
+
+TEST(ReportTool, DefaultCasePrintsTheWindowsMemoAndList) {
+    TFrmMain window;
+    window.BtnCalc->click();
+    std::string expected = window.MemoReport->toPlainText().toStdString() + "\n\n";
+    for (int i = 0; i < window.LbResults->count(); ++i)
+        expected += window.LbResults->item(i)->text().toStdString() + "\n";
+    ASSERT_GT(window.LbResults->count(), 3);
+
+    const TRun run = RunTool("{}");
+    EXPECT_EQ(run.Exit, 0);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out, expected);
+}
+
+TEST(ReportTool, MaterialShorthandActsLikeChoosingTheClass) {
+    TRun run = RunTool(R"({"material": "GL28h"})");
+    EXPECT_NE(run.Out.find("Materijal: GL28h – lijepljeno lamelirano drvo (HRN EN 14080)"),
+              std::string::npos);
+    EXPECT_NE(run.Out.find("      gama_M = 1,25\n"), std::string::npos);
+    EXPECT_NE(run.Out.find("|  f_m,k  |  28,0  |"), std::string::npos);
+    EXPECT_NE(run.Out.find("|  E_0,05  |  10500  |"), std::string::npos);
+
+    // A typed value overrides the table, as typing into the field would.
+    run = RunTool(R"({"material": "GL28h", "fmk": 30, "gamma_m": "1,3", "glulam": false})");
+    EXPECT_NE(run.Out.find("|  f_m,k  |  30,0  |"), std::string::npos);
+    EXPECT_NE(run.Out.find("      gama_M = 1,30\n"), std::string::npos);
+    EXPECT_NE(run.Out.find("Materijal: GL28h – puno drvo (HRN EN 338)"), std::string::npos);
+
+    // Service class 3 with instantaneous load gives k_mod 0,90 from the table.
+    run = RunTool(R"({"service_class": 3, "load_duration": "trenutno"})");
+    EXPECT_NE(run.Out.find("      k_mod = 0,90\n"), std::string::npos);
+}
+
+struct TBadCase {
+    const char* Name;
+    const char* Json;
+    const char* Message;
+};
+
+// clang-format off
+const TBadCase BadCases[] = {
+    {"number",         R"({"fmk": "abc"})",                         "Neispravan broj u polju: f_m,k"},
+    {"thousands",      R"({"b": "1.000,5"})",                       "Neispravan broj u polju: širina b"},
+    {"overflow_text",  R"({"h": "1e400"})",                         "Neispravan broj u polju: visina h"},
+    {"rule_size",      R"({"b": 0})",                               "Dimenzije presjeka b i h moraju biti veće od nule."},
+    {"rule_factors",   R"({"gamma_m": "0"})",                       "k_mod i gama_M moraju biti veći od nule."},
+    {"rule_material",  R"({"fvk": ""})",                            "Sva svojstva materijala moraju biti veća od nule."},
+    {"rule_kcr",       R"({"k_cr": "1,01"})",                       "k_cr mora biti u rasponu 0 < k_cr <= 1."},
+    {"rule_lt90",      R"({"f_t90d": 5, "l_t90": 0})",              "Za vlak okomito na vlakna zadajte duljinu l_t,90 > 0."},
+    {"rule_buckling",  R"({"l_cy": 0})",                            "Za proračun izvijanja zadajte duljine L_c,y i L_c,z > 0."},
+    {"rule_ltb",       R"({"ltb": true, "l_ef": 0})",               "Za bočno-torzijsko izvijanje zadajte l_ef > 0."},
+    {"unknown_key",    R"({"width": 100})",                         "Ključ \"width\": nepoznat ključ"},
+    {"wrong_type",     R"({"buckling": "da"})",                     "Ključ \"buckling\": očekuje se true ili false"},
+    {"unknown_class",  R"({"material": "C99"})",                    "Ključ \"material\": nepoznata klasa čvrstoće \"C99\""},
+    {"not_json",       R"({"b": )",                                 "Ulazna datoteka nije ispravan JSON (greška kod bajta 7)."},
+    {"case_in_array",  R"([{}, {"b": -1}])",                        "Slučaj 2: Dimenzije presjeka b i h moraju biti veće od nule."},
+};
+// clang-format on
+
+class ReportToolErrors : public ::testing::TestWithParam<TBadCase> {};
+
+TEST_P(ReportToolErrors, ShowTheWindowsMessageAndExitWithTwo) {
+    const TRun run = RunTool(GetParam().Json);
+    EXPECT_EQ(run.Exit, 2);
+    EXPECT_EQ(run.Err, std::string(GetParam().Message) + "\n");
+    EXPECT_EQ(run.Out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReportToolErrors, ::testing::ValuesIn(BadCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ReportTool, ArrayPrintsOneLinePerCaseAndFailsWhenOneFails) {
+    // Case 2: 6.23 gives 1,30 / (0,861 · 12,92) + (40 · 10^6 / 1,536 · 10^6) / 14,77 = 1,880.
+    // Case 3: tension with bending, 0,521 / 8,92 + 7,81 / 14,77 = 0,587.
+    const TRun run =
+        RunTool(R"([{}, {"element": "Greda G2", "m_yd": 40}, {"element": "", "n_d": 20}])");
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_EQ(run.Out,
+              "   1  Greda G1                  eta_max =  0,646   PRESJEK ZADOVOLJAVA\n"
+              "   2  Greda G2                  eta_max =  1,880   PRESJEK NE ZADOVOLJAVA\n"
+              "   3  -                         eta_max =  0,587   PRESJEK ZADOVOLJAVA\n");
+}
+
+TEST(ReportTool, JsonListsEveryCheck) {
+    const TRun run = RunTool("{}", {QStringLiteral("--json")});
+    ASSERT_EQ(run.Exit, 0);
+    const auto j = nlohmann::json::parse(run.Out);
+    ASSERT_EQ(j["checks"].size(), 9u);
+    EXPECT_EQ(j["checks"][0]["point"], "5.1");
+    EXPECT_EQ(j["checks"][0]["title"], "Tlak paralelno s vlaknima");
+    EXPECT_EQ(j["checks"][6]["clause"], "6.3.2 (6.23)");
+    EXPECT_NEAR(j["eta_max"].get<double>(), 0.646, 0.0005);
+    EXPECT_EQ(j["pass"], true);
+}
+
+TEST(ReportTool, FiguresAreExactlyThoseTheReportPlaces) {
+    QTemporaryDir dir;
+    const TRun run = RunTool("{}", {QStringLiteral("--figures"), dir.path()});
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    std::set<std::string> files;
+    for (const QString& f : QDir(dir.path()).entryList(QDir::Files)) files.insert(f.toStdString());
+    // Default example: compression, buckling, bending, shear, torsion and their combinations.
+    std::set<std::string> expected;
+    for (int n : {0, 3, 4, 5, 6, 7, 9, 10}) {
+        expected.insert("slika_" + std::to_string(n) + ".png");
+        expected.insert("slika_" + std::to_string(n) + ".emf");
+    }
+    EXPECT_EQ(files, expected);
+    QImage png(dir.filePath(QStringLiteral("slika_4.png")));
+    EXPECT_EQ(png.size(), QSize(800, 330));
+    QFile emf(dir.filePath(QStringLiteral("slika_4.emf")));
+    ASSERT_TRUE(emf.open(QIODevice::ReadOnly));
+    const QByteArray head = emf.read(44);
+    ASSERT_EQ(head.size(), 44);
+    EXPECT_EQ(static_cast<unsigned char>(head[0]), 1u);       // EMR_HEADER
+    EXPECT_EQ(head.mid(40, 4), QByteArray(" EMF"));           // signature
+}
+
+TEST(ReportTool, DocxPerCaseInAFolderForAnArray) {
+    QTemporaryDir dir;
+    const TRun run = RunTool(R"([{}, {"element": "a/b"}])", {QStringLiteral("--docx"), dir.path()});
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("001_Greda G1.docx"), QStringLiteral("002_a_b.docx")}));
+}
+
+TEST(ReportTool, UnwritableOutputIsAnError) {
+    const TRun run = RunTool("{}", {QStringLiteral("--docx"), QStringLiteral("/proc/lamvera.docx")});
+    EXPECT_EQ(run.Exit, 2);
+    EXPECT_FALSE(run.Err.empty());
+}
+
+} // namespace
