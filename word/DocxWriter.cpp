@@ -1,6 +1,5 @@
 // The document model as a .docx package: the XML parts written with
 // QXmlStreamWriter (which escapes all text), zipped with libzip.
-#include <QBuffer>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
@@ -84,13 +83,10 @@ std::u16string XmlSafe(const std::u16string& S) {
 
 class TXml {
 public:
-    TXml() : Buffer(&Bytes), W(&Buffer) {
-        Buffer.open(QIODevice::WriteOnly);
-        W.writeStartDocument(QStringLiteral("1.0"), true);
-    }
+    TXml() : W(&Text16) { W.writeStartDocument(QStringLiteral("1.0"), true); }
     std::string Finish() {
         W.writeEndDocument();
-        return Bytes.toStdString();
+        return Text16.toStdString(); // UTF-8, as the declaration says
     }
     void Start(const char* Name) { W.writeStartElement(Q(Name)); }
     void End() { W.writeEndElement(); }
@@ -107,8 +103,7 @@ public:
     void Text(const QString& S) { W.writeCharacters(S); }
 
 private:
-    QByteArray Bytes;
-    QBuffer Buffer;
+    QString Text16;
 
 public:
     QXmlStreamWriter W;
@@ -641,6 +636,8 @@ std::string Zip(const std::vector<TPart>& Parts) {
             break;
         }
         zip_file_set_mtime(za, static_cast<zip_uint64_t>(idx), FixedTime, 0);
+        // The fastest deflate: the parts shrink nearly as much, at a fraction of the time.
+        zip_set_file_compression(za, static_cast<zip_uint64_t>(idx), ZIP_CM_DEFLATE, 1);
     }
     if (!ok || zip_close(za) != 0) {
         zip_discard(za);

@@ -4,7 +4,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
-#include <QSaveFile>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -20,11 +20,16 @@ constexpr std::size_t MaxElementChars = 80;
 
 QString QPath(const std::string& S) { return QString::fromStdString(S); }
 
+// A plain write: the document is handed over at once, a flush to the disk
+// (QSaveFile) would cost more than the whole export.
 void WriteFile(const QString& Path, const std::string& Bytes) {
-    QSaveFile file(Path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(Bytes.data(), static_cast<qint64>(Bytes.size())) != static_cast<qint64>(Bytes.size()) ||
-        !file.commit())
+    QFile file(Path);
+    const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                    file.write(Bytes.data(), static_cast<qint64>(Bytes.size())) ==
+                        static_cast<qint64>(Bytes.size()) &&
+                    file.flush();
+    file.close();
+    if (!ok)
         throw EError("Nije moguće spremiti dokument:\r\n" + QDir::toNativeSeparators(Path).toStdString());
 }
 

@@ -4,8 +4,12 @@
 
 #include <sys/stat.h>
 
+#include <QXmlStreamReader>
+
 #include <filesystem>
 #include <fstream>
+
+#include <zip.h>
 
 #include "calc/Error.h"
 #include "markup/MarkupUtil.h"
@@ -148,6 +152,52 @@ TEST(DocxWord, SameReportSameBytes) {
     const std::string b = ExportToDocxBytes(lines, in, res);
     EXPECT_EQ(a.substr(0, 2), "PK");
     EXPECT_EQ(a, b);
+}
+
+// One part of a .docx package.
+std::string PartOf(const std::string& Docx, const char* Name) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* src = zip_source_buffer_create(Docx.data(), Docx.size(), 0, &error);
+    zip_t* za = zip_open_from_source(src, ZIP_RDONLY, &error);
+    if (!za) {
+        zip_source_free(src);
+        return {};
+    }
+    std::string out;
+    if (zip_file_t* f = zip_fopen(za, Name, 0)) {
+        char buf[4096];
+        zip_int64_t n;
+        while ((n = zip_fread(f, buf, sizeof buf)) > 0) out.append(buf, static_cast<std::size_t>(n));
+        zip_fclose(f);
+    }
+    zip_discard(za);
+    return out;
+}
+
+TEST(DocxWord, TextThatXmlCannotCarryIsDroppedTheRestEscaped) {
+    TDocxWord word;
+    word.AddDocument();
+    TWordSelection& sel = word.Selection();
+    sel.SetStyle(WordStyleHeading1);
+    sel.TypeText(u"a\x01<w:p>&\"x\"\uFFFE\xD800" u"b\tc\nd");
+    const std::string xml = PartOf(word.DocxBytes(), "word/document.xml");
+    ASSERT_FALSE(xml.empty());
+    QXmlStreamReader reader(QByteArray::fromStdString(xml));
+    QString text;
+    int tabs = 0, breaks = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isCharacters() && reader.qualifiedName().isEmpty()) text += reader.text();
+        if (reader.isStartElement() && reader.qualifiedName() == u"w:tab") ++tabs;
+        if (reader.isStartElement() && reader.qualifiedName() == u"w:br") ++breaks;
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    EXPECT_EQ(text.toStdString(), "a<w:p>&\"x\"bcd");
+    EXPECT_EQ(tabs, 1);
+    EXPECT_EQ(breaks, 1);
+    // The title in the document's properties is escaped as well.
+    EXPECT_NE(PartOf(word.DocxBytes(), "docProps/core.xml").find("<dc:title>a&lt;w:p&gt;&amp;"), std::string::npos);
 }
 
 struct TNameCase {
