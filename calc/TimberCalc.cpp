@@ -112,13 +112,8 @@ void WriteSummary(const TTimberRes& Res) {
         for (const TCheck& C : Res.Checks)
             AddRW(Cat({C.Point, "\t", C.Title, "\t", C.Clause, "\t", FixStr(C.Eta, 3), "\t",
                        (Passes(C.Eta) ? "~GZADOVOLJAVA~K" : "~RNE ZADOVOLJAVA~K")}));
-        // Equal to Passes(EtaMax) for every real η; a NaN η (possible only with absurd
-        // input such as k_mod = 1e300) never raises EtaMax, and must still fail the section.
-        const bool all =
-            Passes(Res.EtaMax) && std::all_of(Res.Checks.begin(), Res.Checks.end(),
-                                              [](const TCheck& C) { return Passes(C.Eta); });
         AddLine("RS", Cat({"Mjerodavna iskoristivost: ~h_{max} = ", FixStr(Res.EtaMax, 3),
-                           (all ? "   ~e   @~GPRESJEK ZADOVOLJAVA~K@"
+                           (Passes(Res.EtaMax) ? "   ~e   @~GPRESJEK ZADOVOLJAVA~K@"
                                 : "   ~e   @~RPRESJEK NE ZADOVOLJAVA~K@")}));
     }
     AddNT("Proračun obuhvaća granično stanje nosivosti poprečnog presjeka i stabilnost "

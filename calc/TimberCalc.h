@@ -94,7 +94,8 @@ extern const std::array<double, 10> TorsionAlphas;
 inline constexpr double EtaLimit = 1.000000001;
 inline bool Passes(double eta) { return eta <= EtaLimit; }
 
-// Appends one check and raises EtaMax when Eta is strictly larger.
+// Appends one check and raises EtaMax when Eta is strictly larger; a NaN Eta
+// makes EtaMax NaN for good, which fails the pass rule.
 void AppendCheck(TTimberRes& Res, const std::string& Point, const std::string& Title,
                  const std::string& Clause, double Eta, std::uint8_t Figure);
 

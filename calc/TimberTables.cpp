@@ -1,6 +1,7 @@
 // Built-in engineering tables and the rule that records a check.
 #include "calc/TimberCalc.h"
 
+#include <cmath>
 #include <ctime>
 
 // clang-format off
@@ -39,7 +40,9 @@ const std::array<double, 10> TorsionAlphas = {0.208, 0.219, 0.231, 0.246, 0.258,
 void AppendCheck(TTimberRes& Res, const std::string& Point, const std::string& Title,
                  const std::string& Clause, double Eta, std::uint8_t Figure) {
     Res.Checks.push_back(TCheck{Point, Title, Clause, Eta, Figure});
-    if (Eta > Res.EtaMax) Res.EtaMax = Eta;
+    // A utilisation that is not a number (only absurd input gets there) makes the
+    // largest one undefined too, so the section can never be reported as passing.
+    if (Eta > Res.EtaMax || std::isnan(Eta)) Res.EtaMax = Eta;
 }
 
 namespace {

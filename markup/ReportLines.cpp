@@ -41,6 +41,64 @@ int FractionBits(double X) {
     return f > 0 ? f : 0;
 }
 
+// Exact fixed-point digits of A (finite, 0 ≤ A < 10^18) with D ≤ 9 decimals,
+// rounded half away from zero, in scaled-integer arithmetic: A = M · 2^E, so
+// A · 10^D = M · 10^D · 2^E, which fits 128 bits here. Returns the number of
+// digits written to Out (at least D + 1).
+std::size_t FixDigitsScaled(double A, int D, char* Out) {
+    static constexpr std::uint64_t Pow10[] = {1,      10,      100,      1000,      10000,
+                                              100000, 1000000, 10000000, 100000000, 1000000000};
+    __extension__ typedef unsigned __int128 u128;
+    int e = 0;
+    const double m = std::frexp(A, &e);
+    const auto mant = static_cast<std::uint64_t>(std::ldexp(m, 53));
+    const int exp2 = e - 53; // A = mant · 2^exp2
+    u128 n = static_cast<u128>(mant) * Pow10[D];
+    u128 q;
+    if (exp2 >= 0) {
+        q = n << exp2; // mant < 2^53 and A < 2^60 keep this below 2^90
+    } else if (-exp2 > 100) {
+        q = 0; // n < 2^84, so the value is below one half
+    } else {
+        const int s = -exp2;
+        q = n >> s;
+        const u128 rest = n - (q << s);
+        if (rest >= (static_cast<u128>(1) << (s - 1))) ++q; // ties away from zero
+    }
+    // Decimal digits of q (< 10^28): two 64-bit halves of 18 digits.
+    constexpr std::uint64_t Tera18 = 1000000000000000000ULL;
+    const auto hi = static_cast<std::uint64_t>(q / Tera18);
+    const auto lo = static_cast<std::uint64_t>(q % Tera18);
+    char tmp[48];
+    char* p = tmp;
+    if (hi != 0) {
+        p = std::to_chars(p, tmp + sizeof tmp, hi).ptr;
+        char low[24];
+        char* le = std::to_chars(low, low + sizeof low, lo).ptr;
+        for (std::ptrdiff_t k = le - low; k < 18; ++k) *p++ = '0';
+        for (char* c = low; c != le; ++c) *p++ = *c;
+    } else {
+        p = std::to_chars(p, tmp + sizeof tmp, lo).ptr;
+    }
+    std::size_t len = static_cast<std::size_t>(p - tmp);
+    std::size_t pad = len < static_cast<std::size_t>(D) + 1 ? D + 1 - len : 0;
+    for (std::size_t k = 0; k < pad; ++k) Out[k] = '0';
+    for (std::size_t k = 0; k < len; ++k) Out[pad + k] = tmp[k];
+    return pad + len;
+}
+
+// 10^E in extended precision; the common exponents come from a table of
+// correctly rounded constants instead of powl.
+long double Pow10L(int E) {
+    static constexpr long double Table[] = {
+        1e-20L, 1e-19L, 1e-18L, 1e-17L, 1e-16L, 1e-15L, 1e-14L, 1e-13L, 1e-12L, 1e-11L, 1e-10L,
+        1e-9L,  1e-8L,  1e-7L,  1e-6L,  1e-5L,  1e-4L,  1e-3L,  1e-2L,  1e-1L,  1e0L,   1e1L,
+        1e2L,   1e3L,   1e4L,   1e5L,   1e6L,   1e7L,   1e8L,   1e9L,   1e10L,  1e11L,  1e12L,
+        1e13L,  1e14L,  1e15L,  1e16L,  1e17L,  1e18L,  1e19L,  1e20L};
+    if (E >= -20 && E <= 20) return Table[E + 20];
+    return std::pow(10.0L, E);
+}
+
 std::string WithSeparator(std::string S) {
     for (char& c : S)
         if (c == '.') c = Separator;
@@ -87,10 +145,13 @@ std::string FixStr(double X, int Decimals) {
         return WithSeparator(s);
     }
 
-    bool negative = std::signbit(X);
-    double a = std::fabs(X);
+    const bool negative = std::signbit(X);
+    const double a = std::fabs(X);
     std::string digits; // integer and fraction digits, Decimals of them after the point
-    if (FractionBits(a) <= Decimals + 1) {
+    if (Decimals <= 9) {
+        char buf2[48];
+        digits.assign(buf2, FixDigitsScaled(a, Decimals, buf2));
+    } else if (FractionBits(a) <= Decimals + 1) {
         // The exact value has at most Decimals + 1 fraction digits: print it
         // exactly and round the last digit by hand, ties away from zero.
         auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, Decimals + 1);
@@ -106,10 +167,11 @@ std::string FixStr(double X, int Decimals) {
     }
     while (digits.size() < static_cast<std::size_t>(Decimals) + 1) digits.insert(digits.begin(), '0');
 
-    bool allZero = digits.find_first_not_of('0') == std::string::npos;
+    const bool allZero = digits.find_first_not_of('0') == std::string::npos;
     std::string out;
+    out.reserve(digits.size() + 2);
     if (negative && !allZero) out.push_back('-');
-    std::size_t intLen = digits.size() - static_cast<std::size_t>(Decimals);
+    const std::size_t intLen = digits.size() - static_cast<std::size_t>(Decimals);
     out.append(digits, 0, intLen);
     if (Decimals > 0) {
         out.push_back(Separator);
@@ -124,10 +186,10 @@ std::string NumStr(double X) {
     long double a = std::fabs(static_cast<long double>(X));
     int e = static_cast<int>(std::floor(std::log10(a)));
     // log10 may land a hair off an exact power of ten; settle e exactly.
-    if (std::pow(10.0L, e + 1) <= a) ++e;
-    else if (std::pow(10.0L, e) > a) --e;
+    if (Pow10L(e + 1) <= a) ++e;
+    else if (Pow10L(e) > a) --e;
     if (e < -2 || e > 4) {
-        double mant = static_cast<double>(static_cast<long double>(X) / std::pow(10.0L, e));
+        double mant = static_cast<double>(static_cast<long double>(X) / Pow10L(e));
         return FixStr(mant, 3) + " ~x 10^{" + std::to_string(e) + "}";
     }
     if (e >= 3) return FixStr(X, 0);

@@ -381,8 +381,8 @@ TEST(Driver, LoadDurationOutsideTableRaises) {
 }
 
 // Absurd but accepted input: k_mod = 1e300 makes f_m,d infinite and M_y,d = 1e303
-// makes σ_m,y,d infinite, so η is NaN. The check fails, and so must the section,
-// although a NaN never raises EtaMax.
+// makes σ_m,y,d infinite, so η is NaN. The check fails, and so must the section:
+// the largest utilisation becomes undefined too.
 TEST(Driver, NaNUtilisationFailsTheSection) {
     TTimberInput in = BaseInput();
     in.KMod = 1e300;
@@ -391,9 +391,10 @@ TEST(Driver, NaNUtilisationFailsTheSection) {
     const TRun r = Calc(in);
     ASSERT_EQ(r.Res.Checks.size(), 1u);
     EXPECT_TRUE(std::isnan(r.Res.Checks[0].Eta));
-    EXPECT_EQ(r.Res.EtaMax, 0.0);
+    EXPECT_TRUE(std::isnan(r.Res.EtaMax));
+    EXPECT_FALSE(Passes(r.Res.EtaMax));
     EXPECT_TRUE(HasLine(r.Lines, "RW|5.1\tSavijanje M_y\t6.1.6\tNaN\t~RNE ZADOVOLJAVA~K"));
-    EXPECT_TRUE(HasLine(r.Lines, "RS|Mjerodavna iskoristivost: ~h_{max} = 0,000   ~e   "
+    EXPECT_TRUE(HasLine(r.Lines, "RS|Mjerodavna iskoristivost: ~h_{max} = NaN   ~e   "
                                  "@~RPRESJEK NE ZADOVOLJAVA~K@"));
 }
 } // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "markup/ReportLines.h"
@@ -140,4 +141,49 @@ TEST(Writers, AppendKindSeparatorAndText) {
     EXPECT_EQ(LineText("T"), "");
 }
 
+} // namespace
+
+namespace {
+// Reference: the exact decimal expansion of the double (glibc prints it in
+// full), rounded by hand half away from zero.
+std::string ExactReference(double X, int Decimals) {
+    char buf[1600];
+    std::snprintf(buf, sizeof buf, "%.1100f", std::fabs(X));
+    std::string s(buf);
+    const std::size_t dot = s.find('.');
+    std::string digits = s.substr(0, dot) + s.substr(dot + 1, static_cast<std::size_t>(Decimals));
+    if (s[dot + 1 + static_cast<std::size_t>(Decimals)] >= '5') {
+        std::size_t i = digits.size();
+        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+        if (i == 0) digits.insert(digits.begin(), '1');
+        else ++digits[i - 1];
+    }
+    while (digits.size() > static_cast<std::size_t>(Decimals) + 1 && digits[0] == '0')
+        digits.erase(digits.begin());
+    const bool zero = digits.find_first_not_of('0') == std::string::npos;
+    std::string out = (std::signbit(X) && !zero) ? "-" : "";
+    out += digits.substr(0, digits.size() - static_cast<std::size_t>(Decimals));
+    if (Decimals > 0) out += "," + digits.substr(digits.size() - static_cast<std::size_t>(Decimals));
+    return out;
+}
+
+TEST(FixStr, AgreesWithTheExactExpansionAcrossMagnitudes) {
+    std::uint64_t state = 88172645463325252ULL; // xorshift, fixed seed
+    auto next = [&] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int i = 0; i < 5000; ++i) {
+        const int decimals = static_cast<int>(next() % 8);
+        const double mant = static_cast<double>(next() % 2000001) / 1000.0 - 1000.0;
+        const double x = std::ldexp(mant, static_cast<int>(next() % 100) - 60);
+        if (std::fabs(x) >= 1e18) continue;
+        ASSERT_EQ(FixStr(x, decimals), ExactReference(x, decimals)) << x << " " << decimals;
+        // Exact ties: k + 1/2 at the last place.
+        const double tie = (static_cast<double>(next() % 100000) + 0.5) / 1000.0;
+        ASSERT_EQ(FixStr(tie, 2), ExactReference(tie, 2)) << tie;
+    }
+}
 } // namespace
