@@ -217,6 +217,7 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     connect(CbServiceClass, &QComboBox::currentIndexChanged, this, &TFrmMain::KModChange);
     connect(CbLoadDuration, &QComboBox::currentIndexChanged, this, &TFrmMain::KModChange);
     connect(BtnCalc, &QPushButton::clicked, this, &TFrmMain::BtnCalcClick);
+    connect(BtnWord, &QPushButton::clicked, this, &TFrmMain::BtnWordClick);
     connect(LbResults, &QListWidget::currentRowChanged, this, &TFrmMain::LbResultsClick);
 
     CbMaterialChange();
@@ -388,6 +389,30 @@ void TFrmMain::BtnCalcClick() {
     }
 }
 
+void TFrmMain::BtnWordClick() {
+    if (!Calculated) BtnCalcClick();
+    if (!Calculated) return;
+    QString error;
+    QString notice;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        const TWordExportResult result = ExportReport();
+        if (!result.Opened) notice = Q(WordExportNotice(result));
+    } catch (const EError& e) {
+        error = Q("Greška pri izvozu u Word:\r\n") + QString::fromUtf8(e.what());
+    } catch (const std::exception& e) {
+        // Not the program's own error: shown as it stands rather than let out
+        // of the event loop.
+        error = QString::fromUtf8(e.what());
+    }
+    // The cursor is back before any box appears, also when the export failed.
+    QApplication::restoreOverrideCursor();
+    if (!error.isEmpty()) ShowError(error);
+    if (!notice.isEmpty()) ShowNotice(notice);
+}
+
+TWordExportResult TFrmMain::ExportReport() { return ExportToWord(Report, Input, Res); }
+
 void TFrmMain::ShowResults() {
     QStringList memo;
     for (const std::string& line : ReportMemoLines(Report)) memo << Q(line);
@@ -470,4 +495,8 @@ bool TFrmMain::eventFilter(QObject* Watched, QEvent* Event) {
 
 void TFrmMain::ShowError(const QString& Message) {
     QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), Message, QMessageBox::Ok);
+}
+
+void TFrmMain::ShowNotice(const QString& Message) {
+    QMessageBox::information(this, QGuiApplication::applicationDisplayName(), Message, QMessageBox::Ok);
 }

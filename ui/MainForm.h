@@ -12,6 +12,7 @@
 
 #include "calc/TimberCalc.h"
 #include "ui/InputRules.h"
+#include "word/WordExport.h"
 
 class QCheckBox;
 class QComboBox;
@@ -39,6 +40,7 @@ public:
     // Commands and the result views.
     void DataChanged();
     void BtnCalcClick();
+    void BtnWordClick();
     void ShowResults();
     void LbResultsClick();
     void PbFigurePaint();
@@ -56,6 +58,10 @@ public:
 
     // The error box: one message, error icon, one OK button.
     virtual void ShowError(const QString& Message);
+    // An information box, one OK button.
+    virtual void ShowNotice(const QString& Message);
+    // Writes the result on show as a Word document and opens it (ExportToWord).
+    virtual TWordExportResult ExportReport();
 
     // Result state.
     TReport Report;

@@ -15,8 +15,11 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QCursor>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 #include "markup/ReportLines.h"
 #include "ui/MainForm.h"
@@ -29,11 +32,31 @@ void PrintTo(const QRect& R, std::ostream* Os) {
 
 namespace {
 
-// The real window with its error box replaced by a record of the messages.
+// The real window with its message boxes and the Word export replaced by
+// records of what they were given.
 class TTestFrm : public TFrmMain {
 public:
     QStringList Errors;
+    QStringList Notices;
     void ShowError(const QString& Message) override { Errors << Message; }
+    void ShowNotice(const QString& Message) override { Notices << Message; }
+
+    struct TExportCall {
+        bool Calculated = false;
+        int ListLines = 0;
+        bool WaitCursor = false;
+        TTimberInput Input;
+    };
+    std::vector<TExportCall> Exports;
+    std::string ExportError;  // raised as EError when not empty
+    bool ExportOpens = true;
+    TWordExportResult ExportReport() override {
+        const QCursor* cursor = QApplication::overrideCursor();
+        Exports.push_back({Calculated, LbResults->count(),
+                           cursor != nullptr && cursor->shape() == Qt::WaitCursor, Input});
+        if (!ExportError.empty()) throw EError(ExportError);
+        return {"/tmp/x/Proračun - Greda G1.docx", ExportOpens};
+    }
 };
 
 QString U(const char* S) { return QString::fromUtf8(S); }
@@ -416,6 +439,53 @@ TEST_F(Window, ShowResultsWritesLinesByKind) {
     };
     EXPECT_EQ(ListLines(), list);
     EXPECT_EQ(Frm->LbResults->currentRow(), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Word export command
+
+TEST_F(Window, WordCalculatesFirstThenExportsUnderTheWaitCursor) {
+    QTest::mouseClick(Frm->BtnWord, Qt::LeftButton);
+    ASSERT_EQ(Frm->Exports.size(), 1u);
+    EXPECT_TRUE(Frm->Exports[0].Calculated);
+    EXPECT_EQ(Frm->Exports[0].ListLines, 11);
+    EXPECT_TRUE(Frm->Exports[0].WaitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(Frm->Errors.isEmpty());
+    EXPECT_TRUE(Frm->Notices.isEmpty());
+    EXPECT_FALSE(Frm->MemoReport->toPlainText().isEmpty());
+
+    // A toggled stability box keeps the result: the export writes the earlier one.
+    QTest::mouseClick(Frm->ChkLTB, Qt::LeftButton);
+    QTest::mouseClick(Frm->BtnWord, Qt::LeftButton);
+    ASSERT_EQ(Frm->Exports.size(), 2u);
+    EXPECT_FALSE(Frm->Exports[1].Input.CheckLTB);
+}
+
+TEST_F(Window, WordWithABadNumberShowsOnlyTheInputError) {
+    Retype(Frm->EdB, "abc");
+    QTest::mouseClick(Frm->BtnWord, Qt::LeftButton);
+    EXPECT_EQ(Frm->Errors, QStringList{U("Neispravan broj u polju: širina b")});
+    EXPECT_TRUE(Frm->Exports.empty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Window, WordErrorIsShownWithItsPrefixAndTheResultStays) {
+    Calculate();
+    Frm->ExportError = "Word nije dostupan.";
+    QTest::mouseClick(Frm->BtnWord, Qt::LeftButton);
+    EXPECT_EQ(Frm->Errors, QStringList{U("Greška pri izvozu u Word:\r\nWord nije dostupan.")});
+    EXPECT_TRUE(Frm->Calculated);
+    EXPECT_EQ(Frm->LbResults->count(), 11);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Window, DocumentThatCannotBeOpenedIsNamed) {
+    Frm->ExportOpens = false;
+    QTest::mouseClick(Frm->BtnWord, Qt::LeftButton);
+    ASSERT_EQ(Frm->Notices.size(), 1);
+    EXPECT_TRUE(Frm->Notices[0].contains(U("Proračun - Greda G1.docx"))) << Frm->Notices[0].toStdString();
+    EXPECT_TRUE(Frm->Errors.isEmpty());
 }
 
 TEST_F(Window, ScreenshotAfterCalculating) {
