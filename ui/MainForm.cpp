@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -90,6 +91,8 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     SbInput->setObjectName("SbInput");
     SbInput->setFixedWidth(InputColumnWidth);
     SbInput->setFrameShape(QFrame::NoFrame);
+    SbInput->setFocusPolicy(Qt::NoFocus); // the rows take the focus, not the column
+    SbInput->verticalScrollBar()->setTracking(true);
     // The content joins the scroll area before its rows are added, so the rows
     // are created in place rather than moved into the window afterwards.
     SbContent = new QWidget;

@@ -211,6 +211,22 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
     EXPECT_GT(Frm->MemoReport->height(), 250);
 }
 
+TEST_F(Window, TabFollowsTheOrderOfTheRows) {
+    ShowActive();
+    const std::vector<QWidget*> order = {
+        Frm->EdElement, Frm->EdB, Frm->EdH, Frm->CbMaterial, Frm->ChkGlulam, Frm->EdFmk,
+        Frm->EdFt0k, Frm->EdFt90k, Frm->EdFc0k, Frm->EdFc90k, Frm->EdFvk, Frm->EdE0Mean,
+        Frm->EdE005, Frm->EdRhoK, Frm->CbServiceClass, Frm->CbLoadDuration, Frm->EdKMod,
+        Frm->EdGammaM, Frm->EdKCr, Frm->EdKm, Frm->EdNd, Frm->EdMyd, Frm->EdVzd, Frm->EdTd,
+        Frm->EdFt90d, Frm->EdLt90, Frm->ChkBuckling, Frm->EdLcy, Frm->EdLcz, Frm->ChkLTB,
+        Frm->EdLef, Frm->BtnCalc, Frm->BtnWord, Frm->LbResults};
+    Frm->EdElement->setFocus();
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), order[i]) << i;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Fill-in handlers
 
