@@ -56,8 +56,8 @@ void DrawMemberSketch(TCanvas& C, int Height, const TTimberInput& In) {
     std::vector<TPoint> Shape;
     Shape.reserve(41);
     for (int i = 0; i <= 40; ++i)
-        Shape.push_back({95 + RoundPx(24 * std::sin(i * std::numbers::pi / 40)),
-                         105 + ((Yb - 105) * i) / 40});
+        Shape.push_back(
+            {95 + RoundPx(24 * std::sin(i * std::numbers::pi / 40)), 105 + ((Yb - 105) * i) / 40});
     SetPen(C, ColMember, 4, TPenStyle::Solid);
     C.Polyline(Shape);
 
@@ -109,8 +109,8 @@ void DrawChart(TCanvas& C, int Width, int Height, const TTimberRes& Res) {
         DrawLabel(C, Ch.X0 - 5, Ch.Y(0.2 * j), FixStr(0.2 * j, 1), AlignRight, ColNote);
 
     DrawLabel(C, Ch.X1 + 6, Ch.Y1 + 26, "~l_{rel}", AlignRight, ColBlack);
-    DrawLabel(C, Ch.X0 + 6, Ch.Y0 - 14, "k_{c}   (~b_{c} = " + FixStr(Res.BetaC, 1) + ")", AlignLeft,
-              ColBlack);
+    DrawLabel(C, Ch.X0 + 6, Ch.Y0 - 14, "k_{c}   (~b_{c} = " + FixStr(Res.BetaC, 1) + ")",
+              AlignLeft, ColBlack);
 
     // The curve of the same function the calculation uses.
     std::vector<TPoint> Curve;
@@ -123,12 +123,12 @@ void DrawChart(TCanvas& C, int Width, int Height, const TTimberRes& Res) {
     C.Polyline(Curve);
 
     // The y label above its dot, the z label below, so close points stay readable.
-    DrawCurvePoint(C, Ch,
-                   "y: ~l_{rel} = " + FixStr(Res.LambdaRelY, 3) + ",  k_{c,y} = " + FixStr(Res.KcY, 3),
-                   -10, Res.LambdaRelY, Res.KcY);
-    DrawCurvePoint(C, Ch,
-                   "z: ~l_{rel} = " + FixStr(Res.LambdaRelZ, 3) + ",  k_{c,z} = " + FixStr(Res.KcZ, 3),
-                   12, Res.LambdaRelZ, Res.KcZ);
+    DrawCurvePoint(
+        C, Ch, "y: ~l_{rel} = " + FixStr(Res.LambdaRelY, 3) + ",  k_{c,y} = " + FixStr(Res.KcY, 3),
+        -10, Res.LambdaRelY, Res.KcY);
+    DrawCurvePoint(
+        C, Ch, "z: ~l_{rel} = " + FixStr(Res.LambdaRelZ, 3) + ",  k_{c,z} = " + FixStr(Res.KcZ, 3),
+        12, Res.LambdaRelZ, Res.KcZ);
 }
 
 } // namespace

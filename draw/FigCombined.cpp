@@ -23,9 +23,8 @@ void DrawFigCombined(TCanvas& C, int /*Width*/, int Height, const TTimberInput& 
     const char* LabelN = Compression ? "~s_{c,0,d}" : "~s_{t,0,d}";
     const double SigmaM = BendingStressBottom(In, Res);
     // The largest of the three diagrams is the full 55 pixels wide.
-    const double Reference =
-        std::max({std::fabs(SigmaN), std::fabs(SigmaM), std::fabs(SigmaN - SigmaM),
-                  std::fabs(SigmaN + SigmaM)});
+    const double Reference = std::max({std::fabs(SigmaN), std::fabs(SigmaM),
+                                       std::fabs(SigmaN - SigmaM), std::fabs(SigmaN + SigmaM)});
 
     DrawGuideLine(C, R.Right + 4, 680, R.Top);
     DrawGuideLine(C, R.Right + 4, 680, R.Bottom);

@@ -30,7 +30,7 @@ void DrawFigShear(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In,
 
     DrawLabel(C, 20, Height - 18,
               "b_{ef} = k_{cr} ~x b = " + FixStr(In.KCr * In.B, 1) +
-                  " mm;    ~t_{d} = 1,5 ~x V_{z,d} / (b_{ef} ~x h);    " + "f_{v,d} = " +
-                  FixStr(Res.Fvd, 3) + " N/mm^{2}",
+                  " mm;    ~t_{d} = 1,5 ~x V_{z,d} / (b_{ef} ~x h);    " +
+                  "f_{v,d} = " + FixStr(Res.Fvd, 3) + " N/mm^{2}",
               AlignLeft, ColBlack);
 }

@@ -21,7 +21,7 @@ void DrawFigTorsion(TCanvas& C, int /*Width*/, int Height, const TTimberInput& I
     const double Ratio = std::max(In.H, In.B) / std::min(In.H, In.B);
     DrawLabel(C, 20, Height - 18,
               "h/b = " + FixStr(Ratio, 3) + ";   ~a = " + FixStr(Res.AlphaTor, 4) +
-                  ";   k_{shape} = " + FixStr(Res.KShape, 3) + ";   f_{v,d} = " + FixStr(Res.Fvd, 3) +
-                  " N/mm^{2}",
+                  ";   k_{shape} = " + FixStr(Res.KShape, 3) +
+                  ";   f_{v,d} = " + FixStr(Res.Fvd, 3) + " N/mm^{2}",
               AlignLeft, ColBlack);
 }

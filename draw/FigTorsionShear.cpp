@@ -14,13 +14,16 @@ void DrawFigTorsionShear(TCanvas& C, int /*Width*/, int Height, const TTimberInp
     const int Cy = Height / 2 + 10;
 
     const TRect R = DrawTorsionSection(C, In, Res, 170, Cy, 170);
-    DrawShearParabola(C, 420, R.Top, R.Bottom, 80, "~t od V_{z}", "~t_{d} = " + FixStr(Res.TauD, 3));
+    DrawShearParabola(C, 420, R.Top, R.Bottom, 80, "~t od V_{z}",
+                      "~t_{d} = " + FixStr(Res.TauD, 3));
 
     DrawLabel(C, 610, Cy - 45, "~t_{tor,d} = " + FixStr(Res.TauTord, 3) + " N/mm^{2}", AlignLeft,
               ColTorsion);
-    DrawLabel(C, 610, Cy - 22, "~t_{d} = " + FixStr(Res.TauD, 3) + " N/mm^{2}", AlignLeft, ColShear);
+    DrawLabel(C, 610, Cy - 22, "~t_{d} = " + FixStr(Res.TauD, 3) + " N/mm^{2}", AlignLeft,
+              ColShear);
     DrawLabel(C, 610, Cy + 1, "k_{shape} = " + FixStr(Res.KShape, 3), AlignLeft, ColBlack);
-    DrawLabel(C, 610, Cy + 24, "f_{v,d} = " + FixStr(Res.Fvd, 3) + " N/mm^{2}", AlignLeft, ColBlack);
+    DrawLabel(C, 610, Cy + 24, "f_{v,d} = " + FixStr(Res.Fvd, 3) + " N/mm^{2}", AlignLeft,
+              ColBlack);
 
     DrawLabel(C, 20, Height - 18,
               "Najveća naprezanja od T i V_{z} djeluju u blizini sredine bočnih stranica presjeka.",

@@ -103,7 +103,7 @@ TEST(FigActions, ShearAndTorsionArrowsFollowTheirSigns) {
     In.Vzd = 15;
     In.Td = 0.5;
     TRecordingCanvas C = DrawOnRecorder(0, In, TTimberRes{});
-    EXPECT_TRUE(HasLine(C, 525, 86, 525, 141, ColForce, 2)); // down onto the top face
+    EXPECT_TRUE(HasLine(C, 525, 86, 525, 141, ColForce, 2));    // down onto the top face
     EXPECT_TRUE(HasLine(C, 455, 238, 555, 238, ColTorsion, 2)); // moment vector along +x
     const auto T = FindLabel(C, "T_{d} = 0,50 kNm");
     ASSERT_TRUE(T);
@@ -137,8 +137,8 @@ TEST(FigActions, TensionPerpendicularLineShowsTheForceWithoutSign) {
     TTimberInput In = NoActions();
     In.Ft90Force = -12;
     const TRecordingCanvas C = DrawOnRecorder(0, In, TTimberRes{});
-    const auto F = FindLabel(
-        C, "F_{t,90,d} = 12,00 kN  (vlak okomito na vlakanca, l_{t,90} = 200 mm)");
+    const auto F =
+        FindLabel(C, "F_{t,90,d} = 12,00 kN  (vlak okomito na vlakanca, l_{t,90} = 200 mm)");
     ASSERT_TRUE(F);
     EXPECT_EQ(F->X, 340);
     EXPECT_EQ(F->Y, 312 - 7);

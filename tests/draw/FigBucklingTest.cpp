@@ -129,7 +129,7 @@ TEST(FigBuckling, MemberSketchLoadAndBucklingLengths) {
     EXPECT_EQ(Hinges[0].Args, (std::vector<int>{95, 292, 83, 308, 107, 308}));
     EXPECT_EQ(Hinges[1].Args, (std::vector<int>{95, 105, 83, 89, 107, 89}));
     EXPECT_TRUE(HasLine(C, 95, 43, 95, 85, ColForce, 3)); // load points down onto the member
-    const auto N = FindLabel(C, "N_{d} = 50,00 kN"); // magnitude, no minus sign
+    const auto N = FindLabel(C, "N_{d} = 50,00 kN");      // magnitude, no minus sign
     ASSERT_TRUE(N);
     EXPECT_EQ(N->X, 105);
     EXPECT_EQ(N->Y, 55 - 7);

@@ -23,10 +23,12 @@ void SetAll(TTimberInput& In, double V) {
 // The result fields the figures read, and the rest for good measure.
 void SetAll(TTimberRes& R, double V) {
     for (double* F :
-         {&R.A, &R.Wy, &R.Iy, &R.Wz, &R.Iz, &R.RadY, &R.RadZ, &R.Fmd, &R.Ft0d, &R.Ft90d, &R.Fc0d,
-          &R.Fvd, &R.KhM, &R.KhT, &R.BetaC, &R.SigmaT0d, &R.SigmaT90d, &R.SigmaC0d, &R.SigmaMyd,
-          &R.TauD, &R.TauTord, &R.LambdaY, &R.LambdaZ, &R.LambdaRelY, &R.LambdaRelZ, &R.KcY,
-          &R.KcZ, &R.SigmaMCrit, &R.LambdaRelM, &R.KCrit, &R.AlphaTor, &R.KShape, &R.EtaMax})
+         {&R.A,          &R.Wy,     &R.Iy,      &R.Wz,         &R.Iz,         &R.RadY,
+          &R.RadZ,       &R.Fmd,    &R.Ft0d,    &R.Ft90d,      &R.Fc0d,       &R.Fvd,
+          &R.KhM,        &R.KhT,    &R.BetaC,   &R.SigmaT0d,   &R.SigmaT90d,  &R.SigmaC0d,
+          &R.SigmaMyd,   &R.TauD,   &R.TauTord, &R.LambdaY,    &R.LambdaZ,    &R.LambdaRelY,
+          &R.LambdaRelZ, &R.KcY,    &R.KcZ,     &R.SigmaMCrit, &R.LambdaRelM, &R.KCrit,
+          &R.AlphaTor,   &R.KShape, &R.EtaMax})
         *F = V;
 }
 

@@ -12,7 +12,8 @@ std::vector<TCanvasCall> StressPolygons(const TRecordingCanvas& C) {
     std::vector<TCanvasCall> Out;
     for (const TCanvasCall& Call : C.Calls)
         if (Call.Op == "Polygon" && Call.State.BrushStyle == TBrushStyle::Solid &&
-            (Call.State.BrushColor == ColTensionFill || Call.State.BrushColor == ColCompressionFill))
+            (Call.State.BrushColor == ColTensionFill ||
+             Call.State.BrushColor == ColCompressionFill))
             Out.push_back(Call);
     return Out;
 }
@@ -132,8 +133,8 @@ TEST(FigTorsion, WideSectionShowsTheRatioOfLongerToShorterSide) {
     Res.KShape = 1.15;
     Res.Fvd = 2.462;
     const TRecordingCanvas C = DrawOnRecorder(7, In, Res);
-    const auto Line = FindLabel(
-        C, "h/b = 1,500;   ~a = 0,2310;   k_{shape} = 1,150;   f_{v,d} = 2,462 N/mm^{2}");
+    const auto Line =
+        FindLabel(C, "h/b = 1,500;   ~a = 0,2310;   k_{shape} = 1,150;   f_{v,d} = 2,462 N/mm^{2}");
     ASSERT_TRUE(Line);
     EXPECT_EQ(Line->X, 20);
     EXPECT_EQ(Line->Y, 312 - 7);
@@ -212,10 +213,10 @@ TEST(FigTorsionShear, ValueColumnAndNote) {
         int Y;
         TColor Color;
     };
-    for (const TRow& R : {TRow{"~t_{tor,d} = 0,456 N/mm^{2}", 130, ColTorsion},
-                          TRow{"~t_{d} = 0,586 N/mm^{2}", 153, ColShear},
-                          TRow{"k_{shape} = 1,150", 176, ColBlack},
-                          TRow{"f_{v,d} = 2,462 N/mm^{2}", 199, ColBlack}}) {
+    for (const TRow& R :
+         {TRow{"~t_{tor,d} = 0,456 N/mm^{2}", 130, ColTorsion},
+          TRow{"~t_{d} = 0,586 N/mm^{2}", 153, ColShear}, TRow{"k_{shape} = 1,150", 176, ColBlack},
+          TRow{"f_{v,d} = 2,462 N/mm^{2}", 199, ColBlack}}) {
         const auto L = FindLabel(C, R.Text);
         ASSERT_TRUE(L) << R.Text;
         EXPECT_EQ(L->X, 610) << R.Text;

@@ -52,7 +52,8 @@ std::vector<TDrawnLabel> DrawnLabels(const TRecordingCanvas& C) {
 
 std::string RunText(const std::string& Markup) {
     std::u16string S;
-    for (const TSeg& Seg : ParseMarkup(Markup)) S += Seg.Text;
+    for (const TSeg& Seg : ParseMarkup(Markup))
+        S += Seg.Text;
     return ToUtf8(S);
 }
 

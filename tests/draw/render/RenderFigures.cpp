@@ -87,8 +87,7 @@ int main(int argc, char** argv) {
         TReport Report;
         CalculateTimber(In, Res, Report);
         for (int Fig = 0; Fig < FigureCount; ++Fig) {
-            const QString Path =
-                Dir + QString::asprintf("/%s_fig%02d.png", Case.Name, Fig);
+            const QString Path = Dir + QString::asprintf("/%s_fig%02d.png", Case.Name, Fig);
             if (!RenderFigureImage(Fig, In, Res).save(Path, "PNG")) {
                 std::fprintf(stderr, "cannot write %s\n", Path.toLocal8Bit().constData());
                 return 1;
