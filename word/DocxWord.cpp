@@ -350,9 +350,9 @@ public:
                                                  bool SaveWithDocument) override {
         if (LinkToFile || !SaveWithDocument) throw EError("Povezane slike nisu podržane.");
         std::ifstream in(FileName, std::ios::binary);
+        if (!in) throw EError("Nije moguće pročitati sliku: " + FileName);
         std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!in.good() && !in.eof()) throw EError("Nije moguće pročitati sliku: " + FileName);
-        if (!in.is_open()) throw EError("Nije moguće pročitati sliku: " + FileName);
+        if (in.bad()) throw EError("Nije moguće pročitati sliku: " + FileName);
         if (data.size() < 88 || ReadU32(data, 0) != 1 || ReadU32(data, 40) != 0x464D4520)
             throw EError("Slika nije u formatu EMF: " + FileName);
         // Size from the frame (0.01 mm); the aspect ratio from the pixel bounds,

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 #include <zip.h>
 
@@ -45,16 +45,21 @@ QString Q(const char* S) { return QString::fromUtf8(S); }
 QString Q(const std::u16string& S) {
     return QString::fromUtf16(S.data(), static_cast<qsizetype>(S.size()));
 }
-QString Num(long long V) { return QString::number(V); }
+// Whole numbers of the XML (twips, EMU, half-points, indices).
+QString Num(long long V) { return QString::fromStdString(std::to_string(V)); }
 long long Twips(double Points) { return std::llround(Points * 20); }
 long long HalfPoints(double Points) { return std::llround(Points * 2); }
 
 QString ColorHex(int Color) {
     if (Color < 0) return QStringLiteral("auto");
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02X%02X%02X", Color & 0xFF, (Color >> 8) & 0xFF,
-                  (Color >> 16) & 0xFF);
-    return Q(buf);
+    static const char Hex[] = "0123456789ABCDEF";
+    QString out;
+    for (int shift : {0, 8, 16}) { // red, green, blue
+        const int byte = (Color >> shift) & 0xFF;
+        out += QLatin1Char(Hex[byte >> 4]);
+        out += QLatin1Char(Hex[byte & 0xF]);
+    }
+    return out;
 }
 
 int StyleIndex(int Style) { return Style <= -1 && Style >= -4 ? -Style - 1 : 0; }
@@ -175,7 +180,7 @@ void TextRun(TXml& X, const TDocxRun& R) {
 void PictureRun(TXml& X, const TDocxRun& R, const TDocxPicture& P, int Index) {
     const long long cx = std::llround(P.Width * EmuPerPoint);
     const long long cy = std::llround(P.Height * EmuPerPoint);
-    const QString name = QStringLiteral("image%1.emf").arg(Index + 1);
+    const QString name = QStringLiteral("image") + Num(Index + 1) + QStringLiteral(".emf");
     X.Start("w:r");
     RunProperties(X, R.Font);
     X.Start("w:drawing");
@@ -188,7 +193,7 @@ void PictureRun(TXml& X, const TDocxRun& R, const TDocxPicture& P, int Index) {
     for (const char* d : {"l", "t", "r", "b"}) X.Attr(d, 0LL);
     X.Empty("wp:docPr");
     X.Attr("id", Index + 1LL);
-    X.Attr("name", QStringLiteral("Slika %1").arg(Index + 1));
+    X.Attr("name", QStringLiteral("Slika ") + Num(Index + 1));
     X.Start("wp:cNvGraphicFramePr");
     X.Empty("a:graphicFrameLocks");
     if (P.LockAspect) X.Attr("noChangeAspect", "1");
@@ -205,7 +210,7 @@ void PictureRun(TXml& X, const TDocxRun& R, const TDocxPicture& P, int Index) {
     X.End();
     X.Start("pic:blipFill");
     X.Empty("a:blip");
-    X.Attr("r:embed", QStringLiteral("rIdImage%1").arg(Index + 1));
+    X.Attr("r:embed", QStringLiteral("rIdImage") + Num(Index + 1));
     X.Start("a:stretch");
     X.Empty("a:fillRect");
     X.End();
@@ -570,11 +575,11 @@ std::string DocumentRelsXml(const TDocxModel& M) {
     Relationship(X, QStringLiteral("rIdStyles"), Q(RelBase) + QStringLiteral("styles"),
                  QStringLiteral("styles.xml"));
     for (int i = 1; i <= FooterCount(M); ++i)
-        Relationship(X, QStringLiteral("rIdFooter%1").arg(i), Q(RelBase) + QStringLiteral("footer"),
-                     QStringLiteral("footer%1.xml").arg(i));
+        Relationship(X, QStringLiteral("rIdFooter") + Num(i), Q(RelBase) + QStringLiteral("footer"),
+                     QStringLiteral("footer") + Num(i) + QStringLiteral(".xml"));
     for (std::size_t i = 0; i < M.Pictures.size(); ++i)
-        Relationship(X, QStringLiteral("rIdImage%1").arg(i + 1), Q(RelBase) + QStringLiteral("image"),
-                     QStringLiteral("media/image%1.emf").arg(i + 1));
+        Relationship(X, QStringLiteral("rIdImage") + Num(i + 1), Q(RelBase) + QStringLiteral("image"),
+                     QStringLiteral("media/image") + Num(i + 1) + QStringLiteral(".emf"));
     X.End();
     return X.Finish();
 }
@@ -601,7 +606,7 @@ std::string ContentTypesXml(const TDocxModel& M) {
     over(QStringLiteral("/word/styles.xml"),
          "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml");
     for (int i = 1; i <= FooterCount(M); ++i)
-        over(QStringLiteral("/word/footer%1.xml").arg(i),
+        over(QStringLiteral("/word/footer") + Num(i) + QStringLiteral(".xml"),
              "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml");
     over(QStringLiteral("/docProps/core.xml"), "application/vnd.openxmlformats-package.core-properties+xml");
     X.End();
