@@ -120,7 +120,7 @@ TEST(DocxWord, RefusesWhatWordWouldRefuse) {
     EXPECT_THROW(word.Selection(), EError); // no document yet
     TWordDocument& doc = word.AddDocument();
     TWordSelection& sel = word.Selection();
-    const std::string notEmf = testing::TempDir() + "docx-not-emf.txt";
+    const std::string notEmf = testing::TempDir() + "docx-not-emf-" + std::to_string(getpid()) + ".txt";
     std::ofstream(notEmf) << "not a metafile, not a metafile, not a metafile, not a metafile, not a metafile";
     EXPECT_THROW(sel.AddPicture(notEmf, false, true), EError);
     EXPECT_THROW(sel.AddPicture(testing::TempDir() + "missing.emf", false, true), EError);
