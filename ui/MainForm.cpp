@@ -101,44 +101,47 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     SbInput->setWidget(SbContent);
     SbContent->installEventFilter(this);
 
+    // The worked example the window opens with; the handlers below fill the
+    // material values, γ_M and k_mod from the preselected choices once more.
+    const TInputTexts d = DefaultInputTexts();
     NextTop = 6;
     AddSection("Opći podaci");
-    EdElement = AddEdit("EdElement", "Element:", "Greda G1", "", true);
+    EdElement = AddEdit("EdElement", "Element:", d.Element, "", true);
     AddSection("Poprečni presjek (pravokutni)");
-    EdB = AddEdit("EdB", "Širina b:", "160", "mm", false);
-    EdH = AddEdit("EdH", "Visina h:", "240", "mm", false);
+    EdB = AddEdit("EdB", "Širina b:", d.Num[nfB], "mm", false);
+    EdH = AddEdit("EdH", "Visina h:", d.Num[nfH], "mm", false);
     AddSection("Materijal");
     CbMaterial = AddCombo("CbMaterial", "Klasa čvrstoće:");
-    ChkGlulam = AddCheck("ChkGlulam", "Lijepljeno lamelirano drvo (GL)", false);
-    EdFmk = AddEdit("EdFmk", "f_m,k  savijanje:", "", "N/mm2", false);
-    EdFt0k = AddEdit("EdFt0k", "f_t,0,k  vlak paralelno:", "", "N/mm2", false);
-    EdFt90k = AddEdit("EdFt90k", "f_t,90,k  vlak okomito:", "", "N/mm2", false);
-    EdFc0k = AddEdit("EdFc0k", "f_c,0,k  tlak paralelno:", "", "N/mm2", false);
-    EdFc90k = AddEdit("EdFc90k", "f_c,90,k  tlak okomito:", "", "N/mm2", false);
-    EdFvk = AddEdit("EdFvk", "f_v,k  posmik:", "", "N/mm2", false);
-    EdE0Mean = AddEdit("EdE0Mean", "E_0,mean:", "", "N/mm2", false);
-    EdE005 = AddEdit("EdE005", "E_0,05:", "", "N/mm2", false);
-    EdRhoK = AddEdit("EdRhoK", "rho_k  gustoća:", "", "kg/m3", false);
+    ChkGlulam = AddCheck("ChkGlulam", "Lijepljeno lamelirano drvo (GL)", d.Glulam);
+    EdFmk = AddEdit("EdFmk", "f_m,k  savijanje:", d.Num[nfFmk], "N/mm2", false);
+    EdFt0k = AddEdit("EdFt0k", "f_t,0,k  vlak paralelno:", d.Num[nfFt0k], "N/mm2", false);
+    EdFt90k = AddEdit("EdFt90k", "f_t,90,k  vlak okomito:", d.Num[nfFt90k], "N/mm2", false);
+    EdFc0k = AddEdit("EdFc0k", "f_c,0,k  tlak paralelno:", d.Num[nfFc0k], "N/mm2", false);
+    EdFc90k = AddEdit("EdFc90k", "f_c,90,k  tlak okomito:", d.Num[nfFc90k], "N/mm2", false);
+    EdFvk = AddEdit("EdFvk", "f_v,k  posmik:", d.Num[nfFvk], "N/mm2", false);
+    EdE0Mean = AddEdit("EdE0Mean", "E_0,mean:", d.Num[nfE0Mean], "N/mm2", false);
+    EdE005 = AddEdit("EdE005", "E_0,05:", d.Num[nfE005], "N/mm2", false);
+    EdRhoK = AddEdit("EdRhoK", "rho_k  gustoća:", d.Num[nfRhoK], "kg/m3", false);
     AddSection("Koeficijenti");
     CbServiceClass = AddCombo("CbServiceClass", "Razred uporabe:");
     CbLoadDuration = AddCombo("CbLoadDuration", "Trajanje djelovanja:");
-    EdKMod = AddEdit("EdKMod", "k_mod:", "", "", false);
-    EdGammaM = AddEdit("EdGammaM", "gama_M:", "", "", false);
-    EdKCr = AddEdit("EdKCr", "k_cr  (posmik, pukotine):", "0,67", "", false);
-    EdKm = AddEdit("EdKm", "k_m  (pravokutni presjek):", "0,7", "", false);
+    EdKMod = AddEdit("EdKMod", "k_mod:", d.Num[nfKMod], "", false);
+    EdGammaM = AddEdit("EdGammaM", "gama_M:", d.Num[nfGammaM], "", false);
+    EdKCr = AddEdit("EdKCr", "k_cr  (posmik, pukotine):", d.Num[nfKCr], "", false);
+    EdKm = AddEdit("EdKm", "k_m  (pravokutni presjek):", d.Num[nfKm], "", false);
     AddSection("Proračunska djelovanja");
-    EdNd = AddEdit("EdNd", "N_d  (+ vlak / - tlak):", "-50", "kN", false);
-    EdMyd = AddEdit("EdMyd", "M_y,d  moment savijanja:", "12", "kNm", false);
-    EdVzd = AddEdit("EdVzd", "V_z,d  poprečna sila:", "15", "kN", false);
-    EdTd = AddEdit("EdTd", "T_d  moment torzije:", "0,5", "kNm", false);
-    EdFt90d = AddEdit("EdFt90d", "F_t,90,d  vlak okomito:", "0", "kN", false);
-    EdLt90 = AddEdit("EdLt90", "l_t,90  duljina djelovanja:", "200", "mm", false);
+    EdNd = AddEdit("EdNd", "N_d  (+ vlak / - tlak):", d.Num[nfNd], "kN", false);
+    EdMyd = AddEdit("EdMyd", "M_y,d  moment savijanja:", d.Num[nfMyd], "kNm", false);
+    EdVzd = AddEdit("EdVzd", "V_z,d  poprečna sila:", d.Num[nfVzd], "kN", false);
+    EdTd = AddEdit("EdTd", "T_d  moment torzije:", d.Num[nfTd], "kNm", false);
+    EdFt90d = AddEdit("EdFt90d", "F_t,90,d  vlak okomito:", d.Num[nfFt90d], "kN", false);
+    EdLt90 = AddEdit("EdLt90", "l_t,90  duljina djelovanja:", d.Num[nfLt90], "mm", false);
     AddSection("Stabilnost");
-    ChkBuckling = AddCheck("ChkBuckling", "Izvijanje tlačnog štapa (za N < 0)", true);
-    EdLcy = AddEdit("EdLcy", "L_c,y  (izvijanje oko y):", "3,0", "m", false);
-    EdLcz = AddEdit("EdLcz", "L_c,z  (izvijanje oko z):", "3,0", "m", false);
-    ChkLTB = AddCheck("ChkLTB", "Bočno-torzijsko izvijanje (za M_y)", false);
-    EdLef = AddEdit("EdLef", "l_ef  efektivna duljina:", "4,0", "m", false);
+    ChkBuckling = AddCheck("ChkBuckling", "Izvijanje tlačnog štapa (za N < 0)", d.Buckling);
+    EdLcy = AddEdit("EdLcy", "L_c,y  (izvijanje oko y):", d.Num[nfLcy], "m", false);
+    EdLcz = AddEdit("EdLcz", "L_c,z  (izvijanje oko z):", d.Num[nfLcz], "m", false);
+    ChkLTB = AddCheck("ChkLTB", "Bočno-torzijsko izvijanje (za M_y)", d.LTB);
+    EdLef = AddEdit("EdLef", "l_ef  efektivna duljina:", d.Num[nfLef], "m", false);
 
     NextTop += 8;
     BtnCalc = new QPushButton(Q(CalcCaption), SbContent);
@@ -165,11 +168,11 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     // Drop-down contents and preselections, set before the handlers are wired.
     for (const TMaterial& m : Materials) CbMaterial->addItem(Q(m.Name));
     CbMaterial->addItem(Q(CustomMaterialCaption));
-    CbMaterial->setCurrentIndex(5);
+    CbMaterial->setCurrentIndex(d.Material);
     CbServiceClass->addItems({"1", "2", "3"});
-    CbServiceClass->setCurrentIndex(0);
+    CbServiceClass->setCurrentIndex(d.ServiceClass);
     for (const char* name : LoadDurationNames) CbLoadDuration->addItem(Q(name));
-    CbLoadDuration->setCurrentIndex(2);
+    CbLoadDuration->setCurrentIndex(d.LoadDuration);
 
     // Result area.
     PnlRight = new QWidget(central);
@@ -235,7 +238,7 @@ void TFrmMain::AddSection(const char* Caption) {
     NextTop += 22;
 }
 
-QLineEdit* TFrmMain::AddEdit(const char* Name, const char* Caption, const char* Default,
+QLineEdit* TFrmMain::AddEdit(const char* Name, const char* Caption, const std::string& Default,
                              const char* Unit, bool Wide) {
     ColumnTexts.push_back({QPoint(8, NextTop + 3), Q(Caption), false});
     auto* edit = new QLineEdit(Q(Default), SbContent);

@@ -120,7 +120,7 @@ protected:
 
 private:
     void AddSection(const char* Caption);
-    QLineEdit* AddEdit(const char* Name, const char* Caption, const char* Default,
+    QLineEdit* AddEdit(const char* Name, const char* Caption, const std::string& Default,
                        const char* Unit, bool Wide);
     QComboBox* AddCombo(const char* Name, const char* Caption);
     QCheckBox* AddCheck(const char* Name, const char* Caption, bool Ticked);
