@@ -12,6 +12,48 @@
 
 #include "draw/Canvas.h"
 
+// What the metafile canvas tracks of the recorded device context. Kept outside
+// the class: clang 14 cannot generate code for members whose type nests these
+// records (with default member initializers) inside the class being defined.
+namespace EmfDetail {
+
+struct TPenKey {
+    TColor Color = RGB(0, 0, 0);
+    int Width = 1;
+    TPenStyle Style = TPenStyle::Solid;
+    friend bool operator==(const TPenKey&, const TPenKey&) = default;
+};
+struct TBrushKey {
+    TColor Color = RGB(255, 255, 255);
+    TBrushStyle Style = TBrushStyle::Solid;
+    friend bool operator==(const TBrushKey&, const TBrushKey&) = default;
+};
+struct TFontKey {
+    std::string Name = "Arial";
+    int Points = 8;
+    bool Bold = false;
+    friend bool operator==(const TFontKey&, const TFontKey&) = default;
+};
+// One kind of GDI object in the recorded device context: the object made
+// for Key (handle 0: none yet) and the handle selected now, which may be a
+// stock object (0: the context's default).
+template <class K> struct TSlot {
+    std::optional<K> Key;
+    std::uint32_t Handle = 0;
+    std::uint32_t Selected = 0;
+};
+// What the recorded device context holds; an empty value is unknown, so
+// its next use records it.
+struct TDcState {
+    TSlot<TPenKey> Pen;
+    TSlot<TBrushKey> Brush;
+    TSlot<TFontKey> Font;
+    std::optional<TColor> TextColor;
+    std::optional<TPoint> Pos;
+};
+
+} // namespace EmfDetail
+
 class TEmfCanvas final : public TCanvas {
 public:
     // Starts a recording of Width × Height pixels (the figures use 800 × 330);
@@ -65,40 +107,11 @@ public:
     std::vector<std::uint32_t> CharAdvances(const std::u16string& Text);
 
 private:
-    struct TPenKey {
-        TColor Color = RGB(0, 0, 0);
-        int Width = 1;
-        TPenStyle Style = TPenStyle::Solid;
-        friend bool operator==(const TPenKey&, const TPenKey&) = default;
-    };
-    struct TBrushKey {
-        TColor Color = RGB(255, 255, 255);
-        TBrushStyle Style = TBrushStyle::Solid;
-        friend bool operator==(const TBrushKey&, const TBrushKey&) = default;
-    };
-    struct TFontKey {
-        std::string Name = "Arial";
-        int Points = 8;
-        bool Bold = false;
-        friend bool operator==(const TFontKey&, const TFontKey&) = default;
-    };
-    // One kind of GDI object in the recorded device context: the object made
-    // for Key (handle 0: none yet) and the handle selected now, which may be a
-    // stock object (0: the context's default).
-    template <class K> struct TSlot {
-        std::optional<K> Key;
-        std::uint32_t Handle = 0;
-        std::uint32_t Selected = 0;
-    };
-    // What the recorded device context holds; an empty value is unknown, so
-    // its next use records it.
-    struct TDcState {
-        TSlot<TPenKey> Pen;
-        TSlot<TBrushKey> Brush;
-        TSlot<TFontKey> Font;
-        std::optional<TColor> TextColor;
-        std::optional<TPoint> Pos;
-    };
+    using TPenKey = EmfDetail::TPenKey;
+    using TBrushKey = EmfDetail::TBrushKey;
+    using TFontKey = EmfDetail::TFontKey;
+    template <class K> using TSlot = EmfDetail::TSlot<K>;
+    using TDcState = EmfDetail::TDcState;
 
     [[noreturn]] void Fail();
     void Append(char* Record);
