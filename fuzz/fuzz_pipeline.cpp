@@ -41,7 +41,9 @@ bool ValidUtf8(const std::string& S) { return ToUtf8(ToWide(S)) == S; }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    // Never destroyed: libFuzzer leaves through exit(), after Qt's own globals are gone.
+    static auto* app = new QGuiApplication(*argc, *argv);
+    (void)app;
     RegisterProgramFonts();
     return 0;
 }
