@@ -55,7 +55,7 @@ void PrintHelp() {
                  "Izlazni status: 0 svi slučajevi zadovoljavaju, 1 neki ne zadovoljava,\n"
                  "2 neispravan ulaz ili greška pri pisanju.\n\nKljučevi:\n";
     for (const TCaseKey& k : CaseKeys())
-        std::cout << "  " << PadText(k.Key, 14, true) << k.Meaning << "\n";
+        std::cout << "  " << PadText(k.Key, 15, true) << k.Meaning << "\n";
 }
 
 bool ParseArgs(int argc, char** argv, TOptions& O) {
