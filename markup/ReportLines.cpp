@@ -69,11 +69,11 @@ std::size_t FixDigitsScaled(double A, int D, char* Out) {
     constexpr std::uint64_t Tera18 = 1000000000000000000ULL;
     const auto hi = static_cast<std::uint64_t>(q / Tera18);
     const auto lo = static_cast<std::uint64_t>(q % Tera18);
-    char tmp[48];
+    char tmp[48] = {};
     char* p = tmp;
     if (hi != 0) {
         p = std::to_chars(p, tmp + sizeof tmp, hi).ptr;
-        char low[24];
+        char low[24] = {};
         char* le = std::to_chars(low, low + sizeof low, lo).ptr;
         for (std::ptrdiff_t k = le - low; k < 18; ++k) *p++ = '0';
         for (char* c = low; c != le; ++c) *p++ = *c;
@@ -149,7 +149,7 @@ std::string FixStr(double X, int Decimals) {
     const double a = std::fabs(X);
     std::string digits; // integer and fraction digits, Decimals of them after the point
     if (Decimals <= 9) {
-        char buf2[48];
+        char buf2[48] = {};
         digits.assign(buf2, FixDigitsScaled(a, Decimals, buf2));
     } else if (FractionBits(a) <= Decimals + 1) {
         // The exact value has at most Decimals + 1 fraction digits: print it
