@@ -128,7 +128,7 @@ std::string Cat(std::initializer_list<std::string_view> Pieces) {
     for (std::string_view p : Pieces)
         n += p.size();
     std::string s;
-    s.reserve(n);
+    s.reserve(n + 3); // room for the kind and "|" that the line writer puts in front
     for (std::string_view p : Pieces)
         s.append(p);
     return s;

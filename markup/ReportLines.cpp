@@ -49,10 +49,12 @@ std::size_t FixDigitsScaled(double A, int D, char* Out) {
     static constexpr std::uint64_t Pow10[] = {1,      10,      100,      1000,      10000,
                                               100000, 1000000, 10000000, 100000000, 1000000000};
     __extension__ typedef unsigned __int128 u128;
-    int e = 0;
-    const double m = std::frexp(A, &e);
-    const auto mant = static_cast<std::uint64_t>(std::ldexp(m, 53));
-    const int exp2 = e - 53; // A = mant · 2^exp2
+    // A = mant · 2^exp2, read from the bits (subnormals have no hidden bit).
+    const auto bits = std::bit_cast<std::uint64_t>(A);
+    const int field = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t frac = bits & ((std::uint64_t{1} << 52) - 1);
+    const std::uint64_t mant = field == 0 ? frac : frac | (std::uint64_t{1} << 52);
+    const int exp2 = (field == 0 ? 1 : field) - 1075;
     u128 n = static_cast<u128>(mant) * Pow10[D];
     u128 q;
     if (exp2 >= 0) {
@@ -65,20 +67,21 @@ std::size_t FixDigitsScaled(double A, int D, char* Out) {
         const u128 rest = n - (q << s);
         if (rest >= (static_cast<u128>(1) << (s - 1))) ++q; // ties away from zero
     }
-    // Decimal digits of q (< 10^28): two 64-bit halves of 18 digits.
-    constexpr std::uint64_t Tera18 = 1000000000000000000ULL;
-    const auto hi = static_cast<std::uint64_t>(q / Tera18);
-    const auto lo = static_cast<std::uint64_t>(q % Tera18);
+    // Decimal digits of q (< 10^28): two 64-bit halves of 18 digits when it
+    // does not fit one.
     char tmp[48] = {};
     char* p = tmp;
-    if (hi != 0) {
+    if ((q >> 64) == 0) {
+        p = std::to_chars(p, tmp + sizeof tmp, static_cast<std::uint64_t>(q)).ptr;
+    } else {
+        constexpr std::uint64_t Tera18 = 1000000000000000000ULL;
+        const auto hi = static_cast<std::uint64_t>(q / Tera18);
+        const auto lo = static_cast<std::uint64_t>(q % Tera18);
         p = std::to_chars(p, tmp + sizeof tmp, hi).ptr;
         char low[24] = {};
         char* le = std::to_chars(low, low + sizeof low, lo).ptr;
         for (std::ptrdiff_t k = le - low; k < 18; ++k) *p++ = '0';
         for (char* c = low; c != le; ++c) *p++ = *c;
-    } else {
-        p = std::to_chars(p, tmp + sizeof tmp, lo).ptr;
     }
     std::size_t len = static_cast<std::size_t>(p - tmp);
     std::size_t pad = len < static_cast<std::size_t>(D) + 1 ? D + 1 - len : 0;
@@ -109,16 +112,18 @@ std::string WithSeparator(std::string S) {
 void SetReportTarget(std::vector<std::string>* T) { Target = T; }
 std::vector<std::string>* ReportTarget() { return Target; }
 
-void AddLine(const std::string& Kind, const std::string& Text) {
-    if (Target) Target->push_back(Kind + "|" + Text);
+void AddLine(const std::string& Kind, std::string Text) {
+    if (!Target) return;
+    Text.insert(0, Kind + "|");
+    Target->push_back(std::move(Text));
 }
-void AddH1(const std::string& Text) { AddLine("H1", Text); }
-void AddH2(const std::string& Text) { AddLine("H2", Text); }
-void AddH3(const std::string& Text) { AddLine("H3", Text); }
-void AddTX(const std::string& Text) { AddLine("TX", Text); }
-void AddFX(const std::string& Text) { AddLine("FX", Text); }
-void AddNT(const std::string& Text) { AddLine("NT", Text); }
-void AddRW(const std::string& Text) { AddLine("RW", Text); }
+void AddH1(std::string Text) { AddLine("H1", std::move(Text)); }
+void AddH2(std::string Text) { AddLine("H2", std::move(Text)); }
+void AddH3(std::string Text) { AddLine("H3", std::move(Text)); }
+void AddTX(std::string Text) { AddLine("TX", std::move(Text)); }
+void AddFX(std::string Text) { AddLine("FX", std::move(Text)); }
+void AddNT(std::string Text) { AddLine("NT", std::move(Text)); }
+void AddRW(std::string Text) { AddLine("RW", std::move(Text)); }
 void AddPI(int Figure) { AddLine("PI", std::to_string(Figure)); }
 
 std::string LineKind(const std::string& Line) { return Line.substr(0, 2); }
@@ -147,11 +152,26 @@ std::string FixStr(double X, int Decimals) {
 
     const bool negative = std::signbit(X);
     const double a = std::fabs(X);
-    std::string digits; // integer and fraction digits, Decimals of them after the point
     if (Decimals <= 9) {
-        char buf2[48] = {};
-        digits.assign(buf2, FixDigitsScaled(a, Decimals, buf2));
-    } else if (FractionBits(a) <= Decimals + 1) {
+        // Common case: the text is put together in one buffer.
+        char digits[48];
+        const std::size_t n = FixDigitsScaled(a, Decimals, digits);
+        bool allZero = true;
+        for (std::size_t k = 0; k < n && allZero; ++k) allZero = digits[k] == '0';
+        char text[56];
+        std::size_t t = 0;
+        if (negative && !allZero) text[t++] = '-';
+        const std::size_t intLen = n - static_cast<std::size_t>(Decimals);
+        for (std::size_t k = 0; k < intLen; ++k) text[t++] = digits[k];
+        if (Decimals > 0) {
+            text[t++] = Separator;
+            for (std::size_t k = intLen; k < n; ++k) text[t++] = digits[k];
+        }
+        return std::string(text, t);
+    }
+    // More decimals than the scaled integers hold: from the exact decimal expansion.
+    std::string digits; // integer and fraction digits, Decimals of them after the point
+    if (FractionBits(a) <= Decimals + 1) {
         // The exact value has at most Decimals + 1 fraction digits: print it
         // exactly and round the last digit by hand, ties away from zero.
         auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, Decimals + 1);

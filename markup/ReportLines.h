@@ -10,14 +10,16 @@
 void SetReportTarget(std::vector<std::string>* Target);
 std::vector<std::string>* ReportTarget();
 
-void AddLine(const std::string& Kind, const std::string& Text);
-void AddH1(const std::string& Text);
-void AddH2(const std::string& Text);
-void AddH3(const std::string& Text);
-void AddTX(const std::string& Text);
-void AddFX(const std::string& Text);
-void AddNT(const std::string& Text);
-void AddRW(const std::string& Text);
+// Text is taken by value and becomes the line itself: the kind and "|" are
+// put in front of it, in place when it has room for three more characters.
+void AddLine(const std::string& Kind, std::string Text);
+void AddH1(std::string Text);
+void AddH2(std::string Text);
+void AddH3(std::string Text);
+void AddTX(std::string Text);
+void AddFX(std::string Text);
+void AddNT(std::string Text);
+void AddRW(std::string Text);
 void AddPI(int Figure);
 
 // Kind (characters 1-2) and text (characters 4 to the end) of a report line.

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 
+#include "canvas/FigureImage.h"
 #include "canvas/QtImageCanvas.h"
 #include "draw/DrawPrimitives.h"
 #include "draw/DrawSections.h"
@@ -13,13 +14,8 @@
 
 namespace {
 
-QImage FigureImage() {
-    QImage img(800, 330, QImage::Format_RGB888);
-    img.setDotsPerMeterX(3780);
-    img.setDotsPerMeterY(3780);
-    img.fill(Qt::white);
-    return img;
-}
+// The image the window paints into: 800 × 330, 24-bit, 96 dpi.
+QImage FigureImage() { return NewFigureImage(); }
 
 QString OutputPath(const QString& Name) {
     return QStringLiteral(LAMVERA_TEST_OUTPUT_DIR "/") + Name;

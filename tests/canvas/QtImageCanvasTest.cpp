@@ -5,6 +5,7 @@
 #include <QImage>
 #include <climits>
 
+#include "canvas/FigureImage.h"
 #include "canvas/QtFonts.h"
 #include "canvas/QtImageCanvas.h"
 #include "draw/DrawPrimitives.h"
@@ -15,13 +16,7 @@ constexpr TColor Red = RGB(255, 0, 0);
 constexpr TColor Blue = RGB(0, 0, 255);
 
 // The image the window paints into: 800 × 330, 24-bit, 96 dpi.
-QImage FigureImage() {
-    QImage img(800, 330, QImage::Format_RGB888);
-    img.setDotsPerMeterX(3780);
-    img.setDotsPerMeterY(3780);
-    img.fill(Qt::white);
-    return img;
-}
+QImage FigureImage() { return NewFigureImage(); }
 
 TColor Px(const QImage& Img, int X, int Y) {
     const QRgb p = Img.pixel(X, Y);

@@ -1,35 +1,12 @@
 // Helpers of the figure tests.
 #include "FigTestUtil.h"
 
+#include "tests/calc/CalcTestInput.h"
+
 #include "draw/TimberDraw.h"
 #include "markup/MarkupUtil.h"
 
-TTimberInput DefaultInput() {
-    TTimberInput In;
-    In.Element = "Greda G1";
-    In.B = 160;
-    In.H = 240;
-    for (const TMaterial& M : Materials)
-        if (M.Name == "C24") In.Material = M;
-    In.ServiceClass = 1;
-    In.LoadDuration = 2;
-    In.KMod = 0.80;
-    In.GammaM = 1.30;
-    In.KCr = 0.67;
-    In.Km = 0.7;
-    In.Nd = -50;
-    In.Myd = 12;
-    In.Vzd = 15;
-    In.Td = 0.5;
-    In.Ft90Force = 0;
-    In.Lt90 = 200;
-    In.CheckBuckling = true;
-    In.CheckLTB = false;
-    In.Lcy = 3.0;
-    In.Lcz = 3.0;
-    In.Lef = 4.0;
-    return In;
-}
+TTimberInput DefaultInput() { return DefaultExampleInput(); }
 
 std::vector<TDrawnLabel> DrawnLabels(const TRecordingCanvas& C) {
     std::vector<TDrawnLabel> Out;
