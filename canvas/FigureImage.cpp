@@ -5,7 +5,7 @@
 #include "draw/TimberDraw.h"
 
 QImage NewFigureImage() {
-    QImage image(FigureWidth, FigureHeight, QImage::Format_RGB888);
+    QImage image(FigureWidth, FigureHeight, QImage::Format_RGB32);
     image.setDotsPerMeterX(3780); // 96 dpi
     image.setDotsPerMeterY(3780);
     image.fill(Qt::white);

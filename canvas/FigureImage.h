@@ -1,4 +1,6 @@
-// A figure rendered for the screen: 800 × 330, 24-bit, 96 dpi.
+// A figure rendered for the screen: 800 × 330, 24-bit colour, 96 dpi. The
+// pixels are stored as RGB32 (no alpha): QPainter paints that format
+// directly, where 3-byte pixels cost it about three times as long.
 #pragma once
 
 #include <QImage>
