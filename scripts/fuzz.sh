@@ -30,6 +30,3 @@ for t in "${TARGETS[@]}"; do
     exit 1
   fi
 done
-    exit 1
-  fi
-done
