@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 std::vector<std::string>* Target = nullptr;
@@ -44,7 +45,7 @@ int FractionBits(double X) {
 // Exact fixed-point digits of A (finite, 0 ≤ A < 10^18) with D ≤ 9 decimals,
 // rounded half away from zero, in scaled-integer arithmetic: A = M · 2^E, so
 // A · 10^D = M · 10^D · 2^E, which fits 128 bits here. Returns the number of
-// digits written to Out (at least D + 1).
+// digits written to Out (at least D + 1; Out holds 48).
 std::size_t FixDigitsScaled(double A, int D, char* Out) {
     static constexpr std::uint64_t Pow10[] = {1,      10,      100,      1000,      10000,
                                               100000, 1000000, 10000000, 100000000, 1000000000};
@@ -67,27 +68,28 @@ std::size_t FixDigitsScaled(double A, int D, char* Out) {
         const u128 rest = n - (q << s);
         if (rest >= (static_cast<u128>(1) << (s - 1))) ++q; // ties away from zero
     }
-    // Decimal digits of q (< 10^28): two 64-bit halves of 18 digits when it
-    // does not fit one.
-    char tmp[48] = {};
-    char* p = tmp;
+    // Decimal digits of q (< 10^28), written straight into Out: two 64-bit
+    // halves of 18 digits when it does not fit one.
+    char* p = Out;
     if ((q >> 64) == 0) {
-        p = std::to_chars(p, tmp + sizeof tmp, static_cast<std::uint64_t>(q)).ptr;
+        p = std::to_chars(p, Out + 40, static_cast<std::uint64_t>(q)).ptr;
     } else {
         constexpr std::uint64_t Tera18 = 1000000000000000000ULL;
         const auto hi = static_cast<std::uint64_t>(q / Tera18);
         const auto lo = static_cast<std::uint64_t>(q % Tera18);
-        p = std::to_chars(p, tmp + sizeof tmp, hi).ptr;
+        p = std::to_chars(p, Out + 40, hi).ptr;
         char low[24] = {};
         char* le = std::to_chars(low, low + sizeof low, lo).ptr;
         for (std::ptrdiff_t k = le - low; k < 18; ++k) *p++ = '0';
         for (char* c = low; c != le; ++c) *p++ = *c;
     }
-    std::size_t len = static_cast<std::size_t>(p - tmp);
-    std::size_t pad = len < static_cast<std::size_t>(D) + 1 ? D + 1 - len : 0;
-    for (std::size_t k = 0; k < pad; ++k) Out[k] = '0';
-    for (std::size_t k = 0; k < len; ++k) Out[pad + k] = tmp[k];
-    return pad + len;
+    const auto len = static_cast<std::size_t>(p - Out);
+    const std::size_t want = static_cast<std::size_t>(D) + 1;
+    if (len >= want) return len;
+    // Fewer digits than D + 1: leading zeros in front ("0,05").
+    std::memmove(Out + (want - len), Out, len);
+    std::memset(Out, '0', want - len);
+    return want;
 }
 
 // 10^E in extended precision; the common exponents come from a table of
@@ -114,7 +116,13 @@ std::vector<std::string>* ReportTarget() { return Target; }
 
 void AddLine(const std::string& Kind, std::string Text) {
     if (!Target) return;
-    Text.insert(0, Kind + "|");
+    // Shift the text right and write the kind and "|" in front of it.
+    const std::size_t n = Text.size();
+    const std::size_t k = Kind.size() + 1;
+    Text.resize(n + k);
+    std::memmove(Text.data() + k, Text.data(), n);
+    std::memcpy(Text.data(), Kind.data(), Kind.size());
+    Text[k - 1] = '|';
     Target->push_back(std::move(Text));
 }
 void AddH1(std::string Text) { AddLine("H1", std::move(Text)); }
