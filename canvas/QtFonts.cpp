@@ -16,10 +16,15 @@ void RegisterProgramFonts() {
         QFontDatabase::addApplicationFont(wine.filePath(file));
 }
 
-QFont CanvasFont(const std::string& Name, int Points, bool Bold) {
+QFont ScreenFont(const std::string& Name, int Points, bool Bold) {
     QFont f(QString::fromStdString(Name));
     f.setPixelSize(PointsToPixels(Points) > 0 ? PointsToPixels(Points) : 1);
     f.setBold(Bold);
+    return f;
+}
+
+QFont CanvasFont(const std::string& Name, int Points, bool Bold) {
+    QFont f = ScreenFont(Name, Points, Bold);
     f.setKerning(false);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;

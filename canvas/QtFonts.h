@@ -12,8 +12,12 @@
 // QGuiApplication.
 void RegisterProgramFonts();
 
-// The font of a canvas: Points converted to a pixel size on the 96-dpi
+// A font whose size in points is turned into a pixel size on the 96-dpi
 // reference screen, so the result does not depend on the display's dpi.
+QFont ScreenFont(const std::string& Name, int Points, bool Bold);
+
+// The font of a canvas: ScreenFont without kerning and hinting, so every
+// backend measures the same advance widths.
 QFont CanvasFont(const std::string& Name, int Points, bool Bold);
 
 struct TSize;

@@ -86,26 +86,10 @@ std::string ReadAll(const std::string& Path) {
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
-// An element designation reduced to a file name: letters, digits, blank, "-"
-// and "_" stay, everything else (path separators included) becomes "_".
-std::string SafeName(const std::string& S) {
-    std::u16string w = ToWide(S), out;
-    for (char16_t c : w) {
-        bool keep = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') ||
-                    (c >= u'a' && c <= u'z') || c == u' ' || c == u'-' || c == u'_' ||
-                    (c >= 0xC0 && c <= 0x17F && c != 0xD7 && c != 0xF7);
-        out.push_back(keep ? c : u'_');
-    }
-    std::string r = ToUtf8(out);
-    while (!r.empty() && r.back() == ' ') r.pop_back();
-    while (!r.empty() && r.front() == ' ') r.erase(r.begin());
-    return r;
-}
-
 std::string CaseStem(std::size_t Index, const std::string& Element) {
     std::string n = std::to_string(Index + 1);
     if (n.size() < 3) n.insert(0, 3 - n.size(), '0');
-    std::string e = SafeName(Element);
+    const std::string e = SafeFileStem(Element);
     return e.empty() ? n : n + "_" + e;
 }
 
@@ -123,11 +107,9 @@ void WriteFigures(const TReport& Lines, const TTimberInput& In, const TTimberRes
     std::set<int> done;
     for (const std::string& line : Lines) {
         if (LineKind(line) != "PI") continue;
-        const std::string text = LineText(line);
         int n = -1;
-        for (int f = 0; f < FigureCount; ++f)
-            if (text == std::to_string(f)) n = f;
-        if (n < 0 || !done.insert(n).second) continue;
+        if (!ReadFigureNumber(LineText(line), n) || !IsFigureNumber(n) || !done.insert(n).second)
+            continue;
         const std::string stem = Dir + "/slika_" + std::to_string(n);
         if (!RenderFigureImage(n, In, Res).save(QString::fromStdString(stem + ".png"), "PNG"))
             throw EError("Nije moguće zapisati sliku: " + stem + ".png");

@@ -1,6 +1,8 @@
 // Figure numbers and their captions.
 #include "draw/TimberDraw.h"
 
+#include <charconv>
+
 const std::array<const char*, 11> FigureCaptions = {
     "Poprečni presjek i proračunska djelovanja",
     "Čisti vlak paralelno s vlaknima",
@@ -14,3 +16,14 @@ const std::array<const char*, 11> FigureCaptions = {
     "Kombinacija tlaka i savijanja (-N i M_{y})",
     "Kombinacija torzije i posmika (T i V_{z})",
 };
+
+bool ReadFigureNumber(const std::string& Text, int& N) {
+    const char* first = Text.data();
+    const char* last = first + Text.size();
+    if (first != last && *first == '+') ++first;
+    int value = 0;
+    const auto [end, ec] = std::from_chars(first, last, value);
+    if (first == last || ec != std::errc() || end != last) return false;
+    N = value;
+    return true;
+}

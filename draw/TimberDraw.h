@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "calc/TimberCalc.h"
 #include "draw/Canvas.h"
@@ -10,6 +11,12 @@
 // Captions of figures 0..10, in inline markup; the figures' titles too.
 extern const std::array<const char*, 11> FigureCaptions;
 inline constexpr int FigureCount = 11;
+
+// The text of a picture line read as a whole decimal number (an optional "+"
+// in front); false when it is not one. The range is not checked here.
+bool ReadFigureNumber(const std::string& Text, int& N);
+// A number that has a figure and a caption: 0..10.
+inline bool IsFigureNumber(int N) { return N >= 0 && N < FigureCount; }
 
 // Clears the canvas white, draws figure 0..10 (any other number draws nothing)
 // and a silver frame around (0, 0)-(Width, Height). The records are read only.

@@ -26,6 +26,7 @@
 #include <qdrawutil.h>
 
 #include "canvas/FigureImage.h"
+#include "canvas/QtFonts.h"
 #include "canvas/QtImageCanvas.h"
 #include "draw/Canvas.h"
 #include "markup/MarkupUtil.h"
@@ -50,13 +51,10 @@ const char* const FigureHint = "Unesite podatke i pritisnite \"Proračunaj\".";
 QString Q(const std::string& S) { return QString::fromStdString(S); }
 QString Q(const char* S) { return QString::fromUtf8(S); }
 
-// A font with its size in points turned into pixels on the 96-dpi reference
-// screen, so the layout's pixel positions hold on any display.
+// The window's fonts are sized for the 96-dpi reference screen, so the
+// layout's pixel positions hold on any display.
 QFont ProgramFont(const char* Family, int Points, bool Bold = false) {
-    QFont f(Q(Family));
-    f.setPixelSize(PointsToPixels(Points));
-    f.setBold(Bold);
-    return f;
+    return ScreenFont(Family, Points, Bold);
 }
 
 void SetTextColor(QWidget* W, int R, int G, int B) {

@@ -1,8 +1,6 @@
 // Plain-text views of a result.
 #include "ui/ReportText.h"
 
-#include <charconv>
-
 #include "draw/TimberDraw.h"
 #include "markup/MarkupUtil.h"
 #include "markup/ReportLines.h"
@@ -27,12 +25,6 @@ std::string ReplaceAll(std::string S, const std::string& From, const std::string
     return S;
 }
 
-// The caption of a picture line, or empty when its text is not a figure number.
-bool FigureNumber(const std::string& Text, int& N) {
-    const char* end = Text.data() + Text.size();
-    auto r = std::from_chars(Text.data(), end, N);
-    return r.ec == std::errc() && r.ptr == end && N >= 0 && N < FigureCount;
-}
 
 } // namespace
 
@@ -58,7 +50,8 @@ std::vector<std::string> ReportMemoLines(const TReport& Lines) {
         if (kind == "PI") {
             int n = 0;
             // A picture line that names no figure shows its text as it stands.
-            std::string caption = FigureNumber(text, n) ? MarkupToPlain(FigureCaptions[n]) : text;
+            const bool figure = ReadFigureNumber(text, n) && IsFigureNumber(n);
+            const std::string caption = figure ? MarkupToPlain(FigureCaptions[n]) : text;
             out.push_back("      [Slika: " + caption + "]");
         } else if (kind == "H1") {
             std::string p = UpperCaseLatin(MarkupToPlain(text));

@@ -57,7 +57,7 @@ TWordStarter DocxStarter(TDocxWord::TShowHandler OnShow) {
 
 } // namespace
 
-std::string DocumentFileName(const std::string& Element) {
+std::string SafeFileStem(const std::string& Element) {
     std::u16string name;
     for (char16_t c : ToWide(Element)) {
         if (name.size() >= MaxElementChars) break;
@@ -68,8 +68,12 @@ std::string DocumentFileName(const std::string& Element) {
     // Windows drops trailing dots and blanks; leading blanks only confuse.
     while (!name.empty() && (name.back() == u' ' || name.back() == u'.')) name.pop_back();
     while (!name.empty() && name.front() == u' ') name.erase(name.begin());
-    if (name.empty()) return "Proračun.docx";
-    return "Proračun - " + ToUtf8(name) + ".docx";
+    return ToUtf8(name);
+}
+
+std::string DocumentFileName(const std::string& Element) {
+    const std::string stem = SafeFileStem(Element);
+    return stem.empty() ? "Proračun.docx" : "Proračun - " + stem + ".docx";
 }
 
 std::string WordExportNotice(const TWordExportResult& Result) {

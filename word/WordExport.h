@@ -28,6 +28,11 @@ void ExportToDocxFile(const TReport& Lines, const TTimberInput& Input, const TTi
 // The same document as the bytes of a .docx package.
 std::string ExportToDocxBytes(const TReport& Lines, const TTimberInput& Input, const TTimberRes& Res);
 
-// "Proračun - <element>.docx" with the element reduced to a safe file name;
+// An element designation reduced to a safe part of a file name: characters
+// that file systems refuse or treat specially become "_", the length is
+// limited, blanks and dots at the ends are dropped; may be empty.
+std::string SafeFileStem(const std::string& Element);
+
+// "Proračun - <element>.docx" with the element reduced by SafeFileStem;
 // "Proračun.docx" without one.
 std::string DocumentFileName(const std::string& Element);

@@ -1,8 +1,6 @@
 // Tables and figures of the Word report.
 #include "word/WordTables.h"
 
-#include <charconv>
-
 #include <unistd.h>
 
 #include "calc/Error.h"
@@ -16,13 +14,8 @@ constexpr double PictureWidth = 450;    // points
 
 int ParseFigureNumber(const std::string& Text) {
     int value = 0;
-    const char* first = Text.data();
-    const char* last = first + Text.size();
-    if (first != last && *first == '+') ++first;
-    auto [end, ec] = std::from_chars(first, last, value);
-    if (Text.empty() || ec != std::errc() || end != last)
-        throw EError("'" + Text + "' nije ispravan cijeli broj.");
-    if (value < 0 || value >= FigureCount)
+    if (!ReadFigureNumber(Text, value)) throw EError("'" + Text + "' nije ispravan cijeli broj.");
+    if (!IsFigureNumber(value))
         throw EError("Slika " + std::to_string(value) + " ne postoji.");
     return value;
 }

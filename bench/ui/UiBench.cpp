@@ -42,11 +42,7 @@ void ShowUntilPainted(QWidget& Window, QWidget* Target) {
     while (!probe.Painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-QFont WindowFont() {
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(PointsToPixels(8));
-    return f;
-}
+QFont WindowFont() { return ScreenFont("Tahoma", 8, false); }
 
 void BM_OpenMainWindow(benchmark::State& State) {
     for (auto _ : State) {
