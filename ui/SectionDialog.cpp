@@ -1,0 +1,118 @@
+#include "ui/SectionDialog.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <memory>
+#include <vector>
+
+#include "ui/InputRules.h"
+#include "ui/ReportText.h"
+
+namespace {
+QString Q(const std::string& S) {
+    return QString::fromStdString(S);
+}
+
+// What the dialog shows: the last search and the sections of its list.
+struct TState {
+    TTimberInput Input;
+    std::vector<TSectionCandidate> Listed;
+};
+
+void Search(const TSectionDialog& D, TState& S) {
+    TSectionOptions opt;
+    opt.KeepWidth = D.ChkKeepWidth->isChecked();
+    const std::string maxH = D.EdMaxH->text().trimmed().toStdString();
+    D.LbSections->clear();
+    S.Listed.clear();
+    if (!maxH.empty()) {
+        if (!ParseNumberText(maxH, opt.MaxH)) {
+            D.LblChoice->setText(Q(NumberErrorText("Najveća visina")));
+            D.BtnApply->setEnabled(false);
+            return;
+        }
+        opt.LimitH = true;
+    }
+    const TSectionSearch s = SearchSection(S.Input, opt);
+    D.LblChoice->setText(Q(SectionSearchText(s)));
+    if (s.Candidates == 0) {
+        D.BtnApply->setEnabled(false);
+        return;
+    }
+    // Passing sections, smallest first; when none passes, the least utilised one.
+    S.Listed = s.Found ? s.Smallest : std::vector<TSectionCandidate>{s.Best};
+    for (const TSectionCandidate& c : S.Listed)
+        D.LbSections->addItem(Q(SectionChoiceText(c)));
+    D.LbSections->setCurrentRow(0);
+    D.BtnApply->setEnabled(true);
+}
+} // namespace
+
+TSectionDialog CreateSectionDialog(QWidget* Parent, const TTimberInput& Input,
+                                   std::function<void(const TSectionCandidate&, bool)> Apply) {
+    TSectionDialog D;
+    D.Dialog = new QDialog(Parent);
+    D.Dialog->setObjectName("DlgSection");
+    D.Dialog->setWindowTitle(QString::fromUtf8("Odabir presjeka"));
+    D.Dialog->setAttribute(Qt::WA_DeleteOnClose);
+
+    D.ChkKeepWidth = new QCheckBox(QString::fromUtf8("Zadrži širinu"), D.Dialog);
+    D.ChkKeepWidth->setObjectName("ChkKeepWidth");
+    D.EdMaxH = new QLineEdit(D.Dialog);
+    D.EdMaxH->setObjectName("EdMaxH");
+    D.LblChoice = new QLabel(D.Dialog);
+    D.LblChoice->setObjectName("LblChoice");
+    D.LblChoice->setWordWrap(true);
+    D.LbSections = new QListWidget(D.Dialog);
+    D.LbSections->setObjectName("LbSections");
+    D.BtnApply = new QPushButton(QString::fromUtf8("Primijeni"), D.Dialog);
+    D.BtnApply->setObjectName("BtnApply");
+    D.BtnApply->setDefault(true);
+    D.BtnClose = new QPushButton(QString::fromUtf8("Zatvori"), D.Dialog);
+    D.BtnClose->setObjectName("BtnClose");
+
+    auto* options = new QGridLayout;
+    options->addWidget(D.ChkKeepWidth, 0, 0, 1, 3);
+    options->addWidget(new QLabel(QString::fromUtf8("Najveća visina:"), D.Dialog), 1, 0);
+    options->addWidget(D.EdMaxH, 1, 1);
+    options->addWidget(new QLabel(QString::fromUtf8("mm (prazno = bez ograničenja)"), D.Dialog), 1,
+                       2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(D.BtnApply);
+    buttons->addWidget(D.BtnClose);
+    auto* column = new QVBoxLayout(D.Dialog);
+    column->addLayout(options);
+    column->addWidget(new QLabel(QString::fromUtf8("Odabrani presjek:"), D.Dialog));
+    column->addWidget(D.LblChoice);
+    column->addWidget(
+        new QLabel(QString::fromUtf8("Najmanji presjeci koji zadovoljavaju:"), D.Dialog));
+    column->addWidget(D.LbSections);
+    column->addLayout(buttons);
+    D.Dialog->resize(520, 320);
+
+    auto state = std::make_shared<TState>();
+    state->Input = Input;
+    QObject::connect(D.ChkKeepWidth, &QCheckBox::toggled, D.Dialog,
+                     [D, state] { Search(D, *state); });
+    QObject::connect(D.EdMaxH, &QLineEdit::textChanged, D.Dialog,
+                     [D, state] { Search(D, *state); });
+    QObject::connect(D.BtnClose, &QPushButton::clicked, D.Dialog, &QDialog::reject);
+    QObject::connect(D.BtnApply, &QPushButton::clicked, D.Dialog, [D, state, Apply] {
+        const int row = D.LbSections->currentRow();
+        if (row < 0 || static_cast<std::size_t>(row) >= state->Listed.size()) return;
+        const TSectionCandidate chosen = state->Listed[static_cast<std::size_t>(row)];
+        const bool kept = D.ChkKeepWidth->isChecked();
+        D.Dialog->accept();
+        Apply(chosen, kept);
+    });
+    Search(D, *state);
+    return D;
+}
