@@ -1,6 +1,7 @@
 // Linear and parabolic stress diagrams, their value labels and the legend.
 #include "draw/DrawStress.h"
 
+#include <algorithm>
 #include <array>
 
 #include "draw/DrawPrimitives.h"
@@ -13,14 +14,20 @@ TColor StressLineColor(double V) { return V >= 0 ? ColTensionLine : ColCompressi
 
 std::string SignedText(double V) { return V > 0 ? "+" + FixStr(V, 2) : FixStr(V, 2); }
 
-void DrawStressValue(TCanvas& C, int X, int Y, double V) {
-    if (V >= 0) DrawLabel(C, X + 4, Y, SignedText(V), AlignLeft, StressLineColor(V));
-    else DrawLabel(C, X - 4, Y, SignedText(V), AlignRight, StressLineColor(V));
+void DrawStressValue(TCanvas& C, int X, int Y, double V, int MaxX) {
+    const std::string Text = SignedText(V);
+    if (V >= 0) {
+        if (MaxX != NoRightLimit &&
+            static_cast<long long>(X) + 4 + MarkupTextOut(C, 0, 0, Text, false) > MaxX) DrawLabel(C, MaxX, Y, Text, AlignRight, StressLineColor(V));
+        else DrawLabel(C, X + 4, Y, Text, AlignLeft, StressLineColor(V));
+    } else {
+        DrawLabel(C, std::min(X - 4, MaxX), Y, Text, AlignRight, StressLineColor(V));
+    }
 }
 
 void DrawStressBlock(TCanvas& C, int X0, int YTop, int YBottom, double VTop, double VBottom,
                      double Reference, int WidthPx, const std::string& Label,
-                     bool ShowBottomValue) {
+                     bool ShowBottomValue, int MaxX) {
     // Pixels per N/mm², shared by all diagrams drawn with the same reference.
     const double s = WidthPx / (Reference < 1e-9 ? 1.0 : Reference);
     const int xTop = X0 + RoundPx(VTop * s);
@@ -65,8 +72,8 @@ void DrawStressBlock(TCanvas& C, int X0, int YTop, int YBottom, double VTop, dou
     C.MoveTo(X0, YTop - 12);
     C.LineTo(X0, YBottom + 12);
 
-    DrawStressValue(C, xTop, YTop - 9, VTop);
-    if (ShowBottomValue) DrawStressValue(C, xBottom, YBottom + 10, VBottom);
+    DrawStressValue(C, xTop, YTop - 9, VTop, MaxX);
+    if (ShowBottomValue) DrawStressValue(C, xBottom, YBottom + 10, VBottom, MaxX);
     DrawLabel(C, X0, YTop - 30, Label, AlignCenter, ColBlack);
 }
 
