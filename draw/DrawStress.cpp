@@ -116,6 +116,45 @@ void DrawShearParabola(TCanvas& C, int X0, int YTop, int YBottom, int WidthPx,
     DrawLabel(C, X0, YTop - 30, Label, AlignCenter, ColBlack);
 }
 
+void DrawShearParabolaFlat(TCanvas& C, int XLeft, int XRight, int Y0, int HeightPx,
+                           const std::string& Label, const std::string& ValueText) {
+    const long long width = static_cast<long long>(XRight) - XLeft;
+    std::array<TPoint, 23> outline;
+    outline[0] = TPoint{XLeft, Y0};
+    for (int i = 0; i <= 20; ++i) {
+        const double t = i / 20.0;
+        outline[i + 1] = TPoint{XLeft + RoundPx(static_cast<double>(width * i) / 20),
+                                Y0 - RoundPx(HeightPx * 4 * t * (1 - t))};
+    }
+    outline[22] = TPoint{XRight, Y0};
+
+    C.SetBrushColor(ColShearFill);
+    C.SetBrushStyle(TBrushStyle::Solid);
+    SetPen(C, ColGrey, 1, TPenStyle::Solid);
+    C.Polygon(outline);
+
+    const int hatches = PixelSteps(XLeft + 4, XRight, 6);
+    for (int k = 0; k < hatches; ++k) {
+        const int x = XLeft + 4 + 6 * k;
+        const double t = (x - XLeft) / static_cast<double>(width);
+        SetPen(C, ColShear, 1, TPenStyle::Solid);
+        C.MoveTo(x, Y0);
+        C.LineTo(x, Y0 - RoundPx(4 * t * (1 - t) * HeightPx));
+    }
+
+    C.SetBrushStyle(TBrushStyle::Clear);
+    SetPen(C, ColBlack, 1, TPenStyle::Solid);
+    C.Polyline(outline);
+
+    SetPen(C, ColBlack, 2, TPenStyle::Solid);
+    C.MoveTo(XLeft - 12, Y0);
+    C.LineTo(XRight + 12, Y0);
+
+    const int mid = static_cast<int>((static_cast<long long>(XLeft) + XRight) / 2);
+    DrawLabel(C, mid, Y0 - HeightPx - 12, ValueText, AlignCenter, ColShear);
+    DrawLabel(C, mid, Y0 + 20, Label, AlignCenter, ColBlack);
+}
+
 void DrawStressLegend(TCanvas& C, int X, int Y) {
     SetPen(C, ColTensionLine, 1, TPenStyle::Solid);
     C.SetBrushColor(ColTensionFill);

@@ -21,4 +21,10 @@ void DrawStressBlock(TCanvas& C, int X0, int YTop, int YBottom, double VTop, dou
                      bool ShowBottomValue, int MaxX = NoRightLimit);
 void DrawShearParabola(TCanvas& C, int X0, int YTop, int YBottom, int WidthPx,
                        const std::string& Label, const std::string& ValueText);
+// The same parabola lying on a horizontal base line at row Y0 from XLeft to
+// XRight and rising HeightPx pixels at its middle: the distribution along a
+// horizontal side. The value text stands above the peak, the label below
+// the base line.
+void DrawShearParabolaFlat(TCanvas& C, int XLeft, int XRight, int Y0, int HeightPx,
+                           const std::string& Label, const std::string& ValueText);
 void DrawStressLegend(TCanvas& C, int X, int Y);
