@@ -65,7 +65,9 @@ TBox PlaceCurvePointLabel(TCanvas& C, const TChart& Ch, int Width, int Height,
                           const std::string& Text, int Dy, double Lambda, double Kc,
                           double BetaC, const std::vector<TBox>& Taken) {
     const int X = Ch.X(Lambda), Y = Ch.Y(Kc);
-    const int W = MarkupTextOut(C, 0, 0, Text, false);
+    // Any real label is a few hundred pixels wide; the cap keeps the box
+    // arithmetic in range whatever the text.
+    const int W = std::min(MarkupTextOut(C, 0, 0, Text, false), 100000);
     const int H = C.TextHeight(u"Ag");
     const bool Left = X + 9 + W > Width - 4;
     const int Lx = Left ? X - 9 - W : X + 9;
@@ -92,7 +94,7 @@ TBox PlaceCurvePointLabel(TCanvas& C, const TChart& Ch, int Width, int Height,
         const int Toward = Dy < 0 ? -1 : 1;
         bool Found = false;
         for (int Pass = 0; Pass < 2 && !Found; ++Pass)
-            for (int D = 0; D <= 2 * Height && !Found; D += 2)
+            for (int D = 0; D <= std::min(2 * Height, 1000) && !Found; D += 2)
                 for (const int Sign : {Toward, -Toward}) {
                     const int R = Y + Dy + Sign * D;
                     const TBox B = LabelBox(Lx, R, W, H);

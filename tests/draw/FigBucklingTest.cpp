@@ -59,6 +59,12 @@ TEST(FigBuckling, PlotAreaAxesAndTicksOfTheStandardCanvas) {
     for (const TDrawnLabel& L : DrawnLabels(C))
         OneAtTop |= L.Text == "1,0" && L.X == 345 - 21 && L.Y == 50 - 7 && L.Color == ColNote;
     EXPECT_TRUE(OneAtTop);
+    // The origin carries one "0,0", under the corner: a k_c tick "0,0" right
+    // beside it would lie on it.
+    int Zeros = 0;
+    for (const TDrawnLabel& L : DrawnLabels(C))
+        Zeros += L.Text == "0,0";
+    EXPECT_EQ(Zeros, 1);
     const auto Lambda = FindLabel(C, "~l_{rel}");
     ASSERT_TRUE(Lambda);
     EXPECT_EQ(Lambda->X, 766 - (7 + 3 * 4)); // ends at X1 + 6
