@@ -91,17 +91,24 @@ TRect DrawTorsionSection(TCanvas& C, const TTimberInput& Input, const TTimberRes
     const int h = r.Height();
     const int radius = std::max(8, std::min(w, h) / 3);
 
-    // Torque: a circle open on the right, turning counter-clockwise.
-    DrawArcArrow(C, Cx, Cy, radius, radius, 40, 320, ColTorsion, 2);
+    // Torque: a circle open on the right, turning counter-clockwise, or
+    // clockwise for a negative torque (as the moment vector of figure 0 turns).
+    const bool Clockwise = Input.Td < 0;
+    if (Clockwise) DrawArcArrow(C, Cx, Cy, radius, radius, 320, 40, ColTorsion, 2);
+    else DrawArcArrow(C, Cx, Cy, radius, radius, 40, 320, ColTorsion, 2);
     DrawLabel(C, Cx, Cy, "T_{d}", AlignCenter, ColTorsion);
 
     // Shear flow along the four edges, the same way round as the torque.
     const int dx = RoundPx(w * 0.22);
     const int dy = RoundPx(h * 0.22);
-    DrawArrow(C, Cx + dx, r.Top + 7, Cx - dx, r.Top + 7, ColShear, 2);
-    DrawArrow(C, r.Left + 7, Cy - dy, r.Left + 7, Cy + dy, ColShear, 2);
-    DrawArrow(C, Cx - dx, r.Bottom - 7, Cx + dx, r.Bottom - 7, ColShear, 2);
-    DrawArrow(C, r.Right - 7, Cy + dy, r.Right - 7, Cy - dy, ColShear, 2);
+    const auto flow = [&C, Clockwise](int x1, int y1, int x2, int y2) {
+        if (Clockwise) DrawArrow(C, x2, y2, x1, y1, ColShear, 2);
+        else DrawArrow(C, x1, y1, x2, y2, ColShear, 2);
+    };
+    flow(Cx + dx, r.Top + 7, Cx - dx, r.Top + 7);
+    flow(r.Left + 7, Cy - dy, r.Left + 7, Cy + dy);
+    flow(Cx - dx, r.Bottom - 7, Cx + dx, r.Bottom - 7);
+    flow(r.Right - 7, Cy + dy, r.Right - 7, Cy - dy);
 
     // The points of largest torsional stress: middles of the longer sides.
     C.SetBrushColor(ColForce);

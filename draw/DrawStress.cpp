@@ -1,6 +1,7 @@
 // Linear and parabolic stress diagrams, their value labels and the legend.
 #include "draw/DrawStress.h"
 
+#include <algorithm>
 #include <array>
 
 #include "draw/DrawPrimitives.h"
@@ -13,14 +14,20 @@ TColor StressLineColor(double V) { return V >= 0 ? ColTensionLine : ColCompressi
 
 std::string SignedText(double V) { return V > 0 ? "+" + FixStr(V, 2) : FixStr(V, 2); }
 
-void DrawStressValue(TCanvas& C, int X, int Y, double V) {
-    if (V >= 0) DrawLabel(C, X + 4, Y, SignedText(V), AlignLeft, StressLineColor(V));
-    else DrawLabel(C, X - 4, Y, SignedText(V), AlignRight, StressLineColor(V));
+void DrawStressValue(TCanvas& C, int X, int Y, double V, int MaxX) {
+    const std::string Text = SignedText(V);
+    if (V >= 0) {
+        if (MaxX != NoRightLimit &&
+            static_cast<long long>(X) + 4 + MarkupTextOut(C, 0, 0, Text, false) > MaxX) DrawLabel(C, MaxX, Y, Text, AlignRight, StressLineColor(V));
+        else DrawLabel(C, X + 4, Y, Text, AlignLeft, StressLineColor(V));
+    } else {
+        DrawLabel(C, std::min(X - 4, MaxX), Y, Text, AlignRight, StressLineColor(V));
+    }
 }
 
 void DrawStressBlock(TCanvas& C, int X0, int YTop, int YBottom, double VTop, double VBottom,
                      double Reference, int WidthPx, const std::string& Label,
-                     bool ShowBottomValue) {
+                     bool ShowBottomValue, int MaxX) {
     // Pixels per N/mm², shared by all diagrams drawn with the same reference.
     const double s = WidthPx / (Reference < 1e-9 ? 1.0 : Reference);
     const int xTop = X0 + RoundPx(VTop * s);
@@ -65,8 +72,8 @@ void DrawStressBlock(TCanvas& C, int X0, int YTop, int YBottom, double VTop, dou
     C.MoveTo(X0, YTop - 12);
     C.LineTo(X0, YBottom + 12);
 
-    DrawStressValue(C, xTop, YTop - 9, VTop);
-    if (ShowBottomValue) DrawStressValue(C, xBottom, YBottom + 10, VBottom);
+    DrawStressValue(C, xTop, YTop - 9, VTop, MaxX);
+    if (ShowBottomValue) DrawStressValue(C, xBottom, YBottom + 10, VBottom, MaxX);
     DrawLabel(C, X0, YTop - 30, Label, AlignCenter, ColBlack);
 }
 
@@ -107,6 +114,45 @@ void DrawShearParabola(TCanvas& C, int X0, int YTop, int YBottom, int WidthPx,
     DrawLabel(C, X0 + WidthPx + 6, static_cast<int>((static_cast<long long>(YTop) + YBottom) / 2), ValueText, AlignLeft,
               ColShear);
     DrawLabel(C, X0, YTop - 30, Label, AlignCenter, ColBlack);
+}
+
+void DrawShearParabolaFlat(TCanvas& C, int XLeft, int XRight, int Y0, int HeightPx,
+                           const std::string& Label, const std::string& ValueText) {
+    const long long width = static_cast<long long>(XRight) - XLeft;
+    std::array<TPoint, 23> outline;
+    outline[0] = TPoint{XLeft, Y0};
+    for (int i = 0; i <= 20; ++i) {
+        const double t = i / 20.0;
+        outline[i + 1] = TPoint{XLeft + RoundPx(static_cast<double>(width * i) / 20),
+                                Y0 - RoundPx(HeightPx * 4 * t * (1 - t))};
+    }
+    outline[22] = TPoint{XRight, Y0};
+
+    C.SetBrushColor(ColShearFill);
+    C.SetBrushStyle(TBrushStyle::Solid);
+    SetPen(C, ColGrey, 1, TPenStyle::Solid);
+    C.Polygon(outline);
+
+    const int hatches = PixelSteps(XLeft + 4, XRight, 6);
+    for (int k = 0; k < hatches; ++k) {
+        const int x = XLeft + 4 + 6 * k;
+        const double t = (x - XLeft) / static_cast<double>(width);
+        SetPen(C, ColShear, 1, TPenStyle::Solid);
+        C.MoveTo(x, Y0);
+        C.LineTo(x, Y0 - RoundPx(4 * t * (1 - t) * HeightPx));
+    }
+
+    C.SetBrushStyle(TBrushStyle::Clear);
+    SetPen(C, ColBlack, 1, TPenStyle::Solid);
+    C.Polyline(outline);
+
+    SetPen(C, ColBlack, 2, TPenStyle::Solid);
+    C.MoveTo(XLeft - 12, Y0);
+    C.LineTo(XRight + 12, Y0);
+
+    const int mid = static_cast<int>((static_cast<long long>(XLeft) + XRight) / 2);
+    DrawLabel(C, mid, Y0 - HeightPx - 12, ValueText, AlignCenter, ColShear);
+    DrawLabel(C, mid, Y0 + 20, Label, AlignCenter, ColBlack);
 }
 
 void DrawStressLegend(TCanvas& C, int X, int Y) {

@@ -1,4 +1,5 @@
 // Figure 0: the cross-section and all given design actions on a side view of the member.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -8,7 +9,18 @@
 #include "draw/TimberDraw.h"
 #include "markup/ReportLines.h"
 
-void DrawFigActions(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In,
+namespace {
+
+// A left-aligned label at X, moved left where it would pass the right edge
+// of the image, so large values stay whole.
+void DrawLabelInside(TCanvas& C, int Width, int X, int Y, const std::string& Text, TColor Color) {
+    const int W = MarkupTextOut(C, 0, 0, Text, false);
+    DrawLabel(C, std::min(X, Width - 4 - W), Y, Text, AlignLeft, Color);
+}
+
+} // namespace
+
+void DrawFigActions(TCanvas& C, int Width, int Height, const TTimberInput& In,
                     const TTimberRes& /*Res*/) {
     DrawTitle(C, FigureCaptions[0]);
     const int Cy = Height / 2 + 5;
@@ -36,9 +48,11 @@ void DrawFigActions(TCanvas& C, int /*Width*/, int Height, const TTimberInput& I
         DrawArrow(C, S.Right + 62, Cy, S.Right + 2, Cy, ColForce, 2);
         DrawArrow(C, S.Left - 62, Cy, S.Left - 2, Cy, ColForce, 2);
     }
+    // Beside the arrow; below the moment arc when there is one, which would
+    // otherwise run through the text.
     if (In.Nd != 0)
-        DrawLabel(C, S.Right + 6, Cy + 15, "N_{d} = " + FixStr(In.Nd, 2) + " kN", AlignLeft,
-                  ColForce);
+        DrawLabelInside(C, Width, S.Right + 6, In.Myd != 0 ? Cy + 46 : Cy + 15,
+                        "N_{d} = " + FixStr(In.Nd, 2) + " kN", ColForce);
 
     if (In.Myd != 0) {
         if (In.Myd > 0) {
@@ -48,8 +62,8 @@ void DrawFigActions(TCanvas& C, int /*Width*/, int Height, const TTimberInput& I
             DrawArcArrow(C, S.Right, Cy, 40, 40, 65, -65, ColMoment, 2);
             DrawArcArrow(C, S.Left, Cy, 40, 40, 115, 245, ColMoment, 2);
         }
-        DrawLabel(C, S.Right + 20, Cy - 46, "M_{y,d} = " + FixStr(In.Myd, 2) + " kNm", AlignLeft,
-                  ColMoment);
+        DrawLabelInside(C, Width, S.Right + 20, Cy - 46, "M_{y,d} = " + FixStr(In.Myd, 2) + " kNm",
+                        ColMoment);
     }
 
     if (In.Vzd != 0) {
@@ -57,8 +71,8 @@ void DrawFigActions(TCanvas& C, int /*Width*/, int Height, const TTimberInput& I
             DrawArrow(C, Xm, S.Top - 58, Xm, S.Top - 3, ColForce, 2);
         else if (In.Vzd < 0)
             DrawArrow(C, Xm, S.Top - 3, Xm, S.Top - 58, ColForce, 2);
-        DrawLabel(C, Xm + 8, S.Top - 46, "V_{z,d} = " + FixStr(In.Vzd, 2) + " kN", AlignLeft,
-                  ColForce);
+        DrawLabelInside(C, Width, Xm + 8, S.Top - 46, "V_{z,d} = " + FixStr(In.Vzd, 2) + " kN",
+                        ColForce);
     }
 
     if (In.Td != 0) {
@@ -66,8 +80,8 @@ void DrawFigActions(TCanvas& C, int /*Width*/, int Height, const TTimberInput& I
             DrawMomentArrow(C, Xm - 70, S.Bottom + 42, Xm + 30, S.Bottom + 42, ColTorsion);
         else if (In.Td < 0)
             DrawMomentArrow(C, Xm + 30, S.Bottom + 42, Xm - 70, S.Bottom + 42, ColTorsion);
-        DrawLabel(C, Xm + 40, S.Bottom + 42, "T_{d} = " + FixStr(In.Td, 2) + " kNm", AlignLeft,
-                  ColTorsion);
+        DrawLabelInside(C, Width, Xm + 40, S.Bottom + 42, "T_{d} = " + FixStr(In.Td, 2) + " kNm",
+                        ColTorsion);
     }
 
     if (In.Ft90Force != 0)

@@ -9,7 +9,7 @@
 #include "draw/TimberDraw.h"
 #include "markup/ReportLines.h"
 
-void DrawFigAxial(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In,
+void DrawFigAxial(TCanvas& C, int Width, int Height, const TTimberInput& In,
                   const TTimberRes& Res, bool Compression) {
     DrawTitle(C, FigureCaptions[Compression ? 3 : 1]);
     const int Cy = Height / 2 + 10;
@@ -40,7 +40,7 @@ void DrawFigAxial(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In,
     DrawGuideLine(C, R.Right + 4, 690, R.Bottom);
     const double V = Compression ? -Res.SigmaC0d : Res.SigmaT0d;
     const char* Label = Compression ? "~s_{c,0,d}" : "~s_{t,0,d}";
-    DrawStressBlock(C, 690, R.Top, R.Bottom, V, V, std::fabs(V), 50, Label, false);
+    DrawStressBlock(C, 690, R.Top, R.Bottom, V, V, std::fabs(V), 50, Label, false, Width - 4);
 
     DrawStressLegend(C, 20, Height - 18);
 }

@@ -22,7 +22,7 @@ void DrawFigBending(TCanvas& C, int Width, int Height, const TTimberInput& In,
 
     const double SigmaM = BendingStressBottom(In, Res);
     DrawStressBlock(C, 560, R.Top, R.Bottom, -SigmaM, SigmaM, std::fabs(SigmaM), 105, "~s_{m,y,d}",
-                    true);
+                    true, Width - 4);
 
     SetPen(C, ColNote, 1, TPenStyle::DashDot);
     C.MoveTo(440, Cy);

@@ -14,8 +14,16 @@ void DrawFigTorsion(TCanvas& C, int /*Width*/, int Height, const TTimberInput& I
     DrawTitle(C, FigureCaptions[7]);
 
     const TRect R = DrawTorsionSection(C, In, Res, 210, Height / 2 + 10, 190);
-    DrawShearParabola(C, 560, R.Top, R.Bottom, 90, "uzduž duže stranice",
-                      "~t_{tor,d} = " + FixStr(Res.TauTord, 3));
+    const std::string Value = "~t_{tor,d} = " + FixStr(Res.TauTord, 3);
+    if (In.H >= In.B) {
+        // The longer sides stand upright: the diagram beside the section.
+        DrawShearParabola(C, 560, R.Top, R.Bottom, 90, "uzduž duže stranice", Value);
+    } else {
+        // The longer sides lie top and bottom: the diagram lies on a base as
+        // long as they are, level with the lower one.
+        const int Left = 605 - R.Width() / 2;
+        DrawShearParabolaFlat(C, Left, Left + R.Width(), R.Bottom, 90, "uzduž duže stranice", Value);
+    }
 
     // The side ratio is always the longer over the shorter side.
     const double Ratio = std::max(In.H, In.B) / std::min(In.H, In.B);

@@ -69,6 +69,15 @@ TEST(FigActions, AxialArrowsPullOnTensionAndPushOnCompression) {
     EXPECT_EQ(N->X, 646);
     EXPECT_EQ(N->Y, 185 - 7);
     EXPECT_EQ(N->Color, ColForce);
+
+    // With a moment the right arc (radius 40) passes where the text stood:
+    // the text moves below the arc, level with the moment text above it.
+    In.Myd = 12;
+    C = DrawOnRecorder(0, In, TTimberRes{});
+    const auto Below = FindLabel(C, "N_{d} = -50,00 kN");
+    ASSERT_TRUE(Below);
+    EXPECT_EQ(Below->X, 646);
+    EXPECT_EQ(Below->Y, 170 + 46 - 7);
 }
 
 TEST(FigActions, MomentArcsTurnWithTheSignOfTheMoment) {

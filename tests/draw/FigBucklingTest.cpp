@@ -59,6 +59,12 @@ TEST(FigBuckling, PlotAreaAxesAndTicksOfTheStandardCanvas) {
     for (const TDrawnLabel& L : DrawnLabels(C))
         OneAtTop |= L.Text == "1,0" && L.X == 345 - 21 && L.Y == 50 - 7 && L.Color == ColNote;
     EXPECT_TRUE(OneAtTop);
+    // The origin carries one "0,0", under the corner: a k_c tick "0,0" right
+    // beside it would lie on it.
+    int Zeros = 0;
+    for (const TDrawnLabel& L : DrawnLabels(C))
+        Zeros += L.Text == "0,0";
+    EXPECT_EQ(Zeros, 1);
     const auto Lambda = FindLabel(C, "~l_{rel}");
     ASSERT_TRUE(Lambda);
     EXPECT_EQ(Lambda->X, 766 - (7 + 3 * 4)); // ends at X1 + 6
@@ -142,8 +148,9 @@ TEST(FigBuckling, MemberSketchLoadAndBucklingLengths) {
 struct TRangeCase {
     const char* Name;
     double LambdaRelY, LambdaRelZ;
-    int Ticks; // 2 λmax + 1
+    int Ticks; // 2 λmax + 1 while half steps fit, fewer once the ticks are thinned
     const char* Last;
+    int LastX; // 760 where the last tick is λmax itself
 };
 
 class FigBucklingRange : public ::testing::TestWithParam<TRangeCase> {};
@@ -155,21 +162,24 @@ TEST_P(FigBucklingRange, RangeIsAtLeastThreeAndRoundedUpToAHalf) {
     const auto Ticks = XTicks(C);
     ASSERT_EQ(static_cast<int>(Ticks.size()), K.Ticks);
     EXPECT_EQ(Ticks.back().Text, K.Last);
-    EXPECT_EQ(Ticks.back().X + static_cast<int>(Ticks.back().Text.size()) * 7 / 2, 760);
+    EXPECT_EQ(Ticks.back().X + static_cast<int>(Ticks.back().Text.size()) * 7 / 2, K.LastX);
     EXPECT_EQ(VerticalGridLines(C), K.Ticks - 1);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, FigBucklingRange, ::testing::Values(
-    TRangeCase{"NoBuckling",      0,     0,    7,   "3,0"},
-    TRangeCase{"BothAt2_6",       2.6,   2.6,  7,   "3,0"},
-    TRangeCase{"YAt2_8",          2.8,   0,    8,   "3,5"},
-    TRangeCase{"ZAt2_8",          0.5,   2.8,  8,   "3,5"},
-    TRangeCase{"ZLargerThanY",    3.3,   3.6,  9,   "4,0"},
-    TRangeCase{"ExactHalf",       12.2,  0,    26,  "12,5"},
-    TRangeCase{"NegativeAndNaN",  -5,    NaN,  7,   "3,0"},
-    // A range beyond any real member stops at 100, so no loop runs for long.
-    TRangeCase{"Huge",            1e300, 0,    201, "100,0"},
-    TRangeCase{"Infinite",        Inf,   -Inf, 201, "100,0"}),
+    TRangeCase{"NoBuckling",      0,     0,    7,   "3,0",   760},
+    TRangeCase{"BothAt2_6",       2.6,   2.6,  7,   "3,0",   760},
+    TRangeCase{"YAt2_8",          2.8,   0,    8,   "3,5",   760},
+    TRangeCase{"ZAt2_8",          0.5,   2.8,  8,   "3,5",   760},
+    TRangeCase{"ZLargerThanY",    3.3,   3.6,  9,   "4,0",   760},
+    // 12,5: half and whole steps (16 and 33 px) are narrower than "12,5"
+    // and its gap, so the ticks stand at 0, 2, ... 12 (one step 66 px).
+    TRangeCase{"ExactHalf",       12.2,  0,    7,   "12,0",  744},
+    TRangeCase{"NegativeAndNaN",  -5,    NaN,  7,   "3,0",   760},
+    // A range beyond any real member stops at 100, so no loop runs for long;
+    // its ticks stand 10 apart.
+    TRangeCase{"Huge",            1e300, 0,    11,  "100,0", 760},
+    TRangeCase{"Infinite",        Inf,   -Inf, 11,  "100,0", 760}),
     [](const auto& I) { return std::string(I.param.Name); });
 // clang-format on

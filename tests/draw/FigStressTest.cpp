@@ -138,14 +138,41 @@ TEST(FigTorsion, WideSectionShowsTheRatioOfLongerToShorterSide) {
     ASSERT_TRUE(Line);
     EXPECT_EQ(Line->X, 20);
     EXPECT_EQ(Line->Y, 312 - 7);
-    // Section 190 × 127 px centred on (210, 175): rows 112..239; peak label beside the parabola.
+    // Section 190 × 127 px centred on (210, 175): columns 115..305, rows 112..239.
+    // The longer sides lie top and bottom, so the parabola lies on a base of
+    // their length (510..700, centred on 605) level with the lower side and
+    // rises 90 px; value above the peak, label under the base.
+    EXPECT_TRUE(HasLine(C, 510 - 12, 239, 700 + 12, 239, ColBlack, 2));
+    const auto Outline = CallsWithPen(C, "Polyline", ColBlack);
+    ASSERT_FALSE(Outline.empty());
+    const auto P = CallPoints(Outline.back());
+    ASSERT_EQ(P.size(), 23u);
+    EXPECT_EQ(P.front(), (TPoint{510, 239}));
+    EXPECT_EQ(P[11], (TPoint{605, 239 - 90}));
+    EXPECT_EQ(P.back(), (TPoint{700, 239}));
+    const auto Tau = FindLabel(C, "~t_{tor,d} = 1,234");
+    ASSERT_TRUE(Tau);
+    EXPECT_EQ(Tau->Y, 239 - 90 - 12 - 7);
+    EXPECT_EQ(Tau->Color, ColShear);
+    const auto Title = FindLabel(C, "uzduž duže stranice");
+    ASSERT_TRUE(Title);
+    EXPECT_EQ(Title->Y, 239 + 20 - 7);
+    EXPECT_EQ(Title->X, 605 - 19 * 7 / 2);
+}
+
+TEST(FigTorsion, TallSectionKeepsTheParabolaBesideIt) {
+    TTimberRes Res;
+    Res.TauTord = 1.234;
+    const TRecordingCanvas C = DrawOnRecorder(7, DefaultInput(), Res);
+    // 160 × 240: rows 80..270; the parabola stands on the base at x = 560.
+    EXPECT_TRUE(HasLine(C, 560, 80 - 12, 560, 270 + 12, ColBlack, 2));
     const auto Tau = FindLabel(C, "~t_{tor,d} = 1,234");
     ASSERT_TRUE(Tau);
     EXPECT_EQ(Tau->X, 656);
     EXPECT_EQ(Tau->Y, 175 - 7);
     const auto Title = FindLabel(C, "uzduž duže stranice");
     ASSERT_TRUE(Title);
-    EXPECT_EQ(Title->Y, 82 - 7);
+    EXPECT_EQ(Title->Y, 50 - 7);
 }
 
 // ---------------------------------------------------------------------------

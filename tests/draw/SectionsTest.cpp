@@ -1,6 +1,12 @@
 // Section rectangle, the timber section, the side view and the torsion section.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "FigTestUtil.h"
+
 #include "draw/DrawPrimitives.h"
 #include "draw/DrawSections.h"
 #include "draw/RecordingCanvas.h"
@@ -172,6 +178,32 @@ TEST(DrawTorsionSection, WideSectionMarksTopAndBottomAndLabels) {
             EXPECT_EQ(o.State.FontColor, ColForce);
         }
     EXPECT_TRUE(tau);
+}
+
+TEST(DrawTorsionSection, TorqueAndShearFlowTurnWithTheSignOfTheTorque) {
+    TTimberInput In = Section(160, 240);
+    for (const double Td : {0.0, 2.0, -2.0}) {
+        In.Td = Td;
+        TRecordingCanvas c = FigureCanvas();
+        const TRect r = DrawTorsionSection(c, In, TTimberRes{}, 200, 165, 170);
+        const auto arcs = CallsWithPen(c, "Polyline", ColTorsion);
+        ASSERT_EQ(arcs.size(), 1u);
+        // Start of the arc: 40° for T_d >= 0 (counter-clockwise), 320° below it.
+        const int r0 = std::max(8, std::min(r.Width(), r.Height()) / 3);
+        const int startY = arcs[0].Args[1];
+        if (Td < 0) EXPECT_GT(startY, 165) << Td; // starts below the centre, at 320°
+        else EXPECT_LT(startY, 165) << Td;        // starts above it, at 40°
+        EXPECT_NEAR(std::abs(startY - 165), r0 * std::sin(40 * 3.14159265 / 180), 1);
+        // The top arrow runs leftwards for T_d >= 0 and rightwards otherwise.
+        const int dx = static_cast<int>(std::lround(r.Width() * 0.22));
+        const int top = r.Top + 7;
+        bool found = false;
+        for (const TDrawnLine& L : DrawnLines(c))
+            if (L.Color == ColShear && L.Width == 2 && L.Y1 == top && L.Y2 == top)
+                found |= Td < 0 ? (L.X1 == 200 - dx && L.X2 == 200 + dx)
+                                : (L.X1 == 200 + dx && L.X2 == 200 - dx);
+        EXPECT_TRUE(found) << Td;
+    }
 }
 
 TEST(DrawTorsionSection, SmallestSectionHasTorqueRadiusEight) {

@@ -2,7 +2,8 @@
 // change a figure's look (negative moment, wide section in torsion, tension or
 // compression with bending, no actions, ...) into PNG files:
 //   render_figures [output folder]
-// File names: <case>_fig<NN>.png.
+// File names: <case>_fig<NN>.png; the hard cases of the label test are
+// written as label_<case>_fig<NN>.png.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "../FigTestUtil.h"
+#include "../LabelCases.h"
 #include "calc/TimberCalc.h"
 #include "canvas/FigureImage.h"
 #include "canvas/QtFonts.h"
@@ -89,6 +91,17 @@ int main(int argc, char** argv) {
         for (int Fig = 0; Fig < FigureCount; ++Fig) {
             const QString Path = Dir + QString::asprintf("/%s_fig%02d.png", Case.Name, Fig);
             if (!RenderFigureImage(Fig, In, Res).save(Path, "PNG")) {
+                std::fprintf(stderr, "cannot write %s\n", Path.toLocal8Bit().constData());
+                return 1;
+            }
+            ++Written;
+        }
+    }
+    for (const TLabelCase& Case : LabelCases()) {
+        for (int Fig = 0; Fig < FigureCount; ++Fig) {
+            const QString Path =
+                Dir + QString::asprintf("/label_%s_fig%02d.png", Case.Name.c_str(), Fig);
+            if (!RenderFigureImage(Fig, Case.Input, Case.Res).save(Path, "PNG")) {
                 std::fprintf(stderr, "cannot write %s\n", Path.toLocal8Bit().constData());
                 return 1;
             }

@@ -1,0 +1,18 @@
+// Hard cases for the figure labels: inputs typed as the window takes them
+// (read and validated by ReadInputTexts), calculated, ready to draw. Shared
+// by the label test and the PNG render tool so both look at the same cases.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calc/TimberCalc.h"
+
+struct TLabelCase {
+    std::string Name;
+    TTimberInput Input;
+    TTimberRes Res;
+};
+
+// Every case of the table, read from its field texts and calculated.
+std::vector<TLabelCase> LabelCases();
