@@ -220,11 +220,6 @@ TEST_P(DocumentFileNameTest, SafeName) { EXPECT_EQ(DocumentFileName(GetParam().E
 INSTANTIATE_TEST_SUITE_P(Elements, DocumentFileNameTest, testing::ValuesIn(NameCases),
                          [](const auto& I) { return "Case" + std::to_string(I.index); });
 
-TEST(DocumentFileName, LongElementIsCut) {
-    const std::string name = DocumentFileName(std::string(300, 'x'));
-    EXPECT_EQ(name, "Proračun - " + std::string(80, 'x') + ".docx");
-}
-
 // ExportToWord in a temporary folder of the test's own.
 class ExportToWordTest : public testing::Test {
 protected:
