@@ -6,13 +6,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <new>
 #include <stdexcept>
 #include <type_traits>
 
 #include "calc/Error.h"
+#include "canvas/AtomicFile.h"
 #include "canvas/QtFonts.h"
 #include "markup/MarkupUtil.h"
 
@@ -169,12 +169,9 @@ const std::vector<std::uint8_t>& TEmfCanvas::Finish() {
 
 void TEmfCanvas::SaveToFile(const std::string& FileName) {
     const std::vector<std::uint8_t>& bytes = Finish();
-    std::ofstream out(FileName, std::ios::binary | std::ios::trunc);
-    if (out)
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-    if (out) out.close();
-    if (!out) throw EError("Nije moguće zapisati sliku u datoteku \"" + FileName + "\".");
+    WriteFileAtomically(FileName,
+                        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                        "Nije moguće zapisati sliku u datoteku \"" + FileName + "\".");
 }
 
 // ---------------------------------------------------------------------------

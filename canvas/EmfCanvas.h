@@ -69,8 +69,9 @@ public:
     // drawing after it raises std::logic_error. Raises EError when a record
     // could not be made (out of memory), now or in an earlier drawing call.
     const std::vector<std::uint8_t>& Finish();
-    // Finish, then write the bytes to FileName, replacing a file of that name.
-    // Raises EError with a Croatian message when the file cannot be written.
+    // Finish, then write the bytes to FileName, replacing a file of that name
+    // only once the new one is complete (WriteFileAtomically). Raises EError
+    // with a Croatian message naming the file when it cannot be written.
     void SaveToFile(const std::string& FileName);
 
     void SetPenColor(TColor Color) override { Pen.Color = Color; }

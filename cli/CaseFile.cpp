@@ -2,6 +2,7 @@
 #include "cli/CaseFile.h"
 
 #include <charconv>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -78,10 +79,26 @@ int MaterialItem(const json& V) {
     Fail(KeyError("material", "nepoznata klasa čvrstoće \"" + name + "\""));
 }
 
+// A JSON integer within Lo..Hi. Read as a 64-bit value first: a plain int
+// would wrap 4294967297 to 1 and take it as a valid choice.
+bool IntegerIn(const json& V, int Lo, int Hi, int& N) {
+    if (!V.is_number_integer()) return false;
+    if (V.is_number_unsigned()) {
+        const std::uint64_t u = V.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(Hi)) return false;
+        N = static_cast<int>(u);
+    } else {
+        const std::int64_t i = V.get<std::int64_t>();
+        if (i < Lo || i > Hi) return false;
+        N = static_cast<int>(i);
+    }
+    return N >= Lo;
+}
+
 int ServiceClassItem(const json& V) {
     int n = 0;
-    if (V.is_number_integer()) {
-        n = V.get<int>();
+    if (V.is_number()) {
+        if (!IntegerIn(V, 1, 3, n)) n = 0;
     } else if (V.is_string()) {
         const std::string s = V.get<std::string>();
         if (s == "1" || s == "2" || s == "3") n = s[0] - '0';
@@ -93,10 +110,8 @@ int ServiceClassItem(const json& V) {
 }
 
 int LoadDurationItem(const json& V) {
-    if (V.is_number_integer()) {
-        int n = V.get<int>();
-        if (n >= 0 && n <= 4) return n;
-    } else if (V.is_string()) {
+    if (int n = 0; IntegerIn(V, 0, 4, n)) return n;
+    if (V.is_string()) {
         const std::string s = V.get<std::string>();
         for (int i = 0; i < 5; ++i)
             if (s == LoadDurationNames[static_cast<std::size_t>(i)]) return i;

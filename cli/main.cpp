@@ -3,17 +3,22 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
 #include "calc/SectionSearch.h"
+#include "canvas/AtomicFile.h"
 #include "canvas/FigureImage.h"
 #include "canvas/QtFonts.h"
 #include "cli/CaseFile.h"
@@ -127,9 +132,9 @@ void WriteFigures(const TReport& Lines, const TTimberInput& In, const TTimberRes
         if (!ReadFigureNumber(LineText(line), n) || !IsFigureNumber(n) || !done.insert(n).second)
             continue;
         const std::string stem = Dir + "/slika_" + std::to_string(n);
-        if (!RenderFigureImage(n, In, Res).save(QString::fromStdString(stem + ".png"), "PNG"))
-            throw EError("Nije moguće zapisati sliku: " + stem + ".png");
-        SaveFigureMetafile(n, In, Res, stem + ".emf");
+        SaveImageAtomically(RenderFigureImage(n, In, Res), stem + ".png", "PNG",
+                            "Nije moguće zapisati sliku: " + stem + ".png");
+        SaveFigureMetafileAtomically(n, In, Res, stem + ".emf");
     }
 }
 
@@ -249,9 +254,14 @@ int Run(const TOptions& O) {
     return allPass ? ExitPass : ExitFail;
 }
 
-} // namespace
+// The last resort for an exception that escaped where none may pass: still a
+// message and the error status, never an abort.
+[[noreturn]] void Terminate() {
+    std::fputs("Neočekivana greška programa.\n", stderr);
+    std::_Exit(ExitError);
+}
 
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
     TOptions opts;
     if (!ParseArgs(argc, argv, opts)) {
         std::cerr << "Neispravni argumenti. Pokrenite lamvera-report --help.\n";
@@ -269,10 +279,30 @@ int main(int argc, char** argv) {
     setlocale(LC_NUMERIC, "C");
     RegisterProgramFonts();
     SetDecimalSeparator(',');
+    return Run(opts);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::set_terminate(Terminate);
+#ifdef SIGXFSZ
+    // A file-size limit makes a write fail with an error, which the atomic
+    // writes report, instead of killing the process half-way.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     try {
-        return Run(opts);
+        return Main(argc, argv);
     } catch (const EError& e) {
         std::cerr << e.what() << "\n";
-        return ExitError;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "Nema dovoljno memorije.\n";
+    } catch (const std::filesystem::filesystem_error& e) {
+        std::cerr << "Greška datotečnog sustava: " << e.what() << "\n";
+    } catch (const std::exception& e) {
+        std::cerr << "Neočekivana greška: " << e.what() << "\n";
+    } catch (...) {
+        std::cerr << "Neočekivana greška programa.\n";
     }
+    return ExitError;
 }

@@ -26,6 +26,7 @@ struct TDocxPara {
     int Style = -1; // built-in style number: -1 Normal, -2..-4 Heading 1..3
     std::optional<int> Alignment;
     std::optional<double> LeftIndent, SpaceBefore, SpaceAfter;
+    std::optional<bool> KeepNext; // unset: the style's (headings keep with the next paragraph)
     TDocxFont Mark; // format of the paragraph mark
     std::vector<TDocxRun> Runs;
 };

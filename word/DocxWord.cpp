@@ -165,6 +165,7 @@ public:
         CheckLength(Points, 0, "razmak iza");
         S.Current().SpaceAfter = Points;
     }
+    void SetKeepWithNext(bool Keep) override { S.Current().KeepNext = Keep; }
 
 private:
     TState& S;
@@ -279,6 +280,7 @@ public:
         p.LeftIndent.reset();
         p.SpaceBefore.reset();
         p.SpaceAfter.reset();
+        p.KeepNext.reset();
         p.Mark = {};
         S.Pending = {};
     }

@@ -241,6 +241,9 @@ void Paragraph(TXml& X, const TDocxModel& M, const TDocxPara& P) {
     X.Start("w:p");
     X.Start("w:pPr");
     if (P.Style != -1) X.Val("w:pStyle", Q(StyleDefaults[StyleIndex(P.Style)].Id));
+    // keepNext follows pStyle; Normal does not keep, so "false" there is no element.
+    if (P.KeepNext && *P.KeepNext) X.Empty("w:keepNext");
+    else if (P.KeepNext && P.Style != -1) X.Val("w:keepNext", "0");
     if (P.SpaceBefore || P.SpaceAfter) {
         X.Empty("w:spacing");
         if (P.SpaceBefore) X.Attr("w:before", Twips(*P.SpaceBefore));

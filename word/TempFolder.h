@@ -1,9 +1,22 @@
-// The user's folder for temporary files.
+// The user's folder for temporary files and the program's own folders in it.
 #pragma once
 
 #include <QString>
+
+#include <chrono>
 
 // The folder for temporary files ($TMPDIR or /tmp), or an empty text when it
 // is not an existing folder. (QDir::tempPath() alone gives an empty path then,
 // which would put new folders into the root.)
 QString UserTempFolder();
+
+// The QTemporaryDir template of the private folder that holds one exported
+// document: "lamvera-dokument-" and six letters or digits.
+QString DocumentFolderTemplate(const QString& TempRoot);
+
+// Removes the document folders (DocumentFolderTemplate) in TempRoot whose
+// folder and every entry directly in it were last changed more than MaxAge
+// ago. Only real folders (no links) owned by this user whose name matches the
+// template exactly are touched; anything else is left alone, and a folder that
+// cannot be removed is passed over silently.
+void RemoveOldDocumentFolders(const QString& TempRoot, std::chrono::seconds MaxAge);

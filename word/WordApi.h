@@ -40,6 +40,7 @@ public:
     virtual void SetLeftIndent(double Points) = 0;
     virtual void SetSpaceBefore(double Points) = 0;
     virtual void SetSpaceAfter(double Points) = 0;
+    virtual void SetKeepWithNext(bool Keep) = 0; // on the same page as the next paragraph
 };
 
 // A place in the document (Selection.Range, Cell(r, c).Range).

@@ -4,11 +4,13 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <chrono>
+
 #include "calc/Error.h"
+#include "canvas/AtomicFile.h"
 #include "markup/MarkupUtil.h"
 #include "word/DocxWord.h"
 #include "word/TempFolder.h"
@@ -16,27 +18,26 @@
 
 namespace {
 
-constexpr std::size_t MaxElementChars = 80;
+// File systems limit a name to 255 bytes; the element keeps at most 200 of
+// them, which leaves room for "Proračun - ", ".docx" and a copy's suffix.
+constexpr std::size_t MaxElementBytes = 200;
+
+// Documents of earlier exports are kept for the user this long.
+constexpr std::chrono::hours KeepDocumentFolders{24 * 7};
 
 QString QPath(const std::string& S) { return QString::fromStdString(S); }
 
-// A plain write: the document is handed over at once, a flush to the disk
-// (QSaveFile) would cost more than the whole export.
+// The document replaces a file of that name only once it is completely on the
+// disk; a failed write leaves the earlier file as it was.
 void WriteFile(const QString& Path, const std::string& Bytes) {
-    QFile file(Path);
-    const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                    file.write(Bytes.data(), static_cast<qint64>(Bytes.size())) ==
-                        static_cast<qint64>(Bytes.size()) &&
-                    file.flush();
-    file.close();
-    if (!ok)
-        throw EError("Nije moguće spremiti dokument:\r\n" + QDir::toNativeSeparators(Path).toStdString());
+    WriteFileAtomically(Path.toStdString(), Bytes,
+                        "Nije moguće spremiti dokument:\r\n" + QDir::toNativeSeparators(Path).toStdString());
 }
 
 // Saves the package into a new private folder under the temporary folder.
 std::string SaveForUser(const std::string& Docx, const std::string& Element) {
     const QString tempRoot = UserTempFolder();
-    QTemporaryDir folder(tempRoot + QStringLiteral("/lamvera-dokument-XXXXXX"));
+    QTemporaryDir folder(DocumentFolderTemplate(tempRoot));
     if (tempRoot.isEmpty() || !folder.isValid())
         throw EError("Nije moguće spremiti dokument u privremenu mapu:\r\n" +
                      QDir::toNativeSeparators(qEnvironmentVariable("TMPDIR", QStringLiteral("/tmp"))).toStdString());
@@ -60,14 +61,24 @@ TWordStarter DocxStarter(TDocxWord::TShowHandler OnShow) {
 std::string SafeFileStem(const std::string& Element) {
     std::u16string name;
     for (char16_t c : ToWide(Element)) {
-        if (name.size() >= MaxElementChars) break;
         const bool bad = c < 0x20 || c == 0x7F || std::u16string_view(u"<>:\"/\\|?*").find(c) !=
                                                      std::u16string_view::npos;
         name.push_back(bad ? u'_' : c);
     }
     // Windows drops trailing dots and blanks; leading blanks only confuse.
-    while (!name.empty() && (name.back() == u' ' || name.back() == u'.')) name.pop_back();
-    while (!name.empty() && name.front() == u' ') name.erase(name.begin());
+    const auto trim = [](std::u16string& N) {
+        while (!N.empty() && (N.back() == u' ' || N.back() == u'.')) N.pop_back();
+        while (!N.empty() && N.front() == u' ') N.erase(N.begin());
+    };
+    trim(name);
+    std::string utf8 = ToUtf8(name);
+    if (utf8.size() <= MaxElementBytes) return utf8;
+    // Cut before the character that would pass the limit: never inside one
+    // (continuation bytes are 10xxxxxx), then trim the new end again.
+    std::size_t cut = MaxElementBytes;
+    while (cut > 0 && (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80) --cut;
+    name = ToWide(utf8.substr(0, cut));
+    trim(name);
     return ToUtf8(name);
 }
 
@@ -82,6 +93,7 @@ std::string WordExportNotice(const TWordExportResult& Result) {
 }
 
 TWordExportResult ExportToWord(const TReport& Lines, const TTimberInput& Input, const TTimberRes& Res) {
+    RemoveOldDocumentFolders(UserTempFolder(), KeepDocumentFolders);
     TWordExportResult result;
     auto show = [&](const std::string& Docx) {
         result.FileName = SaveForUser(Docx, Input.Element);

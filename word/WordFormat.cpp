@@ -25,6 +25,8 @@ void FormatParagraph(TWordSelection& Selection, const std::string& Kind) {
     font.SetSize(10);
     para.SetSpaceBefore(0);
     para.SetSpaceAfter(4);
+    // A picture stays on the page of its caption.
+    para.SetKeepWithNext(Kind == "PI");
     if (Kind == "FX" || Kind == "RS") {
         para.SetLeftIndent(36);
         para.SetSpaceAfter(2);

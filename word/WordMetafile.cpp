@@ -1,14 +1,36 @@
 // A figure drawn into an Enhanced Metafile file for the Word report.
+#include <cstdint>
+#include <string_view>
+
+#include "canvas/AtomicFile.h"
 #include "canvas/EmfCanvas.h"
 #include "canvas/FigureImage.h"
 #include "canvas/QtFonts.h"
 #include "draw/TimberDraw.h"
 #include "word/WordTables.h"
 
+namespace {
+
+const std::vector<std::uint8_t>& DrawMetafile(TEmfCanvas& Canvas, int Figure, const TTimberInput& Input,
+                                              const TTimberRes& Res) {
+    RegisterProgramFonts();
+    DrawFigure(Canvas, FigureWidth, FigureHeight, Figure, Input, Res);
+    return Canvas.Finish();
+}
+
+} // namespace
+
 void SaveFigureMetafile(int Figure, const TTimberInput& Input, const TTimberRes& Res,
                         const std::string& FileName) {
-    RegisterProgramFonts();
     TEmfCanvas canvas(FigureWidth, FigureHeight);
-    DrawFigure(canvas, FigureWidth, FigureHeight, Figure, Input, Res);
+    const std::vector<std::uint8_t>& bytes = DrawMetafile(canvas, Figure, Input, Res);
+    WriteScratchFile(FileName, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                     "Nije moguće zapisati sliku u datoteku \"" + FileName + "\".");
+}
+
+void SaveFigureMetafileAtomically(int Figure, const TTimberInput& Input, const TTimberRes& Res,
+                                  const std::string& FileName) {
+    TEmfCanvas canvas(FigureWidth, FigureHeight);
+    DrawMetafile(canvas, Figure, Input, Res);
     canvas.SaveToFile(FileName);
 }

@@ -9,9 +9,15 @@
 #include "word/WordApi.h"
 
 // Draws figure 0..10 into an 800 × 330 Enhanced Metafile and writes it to
-// FileName, replacing a file of that name.
+// FileName, a working file in the export's private folder (WriteScratchFile:
+// no flush to the disk; a failed write leaves no part of it).
 void SaveFigureMetafile(int Figure, const TTimberInput& Input, const TTimberRes& Res,
                         const std::string& FileName);
+
+// The same metafile as a file kept for the user: it replaces FileName only
+// once it is complete and on the disk (WriteFileAtomically).
+void SaveFigureMetafileAtomically(int Figure, const TTimberInput& Input, const TTimberRes& Res,
+                                  const std::string& FileName);
 
 using TFigureWriter = void (*)(int Figure, const TTimberInput& Input, const TTimberRes& Res,
                                const std::string& FileName);

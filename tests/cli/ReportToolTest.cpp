@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include <sys/resource.h>
+
 #include "ui/MainForm.h"
 
 namespace {
@@ -20,8 +22,15 @@ struct TRun {
     std::string Err;
 };
 
-TRun RunTool(const std::string& Stdin, const QStringList& Args = {}) {
+// Runs the tool on Stdin; with FileLimit, no file of the process may grow past
+// that many bytes (RLIMIT_FSIZE), as on a full disk.
+TRun RunTool(const std::string& Stdin, const QStringList& Args = {}, rlim_t FileLimit = 0) {
     QProcess p;
+    if (FileLimit != 0)
+        p.setChildProcessModifier([FileLimit] {
+            const rlimit r{FileLimit, FileLimit};
+            setrlimit(RLIMIT_FSIZE, &r);
+        });
     p.start(QStringLiteral(LAMVERA_REPORT_EXE), Args + QStringList{QStringLiteral("-")});
     p.write(Stdin.data(), static_cast<qint64>(Stdin.size()));
     p.closeWriteChannel();
@@ -86,6 +95,16 @@ const TBadCase BadCases[] = {
     {"unknown_class",  R"({"material": "C99"})",                    "Ključ \"material\": nepoznata klasa čvrstoće \"C99\""},
     {"not_json",       R"({"b": )",                                 "Ulazna datoteka nije ispravan JSON (greška kod bajta 7)."},
     {"case_in_array",  R"([{}, {"b": -1}])",                        "Slučaj 2: Dimenzije presjeka b i h moraju biti veće od nule."},
+    // Integers out of range are refused, never wrapped into a valid choice.
+    {"class_wraps",    R"({"service_class": 4294967297})",          "Ključ \"service_class\": razred uporabe mora biti 1, 2 ili 3"},
+    {"class_huge",     R"({"service_class": 18446744073709551615})", "Ključ \"service_class\": razred uporabe mora biti 1, 2 ili 3"},
+    {"class_negative", R"({"service_class": -4294967295})",         "Ključ \"service_class\": razred uporabe mora biti 1, 2 ili 3"},
+    {"class_fraction", R"({"service_class": 1.5})",                 "Ključ \"service_class\": razred uporabe mora biti 1, 2 ili 3"},
+    {"class_zero",     R"({"service_class": 0})",                   "Ključ \"service_class\": razred uporabe mora biti 1, 2 ili 3"},
+    {"duration_wraps", R"({"load_duration": 4294967298})",          "Ključ \"load_duration\": očekuje se stalno, dugotrajno, srednjetrajno, kratkotrajno ili trenutno (ili 0 do 4)"},
+    {"duration_neg",   R"({"load_duration": -1})",                  "Ključ \"load_duration\": očekuje se stalno, dugotrajno, srednjetrajno, kratkotrajno ili trenutno (ili 0 do 4)"},
+    {"duration_huge",  R"({"load_duration": 1e300})",               "Ključ \"load_duration\": očekuje se stalno, dugotrajno, srednjetrajno, kratkotrajno ili trenutno (ili 0 do 4)"},
+    {"duration_frac",  R"({"load_duration": 1.5})",                 "Ključ \"load_duration\": očekuje se stalno, dugotrajno, srednjetrajno, kratkotrajno ili trenutno (ili 0 do 4)"},
 };
 // clang-format on
 
@@ -154,6 +173,55 @@ TEST(ReportTool, DocxPerCaseInAFolderForAnArray) {
     ASSERT_EQ(run.Exit, 0) << run.Err;
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               (QStringList{QStringLiteral("001_Greda G1.docx"), QStringLiteral("002_a_b.docx")}));
+}
+
+// A write that fails part-way (here a file-size limit below the document's
+// size) leaves the earlier file byte for byte and no partial file beside it.
+TEST(ReportTool, FailedWriteKeepsTheEarlierFiles) {
+    QTemporaryDir dir;
+    const QString docx = dir.filePath(QStringLiteral("Proračun.docx"));
+    const QString figures = dir.filePath(QStringLiteral("slike"));
+    TRun run = RunTool("{}", {QStringLiteral("--docx"), docx, QStringLiteral("--figures"), figures});
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    const auto read = [](const QString& F) {
+        QFile f(F);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = read(docx);
+    const QByteArray pngBefore = read(figures + QStringLiteral("/slika_0.png"));
+    ASSERT_GT(before.size(), 30000);
+    const QStringList filesBefore = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList figuresBefore = QDir(figures).entryList(QDir::Files);
+
+    // The document (about 39 000 bytes) does not fit under 30 000.
+    run = RunTool(R"({"element": "Drugi"})", {QStringLiteral("--docx"), docx}, 30000);
+    EXPECT_EQ(run.Exit, 2);
+    EXPECT_EQ(run.Err, "Nije moguće spremiti dokument:\r\n" + docx.toStdString() + "\n");
+    EXPECT_EQ(read(docx), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);
+
+    // The first figure's PNG (about 18 000 bytes) does not fit under 10 000.
+    run = RunTool(R"({"element": "Drugi", "b": 90})", {QStringLiteral("--figures"), figures}, 10000);
+    EXPECT_EQ(run.Exit, 2);
+    EXPECT_EQ(run.Err, "Nije moguće zapisati sliku: " + figures.toStdString() + "/slika_0.png\n");
+    EXPECT_EQ(read(figures + QStringLiteral("/slika_0.png")), pngBefore);
+    EXPECT_EQ(QDir(figures).entryList(QDir::Files), figuresBefore);
+}
+
+// Failures that are no fault of the input still end with a message and exit 2,
+// never an abort: a path the file system refuses (a name over 255 bytes makes
+// the folder test itself fail) and a folder where the document should be.
+TEST(ReportTool, EveryOtherFailureIsAMessageAndExitTwo) {
+    QTemporaryDir dir;
+    const QString longName = dir.filePath(QString(300, QLatin1Char('a')) + QStringLiteral("/x"));
+    for (const QStringList& args : {QStringList{QStringLiteral("--figures"), longName},
+                                    QStringList{QStringLiteral("--docx"), longName},
+                                    QStringList{QStringLiteral("--docx"), dir.path()}}) {
+        const TRun run = RunTool("{}", args);
+        EXPECT_EQ(run.Exit, 2) << args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(run.Err.empty());
+    }
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
 TEST(ReportTool, UnwritableOutputIsAnError) {

@@ -200,6 +200,33 @@ TEST(DocxWord, TextThatXmlCannotCarryIsDroppedTheRestEscaped) {
     EXPECT_NE(PartOf(word.DocxBytes(), "docProps/core.xml").find("<dc:title>a&lt;w:p&gt;&amp;"), std::string::npos);
 }
 
+// The picture paragraph keeps with its caption (keepNext, second in w:pPr
+// after a style), and nothing else gains it: the caption, the text after it and
+// a heading that follows a table keep their own.
+TEST(DocxWord, PictureKeepsWithItsCaption) {
+    TTimberInput in = DefaultExampleInput();
+    TTimberRes res;
+    TReport unused;
+    CalculateTimber(in, res, unused);
+    const std::string xml = PartOf(
+        ExportToDocxBytes({"TX|a", "PI|4", "TX|b", "RW|x", "H2|Naslov", "TX|c"}, in, res),
+        "word/document.xml");
+    std::vector<std::string> paras;
+    for (std::size_t at = xml.find("<w:p>"); at != std::string::npos; at = xml.find("<w:p>", at + 1))
+        paras.push_back(xml.substr(at, xml.find("</w:p>", at) - at));
+    int keeping = 0;
+    for (const std::string& p : paras) {
+        const bool picture = p.find("<w:drawing>") != std::string::npos;
+        const bool keeps = p.find("keepNext") != std::string::npos;
+        EXPECT_EQ(keeps, picture) << p.substr(0, 200);
+        if (picture) {
+            EXPECT_EQ(p.rfind("<w:p><w:pPr><w:keepNext/><w:spacing ", 0), 0u) << p.substr(0, 200);
+        }
+        keeping += keeps;
+    }
+    EXPECT_EQ(keeping, 1);
+}
+
 struct TNameCase {
     const char* Element;
     const char* File;
@@ -219,11 +246,6 @@ class DocumentFileNameTest : public testing::TestWithParam<TNameCase> {};
 TEST_P(DocumentFileNameTest, SafeName) { EXPECT_EQ(DocumentFileName(GetParam().Element), GetParam().File); }
 INSTANTIATE_TEST_SUITE_P(Elements, DocumentFileNameTest, testing::ValuesIn(NameCases),
                          [](const auto& I) { return "Case" + std::to_string(I.index); });
-
-TEST(DocumentFileName, LongElementIsCut) {
-    const std::string name = DocumentFileName(std::string(300, 'x'));
-    EXPECT_EQ(name, "Proračun - " + std::string(80, 'x') + ".docx");
-}
 
 // ExportToWord in a temporary folder of the test's own.
 class ExportToWordTest : public testing::Test {

@@ -32,6 +32,7 @@ struct TFakePara {
     int Style = 0; // 0: never set
     int Alignment = -9;
     double LeftIndent = -1, SpaceBefore = -1, SpaceAfter = -1;
+    int KeepWithNext = -1;
 };
 
 // One TypeText call with the font it was typed in.
@@ -104,6 +105,10 @@ public:
     void SetSpaceAfter(double V) override {
         L.Call("Para.SpaceAfter=" + FakeNum(V));
         L.Para.SpaceAfter = V;
+    }
+    void SetKeepWithNext(bool V) override {
+        L.Call(std::string("Para.KeepWithNext=") + (V ? "1" : "0"));
+        L.Para.KeepWithNext = V;
     }
 
 private:

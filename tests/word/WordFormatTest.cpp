@@ -20,22 +20,23 @@ struct TFormatCase {
     int Italic;
     int Alignment;
     double LeftIndent, SpaceBefore, SpaceAfter;
+    int KeepWithNext; // -1: the heading style's
 };
 
 // clang-format off
 const TFormatCase FormatCases[] = {
-    {"H1", -2, "?",               -1, 0, 0,  0, -1, -1},
-    {"H2", -3, "?",               -1, 0, 0,  0, -1, -1},
-    {"H3", -4, "?",               -1, 0, 0,  0, -1, -1},
-    {"FX", -1, "Times New Roman", 12, 0, 0, 36,  0,  2},
-    {"RS", -1, "Times New Roman", 12, 0, 0, 36,  4, 10},
-    {"NT", -1, "Arial",            9, 1, 0,  0,  0,  4},
-    {"PI", -1, "Arial",           10, 0, 1,  0,  0,  4},
-    {"CP", -1, "Arial",            9, 1, 1,  0,  0, 10},
-    {"TX", -1, "Arial",           10, 0, 0,  0,  0,  4},
-    {"TB", -1, "Arial",           10, 0, 0,  0,  0,  4},
-    {"h1", -1, "Arial",           10, 0, 0,  0,  0,  4}, // kinds are case-sensitive
-    {"",   -1, "Arial",           10, 0, 0,  0,  0,  4},
+    {"H1", -2, "?",               -1, 0, 0,  0, -1, -1, -1},
+    {"H2", -3, "?",               -1, 0, 0,  0, -1, -1, -1},
+    {"H3", -4, "?",               -1, 0, 0,  0, -1, -1, -1},
+    {"FX", -1, "Times New Roman", 12, 0, 0, 36,  0,  2,  0},
+    {"RS", -1, "Times New Roman", 12, 0, 0, 36,  4, 10,  0},
+    {"NT", -1, "Arial",            9, 1, 0,  0,  0,  4,  0},
+    {"PI", -1, "Arial",           10, 0, 1,  0,  0,  4,  1},
+    {"CP", -1, "Arial",            9, 1, 1,  0,  0, 10,  0},
+    {"TX", -1, "Arial",           10, 0, 0,  0,  0,  4,  0},
+    {"TB", -1, "Arial",           10, 0, 0,  0,  0,  4,  0},
+    {"h1", -1, "Arial",           10, 0, 0,  0,  0,  4,  0}, // kinds are case-sensitive
+    {"",   -1, "Arial",           10, 0, 0,  0,  0,  4,  0},
 };
 // clang-format on
 
@@ -60,6 +61,7 @@ TEST_P(FormatParagraphTest, EndsInTheKindsFormat) {
     EXPECT_EQ(log.Para.LeftIndent, c.LeftIndent);
     EXPECT_EQ(log.Para.SpaceBefore, c.SpaceBefore);
     EXPECT_EQ(log.Para.SpaceAfter, c.SpaceAfter);
+    EXPECT_EQ(log.Para.KeepWithNext, c.KeepWithNext);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FormatParagraphTest, testing::ValuesIn(FormatCases),
@@ -76,7 +78,7 @@ TEST(FormatParagraph, ExactCallsOfAResultLine) {
         "Selection.Style=-1", "Font.Subscript=0", "Font.Superscript=0", "Font.Bold=0",
         "Font.Italic=0", "Font.Color=-16777216", "Para.Alignment=0", "Para.LeftIndent=0",
         "Font.Name=Arial", "Font.Size=10", "Para.SpaceBefore=0", "Para.SpaceAfter=4",
-        "Para.LeftIndent=36", "Para.SpaceAfter=2", "Font.Name=Times New Roman", "Font.Size=12",
+        "Para.KeepWithNext=0", "Para.LeftIndent=36", "Para.SpaceAfter=2", "Font.Name=Times New Roman", "Font.Size=12",
         "Para.SpaceBefore=4", "Para.SpaceAfter=10"};
     EXPECT_EQ(log.Calls, expected);
 }

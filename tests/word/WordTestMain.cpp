@@ -3,10 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+int ExportChild(const std::string& Mode, const std::string& File, const std::string& Element);
+
 int main(int argc, char** argv) {
     // Listing the tests at build time runs without CTest's environment.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // The child process of the write-failure tests (SaveFileTest.cpp).
+    if (argc == 5 && std::string(argv[1]) == "--export-child") return ExportChild(argv[2], argv[3], argv[4]);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -10,6 +10,7 @@ import docx
 from docx.enum.dml import MSO_COLOR_TYPE
 from docx.oxml.ns import qn
 from docx.shared import Pt, RGBColor
+from docx.text.paragraph import Paragraph
 
 FOLDER = sys.argv.pop(1) if len(sys.argv) > 1 else "."
 
@@ -122,6 +123,9 @@ class DefaultReport(unittest.TestCase):
             self.assertEqual(p.runs[0].font.size, Pt(9))
             prev = p._p.getprevious()
             self.assertIsNotNone(prev.find(".//" + qn("w:drawing")), p.text)
+            # The picture keeps with its caption: no page break between them.
+            self.assertIs(Paragraph(prev, p._parent).paragraph_format.keep_with_next, True, p.text)
+            self.assertIsNot(p.paragraph_format.keep_with_next, True, p.text)
 
     def test_footer_page_number_on_every_page(self):
         section = self.doc.sections[0]

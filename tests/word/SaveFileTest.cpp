@@ -1,0 +1,234 @@
+// The files the export leaves: replaced only when complete (a write that fails
+// part-way keeps the earlier document byte for byte), names within the file
+// system's limit for any script, and old document folders cleared away.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <set>
+
+#include "calc/Error.h"
+#include "markup/MarkupUtil.h"
+#include "tests/calc/CalcTestInput.h"
+#include "word/TempFolder.h"
+#include "word/WordExport.h"
+
+namespace fs = std::filesystem;
+
+// The child process of the write-failure tests (started by WordTestMain):
+// writes the default example's document, element Element, to File
+// ("--docx") or through the window's export into $TMPDIR ("--word"). Exit 0
+// when written, 3 with the message on standard error when refused.
+int ExportChild(const std::string& Mode, const std::string& File, const std::string& Element) {
+    TTimberInput in = DefaultExampleInput();
+    in.Element = Element;
+    TTimberRes res;
+    TReport lines;
+    CalculateTimber(in, res, lines);
+    try {
+        if (Mode == "--docx") ExportToDocxFile(lines, in, res, File);
+        else ExportToWord(lines, in, res);
+    } catch (const EError& e) {
+        std::cerr << e.what();
+        return 3;
+    }
+    return 0;
+}
+
+namespace {
+
+std::string Bytes(const fs::path& File) {
+    std::ifstream f(File, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+std::set<std::string> Names(const fs::path& Dir) {
+    std::set<std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(Dir))
+        out.insert(fs::relative(e.path(), Dir).string());
+    return out;
+}
+
+class SaveFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Tmp = fs::path(testing::TempDir()) / ("word-save-" + std::to_string(getpid()));
+        fs::remove_all(Tmp);
+        fs::create_directories(Tmp / "out");
+        fs::create_directories(Tmp / "tmp");
+        fs::create_directories(Tmp / "run");
+        fs::permissions(Tmp / "run", fs::perms::owner_all);
+    }
+    void TearDown() override { fs::remove_all(Tmp); }
+
+    // Runs ExportChild in a process whose files may not grow past Limit bytes
+    // (no limit when 0): the metafiles of a figure stay below 30 000 bytes, the
+    // document of the default example is larger.
+    int RunChild(const std::string& Mode, const fs::path& File, const std::string& Element,
+                 rlim_t Limit, std::string* Err = nullptr) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), QString::fromStdString((Tmp / "tmp").string()));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString((Tmp / "run").string()));
+        p.setProcessEnvironment(env);
+        p.setChildProcessModifier([Limit] {
+            if (Limit == 0) return;
+            // A write past the limit then fails with EFBIG instead of killing the process.
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit r{Limit, Limit};
+            setrlimit(RLIMIT_FSIZE, &r);
+        });
+        p.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--export-child"), QString::fromStdString(Mode),
+                 QString::fromStdString(File.string()), QString::fromStdString(Element)});
+        EXPECT_TRUE(p.waitForFinished(60000));
+        if (Err) *Err = p.readAllStandardError().toStdString();
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+
+    fs::path Tmp;
+};
+
+TEST_F(SaveFileTest, FailedDocxWriteKeepsTheEarlierDocument) {
+    const fs::path file = Tmp / "out" / "Proračun.docx";
+    ASSERT_EQ(RunChild("--docx", file, "Prvi", 0), 0);
+    const std::string before = Bytes(file);
+    ASSERT_GT(before.size(), 30000u);
+
+    std::string err;
+    EXPECT_EQ(RunChild("--docx", file, "Drugi", 30000, &err), 3);
+    EXPECT_EQ(err, "Nije moguće spremiti dokument:\r\n" + file.string());
+    EXPECT_EQ(Bytes(file), before);
+    EXPECT_EQ(Names(Tmp / "out"), std::set<std::string>{"Proračun.docx"});
+    EXPECT_TRUE(fs::is_empty(Tmp / "tmp")); // the metafile folder went too
+
+    // Without the limit the same call replaces it.
+    EXPECT_EQ(RunChild("--docx", file, "Drugi", 0), 0);
+    EXPECT_NE(Bytes(file), before);
+    EXPECT_EQ(Names(Tmp / "out"), std::set<std::string>{"Proračun.docx"});
+}
+
+TEST_F(SaveFileTest, FailedExportForTheWindowLeavesNoFolderBehind) {
+    std::string err;
+    EXPECT_EQ(RunChild("--word", {}, "Greda", 30000, &err), 3);
+    EXPECT_EQ(err.rfind("Nije moguće spremiti dokument:\r\n" + (Tmp / "tmp").string() + "/lamvera-dokument-",
+                        0),
+              0u)
+        << err;
+    EXPECT_NE(err.find("/Proračun - Greda.docx"), std::string::npos) << err;
+    EXPECT_TRUE(fs::is_empty(Tmp / "tmp")) << *Names(Tmp / "tmp").begin();
+
+    EXPECT_EQ(RunChild("--word", {}, "Greda", 0), 0);
+    EXPECT_EQ(Names(Tmp / "tmp").size(), 2u); // the folder and its document
+}
+
+// The element of a file name keeps at most 200 bytes, whole characters only,
+// so that "Proračun - <element>.docx" stays within 255 bytes in any script.
+struct TStemCase {
+    const char* Letter;   // repeated 100 times
+    std::size_t Kept;     // letters kept
+};
+
+const TStemCase StemCases[] = {
+    {"x", 100},           // 1 byte: 100 bytes, all kept
+    {"š", 100},           // 2 bytes: exactly 200
+    {"木", 66},           // 3 bytes: 198, the 67th would pass 200
+    {"\U0001D6CC", 50},   // 4 bytes (mathematical λ): exactly 200
+};
+
+TEST(SafeFileStem, AtMost200BytesCutOnACharacterBoundary) {
+    for (const TStemCase& c : StemCases) {
+        std::string element, kept;
+        for (int i = 0; i < 100; ++i) element += c.Letter;
+        for (std::size_t i = 0; i < c.Kept; ++i) kept += c.Letter;
+        const std::string stem = SafeFileStem(element);
+        EXPECT_EQ(stem, kept) << c.Letter;
+        EXPECT_LE(stem.size(), 200u);
+        EXPECT_EQ(ToUtf8(ToWide(stem)), stem); // valid UTF-8
+        EXPECT_LE(DocumentFileName(element).size(), 255u);
+    }
+    // A cut that lands after a blank drops the blank as well; one inside a
+    // two-byte letter keeps the letter out.
+    EXPECT_EQ(SafeFileStem(std::string(199, 'x') + " yz"), std::string(199, 'x'));
+    EXPECT_EQ(SafeFileStem(std::string(199, 'x') + "šž"), std::string(199, 'x'));
+    // Replaced characters count as what they became.
+    EXPECT_EQ(SafeFileStem(std::string(250, '?')), std::string(200, '_'));
+}
+
+TEST_F(SaveFileTest, WindowsExportOfAHundredLettersOfAnyScript) {
+    for (const TStemCase& c : StemCases) {
+        std::string element;
+        for (int i = 0; i < 100; ++i) element += c.Letter;
+        std::string err;
+        EXPECT_EQ(RunChild("--word", {}, element, 0, &err), 0) << c.Letter << ": " << err;
+    }
+    std::size_t documents = 0;
+    for (const auto& e : fs::recursive_directory_iterator(Tmp / "tmp"))
+        documents += e.path().extension() == ".docx";
+    EXPECT_EQ(documents, std::size(StemCases));
+}
+
+// Document folders of earlier exports: only this program's, only old ones.
+TEST_F(SaveFileTest, OldDocumentFoldersAreRemovedWhenAnExportStarts) {
+    const fs::path tmp = Tmp / "tmp";
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24 * 8);
+    const auto fresh = fs::file_time_type::clock::now() - std::chrono::hours(24 * 6);
+    // Name, with a file inside, folder age, file age.
+    const auto folder = [&](const std::string& Name, fs::file_time_type Folder, fs::file_time_type File) {
+        fs::create_directories(tmp / Name);
+        std::ofstream(tmp / Name / "Proračun.docx") << "x";
+        fs::last_write_time(tmp / Name / "Proračun.docx", File);
+        fs::last_write_time(tmp / Name, Folder);
+    };
+    folder("lamvera-dokument-aB3xY9", old, old);      // removed
+    folder("lamvera-dokument-Zz0000", old, old);      // removed
+    folder("lamvera-dokument-recent", fresh, fresh);  // six days: kept
+    folder("lamvera-dokument-edited", old, fresh);    // document saved again lately: kept
+    folder("lamvera-dokument-abc12", old, old);       // not the program's name pattern
+    folder("lamvera-dokument-abc1234", old, old);
+    folder("lamvera-abc123", old, old);
+    folder("Lamvera-dokument-abc123", old, old);
+    folder("moje-lamvera-dokument-abc123", old, old);
+    // An old folder of someone else (made with their owner when the test may).
+    folder("lamvera-dokument-tuđi01", old, old);      // not letters and digits only
+    folder("lamvera-dokument-other1", old, old);
+    const bool foreign = chown((tmp / "lamvera-dokument-other1").c_str(), 65534, 65534) == 0;
+    if (!foreign) fs::remove_all(tmp / "lamvera-dokument-other1");
+    // A link with the pattern's name to an old folder, and a plain file.
+    folder("target-of-link", old, old);
+    fs::create_directory_symlink(tmp / "target-of-link", tmp / "lamvera-dokument-link01");
+    std::ofstream(tmp / "lamvera-dokument-file01") << "x";
+    fs::last_write_time(tmp / "lamvera-dokument-file01", old);
+
+    std::set<std::string> expected = Names(tmp);
+    for (const char* gone : {"lamvera-dokument-aB3xY9", "lamvera-dokument-Zz0000"}) {
+        expected.erase(gone);
+        expected.erase(std::string(gone) + "/Proračun.docx");
+    }
+    ASSERT_EQ(RunChild("--word", {}, "G", 0), 0);
+    std::set<std::string> after;
+    int exports = 0;
+    for (const std::string& n : Names(tmp)) {
+        if (fs::path(n).filename() == "Proračun - G.docx") {
+            ++exports;
+        } else if (!fs::exists(tmp / n / "Proračun - G.docx")) { // not the new export's folder
+            after.insert(n);
+        }
+    }
+    EXPECT_EQ(exports, 1);
+    EXPECT_EQ(after, expected);
+    if (!foreign) std::cout << "(folder of another owner not tried: chown refused)\n";
+}
+
+} // namespace
