@@ -56,7 +56,11 @@ std::string ReportDateText() {
     // %x is the short date format of the LC_TIME locale that the program adopted at start.
     std::time_t now = std::time(nullptr);
     std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now); // the Windows C library's form, arguments swapped
+#else
     localtime_r(&now, &local);
+#endif
     char buf[64];
     std::size_t n = std::strftime(buf, sizeof buf, "%x", &local);
     return std::string(buf, n);

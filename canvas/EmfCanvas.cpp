@@ -3,9 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <limits>
 #include <new>
 #include <stdexcept>
@@ -93,7 +97,6 @@ struct TEmfCanvas::TRecording {
         }
     }
     ~TRecording() {
-        if (Track && Track->fp) std::fclose(Track->fp);
         if (Track) emf_free(&Track);
         if (Handles) emf_htable_free(&Handles);
     }
@@ -149,21 +152,22 @@ const std::vector<std::uint8_t>& TEmfCanvas::Finish() {
     release(Dc.Font, U_SYSTEM_FONT);
     Append(U_EMREOF_set(0, nullptr, Rec->Track));
 
-    // emf_finish fills in the header's size, record and handle counts and
-    // writes the buffer; here it writes into memory.
-    char* data = nullptr;
-    std::size_t size = 0;
-    Rec->Track->fp = open_memstream(&data, &size);
-    if (!Rec->Track->fp) Fail();
-    const int rc = emf_finish(Rec->Track, Rec->Handles);
-    if (Rec->Track->fp) { // emf_finish closes the stream only on success
-        std::fclose(Rec->Track->fp);
-        Rec->Track->fp = nullptr;
-    }
-    if (rc == 0 && data) Bytes.assign(data, data + size);
-    std::free(data);
+    // The header's size, record and handle counts become known only now; they
+    // are filled in here as emf_finish would before writing the buffer to a
+    // file, and the buffer is taken as it is.
+    const EMFTRACK& t = *Rec->Track;
+    if (t.used < sizeof(U_EMRHEADER) || t.used > std::numeric_limits<std::uint32_t>::max()) Fail();
+    // EMF is little-endian, as every machine this program is built for.
+    static_assert(std::endian::native == std::endian::little);
+    const auto put = [&t](std::size_t Offset, auto Value) {
+        std::memcpy(t.buf + Offset, &Value, sizeof Value);
+    };
+    put(offsetof(U_EMRHEADER, nBytes), static_cast<std::uint32_t>(t.used));
+    put(offsetof(U_EMRHEADER, nRecords), static_cast<std::uint32_t>(t.records));
+    put(offsetof(U_EMRHEADER, nHandles), static_cast<std::uint16_t>(Rec->Handles->peak + 1));
+    put(offsetof(U_EMRHEADER, nPalEntries), static_cast<std::uint32_t>(t.PalEntries));
+    Bytes.assign(t.buf, t.buf + t.used);
     Rec.reset();
-    if (rc != 0) Fail();
     return Bytes;
 }
 

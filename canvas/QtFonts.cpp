@@ -7,11 +7,18 @@
 
 #include "draw/Canvas.h"
 
+// Debian's fonts-wine puts its Tahoma (regular and bold) in a folder that
+// fontconfig does not scan.
+constexpr const char* WineFontFolder = "/usr/share/wine/fonts";
+
 void RegisterProgramFonts() {
     static bool done = false;
     if (done) return;
     done = true;
-    const QDir wine(QStringLiteral("/usr/share/wine/fonts"));
+    // A Tahoma the font library knows already (Windows, or one installed for
+    // fontconfig) is used as it is; otherwise the Wine folder's files, if any.
+    if (QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive)) return;
+    const QDir wine(QString::fromLatin1(WineFontFolder));
     for (const QString& file : wine.entryList({QStringLiteral("tahoma*.ttf")}, QDir::Files))
         QFontDatabase::addApplicationFont(wine.filePath(file));
 }

@@ -7,9 +7,10 @@
 #include <string>
 
 // Makes the fonts the program names available: "Arial" and "Courier New" come
-// from fontconfig (Liberation Sans / Mono), "Tahoma" from the Wine font folder,
-// which fontconfig does not scan. Safe to call more than once; needs a
-// QGuiApplication.
+// from fontconfig (Liberation Sans / Mono); "Tahoma" (regular and bold) is the
+// system's own when the font library knows one, else the files of Debian's
+// Wine font folder, which fontconfig does not scan. Safe to call more than
+// once; needs a QGuiApplication.
 void RegisterProgramFonts();
 
 // A font whose size in points is turned into a pixel size on the 96-dpi

@@ -8,6 +8,15 @@
 #include <span>
 #include <string>
 
+// <windows.h> defines RGB and TextOut as macros; these names are our own here.
+// A file that needs <windows.h> includes it before this header.
+#ifdef RGB
+#undef RGB
+#endif
+#ifdef TextOut
+#undef TextOut
+#endif
+
 using TColor = std::int32_t; // 0x00BBGGRR
 
 constexpr TColor RGB(int r, int g, int b) {
@@ -34,7 +43,7 @@ struct TSize {
 // Font size in points to the em height in pixels on the 96-dpi reference
 // screen, rounded half away from zero (9 pt = 12 px, 10 pt = 13 px).
 constexpr int PointsToPixels(int Points) {
-    long v = static_cast<long>(Points) * 96;
+    const long long v = static_cast<long long>(Points) * 96; // 64 bits also where long has 32
     return static_cast<int>(v >= 0 ? (v + 36) / 72 : (v - 36) / 72);
 }
 

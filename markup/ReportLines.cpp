@@ -42,41 +42,96 @@ int FractionBits(double X) {
     return f > 0 ? f : 0;
 }
 
+// An unsigned 128-bit integer as two 64-bit halves, with the few operations
+// the fixed-point digits need (standard C++ has no 128-bit type everywhere).
+struct TU128 {
+    std::uint64_t Hi = 0;
+    std::uint64_t Lo = 0;
+};
+
+// A · B for A < 2^64 and B < 2^32.
+TU128 MulSmall(std::uint64_t A, std::uint32_t B) {
+    const std::uint64_t low = (A & 0xFFFFFFFFu) * B;
+    const std::uint64_t high = (A >> 32) * B; // < 2^64
+    TU128 r;
+    r.Lo = low + (high << 32);
+    r.Hi = (high >> 32) + (r.Lo < low ? 1 : 0);
+    return r;
+}
+
+TU128 ShiftLeft(TU128 X, int S) {
+    if (S == 0) return X;
+    if (S >= 128) return {};
+    if (S >= 64) return {X.Lo << (S - 64), 0};
+    return {(X.Hi << S) | (X.Lo >> (64 - S)), X.Lo << S};
+}
+
+TU128 ShiftRight(TU128 X, int S) {
+    if (S == 0) return X;
+    if (S >= 128) return {};
+    if (S >= 64) return {0, X.Hi >> (S - 64)};
+    return {X.Hi >> S, (X.Lo >> S) | (X.Hi << (64 - S))};
+}
+
+bool BitSet(TU128 X, int Bit) {
+    return Bit >= 64 ? ((X.Hi >> (Bit - 64)) & 1) != 0 : ((X.Lo >> Bit) & 1) != 0;
+}
+
+void Increment(TU128& X) {
+    if (++X.Lo == 0) ++X.Hi;
+}
+
+// X / D with the remainder returned, for D < 2^32: long division in 32-bit steps.
+std::uint32_t DivSmall(TU128& X, std::uint32_t D) {
+    std::uint32_t limbs[4] = {static_cast<std::uint32_t>(X.Hi >> 32), static_cast<std::uint32_t>(X.Hi),
+                              static_cast<std::uint32_t>(X.Lo >> 32), static_cast<std::uint32_t>(X.Lo)};
+    std::uint64_t rem = 0;
+    for (std::uint32_t& limb : limbs) {
+        const std::uint64_t cur = (rem << 32) | limb;
+        limb = static_cast<std::uint32_t>(cur / D);
+        rem = cur % D;
+    }
+    X.Hi = (std::uint64_t{limbs[0]} << 32) | limbs[1];
+    X.Lo = (std::uint64_t{limbs[2]} << 32) | limbs[3];
+    return static_cast<std::uint32_t>(rem);
+}
+
 // Exact fixed-point digits of A (finite, 0 ≤ A < 10^18) with D ≤ 9 decimals,
 // rounded half away from zero, in scaled-integer arithmetic: A = M · 2^E, so
 // A · 10^D = M · 10^D · 2^E, which fits 128 bits here. Returns the number of
 // digits written to Out (at least D + 1; Out holds 48).
 std::size_t FixDigitsScaled(double A, int D, char* Out) {
-    static constexpr std::uint64_t Pow10[] = {1,      10,      100,      1000,      10000,
+    static constexpr std::uint32_t Pow10[] = {1,      10,      100,      1000,      10000,
                                               100000, 1000000, 10000000, 100000000, 1000000000};
-    __extension__ typedef unsigned __int128 u128;
     // A = mant · 2^exp2, read from the bits (subnormals have no hidden bit).
     const auto bits = std::bit_cast<std::uint64_t>(A);
     const int field = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t frac = bits & ((std::uint64_t{1} << 52) - 1);
     const std::uint64_t mant = field == 0 ? frac : frac | (std::uint64_t{1} << 52);
     const int exp2 = (field == 0 ? 1 : field) - 1075;
-    u128 n = static_cast<u128>(mant) * Pow10[D];
-    u128 q;
+    const TU128 n = MulSmall(mant, Pow10[D]);
+    TU128 q;
     if (exp2 >= 0) {
-        q = n << exp2; // mant < 2^53 and A < 2^60 keep this below 2^90
+        q = ShiftLeft(n, exp2); // mant < 2^53 and A < 2^60 keep this below 2^90
     } else if (-exp2 > 100) {
-        q = 0; // n < 2^84, so the value is below one half
+        q = TU128{}; // n < 2^84, so the value is below one half
     } else {
         const int s = -exp2;
-        q = n >> s;
-        const u128 rest = n - (q << s);
-        if (rest >= (static_cast<u128>(1) << (s - 1))) ++q; // ties away from zero
+        q = ShiftRight(n, s);
+        // The dropped part is at least one half exactly when its top bit is set.
+        if (BitSet(n, s - 1)) Increment(q); // ties away from zero
     }
     // Decimal digits of q (< 10^28), written straight into Out: two 64-bit
     // halves of 18 digits when it does not fit one.
     char* p = Out;
-    if ((q >> 64) == 0) {
-        p = std::to_chars(p, Out + 40, static_cast<std::uint64_t>(q)).ptr;
+    if (q.Hi == 0) {
+        p = std::to_chars(p, Out + 40, q.Lo).ptr;
     } else {
-        constexpr std::uint64_t Tera18 = 1000000000000000000ULL;
-        const auto hi = static_cast<std::uint64_t>(q / Tera18);
-        const auto lo = static_cast<std::uint64_t>(q % Tera18);
+        constexpr std::uint32_t Giga = 1000000000u;
+        const std::uint64_t r1 = DivSmall(q, Giga);
+        const std::uint64_t r2 = DivSmall(q, Giga);
+        const std::uint64_t hi = q.Lo; // q / 10^18 < 2^64
+        const std::uint64_t lo = r2 * Giga + r1;
         p = std::to_chars(p, Out + 40, hi).ptr;
         char low[24] = {};
         char* le = std::to_chars(low, low + sizeof low, lo).ptr;

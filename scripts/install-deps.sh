@@ -12,6 +12,8 @@ PACKAGES=(
   libreoffice-writer-nogui libreoffice-draw-nogui
   clang libclang-rt-14-dev
   xvfb xauth
+  g++-mingw-w64-x86-64-posix wine wine64 googletest
+  dpkg-dev file lintian
 )
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi

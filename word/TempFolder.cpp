@@ -68,3 +68,12 @@ void RemoveOldDocumentFolders(const QString& TempRoot, std::chrono::seconds MaxA
         fs::remove_all(dir, removeError); // does not follow links inside
     }
 }
+
+QString TempFolderName() {
+    const QString path = QDir::tempPath();
+    if (!path.isEmpty()) return QDir::toNativeSeparators(path);
+    // Qt resolves the folder on Unix from $TMPDIR, else /tmp, and gives an
+    // empty path when it does not exist; name what it looked for.
+    const QString wanted = qEnvironmentVariable("TMPDIR");
+    return wanted.isEmpty() ? QStringLiteral("/tmp") : QDir::toNativeSeparators(wanted);
+}

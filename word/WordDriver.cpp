@@ -73,7 +73,7 @@ void WriteWordReport(const TWordStarter& StartWord, const TReport& Lines, const 
     QTemporaryDir folder(tempRoot + QStringLiteral("/lamvera-XXXXXX"));
     if (tempRoot.isEmpty() || !folder.isValid())
         throw EError("Nije moguće stvoriti privremenu mapu za slike u:\r\n" +
-                     QDir::toNativeSeparators(qEnvironmentVariable("TMPDIR", QStringLiteral("/tmp"))).toStdString());
+                     TempFolderName().toStdString());
     TExportFigures figures;
     figures.TempFolder = folder.path().toStdString() + "/";
     figures.SaveFigure = SaveFigure;

@@ -40,7 +40,7 @@ std::string SaveForUser(const std::string& Docx, const std::string& Element) {
     QTemporaryDir folder(DocumentFolderTemplate(tempRoot));
     if (tempRoot.isEmpty() || !folder.isValid())
         throw EError("Nije moguće spremiti dokument u privremenu mapu:\r\n" +
-                     QDir::toNativeSeparators(qEnvironmentVariable("TMPDIR", QStringLiteral("/tmp"))).toStdString());
+                     TempFolderName().toStdString());
     const QString path = folder.filePath(QPath(DocumentFileName(Element)));
     WriteFile(path, Docx); // on failure the folder goes with it
     folder.setAutoRemove(false);

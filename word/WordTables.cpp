@@ -1,7 +1,7 @@
 // Tables and figures of the Word report.
 #include "word/WordTables.h"
 
-#include <unistd.h>
+#include <QCoreApplication>
 
 #include "calc/Error.h"
 #include "draw/TimberDraw.h"
@@ -79,7 +79,7 @@ void InsertFigure(TWordSelection& Selection, const std::string& Text, const TTim
     const int figure = ParseFigureNumber(Text);
     ++Figures.FigureCounter;
     const std::string fileName = Figures.TempFolder + "drvo_slika_" +
-                                 std::to_string(static_cast<long long>(getpid())) + "_" +
+                                 std::to_string(QCoreApplication::applicationPid()) + "_" +
                                  std::to_string(Figures.FigureCounter) + ".emf";
     Figures.SaveFigure(figure, Input, Res, fileName);
     Figures.TempFiles.push_back(fileName);

@@ -1,6 +1,7 @@
 // lamvera-report run as a real process: its text, its errors and exit status,
 // its files, compared where it matters with the window's own rendering.
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -225,7 +226,13 @@ TEST(ReportTool, EveryOtherFailureIsAMessageAndExitTwo) {
 }
 
 TEST(ReportTool, UnwritableOutputIsAnError) {
-    const TRun run = RunTool("{}", {QStringLiteral("--docx"), QStringLiteral("/proc/lamvera.docx")});
+    // A folder that cannot exist: its parent is a file.
+    QTemporaryDir dir;
+    QFile plain(dir.filePath(QStringLiteral("plain-file")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const TRun run =
+        RunTool("{}", {QStringLiteral("--docx"), dir.filePath(QStringLiteral("plain-file/lamvera.docx"))});
     EXPECT_EQ(run.Exit, 2);
     EXPECT_FALSE(run.Err.empty());
 }

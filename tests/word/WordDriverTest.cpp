@@ -241,7 +241,14 @@ TEST_F(DriverTest, UnusableTemporaryFolderFailsBeforeTheDocument) {
     const fs::path file = Tmp / "plain-file";
     std::ofstream(file) << "x";
     setenv("TMPDIR", (file / "sub").c_str(), 1);
-    EXPECT_THROW(Run({"PI|0"}), EError);
+    try {
+        Run({"PI|0"});
+        ADD_FAILURE() << "no error";
+    } catch (const EError& e) {
+        // The message names the folder that was looked for.
+        EXPECT_EQ(std::string(e.what()),
+                  "Nije moguće stvoriti privremenu mapu za slike u:\r\n" + (file / "sub").string());
+    }
     EXPECT_TRUE(Log.Calls.empty());
     EXPECT_EQ(std::distance(fs::directory_iterator(Tmp), fs::directory_iterator()), 1);
 }

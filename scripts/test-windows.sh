@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The Qt-free core on Windows, as far as a Debian machine can show it:
+#   1. cross-compiles the core (calculation, markup and number text, figures on
+#      the recording canvas, input rules, plain-text views, case-file reader)
+#      and its tests with MinGW-w64, GoogleTest built from Debian's sources;
+#   2. runs those tests under Wine (ctest with Wine as the emulator);
+#   3. builds lamvera-core-report for Windows and for Linux and checks that the
+#      Windows one, under Wine, prints exactly the same bytes and exit status
+#      for every case file in tests/tools/cases/.
+# There is no Qt, libzip or libUEMF for MinGW in Debian, so the window, the
+# pictures and the .docx are not part of this build.
+# Usage: scripts/test-windows.sh   (build folders build-windows/, build-core/)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+JOBS=$(nproc)
+WIN=build-windows
+NATIVE=build-core
+CASES=tests/tools/cases
+DATE=16.12.2026
+
+# Wine in a prefix of its own, quiet.
+export WINEDEBUG=-all
+export WINEPREFIX="$PWD/$WIN/wine"
+mkdir -p "$WINEPREFIX"
+
+# nlohmann-json is header-only, but its CMake package lives under the build
+# machine's /usr, which a cross build must not search (its include folder would
+# bring glibc's headers along). Staged: its headers alone, and its package files
+# beside them, which find their headers relative to themselves.
+JSON_CONFIG=$(dirname "$(find /usr/share/cmake /usr/lib/cmake /usr/lib/*/cmake \
+  -name nlohmann_jsonConfig.cmake -print -quit 2>/dev/null)")
+DEPS="$PWD/$WIN/deps"
+mkdir -p "$DEPS/include" "$DEPS/share/cmake/nlohmann_json"
+ln -sfn /usr/include/nlohmann "$DEPS/include/nlohmann"
+cp "$JSON_CONFIG"/*.cmake "$DEPS/share/cmake/nlohmann_json/"
+
+COMMON=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAMVERA_QT=OFF -DLAMVERA_BENCH=OFF)
+if [ -n "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ]; then
+  COMMON+=(-DCMAKE_CXX_COMPILER_LAUNCHER="$CMAKE_CXX_COMPILER_LAUNCHER")
+fi
+TESTS=(markup_tests calc_tests draw_tests input_tests corereport_tests)
+
+echo "== Windows core build (MinGW-w64)"
+cmake -S . -B "$WIN" "${COMMON[@]}" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+  -DLAMVERA_GTEST_SOURCE_DIR=/usr/src/googletest \
+  -Dnlohmann_json_DIR="$DEPS/share/cmake/nlohmann_json" >/dev/null
+cmake --build "$WIN" -j "$JOBS" --target "${TESTS[@]}" lamvera-core-report
+
+echo "== core tests under Wine"
+ctest --test-dir "$WIN" --output-on-failure -j "$JOBS"
+
+echo "== the same report printer on Linux"
+cmake -S . -B "$NATIVE" "${COMMON[@]}" >/dev/null
+cmake --build "$NATIVE" -j "$JOBS" --target lamvera-core-report
+
+echo "== Windows and Linux print the same bytes"
+OUT=$(mktemp -d)
+trap 'rm -rf "$OUT"' EXIT
+run_both() { # name, case file, how the printers get it: "file" or "stdin"
+  local name=$1 file=$2 how=$3
+  local lrc=0 wrc=0 arg=$file
+  [ "$how" = stdin ] && arg=-
+  "$NATIVE/tools/lamvera-core-report" --date "$DATE" "$arg" <"$file" >"$OUT/$name.linux" || lrc=$?
+  wine "$WIN/tools/lamvera-core-report.exe" --date "$DATE" "$arg" <"$file" \
+    >"$OUT/$name.windows" 2>"$OUT/$name.err" || wrc=$?
+  if [ "$lrc" -ne "$wrc" ] || ! cmp -s "$OUT/$name.linux" "$OUT/$name.windows"; then
+    echo "DIFFERENT: $name (exit status Linux $lrc, Windows $wrc)" >&2
+    diff "$OUT/$name.linux" "$OUT/$name.windows" | head -n 20 >&2 || true
+    cat "$OUT/$name.err" >&2
+    exit 1
+  fi
+  if [ ! -s "$OUT/$name.linux" ]; then
+    echo "EMPTY: $name printed nothing" >&2
+    exit 1
+  fi
+  echo "  same: $name ($(wc -c <"$OUT/$name.linux") bytes, exit status $lrc)"
+}
+# The default example through standard input, then every case file by name.
+run_both default-stdin "$CASES/default.json" stdin
+for f in "$CASES"/*.json; do
+  run_both "$(basename "$f" .json)" "$f" file
+done

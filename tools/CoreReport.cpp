@@ -1,0 +1,47 @@
+// The report of a case file as plain text, from the Qt-free core alone.
+#include "tools/CoreReport.h"
+
+#include <vector>
+
+#include "calc/Error.h"
+#include "calc/TimberCalc.h"
+#include "ui/InputRules.h"
+#include "ui/ReportText.h"
+#if __has_include("ui/CaseFile.h")
+#include "ui/CaseFile.h"
+#else
+#include "cli/CaseFile.h"
+#endif
+
+int PrintCaseReports(const std::string& Json, std::string& Out, std::string& Err) {
+    std::vector<TTimberInput> inputs;
+    try {
+        bool isArray = false;
+        const std::vector<TCase> cases = ReadCaseFile(Json, isArray);
+        inputs.resize(cases.size());
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            try {
+                ReadInputTexts(cases[i].Texts, inputs[i]);
+            } catch (const EError& e) {
+                if (!isArray) throw;
+                throw EError("Slučaj " + std::to_string(i + 1) + ": " + e.what());
+            }
+        }
+    } catch (const EError& e) {
+        Err = e.what();
+        return 2;
+    }
+
+    bool allPass = true;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        TTimberRes res;
+        TReport lines;
+        CalculateTimber(inputs[i], res, lines);
+        allPass = allPass && Passes(res.EtaMax);
+        if (i > 0) Out += '\n';
+        for (const std::string& l : ReportMemoLines(lines)) Out.append(l).push_back('\n');
+        Out += '\n';
+        for (const std::string& l : ResultListLines(res)) Out.append(l).push_back('\n');
+    }
+    return allPass ? 0 : 1;
+}
