@@ -24,6 +24,12 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
+class TCanvas;
+
+// Sets up the application object for the window: number and date locale,
+// the application's name, the program's fonts. Call once after constructing
+// the QApplication.
+void PrepareApplication();
 
 class TFrmMain : public QMainWindow {
     Q_OBJECT
@@ -53,8 +59,17 @@ public:
     TInputTexts InputTexts() const;
     void SetInputTexts(const TInputTexts& T);
 
-    // The picture the figure view shows: the selected figure or the hint.
-    QImage FigureImage() const;
+    // The picture the figure view shows: the selected figure or the hint,
+    // 800 × 330 layout pixels drawn at PixelRatio device pixels each.
+    QImage FigureImage(double PixelRatio = 1) const;
+
+    // Where a window whose client area is Client, framed by Frame, goes in
+    // Area: no larger than the area (but not below MinClient), centred, and
+    // its frame's top left inside the area.
+    static QRect FitIntoArea(const QSize& Client, const QMargins& Frame, const QRect& Area,
+                             const QSize& MinClient);
+    // Places the window on its screen's available area by FitIntoArea.
+    void PlaceOnScreen();
 
     // The error box: one message, error icon, one OK button.
     virtual void ShowError(const QString& Message);
@@ -117,6 +132,7 @@ public:
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
 
 private:
     void AddSection(const char* Caption);
@@ -126,6 +142,10 @@ private:
     QCheckBox* AddCheck(const char* Name, const char* Caption, bool Ticked);
     QLineEdit* NumEdit(TNumField Field) const;
     void PaintInputColumn(const QRect& Area);
+    static void DrawFigureHint(TCanvas& Canvas);
+    void FitResultsList();
+
+    bool Placed = false; // checked on the screen once, when first shown
 
     // A caption, unit or section title of the input column. The column paints
     // them itself, as lightweight labels and bevels without a widget of their

@@ -13,7 +13,14 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCursor>
@@ -23,6 +30,7 @@
 
 #include "markup/ReportLines.h"
 #include "ui/MainForm.h"
+#include "word/DesktopOpen.h"
 
 // Readable failure messages for Qt values.
 void PrintTo(const QString& S, std::ostream* Os) { *Os << '"' << S.toStdString() << '"'; }
@@ -48,9 +56,11 @@ public:
         TTimberInput Input;
     };
     std::vector<TExportCall> Exports;
+    bool RealExport = false;  // the real export instead of the record
     std::string ExportError;  // raised as EError when not empty
     bool ExportOpens = true;
     TWordExportResult ExportReport() override {
+        if (RealExport) return TFrmMain::ExportReport();
         const QCursor* cursor = QApplication::overrideCursor();
         Exports.push_back({Calculated, LbResults->count(),
                            cursor != nullptr && cursor->shape() == Qt::WaitCursor, Input});
@@ -496,13 +506,84 @@ TEST_F(Window, WordErrorIsShownWithItsPrefixAndTheResultStays) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(Window, DocumentThatCannotBeOpenedIsNamed) {
+TEST_F(Window, DocumentThatCannotBeOpenedIsAnErrorNamingIt) {
     Frm->ExportOpens = false;
     QTest::mouseClick(Frm->BtnWord, Qt::LeftButton);
-    ASSERT_EQ(Frm->Notices.size(), 1);
-    EXPECT_TRUE(Frm->Notices[0].contains(U("Proračun - Greda G1.docx"))) << Frm->Notices[0].toStdString();
-    EXPECT_TRUE(Frm->Errors.isEmpty());
+    EXPECT_EQ(Frm->Errors, QStringList{U("Greška pri izvozu u Word:\r\nDokument nije moguće otvoriti.\r\n"
+                                         "Spremljen je u: /tmp/x/Proračun - Greda G1.docx")});
+    EXPECT_TRUE(Frm->Notices.isEmpty());
 }
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// The real export and the real opener, with a stand-in for xdg-open first on
+// the search path that records its argument and ends with a given code.
+class RealOpener : public Window {
+protected:
+    void SetUp() override {
+        Window::SetUp();
+        ASSERT_TRUE(Bin.isValid() && Temp.isValid());
+        OldPath = qgetenv("PATH");
+        OldTemp = qgetenv("TMPDIR");
+        qputenv("PATH", Bin.path().toUtf8() + ":" + OldPath);
+        qputenv("TMPDIR", Temp.path().toUtf8());
+        Frm->RealExport = true;
+    }
+    void TearDown() override {
+        qputenv("PATH", OldPath);
+        if (OldTemp.isNull()) qunsetenv("TMPDIR"); else qputenv("TMPDIR", OldTemp);
+        Window::TearDown();
+    }
+    void FakeOpener(const QString& Body) {
+        QFile f(Bin.filePath("xdg-open"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("#!/bin/sh\nprintf '%s' \"$1\" > '" + Bin.filePath("arg") + "'\n" + Body + "\n").toUtf8());
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QString OpenedArg() const {
+        QFile f(Bin.filePath("arg"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    QTemporaryDir Bin, Temp;
+    QByteArray OldPath, OldTemp;
+};
+
+TEST_F(RealOpener, FailingOpenerGivesTheErrorBoxWithTheSavedPath) {
+    FakeOpener("exit 3");
+    QTest::mouseClick(Frm->BtnWord, Qt::LeftButton);
+    ASSERT_EQ(Frm->Errors.size(), 1);
+    const QString path = OpenedArg();
+    EXPECT_TRUE(path.startsWith(Temp.path() + "/lamvera-dokument-")) << path.toStdString();
+    EXPECT_TRUE(path.endsWith(U("/Proračun - Greda G1.docx"))) << path.toStdString();
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(Frm->Errors[0], U("Greška pri izvozu u Word:\r\nDokument nije moguće otvoriti.\r\nSpremljen je u: ") +
+                                  path);
+    EXPECT_TRUE(Frm->Notices.isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(RealOpener, SucceedingOpenerShowsNoBox) {
+    FakeOpener("exit 0");
+    QTest::mouseClick(Frm->BtnWord, Qt::LeftButton);
+    EXPECT_TRUE(Frm->Errors.isEmpty()) << Frm->Errors.join(";").toStdString();
+    EXPECT_TRUE(Frm->Notices.isEmpty());
+    EXPECT_TRUE(QFile::exists(OpenedArg()));
+}
+
+TEST_F(RealOpener, OpenerStillRunningHasFoundItsApplicationAndGoesOn) {
+    // Some desktops run the application in the opener's foreground.
+    FakeOpener("sleep 2; touch '" + Bin.filePath("finished") + "'");
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(OpenOnDesktop(Temp.filePath("a.docx"), 300));
+    EXPECT_LT(timer.elapsed(), 1500);
+    EXPECT_FALSE(QFile::exists(Bin.filePath("finished")));
+    // The opener was not ended with the wait.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Bin.filePath("finished")), 5000);
+    FakeOpener("exit 4");
+    EXPECT_FALSE(OpenOnDesktop(Temp.filePath("a.docx"), 300));
+}
+#endif
 
 TEST_F(Window, ScreenshotAfterCalculating) {
     Frm->show();
@@ -515,6 +596,227 @@ TEST_F(Window, ScreenshotAfterCalculating) {
     Frm->SbInput->verticalScrollBar()->setValue(Frm->SbInput->verticalScrollBar()->maximum());
     ClickListRow(2);
     EXPECT_TRUE(Frm->grab().toImage().save(QDir(LAMVERA_TEST_OUTPUT).filePath("window_scrolled.png")));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Tried as a user would
+
+namespace {
+
+// One notch of the wheel over the middle of W (negative: towards the user).
+void Wheel(QWidget* W, int Notches) {
+    const QPointF pos = QRectF(W->rect()).center();
+    QWheelEvent e(pos, W->mapToGlobal(pos), QPoint(), QPoint(0, 120 * Notches), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(W, &e);
+}
+
+TEST_F(Window, WheelTurnsOnlyAFocusedDropDownAndScrollsTheColumnOtherwise) {
+    ShowActive();
+    Frm->EdElement->setFocus();
+    QScrollBar* bar = Frm->SbInput->verticalScrollBar();
+    bar->setValue(0);
+    Retype(Frm->EdFmk, "30");
+    for (QComboBox* combo : {Frm->CbMaterial, Frm->CbServiceClass, Frm->CbLoadDuration}) {
+        EXPECT_EQ(combo->focusPolicy(), Qt::StrongFocus) << combo->objectName().toStdString();
+        const int index = combo->currentIndex();
+        const int before = bar->value();
+        Wheel(combo, -1);
+        EXPECT_EQ(combo->currentIndex(), index) << combo->objectName().toStdString();
+        EXPECT_GT(bar->value(), before) << combo->objectName().toStdString();
+        Wheel(combo, 1);
+        EXPECT_EQ(bar->value(), before);
+    }
+    EXPECT_EQ(Frm->EdFmk->text(), "30");
+    EXPECT_EQ(Frm->EdKMod->text(), "0,80");
+
+    // With the focus the wheel chooses, and the choice fills in as a click does.
+    Frm->CbLoadDuration->setFocus();
+    Wheel(Frm->CbLoadDuration, -1);
+    EXPECT_EQ(Frm->CbLoadDuration->currentText(), "kratkotrajno");
+    EXPECT_EQ(Frm->EdKMod->text(), "0,90");
+}
+
+TEST_F(Window, ChoosingTheSameItemAgainFillsItsValuesAgain) {
+    Calculate();
+    Retype(Frm->EdFmk, "30");
+    Retype(Frm->EdGammaM, "1,5");
+    Calculate();
+    Choose(Frm->CbMaterial, "C24");
+    EXPECT_EQ(Frm->EdFmk->text(), "24,0");
+    EXPECT_EQ(Frm->EdGammaM->text(), "1,30");
+    EXPECT_FALSE(Frm->Calculated);
+
+    Retype(Frm->EdKMod, "0,5");
+    Choose(Frm->CbLoadDuration, "srednjetrajno");
+    EXPECT_EQ(Frm->EdKMod->text(), "0,80");
+    Retype(Frm->EdKMod, "0,5");
+    Choose(Frm->CbServiceClass, "1");
+    EXPECT_EQ(Frm->EdKMod->text(), "0,80");
+}
+
+TEST_F(Window, TabWrappingToTheFirstFieldScrollsItIntoView) {
+    ShowActive();
+    QScrollBar* bar = Frm->SbInput->verticalScrollBar();
+    Frm->LbResults->setFocus();
+    bar->setValue(bar->maximum());
+    for (int i = 0; i < 4 && QApplication::focusWidget() != Frm->EdElement; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Frm->EdElement);
+    const QRect visible(QPoint(0, bar->value()), Frm->SbInput->viewport()->size());
+    EXPECT_TRUE(visible.contains(Frm->EdElement->geometry())) << bar->value();
+}
+
+TEST_F(Window, F9AndCtrlReturnCalculateFromAnywhere) {
+    ShowActive();
+    struct TCase {
+        QWidget* Focus;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+    };
+    const std::vector<TCase> cases = {{Frm->EdKMod, Qt::Key_F9, {}},
+                                      {Frm->CbMaterial, Qt::Key_F9, {}},
+                                      {Frm->LbResults, Qt::Key_F9, {}},
+                                      {Frm->EdElement, Qt::Key_Return, Qt::ControlModifier},
+                                      {Frm->MemoReport, Qt::Key_Return, Qt::ControlModifier},
+                                      {Frm->ChkLTB, Qt::Key_Enter, Qt::ControlModifier}};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        QTest::keyClicks(Frm->EdTd, "0"); // drops any result
+        ASSERT_FALSE(Frm->Calculated);
+        cases[i].Focus->setFocus();
+        QTest::keyClick(cases[i].Focus, cases[i].Key, cases[i].Modifiers);
+        EXPECT_TRUE(Frm->Calculated) << i;
+        EXPECT_EQ(Frm->LbResults->count(), 11) << i;
+    }
+    EXPECT_TRUE(Frm->Errors.isEmpty());
+}
+
+int VisibleRows(QListWidget* List) {
+    int rows = 0;
+    for (int i = 0; i < List->count(); ++i)
+        rows += List->viewport()->rect().contains(List->visualItemRect(List->item(i))) ? 1 : 0;
+    return rows;
+}
+
+TEST_F(Window, ATallerWindowGrowsTheListFirstUntilEveryLineShows) {
+    Frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+    Calculate();
+    ASSERT_EQ(Frm->LbResults->count(), 11);
+    EXPECT_EQ(Frm->LbResults->height(), 150);
+    EXPECT_LT(VisibleRows(Frm->LbResults), 11); // the design height cuts the summary line
+    const int memo = Frm->MemoReport->height();
+
+    Frm->resize(1210, 823);
+    QTRY_COMPARE(Frm->LbResults->height(), 153);
+    QTRY_COMPARE(Frm->MemoReport->height(), memo);
+
+    Frm->resize(1210, 1000);
+    QTRY_VERIFY(Frm->LbResults->height() > 153);
+    QTRY_COMPARE(Frm->PnlFigure->y(), Frm->LbResults->height());
+    EXPECT_EQ(VisibleRows(Frm->LbResults), 11);
+    EXPECT_GT(Frm->MemoReport->height(), memo);
+    EXPECT_LT(Frm->LbResults->height(), 150 + 180);
+
+    // A shorter list and a smaller window give the height back.
+    QTest::keyClicks(Frm->EdTd, "0");
+    QTRY_COMPARE(Frm->LbResults->height(), 150);
+    Calculate();
+    Frm->resize(1210, 820);
+    QTRY_COMPARE(Frm->LbResults->height(), 150);
+    QTRY_COMPARE(Frm->MemoReport->height(), memo);
+}
+
+TEST_F(Window, CaptionIsExactlyTheDocumentsAndCaptionsAreBoldTahoma) {
+    // No display name is set, which the platform would append to the
+    // caption: the display name follows the application's name.
+    const QString name = QApplication::applicationName();
+    EXPECT_EQ(name, "Lamvera - EC5");
+    QApplication::setApplicationName("probe");
+    EXPECT_EQ(QApplication::applicationDisplayName(), "probe");
+    QApplication::setApplicationName(name);
+    Frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+    EXPECT_EQ(Frm->windowHandle()->title(), U("Proračun drvenog presjeka - HRN EN 1995-1-1 (Eurokod 5)"));
+
+    EXPECT_TRUE(QFontDatabase::styles("Tahoma").contains("Bold")) << QFontDatabase::styles("Tahoma").join(",").toStdString();
+    const QFontInfo bold(Frm->BtnCalc->font());
+    EXPECT_EQ(bold.family(), "Tahoma");
+    EXPECT_EQ(bold.styleName(), "Bold");
+    const QFontInfo normal(Frm->BtnWord->font());
+    EXPECT_EQ(normal.family(), "Tahoma");
+    EXPECT_FALSE(normal.bold());
+}
+
+TEST(Placement, TheWindowFitsIntoTheAvailableArea) {
+    struct TCase {
+        QRect Area;
+        QRect Expected;
+    };
+    const QMargins frame(4, 30, 4, 4);
+    const QSize min(600, 500);
+    const std::vector<TCase> cases = {
+        // Room to spare: centred.
+        {QRect(0, 0, 1920, 1040), QRect(351 + 4, 93 + 30, 1210, 820)},
+        // A laptop screen under a panel: the height shrinks, the title bar shows.
+        {QRect(0, 0, 1366, 728), QRect(74 + 4, 30, 1210, 694)},
+        // A second screen to the right, with a panel on top.
+        {QRect(1920, 32, 1280, 992), QRect(1920 + 31 + 4, 32 + 69 + 30, 1210, 820)},
+        // Smaller than the window in both directions.
+        {QRect(0, 0, 1024, 600), QRect(4, 30, 1016, 566)},
+        // Smaller than the window can be: its top left stays on the screen.
+        {QRect(0, 0, 480, 400), QRect(4, 30, 600, 500)},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(TFrmMain::FitIntoArea(QSize(1210, 820), frame, c.Area, min), c.Expected) << c.Area.width();
+}
+
+// Run on a 1366 × 768 screen at scale 1,5 (a CTest entry of its own).
+class SmallScreen : public Window {
+protected:
+    void SetUp() override {
+        const QScreen* s = QGuiApplication::primaryScreen();
+        if (s->size() != QSize(1366, 768)) GTEST_SKIP() << "needs the 1366 x 768 test screen";
+        Window::SetUp();
+    }
+};
+
+TEST_F(SmallScreen, TheWindowStaysInsideTheScreenAndShrinksToFit) {
+    const QRect area = Frm->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(Frm->geometry()));
+    Frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+    QTRY_VERIFY(area.contains(Frm->frameGeometry()));
+    EXPECT_EQ(Frm->width(), 1210);
+    EXPECT_LT(Frm->height(), 768);
+    EXPECT_GE(Frm->frameGeometry().top(), area.top());
+}
+
+TEST_F(SmallScreen, TheFigureIsDrawnAtTheDevicePixelRatio) {
+    Frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+    Calculate();
+    ASSERT_EQ(Frm->PbFigure->devicePixelRatioF(), 1.5);
+    const QImage sharp = Frm->FigureImage(1.5);
+    EXPECT_EQ(sharp.size(), QSize(1200, 495));
+    EXPECT_EQ(sharp.devicePixelRatio(), 1.5);
+    // Not the 800 × 330 picture stretched: drawn anew on the finer grid, and
+    // the same picture when brought back to 800 × 330.
+    const QImage plain = Frm->FigureImage(1);
+    const QImage stretched = plain.scaled(1200, 495).convertToFormat(sharp.format());
+    EXPECT_NE(sharp, stretched);
+    const QImage back = sharp.scaled(800, 330, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double sum = 0;
+    for (int y = 0; y < 330; ++y)
+        for (int x = 0; x < 800; ++x) sum += std::abs(qGray(back.pixel(x, y)) - qGray(plain.pixel(x, y)));
+    EXPECT_LT(sum / (800.0 * 330.0), 12.0);
+    // What the view shows is that picture.
+    QImage shown = Frm->PbFigure->grab().toImage().convertToFormat(sharp.format());
+    shown.setDevicePixelRatio(1.5);
+    EXPECT_EQ(shown.size(), sharp.size());
+    EXPECT_EQ(shown, sharp);
 }
 
 } // namespace
