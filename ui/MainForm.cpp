@@ -94,9 +94,6 @@ void PrepareApplication() {
 
 TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     SetDecimalSeparator(',');
-    Calculated = false;
-    SelectedFigure = 0;
-
     setWindowTitle(Q("Proračun drvenog presjeka - HRN EN 1995-1-1 (Eurokod 5)"));
     resize(WindowWidth, WindowHeight);
     PlaceOnScreen();
@@ -107,9 +104,19 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     auto* columns = new QHBoxLayout(central);
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(0);
+    columns->addWidget(BuildInputColumn(central));
+    columns->addWidget(BuildResultArea(central), 1);
+    WireHandlers();
+    ApplyDefaults();
+}
 
-    // Input column.
-    SbInput = new QScrollArea(central);
+TFrmMain::~TFrmMain() = default;
+
+// The input column: a scroll box of captioned rows in the order of the
+// reading, the two command buttons and the note, the rows filled with the
+// worked example's texts.
+QWidget* TFrmMain::BuildInputColumn(QWidget* Parent) {
+    SbInput = new QScrollArea(Parent);
     SbInput->setObjectName("SbInput");
     SbInput->setFixedWidth(InputColumnWidth);
     SbInput->setFrameShape(QFrame::NoFrame);
@@ -123,7 +130,7 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     SbInput->setWidget(SbContent);
     SbContent->installEventFilter(this);
 
-    // The worked example the window opens with; the handlers below fill the
+    // The worked example the window opens with; ApplyDefaults fills the
     // material values, γ_M and k_mod from the preselected choices once more.
     const TInputTexts d = DefaultInputTexts();
     NextTop = 6;
@@ -185,7 +192,9 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     SetTextColor(LblNote, 128, 128, 128);
 
     SbContent->setFixedSize(InputContentWidth, NextTop + LblNote->height());
-    columns->addWidget(SbInput);
+    NumEdits = {EdB,     EdH,    EdFmk,   EdFt0k, EdFt90k,  EdFc0k, EdFc90k, EdFvk,
+                EdE0Mean, EdE005, EdRhoK, EdKMod, EdGammaM, EdKCr,  EdKm,    EdNd,
+                EdMyd,   EdVzd,  EdTd,    EdFt90d, EdLt90,  EdLcy,  EdLcz,   EdLef};
 
     // Drop-down contents and preselections, set before the handlers are wired.
     for (const TMaterial& m : Materials) CbMaterial->addItem(Q(m.Name));
@@ -195,9 +204,13 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     CbServiceClass->setCurrentIndex(d.ServiceClass);
     for (const char* name : LoadDurationNames) CbLoadDuration->addItem(Q(name));
     CbLoadDuration->setCurrentIndex(d.LoadDuration);
+    return SbInput;
+}
 
-    // Result area.
-    PnlRight = new QWidget(central);
+// The result area: the results list, the figure view and the report memo,
+// stacked; the memo takes the height the other two leave.
+QWidget* TFrmMain::BuildResultArea(QWidget* Parent) {
+    PnlRight = new QWidget(Parent);
     PnlRight->setObjectName("PnlRight");
     auto* rows = new QVBoxLayout(PnlRight);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -234,12 +247,11 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     MemoReport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoReport->setFont(ProgramFont("Courier New", 9));
     rows->addWidget(MemoReport, 1);
-    columns->addWidget(PnlRight, 1);
+    return PnlRight;
+}
 
-    NumEdits = {EdB,     EdH,    EdFmk,   EdFt0k, EdFt90k,  EdFc0k, EdFc90k, EdFvk,
-                EdE0Mean, EdE005, EdRhoK, EdKMod, EdGammaM, EdKCr,  EdKm,    EdNd,
-                EdMyd,   EdVzd,  EdTd,    EdFt90d, EdLt90,  EdLcy,  EdLcz,   EdLef};
-
+// Handlers of the controls, the focus tracking of the column and the keys.
+void TFrmMain::WireHandlers() {
     // The fill-in runs on every choice the user makes, also of the item
     // already shown, so choosing a class again restores its table values.
     connect(CbMaterial, &QComboBox::activated, this, &TFrmMain::CbMaterialChange);
@@ -259,12 +271,15 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
                                     QKeySequence(Qt::CTRL | Qt::Key_Enter)})
         connect(new QShortcut(key, this), &QShortcut::activated, this, &TFrmMain::BtnCalcClick);
     PnlRight->installEventFilter(this);
+}
 
+// The worked example's material values, γ_M and k_mod, filled in from the
+// preselected choices as the handlers would. No calculation runs.
+void TFrmMain::ApplyDefaults() {
     CbMaterialChange();
     KModChange();
 }
 
-TFrmMain::~TFrmMain() = default;
 
 void TFrmMain::AddSection(const char* Caption) {
     NextTop += 6;
@@ -382,16 +397,6 @@ void TFrmMain::KModChange() {
 
 // ---------------------------------------------------------------------------
 // Reading
-
-double TFrmMain::ReadNum(QLineEdit* Edit, const std::string& FieldName) {
-    try {
-        return ReadNumField(Edit->text().toStdString(), FieldName);
-    } catch (const EError&) {
-        SbInput->ensureWidgetVisible(Edit);
-        Edit->setFocus();
-        throw;
-    }
-}
 
 void TFrmMain::ReadInput(TTimberInput& Target) {
     try {

@@ -38,23 +38,6 @@ public:
     explicit TFrmMain(QWidget* Owner = nullptr);
     ~TFrmMain() override;
 
-    // Fill-in handlers: run the rules of InputRules on the fields.
-    void CbMaterialChange();
-    void ChkGlulamClick();
-    void KModChange();
-
-    // Commands and the result views.
-    void DataChanged();
-    void BtnCalcClick();
-    void BtnWordClick();
-    void ShowResults();
-    void LbResultsClick();
-    void PbFigurePaint();
-
-    // Reads the fields; on a number error focuses that edit and raises it again.
-    double ReadNum(QLineEdit* Edit, const std::string& FieldName);
-    void ReadInput(TTimberInput& Target);
-
     // The fields' texts and choices, and writing them back (only what differs).
     TInputTexts InputTexts() const;
     void SetInputTexts(const TInputTexts& T);
@@ -71,12 +54,53 @@ public:
     // Places the window on its screen's available area by FitIntoArea.
     void PlaceOnScreen();
 
+protected:
+    // The boxes and the export, replaced in the tests.
     // The error box: one message, error icon, one OK button.
     virtual void ShowError(const QString& Message);
     // An information box, one OK button.
     virtual void ShowNotice(const QString& Message);
     // Writes the result on show as a Word document and opens it (ExportToWord).
     virtual TWordExportResult ExportReport();
+
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+
+private:
+    // The tests' view of the controls and the state.
+    friend struct TFrmMainTestAccess;
+
+    // Construction, step by step.
+    QWidget* BuildInputColumn(QWidget* Parent);
+    QWidget* BuildResultArea(QWidget* Parent);
+    void WireHandlers();
+    void ApplyDefaults();
+    void AddSection(const char* Caption);
+    QLineEdit* AddEdit(const char* Name, const char* Caption, const std::string& Default,
+                       const char* Unit, bool Wide);
+    QComboBox* AddCombo(const char* Name, const char* Caption);
+    QCheckBox* AddCheck(const char* Name, const char* Caption, bool Ticked);
+
+    // Fill-in handlers: run the rules of InputRules on the fields.
+    void CbMaterialChange();
+    void ChkGlulamClick();
+    void KModChange();
+
+    // Commands and the result views.
+    void DataChanged();
+    void BtnCalcClick();
+    void BtnWordClick();
+    void ShowResults();
+    void LbResultsClick();
+    void PbFigurePaint();
+    void FitResultsList();
+    static void DrawFigureHint(TCanvas& Canvas);
+    void PaintInputColumn(const QRect& Area);
+
+    // Reads the fields into Target; on a number error focuses that edit and
+    // raises the error again.
+    void ReadInput(TTimberInput& Target);
+    QLineEdit* NumEdit(TNumField Field) const;
 
     // Result state.
     TReport Report;
@@ -130,23 +154,6 @@ public:
     QWidget* PbFigure = nullptr;
     QPlainTextEdit* MemoReport = nullptr;
 
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
-    void showEvent(QShowEvent* Event) override;
-
-private:
-    void AddSection(const char* Caption);
-    QLineEdit* AddEdit(const char* Name, const char* Caption, const std::string& Default,
-                       const char* Unit, bool Wide);
-    QComboBox* AddCombo(const char* Name, const char* Caption);
-    QCheckBox* AddCheck(const char* Name, const char* Caption, bool Ticked);
-    QLineEdit* NumEdit(TNumField Field) const;
-    void PaintInputColumn(const QRect& Area);
-    static void DrawFigureHint(TCanvas& Canvas);
-    void FitResultsList();
-
-    bool Placed = false; // checked on the screen once, when first shown
-
     // A caption, unit or section title of the input column. The column paints
     // them itself, as lightweight labels and bevels without a widget of their
     // own; a section title is bold navy with a lowered rule below it.
@@ -159,4 +166,5 @@ private:
 
     int NextTop = 0; // layout cursor of the input column while the window is built
     std::array<QLineEdit*, NumFieldCount> NumEdits{}; // the number edits by TNumField
+    bool Placed = false; // checked on the screen once, when first shown
 };

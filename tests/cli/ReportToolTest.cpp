@@ -32,11 +32,11 @@ TRun RunTool(const std::string& Stdin, const QStringList& Args = {}) {
 
 TEST(ReportTool, DefaultCasePrintsTheWindowsMemoAndList) {
     TFrmMain window;
-    window.BtnCalc->click();
-    std::string expected = window.MemoReport->toPlainText().toStdString() + "\n\n";
-    for (int i = 0; i < window.LbResults->count(); ++i)
-        expected += window.LbResults->item(i)->text().toStdString() + "\n";
-    ASSERT_GT(window.LbResults->count(), 3);
+    window.findChild<QPushButton*>("BtnCalc")->click();
+    const auto* list = window.findChild<QListWidget*>("LbResults");
+    std::string expected = window.findChild<QPlainTextEdit*>("MemoReport")->toPlainText().toStdString() + "\n\n";
+    for (int i = 0; i < list->count(); ++i) expected += list->item(i)->text().toStdString() + "\n";
+    ASSERT_GT(list->count(), 3);
 
     const TRun run = RunTool("{}");
     EXPECT_EQ(run.Exit, 0);
