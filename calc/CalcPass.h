@@ -5,7 +5,9 @@
 
 #include "calc/TimberCalc.h"
 
+#include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,14 +33,40 @@ struct TCalcPass {
     double Ht = 0, Bt = 0;     // larger and smaller side for torsion, mm
     double WTor = 0;           // torsional section modulus, mm³
     std::string BucklingPoint; // point of the flexural-buckling section
-    double TermM = 0;          // bending term t_m of 6.2.4, reused by 6.23 / 6.24
+
+    // Terms of the combined checks, computed with their utilisations.
+    double TermT = 0;   // σ_t,0,d / (k_h,t · f_t,0,d) of 6.17
+    double TermM = 0;   // σ_m,y,d / (k_h,m · f_m,d) of 6.17, 6.19, 6.23 and 6.24
+    double TermC = 0;   // (σ_c,0,d / f_c,0,d)² of 6.19
+    double TermLtb = 0; // (σ_m,y,d / (k_crit · f_m,d))² of 6.35
+    double TermTor = 0; // τ_tor,d / (k_shape · f_v,d) of torsion with shear
+    double TermV = 0;   // (τ_d / f_v,d)² of torsion with shear
+
+    int PointCounter = 0;      // number of the last point of section 5
+    std::size_t NextCheck = 0; // index in Res.Checks of the next check the report prints
 };
+
+// Values and checks (CheckValues.cpp).
+// Every value of the pass, then every check with its utilisation appended to
+// Res.Checks in report order; writes no report line.
+void EvaluatePass(TCalcPass& P);
+// The next check of Res.Checks that the report prints: TakeCheck moves past it.
+const TCheck& PeekCheck(const TCalcPass& P);
+const TCheck& TakeCheck(TCalcPass& P);
 
 // Report frame (TimberCalc.cpp).
 // Joins the pieces of one report line with a single allocation.
 std::string Cat(std::initializer_list<std::string_view> Pieces);
-std::string NextPoint();
+// The verdict line "Label = η ≤ 1,00   ⇒   verdict".
 void AddVerdict(const std::string& Label, double Eta);
+// The verdict line of the next check: "Label = η ≤ 1,00   ⇒   verdict".
+const TCheck& WriteVerdict(TCalcPass& P, const std::string& Label);
+// The condition of a single-action check, its substituted values and its
+// verdict: "Intro", "Formula", then "σ ≤ [k × ]f[ = k·f] N/mm²" with the stress
+// and strength to Digits decimals and the factor, when there is one, to 3.
+const TCheck& WriteCondition(TCalcPass& P, const char* Intro, const char* Formula, double Stress,
+                             std::optional<double> Factor, double Strength, int Digits,
+                             const char* Verdict);
 
 // Section properties, design strengths and size factors (SectionValues.cpp).
 void ComputeSectionValues(TCalcPass& P);

@@ -6,8 +6,7 @@
 
 void WriteTensionBending(TCalcPass& P) {
     const TTimberRes& R = P.Res;
-    const std::string point = NextPoint();
-    AddH3(Cat({point, " Kombinacija vlaka i savijanja: +N i M_{y} (6.2.3)"}));
+    AddH3(Cat({PeekCheck(P).Point, " Kombinacija vlaka i savijanja: +N i M_{y} (6.2.3)"}));
     AddPI(8);
     AddTX("Ukupno normalno naprezanje na rubnim vlaknima presjeka (superpozicija):");
     const double sMax = R.SigmaT0d + R.SigmaMyd, sMin = R.SigmaT0d - R.SigmaMyd;
@@ -18,25 +17,21 @@ void WriteTensionBending(TCalcPass& P) {
                " N/mm^{2}"}));
     AddTX("Uvjet nosivosti (izraz 6.17; izraz 6.18 nije mjerodavan jer je M_{z,d} = 0):");
     AddFX("~s_{t,0,d} / (k_{h,t} ~x f_{t,0,d}) + ~s_{m,y,d} / (k_{h,m} ~x f_{m,d}) ~< 1");
-    const double tt = R.SigmaT0d / (R.KhT * R.Ft0d);
-    const double tm = R.SigmaMyd / (R.KhM * R.Fmd);
-    const double eta = tt + tm;
+    const double eta = PeekCheck(P).Eta;
     AddFX(Cat({st, " / (", FixStr(R.KhT, 3), " ~x ", FixStr(R.Ft0d, 2), ") + ", sm, " / (",
-               FixStr(R.KhM, 3), " ~x ", FixStr(R.Fmd, 2), ") = ", FixStr(tt, 3), " + ",
-               FixStr(tm, 3), " = ", FixStr(eta, 3)}));
-    AddVerdict("~h", eta);
+               FixStr(R.KhM, 3), " ~x ", FixStr(R.Fmd, 2), ") = ", FixStr(P.TermT, 3), " + ",
+               FixStr(P.TermM, 3), " = ", FixStr(eta, 3)}));
+    WriteVerdict(P, "~h");
     if (sMin < 0)
         AddNT(Cat(
             {"Napomena: na jednom rubu presjeka javlja se tlačno naprezanje ~s_{min} = ",
              FixStr(sMin, 2),
              " N/mm^{2}; ono je manje od naprezanja čistog savijanja koje je već provjereno."}));
-    AppendCheck(P.Res, point, "Vlak + savijanje (+N, M_y)", "6.2.3", eta, 8);
 }
 
 void WriteCompressionBending(TCalcPass& P) {
     const TTimberRes& R = P.Res;
-    const std::string point = NextPoint();
-    AddH3(Cat({point, " Kombinacija tlaka i savijanja: -N i M_{y} (6.2.4)"}));
+    AddH3(Cat({PeekCheck(P).Point, " Kombinacija tlaka i savijanja: -N i M_{y} (6.2.4)"}));
     AddPI(9);
     AddTX("Ukupno normalno naprezanje na rubnim vlaknima presjeka (superpozicija):");
     const double sComp = -R.SigmaC0d - R.SigmaMyd, sTens = -R.SigmaC0d + R.SigmaMyd;
@@ -47,23 +42,17 @@ void WriteCompressionBending(TCalcPass& P) {
                " N/mm^{2}"}));
     AddTX("Uvjet nosivosti presjeka (izraz 6.19; izraz 6.20 nije mjerodavan jer je M_{z,d} = 0):");
     AddFX("(~s_{c,0,d} / f_{c,0,d})^{2} + ~s_{m,y,d} / (k_{h,m} ~x f_{m,d}) ~< 1");
-    const double ratio = R.SigmaC0d / R.Fc0d;
-    const double tc = ratio * ratio;
-    P.TermM = R.SigmaMyd / (R.KhM * R.Fmd);
-    const double eta = tc + P.TermM;
     AddFX(Cat({"(", sc, " / ", FixStr(R.Fc0d, 2), ")^{2} + ", sm, " / (", FixStr(R.KhM, 3), " ~x ",
-               FixStr(R.Fmd, 2), ") = ", FixStr(tc, 3), " + ", FixStr(P.TermM, 3), " = ",
-               FixStr(eta, 3)}));
-    AddVerdict("~h", eta);
-    AppendCheck(P.Res, point, "Tlak + savijanje (-N, M_y)", "6.2.4", eta, 9);
+               FixStr(R.Fmd, 2), ") = ", FixStr(P.TermC, 3), " + ", FixStr(P.TermM, 3), " = ",
+               FixStr(PeekCheck(P).Eta, 3)}));
+    WriteVerdict(P, "~h");
 }
 
 void WriteStabilityCompressionBending(TCalcPass& P) {
     const TTimberRes& R = P.Res;
     const TTimberInput& In = P.In;
     // One point for the whole section; no picture (figure 9 was shown just before).
-    const std::string point = NextPoint();
-    AddH3(Cat({point, " Stabilnost: tlak i savijanje (6.3.2, izrazi 6.23 i 6.24)"}));
+    AddH3(Cat({PeekCheck(P).Point, " Stabilnost: tlak i savijanje (6.3.2, izrazi 6.23 i 6.24)"}));
     AddTX(Cat({"Koeficijenti izvijanja k_{c,y} = ", FixStr(R.KcY, 3),
                " i k_{c,z} = ", FixStr(R.KcZ, 3), " određeni su u točki ", P.BucklingPoint,
                ". Faktor k_{m} = ", FixStr(In.Km, 2), " (6.1.6(2), pravokutni presjek)."}));
@@ -75,50 +64,37 @@ void WriteStabilityCompressionBending(TCalcPass& P) {
     const std::string fc = FixStr(R.Fc0d, 2), fm = FixStr(R.Fmd, 2), khm = FixStr(R.KhM, 3);
     AddFX("~s_{c,0,d} / (k_{c,y} ~x f_{c,0,d}) + ~s_{m,y,d} / (k_{h,m} ~x f_{m,d}) ~< 1      "
           "(6.23)");
-    const double eta1 = R.SigmaC0d / (R.KcY * R.Fc0d) + P.TermM;
     AddFX(Cat({sc, " / (", FixStr(R.KcY, 3), " ~x ", fc, ") + ", sm, " / (", khm, " ~x ", fm,
-               ") = ", FixStr(eta1, 3)}));
-    AddVerdict("~h_{6.23}", eta1);
-    AppendCheck(P.Res, point, "Izvijanje y + savijanje", "6.3.2 (6.23)", eta1, 9);
+               ") = ", FixStr(PeekCheck(P).Eta, 3)}));
+    WriteVerdict(P, "~h_{6.23}");
 
     AddFX("~s_{c,0,d} / (k_{c,z} ~x f_{c,0,d}) + k_{m} ~x ~s_{m,y,d} / (k_{h,m} ~x f_{m,d}) ~< 1"
           "      (6.24)");
-    const double eta2 = R.SigmaC0d / (R.KcZ * R.Fc0d) + In.Km * P.TermM;
     AddFX(Cat({sc, " / (", FixStr(R.KcZ, 3), " ~x ", fc, ") + ", FixStr(In.Km, 2), " ~x ", sm,
-               " / (", khm, " ~x ", fm, ") = ", FixStr(eta2, 3)}));
-    AddVerdict("~h_{6.24}", eta2);
-    AppendCheck(P.Res, point, "Izvijanje z + savijanje", "6.3.2 (6.24)", eta2, 9);
+               " / (", khm, " ~x ", fm, ") = ", FixStr(PeekCheck(P).Eta, 3)}));
+    WriteVerdict(P, "~h_{6.24}");
 
     if (!In.CheckLTB) return;
     AddTX("Kombinacija bočno-torzijskog izvijanja i tlaka (izraz 6.35):");
     AddFX("(~s_{m,y,d} / (k_{crit} ~x f_{m,d}))^{2} + ~s_{c,0,d} / (k_{c,z} ~x f_{c,0,d}) ~< 1"
           "      (6.35)");
-    const double m = R.SigmaMyd / (R.KCrit * R.Fmd);
-    const double eta3 = m * m + R.SigmaC0d / (R.KcZ * R.Fc0d);
     AddFX(Cat({"(", sm, " / (", FixStr(R.KCrit, 3), " ~x ", fm, "))^{2} + ", sc, " / (",
-               FixStr(R.KcZ, 3), " ~x ", fc, ") = ", FixStr(eta3, 3)}));
-    AddVerdict("~h_{6.35}", eta3);
-    AppendCheck(P.Res, point, "Bočno izvijanje + tlak", "6.3.3 (6.35)", eta3, 9);
+               FixStr(R.KcZ, 3), " ~x ", fc, ") = ", FixStr(PeekCheck(P).Eta, 3)}));
+    WriteVerdict(P, "~h_{6.35}");
 }
 
 void WriteTorsionShear(TCalcPass& P) {
     const TTimberRes& R = P.Res;
-    const std::string point = NextPoint();
-    AddH3(Cat({point, " Kombinacija torzije i posmika: T i V_{z}"}));
+    AddH3(Cat({PeekCheck(P).Point, " Kombinacija torzije i posmika: T i V_{z}"}));
     AddPI(10);
     AddTX("Posmična naprezanja od torzije i od poprečne sile istodobno su velika u blizini "
           "sredine bočnih stranica presjeka pa ih treba promatrati zajedno. HRN EN 1995-1-1 ne "
           "propisuje izričit interakcijski izraz; primijenjen je izraz iz stručne literature "
           "(Harbeck & Dovalle, Structural Timber Design to Eurocode 5):");
     AddFX("~t_{tor,d} / (k_{shape} ~x f_{v,d}) + (~t_{d} / f_{v,d})^{2} ~< 1");
-    const double tT = R.TauTord / (R.KShape * R.Fvd);
-    const double v = R.TauD / R.Fvd;
-    const double tV = v * v;
-    const double eta = tT + tV;
     const std::string fv = FixStr(R.Fvd, 3);
     AddFX(Cat({FixStr(R.TauTord, 3), " / (", FixStr(R.KShape, 3), " ~x ", fv, ") + (",
-               FixStr(R.TauD, 3), " / ", fv, ")^{2} = ", FixStr(tT, 3), " + ", FixStr(tV, 3), " = ",
-               FixStr(eta, 3)}));
-    AddVerdict("~h", eta);
-    AppendCheck(P.Res, point, "Torzija + posmik (T, V_z)", "6.1.7 + 6.1.8", eta, 10);
+               FixStr(R.TauD, 3), " / ", fv, ")^{2} = ", FixStr(P.TermTor, 3), " + ",
+               FixStr(P.TermV, 3), " = ", FixStr(PeekCheck(P).Eta, 3)}));
+    WriteVerdict(P, "~h");
 }

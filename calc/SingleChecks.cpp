@@ -44,26 +44,18 @@ void ComputeTorsion(TCalcPass& P) {
 
 void WriteTension(TCalcPass& P) {
     const TTimberRes& R = P.Res;
-    const std::string point = NextPoint();
-    AddH3(Cat({point, " Čisti vlak paralelno s vlaknima (6.1.2)"}));
+    AddH3(Cat({PeekCheck(P).Point, " Čisti vlak paralelno s vlaknima (6.1.2)"}));
     AddPI(1);
     AddTX("Normalno vlačno naprezanje jednoliko je raspodijeljeno po poprečnom presjeku:");
     AddFX(Cat({"~s_{t,0,d} = N_{d} / A = ", FixStr(P.In.Nd, 2), " ~x 10^{3} / ", NumStrP(R.A),
                " = ", FixStr(R.SigmaT0d, 2), " N/mm^{2}"}));
-    const double resist = R.KhT * R.Ft0d;
-    AddTX("Uvjet nosivosti (izraz 6.1):");
-    AddFX("~s_{t,0,d} ~< k_{h,t} ~x f_{t,0,d}");
-    AddFX(Cat({FixStr(R.SigmaT0d, 2), " ", CmpSign(R.SigmaT0d, resist), " ", FixStr(R.KhT, 3),
-               " ~x ", FixStr(R.Ft0d, 2), " = ", FixStr(resist, 2), " N/mm^{2}"}));
-    const double eta = R.SigmaT0d / resist;
-    AddVerdict("~h = ~s_{t,0,d} / (k_{h,t} ~x f_{t,0,d})", eta);
-    AppendCheck(P.Res, point, "Vlak paralelno s vlaknima", "6.1.2", eta, 1);
+    WriteCondition(P, "Uvjet nosivosti (izraz 6.1):", "~s_{t,0,d} ~< k_{h,t} ~x f_{t,0,d}",
+                   R.SigmaT0d, R.KhT, R.Ft0d, 2, "~h = ~s_{t,0,d} / (k_{h,t} ~x f_{t,0,d})");
 }
 
 void WritePerpTension(TCalcPass& P) {
     const TTimberRes& R = P.Res;
-    const std::string point = NextPoint();
-    AddH3(Cat({point, " Čisti vlak okomito na vlakna (6.1.3)"}));
+    AddH3(Cat({PeekCheck(P).Point, " Čisti vlak okomito na vlakna (6.1.3)"}));
     AddPI(2);
     AddTX("Vlačna sila djeluje okomito na smjer vlakanaca i raspodijeljena je na površini "
           "b ~* l_{t,90}:");
@@ -72,58 +64,42 @@ void WritePerpTension(TCalcPass& P) {
                " = ", NumStr(area), " mm^{2}"}));
     AddFX(Cat({"~s_{t,90,d} = F_{t,90,d} / A_{t,90} = ", FixStr(std::fabs(P.In.Ft90Force), 2),
                " ~x 10^{3} / ", NumStrP(area), " = ", FixStr(R.SigmaT90d, 3), " N/mm^{2}"}));
-    AddTX("Uvjet nosivosti (izraz 6.2):");
-    AddFX("~s_{t,90,d} ~< f_{t,90,d}");
-    AddFX(Cat({FixStr(R.SigmaT90d, 3), " ", CmpSign(R.SigmaT90d, R.Ft90d), " ", FixStr(R.Ft90d, 3),
-               " N/mm^{2}"}));
-    const double eta = R.SigmaT90d / R.Ft90d;
-    AddVerdict("~h = ~s_{t,90,d} / f_{t,90,d}", eta);
+    WriteCondition(P, "Uvjet nosivosti (izraz 6.2):", "~s_{t,90,d} ~< f_{t,90,d}", R.SigmaT90d,
+                   std::nullopt, R.Ft90d, 3, "~h = ~s_{t,90,d} / f_{t,90,d}");
     AddNT("Napomena: vlačna čvrstoća okomito na vlakanca vrlo je mala i osjetljiva na pukotine. "
           "Ovakvo naprezanje u konstrukciji treba izbjegavati ili ga preuzeti pojačanjem "
           "(samourezni vijci s punim navojem, lijepljene šipke).");
-    AppendCheck(P.Res, point, "Vlak okomito na vlakna", "6.1.3", eta, 2);
 }
 
 void WriteCompression(TCalcPass& P) {
     const TTimberRes& R = P.Res;
-    const std::string point = NextPoint();
-    AddH3(Cat({point, " Čisti tlak paralelno s vlaknima (6.1.4)"}));
+    AddH3(Cat({PeekCheck(P).Point, " Čisti tlak paralelno s vlaknima (6.1.4)"}));
     AddPI(3);
     AddTX("Normalno tlačno naprezanje jednoliko je raspodijeljeno po poprečnom presjeku:");
     AddFX(Cat({"~s_{c,0,d} = |N_{d}| / A = ", FixStr(-P.In.Nd, 2), " ~x 10^{3} / ", NumStrP(R.A),
                " = ", FixStr(R.SigmaC0d, 2), " N/mm^{2}"}));
-    AddTX("Uvjet nosivosti presjeka (izraz 6.2), bez utjecaja izvijanja:");
-    AddFX("~s_{c,0,d} ~< f_{c,0,d}");
-    AddFX(Cat({FixStr(R.SigmaC0d, 2), " ", CmpSign(R.SigmaC0d, R.Fc0d), " ", FixStr(R.Fc0d, 2),
-               " N/mm^{2}"}));
-    const double eta = R.SigmaC0d / R.Fc0d;
-    AddVerdict("~h = ~s_{c,0,d} / f_{c,0,d}", eta);
-    AppendCheck(P.Res, point, "Tlak paralelno s vlaknima", "6.1.4", eta, 3);
+    WriteCondition(P, "Uvjet nosivosti presjeka (izraz 6.2), bez utjecaja izvijanja:",
+                   "~s_{c,0,d} ~< f_{c,0,d}", R.SigmaC0d, std::nullopt, R.Fc0d, 2,
+                   "~h = ~s_{c,0,d} / f_{c,0,d}");
 }
 
 void WriteBending(TCalcPass& P) {
     const TTimberRes& R = P.Res;
-    const std::string point = NextPoint();
-    AddH3(Cat({point, " Savijanje oko osi y (6.1.6)"}));
+    AddH3(Cat({PeekCheck(P).Point, " Savijanje oko osi y (6.1.6)"}));
     AddPI(5);
     AddTX("Najveće normalno naprezanje od savijanja javlja se na rubnim vlaknima presjeka "
           "(linearna raspodjela, neutralna os u težištu):");
     AddFX(Cat({"~s_{m,y,d} = M_{y,d} / W_{y} = ", FixStr(std::fabs(P.In.Myd), 2), " ~x 10^{6} / ",
                NumStrP(R.Wy), " = ", FixStr(R.SigmaMyd, 2), " N/mm^{2}"}));
-    AddTX("Uvjet nosivosti (izraz 6.11; uz M_{z,d} = 0 izrazi 6.11 i 6.12 svode se na):");
-    AddFX("~s_{m,y,d} ~< k_{h,m} ~x f_{m,d}");
-    const double resist = R.KhM * R.Fmd;
-    AddFX(Cat({FixStr(R.SigmaMyd, 2), " ", CmpSign(R.SigmaMyd, resist), " ", FixStr(R.KhM, 3),
-               " ~x ", FixStr(R.Fmd, 2), " = ", FixStr(resist, 2), " N/mm^{2}"}));
-    const double eta = R.SigmaMyd / resist;
-    AddVerdict("~h = ~s_{m,y,d} / (k_{h,m} ~x f_{m,d})", eta);
-    AppendCheck(P.Res, point, "Savijanje M_y", "6.1.6", eta, 5);
+    WriteCondition(P,
+                   "Uvjet nosivosti (izraz 6.11; uz M_{z,d} = 0 izrazi 6.11 i 6.12 svode se na):",
+                   "~s_{m,y,d} ~< k_{h,m} ~x f_{m,d}", R.SigmaMyd, R.KhM, R.Fmd, 2,
+                   "~h = ~s_{m,y,d} / (k_{h,m} ~x f_{m,d})");
 }
 
 void WriteShear(TCalcPass& P) {
     const TTimberRes& R = P.Res;
-    const std::string point = NextPoint();
-    AddH3(Cat({point, " Posmik od poprečne sile V_{z} (6.1.7)"}));
+    AddH3(Cat({PeekCheck(P).Point, " Posmik od poprečne sile V_{z} (6.1.7)"}));
     AddPI(6);
     AddTX("Utjecaj pukotina uzima se u obzir efektivnom širinom presjeka (izraz 6.13a):");
     const double bef = P.In.KCr * P.In.B;
@@ -133,19 +109,13 @@ void WriteShear(TCalcPass& P) {
     AddFX(Cat({"~t_{d} = 1,5 ~x V_{z,d} / (b_{ef} ~x h) = 1,5 ~x ", FixStr(std::fabs(P.In.Vzd), 2),
                " ~x 10^{3} / (", FixStr(bef, 1), " ~x ", FixStr(P.In.H, 0),
                ") = ", FixStr(R.TauD, 3), " N/mm^{2}"}));
-    AddTX("Uvjet nosivosti (izraz 6.13):");
-    AddFX("~t_{d} ~< f_{v,d}");
-    AddFX(
-        Cat({FixStr(R.TauD, 3), " ", CmpSign(R.TauD, R.Fvd), " ", FixStr(R.Fvd, 3), " N/mm^{2}"}));
-    const double eta = R.TauD / R.Fvd;
-    AddVerdict("~h = ~t_{d} / f_{v,d}", eta);
-    AppendCheck(P.Res, point, "Posmik V_z", "6.1.7", eta, 6);
+    WriteCondition(P, "Uvjet nosivosti (izraz 6.13):", "~t_{d} ~< f_{v,d}", R.TauD, std::nullopt,
+                   R.Fvd, 3, "~h = ~t_{d} / f_{v,d}");
 }
 
 void WriteTorsion(TCalcPass& P) {
     const TTimberRes& R = P.Res;
-    const std::string point = NextPoint();
-    AddH3(Cat({point, " Torzija (6.1.8)"}));
+    AddH3(Cat({PeekCheck(P).Point, " Torzija (6.1.8)"}));
     AddPI(7);
     AddTX("Najveće torzijsko posmično naprezanje javlja se na sredini duže stranice presjeka. "
           "Prema Saint-Venantovoj teoriji torzije pravokutnog presjeka (h - veća, b - manja "
@@ -164,12 +134,6 @@ void WriteTorsion(TCalcPass& P) {
     AddTX("Faktor oblika poprečnog presjeka (izraz 6.15):");
     AddFX(Cat({"k_{shape} = min{1 + 0,15 ~x h / b; 2,0} = min{1 + 0,15 ~x ", ratio,
                "; 2,0} = ", FixStr(R.KShape, 3)}));
-    AddTX("Uvjet nosivosti (izraz 6.14):");
-    AddFX("~t_{tor,d} ~< k_{shape} ~x f_{v,d}");
-    const double resist = R.KShape * R.Fvd;
-    AddFX(Cat({FixStr(R.TauTord, 3), " ", CmpSign(R.TauTord, resist), " ", FixStr(R.KShape, 3),
-               " ~x ", FixStr(R.Fvd, 3), " = ", FixStr(resist, 3), " N/mm^{2}"}));
-    const double eta = R.TauTord / resist;
-    AddVerdict("~h = ~t_{tor,d} / (k_{shape} ~x f_{v,d})", eta);
-    AppendCheck(P.Res, point, "Torzija T", "6.1.8", eta, 7);
+    WriteCondition(P, "Uvjet nosivosti (izraz 6.14):", "~t_{tor,d} ~< k_{shape} ~x f_{v,d}",
+                   R.TauTord, R.KShape, R.Fvd, 3, "~h = ~t_{tor,d} / (k_{shape} ~x f_{v,d})");
 }

@@ -80,8 +80,6 @@ void AddBucklingAxis(const TCalcPass& P, const std::string& Axis, double L, doub
 
 void WriteFlexuralBuckling(TCalcPass& P) {
     const TTimberRes& R = P.Res;
-    // Held apart: the stability section under compression and bending names it.
-    P.BucklingPoint = NextPoint();
     AddH3(Cat({P.BucklingPoint, " Izvijanje tlačnog štapa (6.3.2)"}));
     AddPI(4);
     AddTX(
@@ -90,22 +88,15 @@ void WriteFlexuralBuckling(TCalcPass& P) {
              (P.Mat.Glulam ? "lijepljeno lamelirano drvo" : "puno drvo"), ")."}));
     AddBucklingAxis(P, "y", P.In.Lcy, R.RadY, R.LambdaY, R.LambdaRelY, P.Ky, R.KcY);
     AddBucklingAxis(P, "z", P.In.Lcz, R.RadZ, R.LambdaZ, R.LambdaRelZ, P.Kz, R.KcZ);
-    const double kcMin = std::min(R.KcY, R.KcZ);
-    const double resist = kcMin * R.Fc0d;
-    AddTX("Uvjet stabilnosti (izrazi 6.23 i 6.24 uz ~s_{m,d} = 0):");
-    AddFX("~s_{c,0,d} ~< k_{c,min} ~x f_{c,0,d}");
-    AddFX(Cat({FixStr(R.SigmaC0d, 2), " ", CmpSign(R.SigmaC0d, resist), " ", FixStr(kcMin, 3),
-               " ~x ", FixStr(R.Fc0d, 2), " = ", FixStr(resist, 2), " N/mm^{2}"}));
-    const double eta = R.SigmaC0d / resist;
-    AddVerdict("~h = ~s_{c,0,d} / (k_{c,min} ~x f_{c,0,d})", eta);
-    AppendCheck(P.Res, P.BucklingPoint, "Izvijanje - centrični tlak", "6.3.2", eta, 4);
+    WriteCondition(P, "Uvjet stabilnosti (izrazi 6.23 i 6.24 uz ~s_{m,d} = 0):",
+                   "~s_{c,0,d} ~< k_{c,min} ~x f_{c,0,d}", R.SigmaC0d, std::min(R.KcY, R.KcZ),
+                   R.Fc0d, 2, "~h = ~s_{c,0,d} / (k_{c,min} ~x f_{c,0,d})");
 }
 
 void WriteLateralTorsional(TCalcPass& P) {
     const TTimberRes& R = P.Res;
-    const std::string point = NextPoint();
     // No picture: the section shares figure 5 with the bending section before it.
-    AddH3(Cat({point, " Bočno-torzijsko izvijanje (6.3.3)"}));
+    AddH3(Cat({PeekCheck(P).Point, " Bočno-torzijsko izvijanje (6.3.3)"}));
     AddTX("Kritično naprezanje savijanja za pravokutni presjek od crnogoričnog drva (izraz 6.32):");
     AddFX(Cat({"~s_{m,crit} = 0,78 ~x b^{2} ~x E_{0,05} / (h ~x l_{ef}) = 0,78 ~x ",
                FixStr(P.In.B, 0), "^{2} ~x ", FixStr(P.Mat.E005, 0), " / (", FixStr(P.In.H, 0),
@@ -123,12 +114,6 @@ void WriteLateralTorsional(TCalcPass& P) {
     else
         AddFX(Cat({"~l_{rel,m} = ", lm,
                    " > 1,4   ~e   k_{crit} = 1 / ~l_{rel,m}^{2} = ", FixStr(R.KCrit, 3)}));
-    const double resist = R.KCrit * R.Fmd;
-    AddTX("Uvjet stabilnosti (izraz 6.33):");
-    AddFX("~s_{m,y,d} ~< k_{crit} ~x f_{m,d}");
-    AddFX(Cat({FixStr(R.SigmaMyd, 2), " ", CmpSign(R.SigmaMyd, resist), " ", FixStr(R.KCrit, 3),
-               " ~x ", FixStr(R.Fmd, 2), " = ", FixStr(resist, 2), " N/mm^{2}"}));
-    const double eta = R.SigmaMyd / resist;
-    AddVerdict("~h = ~s_{m,y,d} / (k_{crit} ~x f_{m,d})", eta);
-    AppendCheck(P.Res, point, "Bočno-torzijsko izvijanje", "6.3.3", eta, 5);
+    WriteCondition(P, "Uvjet stabilnosti (izraz 6.33):", "~s_{m,y,d} ~< k_{crit} ~x f_{m,d}",
+                   R.SigmaMyd, R.KCrit, R.Fmd, 2, "~h = ~s_{m,y,d} / (k_{crit} ~x f_{m,d})");
 }

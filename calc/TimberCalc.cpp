@@ -1,28 +1,17 @@
-// The calculation driver: reset, the fixed order of the pass (all values
-// first, then the report), the report frame (title, sections 1, 2 and 6,
-// the order of the checks in section 5) and the verdict line.
+// The calculation driver: the values-first pass, then the report frame
+// (title, sections 1, 2 and 6, the order of the checks in section 5), the
+// verdict line and the condition block that the single-action checks share.
 #include "calc/CalcPass.h"
 #include "markup/ReportLines.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
-// Number of the last point written in section 5 of the running calculation.
-int PointCounter = 0;
-
 const char* const VerdictPass = "   ~e   @~GZADOVOLJAVA~K@";
 const char* const VerdictFail = "   ~e   @~RNE ZADOVOLJAVA~K@";
-
-void ResetResult(TTimberRes& Res) {
-    Res.Checks.clear();
-    Res.EtaMax = 0;
-    Res.SigmaT0d = Res.SigmaT90d = Res.SigmaC0d = Res.SigmaMyd = Res.TauD = Res.TauTord = 0;
-    Res.LambdaY = Res.LambdaZ = Res.LambdaRelY = Res.LambdaRelZ = 0;
-    Res.SigmaMCrit = Res.LambdaRelM = Res.AlphaTor = 0;
-    Res.KcY = Res.KcZ = Res.KCrit = Res.KShape = 1;
-}
 
 // LoadDuration is 0..4 after the window's validation; at() raises on any other
 // value instead of reading outside the table.
@@ -134,39 +123,40 @@ std::string Cat(std::initializer_list<std::string_view> Pieces) {
     return s;
 }
 
-std::string NextPoint() {
-    ++PointCounter;
-    return "5." + std::to_string(PointCounter);
-}
-
 void AddVerdict(const std::string& Label, double Eta) {
     AddLine("RS", Cat({Label, " = ", FixStr(Eta, 3), " ", CmpSign(Eta, 1), " ", FixStr(1, 2),
                        (Passes(Eta) ? VerdictPass : VerdictFail)}));
 }
 
+const TCheck& WriteVerdict(TCalcPass& P, const std::string& Label) {
+    const TCheck& C = TakeCheck(P);
+    AddVerdict(Label, C.Eta);
+    return C;
+}
+
+const TCheck& WriteCondition(TCalcPass& P, const char* Intro, const char* Formula, double Stress,
+                             std::optional<double> Factor, double Strength, int Digits,
+                             const char* Verdict) {
+    AddTX(Intro);
+    AddFX(Formula);
+    const std::string s = FixStr(Stress, Digits), unit = " N/mm^{2}";
+    if (!Factor) {
+        AddFX(Cat({s, " ", CmpSign(Stress, Strength), " ", FixStr(Strength, Digits), unit}));
+    } else {
+        const double resist = *Factor * Strength;
+        AddFX(Cat({s, " ", CmpSign(Stress, resist), " ", FixStr(*Factor, 3), " ~x ",
+                   FixStr(Strength, Digits), " = ", FixStr(resist, Digits), unit}));
+    }
+    return WriteVerdict(P, Verdict);
+}
+
 void CalculateTimber(const TTimberInput& Input, TTimberRes& Res, TReport& Lines) {
-    // 1. Start of the pass.
     SetReportTarget(&Lines);
     Lines.clear();
-    PointCounter = 0;
-    ResetResult(Res);
+    // Every value and every check first; the report only formats them.
     TCalcPass P(Input, Res);
-    P.Tension = Input.Nd > 0;
-    P.Compression = Input.Nd < 0;
-    P.Bending = Input.Myd != 0;
-    P.Shear = Input.Vzd != 0;
-    P.Torsion = Input.Td != 0;
-    P.PerpTension = Input.Ft90Force != 0;
+    EvaluatePass(P);
 
-    // 2. Every value, in this order, before the first report line.
-    ComputeSectionValues(P);
-    Res.BetaC = BetaC(P.Mat.Glulam);
-    ComputeStresses(P);
-    if (P.Torsion) ComputeTorsion(P);
-    if (P.Compression && Input.CheckBuckling) ComputeBuckling(P);
-    if (P.Bending && Input.CheckLTB) ComputeLateralTorsional(P);
-
-    // 3. The report, top to bottom.
     WriteInputSection(P);
     WriteFactorSection(P);
     WriteSectionValues(P);

@@ -104,6 +104,9 @@ void AppendCheck(TTimberRes& Res, const std::string& Point, const std::string& T
 // Fills Res and rewrites Lines with the complete report. Input must have passed
 // the window's validation; nothing is validated here.
 void CalculateTimber(const TTimberInput& Input, TTimberRes& Res, TReport& Lines);
+// Fills Res exactly as CalculateTimber does (every value, every check and
+// EtaMax) without writing any report text.
+void EvaluateTimber(const TTimberInput& Input, TTimberRes& Res);
 
 // k_h for a dimension d in mm (3.2(3) solid timber, 3.3(3) glulam).
 double CalcKh(bool Glulam, double d);

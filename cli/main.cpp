@@ -2,6 +2,8 @@
 // the command line, for one case or a list of cases in a JSON file.
 #include <QDir>
 #include <QGuiApplication>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,7 @@
 #include <set>
 #include <sstream>
 
+#include "calc/SectionSearch.h"
 #include "canvas/FigureImage.h"
 #include "canvas/QtFonts.h"
 #include "cli/CaseFile.h"
@@ -39,11 +42,13 @@ struct TOptions {
     std::string Figures;
     bool Json = false;
     bool Help = false;
+    bool Size = false; // --size: the smallest catalogue section first
+    TSectionOptions SizeOptions;
 };
 
 void PrintHelp() {
-    std::cout << "Upotreba: lamvera-report [--docx DATOTEKA] [--figures MAPA] [--json] "
-                 "slučaj.json | -\n\n"
+    std::cout << "Upotreba: lamvera-report [--docx DATOTEKA] [--figures MAPA] [--json]\n"
+                 "                       [--size [--keep-width] [--max-h MM]] slučaj.json | -\n\n"
                  "Provjerava drveni presjek prema HRN EN 1995-1-1 kao prozor programa Lamvera.\n"
                  "Ulaz je JSON objekt (jedan slučaj) ili niz objekata (više slučajeva);\n"
                  "ključ koji nedostaje ima zadanu vrijednost prozora, {} je zadani primjer.\n"
@@ -51,6 +56,10 @@ void PrintHelp() {
                  "  --docx DATOTEKA  Word izvještaj (za niz: mapa, jedan dokument po slučaju)\n"
                  "  --figures MAPA   slike izvještaja kao slika_N.png i slika_N.emf\n"
                  "  --json           provjere i eta_max kao JSON umjesto teksta\n"
+                 "  --size           najmanji presjek iz kataloga koji zadovoljava, zatim\n"
+                 "                   izvještaj za taj presjek (mijenjaju se samo b i h)\n"
+                 "  --keep-width     uz --size: zadržava širinu b i traži samo visinu\n"
+                 "  --max-h MM       uz --size: najveća visina h u mm\n"
                  "  --help           ova pomoć\n\n"
                  "Izlazni status: 0 svi slučajevi zadovoljavaju, 1 neki ne zadovoljava,\n"
                  "2 neispravan ulaz ili greška pri pisanju.\n\nKljučevi:\n";
@@ -65,6 +74,13 @@ bool ParseArgs(int argc, char** argv, TOptions& O) {
             O.Help = true;
         } else if (a == "--json") {
             O.Json = true;
+        } else if (a == "--size") {
+            O.Size = true;
+        } else if (a == "--keep-width") {
+            O.SizeOptions.KeepWidth = true;
+        } else if (a == "--max-h" && i + 1 < argc) {
+            if (!ParseNumberText(argv[++i], O.SizeOptions.MaxH)) return false;
+            O.SizeOptions.LimitH = true;
         } else if ((a == "--docx" || a == "--figures") && i + 1 < argc) {
             (a == "--docx" ? O.Docx : O.Figures) = argv[++i];
         } else if (a == "-" || (!a.empty() && a[0] != '-')) {
@@ -74,6 +90,7 @@ bool ParseArgs(int argc, char** argv, TOptions& O) {
             return false;
         }
     }
+    if (!O.Size && (O.SizeOptions.KeepWidth || O.SizeOptions.LimitH)) return false;
     return O.Help || !O.Input.empty();
 }
 
@@ -96,8 +113,7 @@ std::string CaseStem(std::size_t Index, const std::string& Element) {
 void EnsureDir(const std::string& Dir) {
     std::error_code ec;
     std::filesystem::create_directories(Dir, ec);
-    if (!std::filesystem::is_directory(Dir))
-        throw EError("Nije moguće napraviti mapu: " + Dir);
+    if (!std::filesystem::is_directory(Dir)) throw EError("Nije moguće napraviti mapu: " + Dir);
 }
 
 // The figures the report places, each as slika_N.png (screen) and slika_N.emf (report).
@@ -131,6 +147,31 @@ nlohmann::json CaseJson(const TTimberInput& In, const TTimberRes& Res) {
             {"pass", Passes(Res.EtaMax)}};
 }
 
+// The outcome of --size: the chosen section (or the least utilised one) and
+// how many sections were tried.
+nlohmann::json SizeJson(const TSectionSearch& S) {
+    const TSectionCandidate& c = S.Best;
+    // Catalogue sizes are whole millimetres and print as such; a kept width may not be.
+    auto mm = [](double v) -> nlohmann::json {
+        if (v == std::floor(v) && std::fabs(v) < 1e15) return static_cast<std::int64_t>(v);
+        return v;
+    };
+    nlohmann::json j = {{"b", mm(c.B)},
+                        {"h", mm(c.H)},
+                        {"eta_max", c.EtaMax},
+                        {"pass", S.Found},
+                        {"governing_point", nullptr},
+                        {"governing_title", nullptr},
+                        {"governing_clause", nullptr},
+                        {"candidates", S.Candidates}};
+    if (c.HasChecks) {
+        j["governing_point"] = c.Governing.Point;
+        j["governing_title"] = MarkupToPlain(c.Governing.Title);
+        j["governing_clause"] = c.Governing.Clause;
+    }
+    return j;
+}
+
 int Run(const TOptions& O) {
     bool isArray = false;
     const std::vector<TCase> cases = ReadCaseFile(ReadAll(O.Input), isArray);
@@ -143,6 +184,20 @@ int Run(const TOptions& O) {
         } catch (const EError& e) {
             if (!isArray) throw;
             throw EError("Slučaj " + std::to_string(i + 1) + ": " + e.what());
+        }
+    }
+
+    // --size: each case takes the b and h of its chosen section.
+    std::vector<TSectionSearch> sizes;
+    if (O.Size) {
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            sizes.push_back(SearchSection(inputs[i], O.SizeOptions));
+            if (sizes.back().Candidates == 0) {
+                const std::string msg = SectionSearchText(sizes.back());
+                throw EError(isArray ? "Slučaj " + std::to_string(i + 1) + ": " + msg : msg);
+            }
+            inputs[i].B = sizes.back().Best.B;
+            inputs[i].H = sizes.back().Best.H;
         }
     }
 
@@ -168,7 +223,11 @@ int Run(const TOptions& O) {
                          isArray ? O.Figures + "/" + CaseStem(i, in.Element) : O.Figures);
 
         if (O.Json) {
-            jsonOut.push_back(CaseJson(in, res));
+            jsonOut.push_back(O.Size ? SizeJson(sizes[i]) : CaseJson(in, res));
+        } else if (isArray && O.Size) {
+            std::cout << PadText(std::to_string(i + 1), 4, false) << "  "
+                      << PadText(in.Element.empty() ? "-" : in.Element, 24, true) << "  "
+                      << SectionSearchText(sizes[i]) << "\n";
         } else if (isArray) {
             std::cout << PadText(std::to_string(i + 1), 4, false) << "  "
                       << PadText(in.Element.empty() ? "-" : in.Element, 24, true)
@@ -176,9 +235,12 @@ int Run(const TOptions& O) {
                       << (Passes(res.EtaMax) ? "PRESJEK ZADOVOLJAVA" : "PRESJEK NE ZADOVOLJAVA")
                       << "\n";
         } else {
-            for (const std::string& l : ReportMemoLines(lines)) std::cout << l << "\n";
+            if (O.Size) std::cout << SectionSearchText(sizes[i]) << "\n\n";
+            for (const std::string& l : ReportMemoLines(lines))
+                std::cout << l << "\n";
             std::cout << "\n";
-            for (const std::string& l : ResultListLines(res)) std::cout << l << "\n";
+            for (const std::string& l : ResultListLines(res))
+                std::cout << l << "\n";
         }
     }
     if (O.Json) std::cout << (isArray ? jsonOut : jsonOut[0]).dump(2) << "\n";

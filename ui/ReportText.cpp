@@ -25,12 +25,12 @@ std::string ReplaceAll(std::string S, const std::string& From, const std::string
     return S;
 }
 
-
 } // namespace
 
 std::string UpperCaseLatin(const std::string& S) {
     std::u16string w = ToWide(S);
-    for (char16_t& c : w) c = static_cast<char16_t>(UpperLetter(c));
+    for (char16_t& c : w)
+        c = static_cast<char16_t>(UpperLetter(c));
     return ToUtf8(w);
 }
 
@@ -86,8 +86,8 @@ std::vector<std::string> ResultListLines(const TTimberRes& Res) {
     for (const TCheck& c : Res.Checks) {
         // "%-5s %-28s %-14s eta = %6s  %s", widths in characters
         out.push_back(PadText(c.Point, 5, true) + " " + PadText(MarkupToPlain(c.Title), 28, true) +
-                      " " + PadText(c.Clause, 14, true) + " eta = " +
-                      PadText(FixStr(c.Eta, 3), 6, false) + "  " +
+                      " " + PadText(c.Clause, 14, true) +
+                      " eta = " + PadText(FixStr(c.Eta, 3), 6, false) + "  " +
                       (Passes(c.Eta) ? "OK" : "NE ZADOVOLJAVA"));
     }
     if (!Res.Checks.empty()) {
@@ -95,4 +95,22 @@ std::vector<std::string> ResultListLines(const TTimberRes& Res) {
                       (Passes(Res.EtaMax) ? "PRESJEK ZADOVOLJAVA" : "PRESJEK NE ZADOVOLJAVA"));
     }
     return out;
+}
+
+std::string SectionChoiceText(const TSectionCandidate& C) {
+    std::string s = "b × h = " + FixStr(C.B, 0) + " × " + FixStr(C.H, 0) +
+                    " mm, eta_max = " + FixStr(C.EtaMax, 3);
+    if (C.HasChecks)
+        s += " (" + C.Governing.Point + " " + MarkupToPlain(C.Governing.Title) + ")";
+    else
+        s += " (nema kontrola)";
+    return s;
+}
+
+std::string SectionSearchText(const TSectionSearch& S) {
+    if (S.Candidates == 0) return "Uz zadane uvjete nema nijednog presjeka iz kataloga.";
+    if (!S.Found)
+        return "Nijedan presjek iz kataloga ne zadovoljava; najmanje iskorišten: " +
+               SectionChoiceText(S.Best);
+    return SectionChoiceText(S.Best);
 }

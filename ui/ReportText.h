@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/SectionSearch.h"
 #include "calc/TimberCalc.h"
 
 // Upper case by the letter rules of the Central European code page
@@ -25,3 +26,11 @@ std::vector<std::string> ResultListLines(const TTimberRes& Res);
 
 // The list's only line after an input changed.
 inline constexpr const char* ChangedNotice = "Podaci su promijenjeni - ponovno pokrenite proračun.";
+
+// One section of the catalogue search:
+// "b × h = 100 × 280 mm, eta_max = 0,921 (5.7 Izvijanje z + savijanje)".
+std::string SectionChoiceText(const TSectionCandidate& C);
+
+// The outcome of a search: the chosen section, or that none passes and the
+// least utilised one, or that the options left no section to try.
+std::string SectionSearchText(const TSectionSearch& S);

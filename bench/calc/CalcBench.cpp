@@ -1,4 +1,5 @@
 // Time of one full calculation with its report for the window's default example.
+#include "calc/SectionSearch.h"
 #include "calc/TimberCalc.h"
 #include "tests/calc/CalcTestInput.h"
 
@@ -17,6 +18,36 @@ void BM_CalculateTimber(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CalculateTimber);
+
+// The values and checks alone, as the section search runs them.
+void BM_EvaluateTimber(benchmark::State& state) {
+    const TTimberInput in = DefaultExampleInput();
+    TTimberRes res;
+    for (auto _ : state) {
+        EvaluateTimber(in, res);
+        benchmark::DoNotOptimize(res.EtaMax);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_EvaluateTimber);
+
+// The whole catalogue search: solid timber (120 sections, target ≤ 0,5 ms)
+// and glulam (551 sections, target ≤ 2 ms).
+void BM_SearchSection(benchmark::State& state) {
+    TTimberInput in = DefaultExampleInput();
+    if (state.range(0)) {
+        in.Material = Materials[11]; // GL28h
+        in.GammaM = 1.25;
+        in.Myd = 180;
+        in.Vzd = 60;
+    }
+    for (auto _ : state) {
+        TSectionSearch s = SearchSection(in, {});
+        benchmark::DoNotOptimize(s.Best.EtaMax);
+    }
+    state.SetLabel(state.range(0) ? "glulam, 551 sections" : "solid, 120 sections");
+}
+BENCHMARK(BM_SearchSection)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -163,3 +163,54 @@ TEST(ReportTool, UnwritableOutputIsAnError) {
 }
 
 } // namespace
+
+namespace {
+// --size: the choice line, then the very report of the chosen section.
+TEST(ReportToolSize, ChoiceThenTheChosenSectionsReport) {
+    const TRun run = RunTool("{}", {"--size"});
+    EXPECT_EQ(run.Exit, 0);
+    const std::string choice = "b × h = 100 × 280 mm, eta_max = 0,921 (5.7 Izvijanje z + savijanje)\n\n";
+    ASSERT_EQ(run.Out.substr(0, choice.size()), choice);
+    EXPECT_EQ(run.Out.substr(choice.size()), RunTool(R"({"b": 100, "h": 280})").Out);
+
+    const nlohmann::json j = nlohmann::json::parse(RunTool("{}", {"--size", "--json"}).Out);
+    EXPECT_EQ(j["b"], 100);
+    EXPECT_EQ(j["h"], 280);
+    EXPECT_NEAR(j["eta_max"].get<double>(), 0.9208, 5e-5);
+    EXPECT_EQ(j["pass"], true);
+    EXPECT_EQ(j["governing_point"], "5.7");
+    EXPECT_EQ(j["governing_title"], "Izvijanje z + savijanje");
+    EXPECT_EQ(j["governing_clause"], "6.3.2 (6.24)");
+    EXPECT_EQ(j["candidates"], 120);
+}
+
+struct TSizeCase {
+    const char* Case;
+    QStringList Args;
+    int Exit;
+    const char* Out; // start of standard output, or of standard error when Exit is 2
+};
+
+TEST(ReportToolSize, OptionsAndOutcomes) {
+    const TSizeCase cases[] = {
+        {R"({"b": 130})", {"--size", "--keep-width", "--max-h", "250"}, 0, "b × h = 130 × "},
+        {R"({"n_d": -5000, "m_yd": 900})", {"--size"}, 1,
+         "Nijedan presjek iz kataloga ne zadovoljava; najmanje iskorišten: b × h = 300 × 300 mm"},
+        {R"({"b": 400})", {"--size", "--keep-width"}, 2,
+         "Uz zadane uvjete nema nijednog presjeka iz kataloga."},
+        {"{}", {"--keep-width"}, 2, "Neispravni argumenti."},
+        {"{}", {"--size", "--max-h", "x"}, 2, "Neispravni argumenti."},
+    };
+    for (const TSizeCase& c : cases) {
+        const TRun run = RunTool(c.Case, c.Args);
+        SCOPED_TRACE(c.Case);
+        EXPECT_EQ(run.Exit, c.Exit);
+        const std::string& text = c.Exit == 2 ? run.Err : run.Out;
+        EXPECT_EQ(text.rfind(c.Out, 0), 0u) << text.substr(0, 200);
+    }
+    const nlohmann::json j =
+        nlohmann::json::parse(RunTool(R"({"n_d": -5000, "m_yd": 900})", {"--size", "--json"}).Out);
+    EXPECT_EQ(j["pass"], false);
+    EXPECT_EQ(j["b"], 300);
+}
+} // namespace

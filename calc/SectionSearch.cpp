@@ -1,0 +1,109 @@
+// Catalogue search: each section is evaluated without report text, so the
+// whole catalogue costs a fraction of one written report.
+#include "calc/SectionSearch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+std::vector<double> Steps(double From, double To, double Step) {
+    std::vector<double> v;
+    for (double x = From; x <= To; x += Step)
+        v.push_back(x);
+    return v;
+}
+
+// Smaller area, then smaller h, then smaller b.
+bool SmallerSection(const TSectionCandidate& A, const TSectionCandidate& B) {
+    const double a = A.B * A.H, b = B.B * B.H;
+    if (a != b) return a < b;
+    if (A.H != B.H) return A.H < B.H;
+    return A.B < B.B;
+}
+
+// Smaller η_max (a NaN is larger than any number), then the smaller section.
+bool LessUtilised(const TSectionCandidate& A, const TSectionCandidate& B) {
+    const bool nanA = std::isnan(A.EtaMax), nanB = std::isnan(B.EtaMax);
+    if (nanA != nanB) return nanB;
+    if (!nanA && A.EtaMax != B.EtaMax) return A.EtaMax < B.EtaMax;
+    return SmallerSection(A, B);
+}
+
+// Evaluates one section; the governing check is noted by its index only, so
+// that the search copies no text for the sections it passes over.
+std::size_t Evaluate(TTimberInput& In, TTimberRes& Res, TSectionCandidate& C) {
+    In.B = C.B;
+    In.H = C.H;
+    EvaluateTimber(In, Res);
+    C.EtaMax = Res.EtaMax;
+    C.Pass = Passes(Res.EtaMax); // false for a NaN η_max
+    C.HasChecks = !Res.Checks.empty();
+    for (std::size_t i = 0; i < Res.Checks.size(); ++i) {
+        const double eta = Res.Checks[i].Eta;
+        if (std::isnan(Res.EtaMax) ? std::isnan(eta) : eta == Res.EtaMax) return i;
+    }
+    return 0;
+}
+
+// The governing check of a section chosen for show.
+void FillGoverning(TTimberInput& In, TTimberRes& Res, TSectionCandidate& C) {
+    const std::size_t i = Evaluate(In, Res, C);
+    if (C.HasChecks) C.Governing = Res.Checks[i];
+}
+} // namespace
+
+const std::vector<double>& CatalogueWidths(bool Glulam) {
+    static const std::vector<double> solid = {40,  50,  60,  80,  100, 120, 140, 160,
+                                              180, 200, 220, 240, 260, 280, 300};
+    static const std::vector<double> glulam = Steps(80, 300, 20);
+    return Glulam ? glulam : solid;
+}
+
+const std::vector<double>& CatalogueHeights(bool Glulam) {
+    static const std::vector<double> glulam = Steps(120, 2000, 40);
+    return Glulam ? glulam : CatalogueWidths(false);
+}
+
+std::vector<TSectionCandidate> CatalogueSections(const TTimberInput& Input,
+                                                 const TSectionOptions& Options) {
+    const bool glulam = Input.Material.Glulam;
+    const std::vector<double> keep = {Input.B};
+    const std::vector<double>& widths = Options.KeepWidth ? keep : CatalogueWidths(glulam);
+    std::vector<TSectionCandidate> v;
+    for (double b : widths)
+        for (double h : CatalogueHeights(glulam)) {
+            if (h < b || (Options.LimitH && !(h <= Options.MaxH))) continue;
+            TSectionCandidate c;
+            c.B = b;
+            c.H = h;
+            v.push_back(c);
+        }
+    return v;
+}
+
+TSectionSearch SearchSection(const TTimberInput& Input, const TSectionOptions& Options,
+                             std::size_t Keep) {
+    TSectionSearch S;
+    std::vector<TSectionCandidate> all = CatalogueSections(Input, Options);
+    S.Candidates = all.size();
+    if (all.empty()) return S;
+
+    TTimberInput in = Input;
+    TTimberRes res;
+    std::vector<TSectionCandidate> passing;
+    std::size_t best = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        Evaluate(in, res, all[i]);
+        if (all[i].Pass) passing.push_back(all[i]);
+        if (i > 0 && LessUtilised(all[i], all[best])) best = i;
+    }
+    S.Found = !passing.empty();
+    std::sort(passing.begin(), passing.end(), SmallerSection);
+    S.Best = S.Found ? passing.front() : all[best];
+    FillGoverning(in, res, S.Best);
+    if (passing.size() > Keep) passing.resize(Keep);
+    for (TSectionCandidate& c : passing)
+        FillGoverning(in, res, c);
+    S.Smallest = std::move(passing);
+    return S;
+}
