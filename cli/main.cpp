@@ -19,6 +19,7 @@
 #include "markup/MarkupUtil.h"
 #include "markup/ReportLines.h"
 #include "ui/ReportText.h"
+#include "word/PdfExport.h"
 #include "word/WordExport.h"
 #include "word/WordTables.h"
 
@@ -37,6 +38,7 @@ constexpr int ExitError = 2;
 struct TOptions {
     std::string Input;
     std::string Docx;
+    std::string Pdf;
     std::string Figures;
     std::string SaveCase;
     bool Json = false;
@@ -44,13 +46,15 @@ struct TOptions {
 };
 
 void PrintHelp() {
-    std::cout << "Upotreba: lamvera-report [--docx DATOTEKA] [--figures MAPA] "
+    std::cout << "Upotreba: lamvera-report [--docx DATOTEKA] [--pdf DATOTEKA] [--figures MAPA] "
                  "[--save-case DATOTEKA] [--json] slučaj.json | -\n\n"
                  "Provjerava drveni presjek prema HRN EN 1995-1-1 kao prozor programa Lamvera.\n"
                  "Ulaz je JSON objekt (jedan slučaj) ili niz objekata (više slučajeva);\n"
                  "ključ koji nedostaje ima zadanu vrijednost prozora, {} je zadani primjer.\n"
                  "Brojevi kao JSON brojevi ili tekst kao u prozoru (\"0,67\" ili \"0.67\").\n\n"
                  "  --docx DATOTEKA  Word izvještaj (za niz: mapa, jedan dokument po slučaju)\n"
+                 "  --pdf DATOTEKA   izvještaj kao PDF, bez programa za obradu teksta\n"
+                 "                   (za niz: mapa, jedan PDF po slučaju)\n"
                  "  --figures MAPA   slike izvještaja kao slika_N.png i slika_N.emf\n"
                  "  --save-case DATOTEKA\n"
                  "                   cijeli slučaj kako ga sprema prozor: svi ključevi, brojevi kao\n"
@@ -72,6 +76,8 @@ bool ParseArgs(int argc, char** argv, TOptions& O) {
             O.Json = true;
         } else if ((a == "--docx" || a == "--figures") && i + 1 < argc) {
             (a == "--docx" ? O.Docx : O.Figures) = argv[++i];
+        } else if (a == "--pdf" && i + 1 < argc) {
+            O.Pdf = argv[++i];
         } else if (a == "--save-case" && i + 1 < argc) {
             O.SaveCase = argv[++i];
         } else if (a == "-" || (!a.empty() && a[0] != '-')) {
@@ -179,6 +185,11 @@ int Run(const TOptions& O) {
                 file = O.Docx + "/" + CaseStem(i, in.Element) + ".docx";
             }
             ExportToDocxFile(lines, in, res, file);
+        }
+        if (!O.Pdf.empty()) {
+            if (isArray) EnsureDir(O.Pdf);
+            ExportToPdfFile(lines, in, res,
+                            isArray ? O.Pdf + "/" + CaseStem(i, in.Element) + ".pdf" : O.Pdf);
         }
         if (!O.SaveCase.empty()) {
             if (isArray) EnsureDir(O.SaveCase);
