@@ -1,7 +1,7 @@
 // Figures rendered into images for the screen.
 #include "canvas/FigureImage.h"
 
-#include "canvas/QtImageCanvas.h"
+#include "canvas/QtPainterCanvas.h"
 #include "draw/TimberDraw.h"
 
 QImage NewFigureImage() {
@@ -15,7 +15,7 @@ QImage NewFigureImage() {
 QImage RenderFigureImage(int Figure, const TTimberInput& Input, const TTimberRes& Res) {
     QImage image = NewFigureImage();
     {
-        TQtImageCanvas canvas(image);
+        TQtPainterCanvas canvas(image);
         DrawFigure(canvas, FigureWidth, FigureHeight, Figure, Input, Res);
     }
     return image;

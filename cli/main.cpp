@@ -2,6 +2,7 @@
 // the command line, for one case or a list of cases in a JSON file.
 #include <QDir>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -21,11 +22,12 @@
 #include "canvas/AtomicFile.h"
 #include "canvas/FigureImage.h"
 #include "canvas/QtFonts.h"
-#include "cli/CaseFile.h"
+#include "ui/CaseFile.h"
 #include "draw/TimberDraw.h"
 #include "markup/MarkupUtil.h"
 #include "markup/ReportLines.h"
 #include "ui/ReportText.h"
+#include "word/PdfExport.h"
 #include "word/WordExport.h"
 #include "word/WordTables.h"
 
@@ -44,7 +46,9 @@ constexpr int ExitError = 2;
 struct TOptions {
     std::string Input;
     std::string Docx;
+    std::string Pdf;
     std::string Figures;
+    std::string SaveCase;
     bool Json = false;
     bool Help = false;
     bool Size = false; // --size: the smallest catalogue section first
@@ -52,14 +56,20 @@ struct TOptions {
 };
 
 void PrintHelp() {
-    std::cout << "Upotreba: lamvera-report [--docx DATOTEKA] [--figures MAPA] [--json]\n"
+    std::cout << "Upotreba: lamvera-report [--docx DATOTEKA] [--pdf DATOTEKA] [--figures MAPA]\n"
+                 "                       [--save-case DATOTEKA] [--json]\n"
                  "                       [--size [--keep-width] [--max-h MM]] slučaj.json | -\n\n"
                  "Provjerava drveni presjek prema HRN EN 1995-1-1 kao prozor programa Lamvera.\n"
                  "Ulaz je JSON objekt (jedan slučaj) ili niz objekata (više slučajeva);\n"
                  "ključ koji nedostaje ima zadanu vrijednost prozora, {} je zadani primjer.\n"
                  "Brojevi kao JSON brojevi ili tekst kao u prozoru (\"0,67\" ili \"0.67\").\n\n"
                  "  --docx DATOTEKA  Word izvještaj (za niz: mapa, jedan dokument po slučaju)\n"
+                 "  --pdf DATOTEKA   izvještaj kao PDF, bez programa za obradu teksta\n"
+                 "                   (za niz: mapa, jedan PDF po slučaju)\n"
                  "  --figures MAPA   slike izvještaja kao slika_N.png i slika_N.emf\n"
+                 "  --save-case DATOTEKA\n"
+                 "                   cijeli slučaj kako ga sprema prozor: svi ključevi, brojevi kao\n"
+                 "                   tekst polja (za niz: mapa, jedna datoteka po slučaju)\n"
                  "  --json           provjere i eta_max kao JSON umjesto teksta\n"
                  "  --size           najmanji presjek iz kataloga koji zadovoljava, zatim\n"
                  "                   izvještaj za taj presjek (mijenjaju se samo b i h)\n"
@@ -88,6 +98,10 @@ bool ParseArgs(int argc, char** argv, TOptions& O) {
             O.SizeOptions.LimitH = true;
         } else if ((a == "--docx" || a == "--figures") && i + 1 < argc) {
             (a == "--docx" ? O.Docx : O.Figures) = argv[++i];
+        } else if (a == "--pdf" && i + 1 < argc) {
+            O.Pdf = argv[++i];
+        } else if (a == "--save-case" && i + 1 < argc) {
+            O.SaveCase = argv[++i];
         } else if (a == "-" || (!a.empty() && a[0] != '-')) {
             if (!O.Input.empty()) return false;
             O.Input = a;
@@ -113,6 +127,16 @@ std::string CaseStem(std::size_t Index, const std::string& Element) {
     if (n.size() < 3) n.insert(0, 3 - n.size(), '0');
     const std::string e = SafeFileStem(Element);
     return e.empty() ? n : n + "_" + e;
+}
+
+// Writes Bytes to Path atomically: a temporary file beside it, then renamed.
+void SaveText(const std::string& Path, const std::string& Bytes) {
+    QSaveFile file(QString::fromStdString(Path));
+    const bool ok = file.open(QIODevice::WriteOnly) &&
+                    file.write(Bytes.data(), static_cast<qint64>(Bytes.size())) ==
+                        static_cast<qint64>(Bytes.size()) &&
+                    file.commit();
+    if (!ok) throw EError("Nije moguće spremiti datoteku: " + Path);
 }
 
 void EnsureDir(const std::string& Dir) {
@@ -222,6 +246,16 @@ int Run(const TOptions& O) {
                 file = O.Docx + "/" + CaseStem(i, in.Element) + ".docx";
             }
             ExportToDocxFile(lines, in, res, file);
+        }
+        if (!O.Pdf.empty()) {
+            if (isArray) EnsureDir(O.Pdf);
+            ExportToPdfFile(lines, in, res,
+                            isArray ? O.Pdf + "/" + CaseStem(i, in.Element) + ".pdf" : O.Pdf);
+        }
+        if (!O.SaveCase.empty()) {
+            if (isArray) EnsureDir(O.SaveCase);
+            SaveText(isArray ? O.SaveCase + "/" + CaseStem(i, in.Element) + ".json" : O.SaveCase,
+                     WriteCaseText(cases[i].Texts));
         }
         if (!O.Figures.empty())
             WriteFigures(lines, in, res,

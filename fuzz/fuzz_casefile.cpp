@@ -1,10 +1,10 @@
-// The report tool's case-file reader on arbitrary bytes, followed by the
+// The case-file reader on arbitrary bytes, followed by the
 // window's validation and the calculation for every case it accepts.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "cli/CaseFile.h"
+#include "ui/CaseFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
     const std::string json(reinterpret_cast<const char*>(Data), Size);

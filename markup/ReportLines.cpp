@@ -167,7 +167,6 @@ std::string WithSeparator(std::string S) {
 } // namespace
 
 void SetReportTarget(std::vector<std::string>* T) { Target = T; }
-std::vector<std::string>* ReportTarget() { return Target; }
 
 void AddLine(const std::string& Kind, std::string Text) {
     if (!Target) return;

@@ -8,7 +8,6 @@
 
 // The list the writers append to; the calculation points it at its caller's list.
 void SetReportTarget(std::vector<std::string>* Target);
-std::vector<std::string>* ReportTarget();
 
 // Text is taken by value and becomes the line itself: the kind and "|" are
 // put in front of it, in place when it has room for three more characters.

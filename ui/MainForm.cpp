@@ -20,15 +20,25 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QShowEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QTimer>
+#include <QWheelEvent>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <qdrawutil.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cmath>
 
 #include "canvas/FigureImage.h"
 #include "canvas/QtFonts.h"
 #include "canvas/QtImageCanvas.h"
 #include "draw/Canvas.h"
+#include "draw/TimberDraw.h"
 #include "markup/MarkupUtil.h"
 #include "markup/ReportLines.h"
 #include "ui/ReportText.h"
@@ -46,6 +56,7 @@ constexpr int ControlHeight = 21;     // edits and drop-down lists
 constexpr int CheckHeight = 17;
 
 const char* const CalcCaption = "Proračunaj";
+const char* const WordErrorPrefix = "Greška pri izvozu u Word:\r\n";
 const char* const FigureHint = "Unesite podatke i pritisnite \"Proračunaj\".";
 
 QString Q(const std::string& S) { return QString::fromStdString(S); }
@@ -68,14 +79,24 @@ void SetTextColor(QWidget* W, int R, int G, int B) {
 // ---------------------------------------------------------------------------
 // Construction
 
+void PrepareApplication() {
+    // Qt adopts the user's locale for everything; numbers must stay in the C
+    // form for the run-time library, while the report date follows the user's
+    // short date format.
+    std::setlocale(LC_NUMERIC, "C");
+    std::setlocale(LC_TIME, "");
+    // The application's name titles the message boxes. No display name is
+    // set: Qt would append it to the window's caption, which is exactly the
+    // document's.
+    QApplication::setApplicationName(QStringLiteral("Lamvera - EC5"));
+    RegisterProgramFonts();
+}
+
 TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     SetDecimalSeparator(',');
-    Calculated = false;
-    SelectedFigure = 0;
-
     setWindowTitle(Q("Proračun drvenog presjeka - HRN EN 1995-1-1 (Eurokod 5)"));
     resize(WindowWidth, WindowHeight);
-    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    PlaceOnScreen();
     setFont(ProgramFont("Tahoma", 8));
 
     auto* central = new QWidget(this);
@@ -83,9 +104,19 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     auto* columns = new QHBoxLayout(central);
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(0);
+    columns->addWidget(BuildInputColumn(central));
+    columns->addWidget(BuildResultArea(central), 1);
+    WireHandlers();
+    ApplyDefaults();
+}
 
-    // Input column.
-    SbInput = new QScrollArea(central);
+TFrmMain::~TFrmMain() = default;
+
+// The input column: a scroll box of captioned rows in the order of the
+// reading, the two command buttons and the note, the rows filled with the
+// worked example's texts.
+QWidget* TFrmMain::BuildInputColumn(QWidget* Parent) {
+    SbInput = new QScrollArea(Parent);
     SbInput->setObjectName("SbInput");
     SbInput->setFixedWidth(InputColumnWidth);
     SbInput->setFrameShape(QFrame::NoFrame);
@@ -99,7 +130,7 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     SbInput->setWidget(SbContent);
     SbContent->installEventFilter(this);
 
-    // The worked example the window opens with; the handlers below fill the
+    // The worked example the window opens with; ApplyDefaults fills the
     // material values, γ_M and k_mod from the preselected choices once more.
     const TInputTexts d = DefaultInputTexts();
     NextTop = 6;
@@ -161,7 +192,9 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     SetTextColor(LblNote, 128, 128, 128);
 
     SbContent->setFixedSize(InputContentWidth, NextTop + LblNote->height());
-    columns->addWidget(SbInput);
+    NumEdits = {EdB,     EdH,    EdFmk,   EdFt0k, EdFt90k,  EdFc0k, EdFc90k, EdFvk,
+                EdE0Mean, EdE005, EdRhoK, EdKMod, EdGammaM, EdKCr,  EdKm,    EdNd,
+                EdMyd,   EdVzd,  EdTd,    EdFt90d, EdLt90,  EdLcy,  EdLcz,   EdLef};
 
     // Drop-down contents and preselections, set before the handlers are wired.
     for (const TMaterial& m : Materials) CbMaterial->addItem(Q(m.Name));
@@ -171,9 +204,13 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     CbServiceClass->setCurrentIndex(d.ServiceClass);
     for (const char* name : LoadDurationNames) CbLoadDuration->addItem(Q(name));
     CbLoadDuration->setCurrentIndex(d.LoadDuration);
+    return SbInput;
+}
 
-    // Result area.
-    PnlRight = new QWidget(central);
+// The result area: the results list, the figure view and the report memo,
+// stacked; the memo takes the height the other two leave.
+QWidget* TFrmMain::BuildResultArea(QWidget* Parent) {
+    PnlRight = new QWidget(Parent);
     PnlRight->setObjectName("PnlRight");
     auto* rows = new QVBoxLayout(PnlRight);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -210,25 +247,39 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     MemoReport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoReport->setFont(ProgramFont("Courier New", 9));
     rows->addWidget(MemoReport, 1);
-    columns->addWidget(PnlRight, 1);
+    return PnlRight;
+}
 
-    NumEdits = {EdB,     EdH,    EdFmk,   EdFt0k, EdFt90k,  EdFc0k, EdFc90k, EdFvk,
-                EdE0Mean, EdE005, EdRhoK, EdKMod, EdGammaM, EdKCr,  EdKm,    EdNd,
-                EdMyd,   EdVzd,  EdTd,    EdFt90d, EdLt90,  EdLcy,  EdLcz,   EdLef};
-
-    connect(CbMaterial, &QComboBox::currentIndexChanged, this, &TFrmMain::CbMaterialChange);
+// Handlers of the controls, the focus tracking of the column and the keys.
+void TFrmMain::WireHandlers() {
+    // The fill-in runs on every choice the user makes, also of the item
+    // already shown, so choosing a class again restores its table values.
+    connect(CbMaterial, &QComboBox::activated, this, &TFrmMain::CbMaterialChange);
     connect(ChkGlulam, &QCheckBox::clicked, this, &TFrmMain::ChkGlulamClick);
-    connect(CbServiceClass, &QComboBox::currentIndexChanged, this, &TFrmMain::KModChange);
-    connect(CbLoadDuration, &QComboBox::currentIndexChanged, this, &TFrmMain::KModChange);
+    connect(CbServiceClass, &QComboBox::activated, this, &TFrmMain::KModChange);
+    connect(CbLoadDuration, &QComboBox::activated, this, &TFrmMain::KModChange);
     connect(BtnCalc, &QPushButton::clicked, this, &TFrmMain::BtnCalcClick);
     connect(BtnWord, &QPushButton::clicked, this, &TFrmMain::BtnWordClick);
     connect(LbResults, &QListWidget::currentRowChanged, this, &TFrmMain::LbResultsClick);
+    // Whatever gets the focus in the input column is scrolled into view, also
+    // when Tab wraps round from the result area to the first field.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) {
+        if (Now != nullptr && SbContent->isAncestorOf(Now)) SbInput->ensureWidgetVisible(Now);
+    });
+    // "Proračunaj" from anywhere in the window.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_Return),
+                                    QKeySequence(Qt::CTRL | Qt::Key_Enter)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &TFrmMain::BtnCalcClick);
+    PnlRight->installEventFilter(this);
+}
 
+// The worked example's material values, γ_M and k_mod, filled in from the
+// preselected choices as the handlers would. No calculation runs.
+void TFrmMain::ApplyDefaults() {
     CbMaterialChange();
     KModChange();
 }
 
-TFrmMain::~TFrmMain() = default;
 
 void TFrmMain::AddSection(const char* Caption) {
     NextTop += 6;
@@ -254,6 +305,10 @@ QComboBox* TFrmMain::AddCombo(const char* Name, const char* Caption) {
     combo->setObjectName(Name);
     combo->setEditable(false);
     combo->setGeometry(172, NextTop, 145, ControlHeight);
+    // The wheel turns a list only when it has the focus; passing over it
+    // scrolls the column (see eventFilter).
+    combo->setFocusPolicy(Qt::StrongFocus);
+    combo->installEventFilter(this);
     NextTop += 25;
     return combo;
 }
@@ -343,16 +398,6 @@ void TFrmMain::KModChange() {
 // ---------------------------------------------------------------------------
 // Reading
 
-double TFrmMain::ReadNum(QLineEdit* Edit, const std::string& FieldName) {
-    try {
-        return ReadNumField(Edit->text().toStdString(), FieldName);
-    } catch (const EError&) {
-        SbInput->ensureWidgetVisible(Edit);
-        Edit->setFocus();
-        throw;
-    }
-}
-
 void TFrmMain::ReadInput(TTimberInput& Target) {
     try {
         ReadInputTexts(InputTexts(), Target);
@@ -373,6 +418,7 @@ void TFrmMain::DataChanged() {
     Calculated = false;
     LbResults->clear();
     LbResults->addItem(Q(ChangedNotice));
+    FitResultsList();
     PbFigure->update();
 }
 
@@ -397,13 +443,13 @@ void TFrmMain::BtnWordClick() {
     if (!Calculated) BtnCalcClick();
     if (!Calculated) return;
     QString error;
-    QString notice;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         const TWordExportResult result = ExportReport();
-        if (!result.Opened) notice = Q(WordExportNotice(result));
+        // Saved but not shown: the user learns where the document is.
+        if (!result.Opened) error = Q(WordErrorPrefix) + Q(WordExportNotice(result));
     } catch (const EError& e) {
-        error = Q("Greška pri izvozu u Word:\r\n") + QString::fromUtf8(e.what());
+        error = Q(WordErrorPrefix) + QString::fromUtf8(e.what());
     } catch (const std::exception& e) {
         // Not the program's own error: shown as it stands rather than let out
         // of the event loop.
@@ -412,7 +458,6 @@ void TFrmMain::BtnWordClick() {
     // The cursor is back before any box appears, also when the export failed.
     QApplication::restoreOverrideCursor();
     if (!error.isEmpty()) ShowError(error);
-    if (!notice.isEmpty()) ShowNotice(notice);
 }
 
 TWordExportResult TFrmMain::ExportReport() { return ExportToWord(Report, Input, Res); }
@@ -429,6 +474,66 @@ void TFrmMain::ShowResults() {
     LbResults->addItems(items);
     LbResults->setUpdatesEnabled(true);
     LbResults->setCurrentRow(0);
+    FitResultsList();
+}
+
+// At the design height the list has its design height and the memo the rest.
+// A taller window gives the extra height to the list first, until every line
+// of it is visible, and then to the memo.
+void TFrmMain::FitResultsList() {
+    const int memoDesignHeight = WindowHeight - ResultsListHeight - FigurePanelHeight;
+    const int room = PnlRight->height() - FigurePanelHeight - memoDesignHeight;
+    int needed = 2 * LbResults->frameWidth();
+    if (LbResults->count() > 0) needed += LbResults->count() * LbResults->sizeHintForRow(0);
+    if (LbResults->horizontalScrollBar()->isVisible())
+        needed += LbResults->horizontalScrollBar()->sizeHint().height();
+    const int height = std::max(ResultsListHeight, std::min(needed, room));
+    if (LbResults->height() != height || LbResults->minimumHeight() != height)
+        LbResults->setFixedHeight(height);
+}
+
+QRect TFrmMain::FitIntoArea(const QSize& Client, const QMargins& Frame, const QRect& Area,
+                            const QSize& MinClient) {
+    // The frame's outer size, made no larger than the area (but the client no
+    // smaller than its minimum), centred, its top left kept inside the area.
+    const QSize frame(Frame.left() + Frame.right(), Frame.top() + Frame.bottom());
+    const QSize room = Area.size() - frame;
+    const QSize size(std::max(MinClient.width(), std::min(Client.width(), room.width())),
+                     std::max(MinClient.height(), std::min(Client.height(), room.height())));
+    const QSize outer = size + frame;
+    const int x = Area.left() + std::max(0, (Area.width() - outer.width()) / 2);
+    const int y = Area.top() + std::max(0, (Area.height() - outer.height()) / 2);
+    return QRect(QPoint(x + Frame.left(), y + Frame.top()), size);
+}
+
+void TFrmMain::PlaceOnScreen() {
+    const QScreen* s = screen();
+    if (s == nullptr) return;
+    // Before the window is shown its frame is not known yet: a title bar and
+    // thin borders are assumed, and the placement is checked again once the
+    // real frame is there (showEvent).
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                   outer.bottom() - inner.bottom());
+    if (frame.isNull()) {
+        const int border = 8;
+        frame = QMargins(border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border);
+    }
+    const QRect area = s->availableGeometry();
+    const QRect client = FitIntoArea(QSize(WindowWidth, WindowHeight), frame, area, minimumSizeHint().expandedTo(minimumSize()));
+    setGeometry(client);
+}
+
+void TFrmMain::showEvent(QShowEvent* Event) {
+    QMainWindow::showEvent(Event);
+    if (Placed) return;
+    Placed = true;
+    // The frame is known once the window manager has framed the window.
+    QTimer::singleShot(0, this, [this] {
+        const QScreen* s = screen();
+        if (s != nullptr && !s->availableGeometry().contains(frameGeometry())) PlaceOnScreen();
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -444,24 +549,40 @@ void TFrmMain::LbResultsClick() {
     PbFigure->update();
 }
 
-QImage TFrmMain::FigureImage() const {
-    if (Calculated) return RenderFigureImage(SelectedFigure, Input, Res);
+QImage TFrmMain::FigureImage(double PixelRatio) const {
+    // At a ratio above 1 the figure is drawn on that many device pixels per
+    // layout pixel, so a scaled screen shows it sharp rather than stretched.
+    const double ratio = std::isfinite(PixelRatio) ? std::clamp(PixelRatio, 1.0, 8.0) : 1.0;
     QImage image = NewFigureImage(); // white
+    if (ratio != 1.0) {
+        image = QImage(static_cast<int>(std::ceil(FigureWidth * ratio)),
+                       static_cast<int>(std::ceil(FigureHeight * ratio)), image.format());
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+    }
     {
         // The canvas paints until it is destroyed, before the image is handed out.
         TQtImageCanvas canvas(image);
-        canvas.SetFontName("Arial");
-        canvas.SetFontSize(11);
-        canvas.SetFontBold(false);
-        canvas.SetFontColor(RGB(128, 128, 128));
-        canvas.SetBkModeTransparent();
-        canvas.TextOut(30, 157, ToWide(FigureHint));
+        if (Calculated) DrawFigure(canvas, FigureWidth, FigureHeight, SelectedFigure, Input, Res);
+        else DrawFigureHint(canvas);
     }
     return image;
 }
 
+// The hint on the white figure view while no result is on show.
+void TFrmMain::DrawFigureHint(TCanvas& Canvas) {
+    Canvas.SetFontName("Arial");
+    Canvas.SetFontSize(11);
+    Canvas.SetFontBold(false);
+    Canvas.SetFontColor(RGB(128, 128, 128));
+    Canvas.SetBkModeTransparent();
+    Canvas.TextOut(30, 157, ToWide(FigureHint));
+}
+
 void TFrmMain::PbFigurePaint() {
-    const QImage image = FigureImage();
+    const QImage image = FigureImage(PbFigure->devicePixelRatioF());
     QPainter painter(PbFigure);
     painter.drawImage(0, 0, image);
 }
@@ -486,6 +607,15 @@ void TFrmMain::PaintInputColumn(const QRect& Area) {
 }
 
 bool TFrmMain::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::Wheel) {
+        // A drop-down without the focus lets the wheel scroll the column.
+        auto* combo = qobject_cast<QComboBox*>(Watched);
+        if (combo != nullptr && !combo->hasFocus()) {
+            QCoreApplication::sendEvent(SbInput->verticalScrollBar(), Event);
+            return true;
+        }
+    }
+    if (Watched == PnlRight && Event->type() == QEvent::Resize) FitResultsList();
     if (Watched == PbFigure && Event->type() == QEvent::Paint) {
         PbFigurePaint();
         return true;

@@ -24,6 +24,12 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
+class TCanvas;
+
+// Sets up the application object for the window: number and date locale,
+// the application's name, the program's fonts. Call once after constructing
+// the QApplication.
+void PrepareApplication();
 
 class TFrmMain : public QMainWindow {
     Q_OBJECT
@@ -31,6 +37,49 @@ class TFrmMain : public QMainWindow {
 public:
     explicit TFrmMain(QWidget* Owner = nullptr);
     ~TFrmMain() override;
+
+    // The fields' texts and choices, and writing them back (only what differs).
+    TInputTexts InputTexts() const;
+    void SetInputTexts(const TInputTexts& T);
+
+    // The picture the figure view shows: the selected figure or the hint,
+    // 800 × 330 layout pixels drawn at PixelRatio device pixels each.
+    QImage FigureImage(double PixelRatio = 1) const;
+
+    // Where a window whose client area is Client, framed by Frame, goes in
+    // Area: no larger than the area (but not below MinClient), centred, and
+    // its frame's top left inside the area.
+    static QRect FitIntoArea(const QSize& Client, const QMargins& Frame, const QRect& Area,
+                             const QSize& MinClient);
+    // Places the window on its screen's available area by FitIntoArea.
+    void PlaceOnScreen();
+
+protected:
+    // The boxes and the export, replaced in the tests.
+    // The error box: one message, error icon, one OK button.
+    virtual void ShowError(const QString& Message);
+    // An information box, one OK button.
+    virtual void ShowNotice(const QString& Message);
+    // Writes the result on show as a Word document and opens it (ExportToWord).
+    virtual TWordExportResult ExportReport();
+
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+
+private:
+    // The tests' view of the controls and the state.
+    friend struct TFrmMainTestAccess;
+
+    // Construction, step by step.
+    QWidget* BuildInputColumn(QWidget* Parent);
+    QWidget* BuildResultArea(QWidget* Parent);
+    void WireHandlers();
+    void ApplyDefaults();
+    void AddSection(const char* Caption);
+    QLineEdit* AddEdit(const char* Name, const char* Caption, const std::string& Default,
+                       const char* Unit, bool Wide);
+    QComboBox* AddCombo(const char* Name, const char* Caption);
+    QCheckBox* AddCheck(const char* Name, const char* Caption, bool Ticked);
 
     // Fill-in handlers: run the rules of InputRules on the fields.
     void CbMaterialChange();
@@ -44,24 +93,14 @@ public:
     void ShowResults();
     void LbResultsClick();
     void PbFigurePaint();
+    void FitResultsList();
+    static void DrawFigureHint(TCanvas& Canvas);
+    void PaintInputColumn(const QRect& Area);
 
-    // Reads the fields; on a number error focuses that edit and raises it again.
-    double ReadNum(QLineEdit* Edit, const std::string& FieldName);
+    // Reads the fields into Target; on a number error focuses that edit and
+    // raises the error again.
     void ReadInput(TTimberInput& Target);
-
-    // The fields' texts and choices, and writing them back (only what differs).
-    TInputTexts InputTexts() const;
-    void SetInputTexts(const TInputTexts& T);
-
-    // The picture the figure view shows: the selected figure or the hint.
-    QImage FigureImage() const;
-
-    // The error box: one message, error icon, one OK button.
-    virtual void ShowError(const QString& Message);
-    // An information box, one OK button.
-    virtual void ShowNotice(const QString& Message);
-    // Writes the result on show as a Word document and opens it (ExportToWord).
-    virtual TWordExportResult ExportReport();
+    QLineEdit* NumEdit(TNumField Field) const;
 
     // Result state.
     TReport Report;
@@ -115,18 +154,6 @@ public:
     QWidget* PbFigure = nullptr;
     QPlainTextEdit* MemoReport = nullptr;
 
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
-
-private:
-    void AddSection(const char* Caption);
-    QLineEdit* AddEdit(const char* Name, const char* Caption, const std::string& Default,
-                       const char* Unit, bool Wide);
-    QComboBox* AddCombo(const char* Name, const char* Caption);
-    QCheckBox* AddCheck(const char* Name, const char* Caption, bool Ticked);
-    QLineEdit* NumEdit(TNumField Field) const;
-    void PaintInputColumn(const QRect& Area);
-
     // A caption, unit or section title of the input column. The column paints
     // them itself, as lightweight labels and bevels without a widget of their
     // own; a section title is bold navy with a lowered rule below it.
@@ -139,4 +166,5 @@ private:
 
     int NextTop = 0; // layout cursor of the input column while the window is built
     std::array<QLineEdit*, NumFieldCount> NumEdits{}; // the number edits by TNumField
+    bool Placed = false; // checked on the screen once, when first shown
 };

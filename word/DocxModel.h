@@ -67,8 +67,7 @@ struct TDocxModel {
     std::array<TDocxFont, 4> StyleFonts;        // Normal, Heading 1..3: what was set
     double TopMargin = 70.85, BottomMargin = 70.85, LeftMargin = 70.85, RightMargin = 70.85;
     bool PageNumbers = false;
-    int PageNumberAlignment = 1; // 0 left, 1 centre, 2 right
-    bool PageNumbersOnFirstPage = true;
+    int PageNumberAlignment = 1; // 0 left, 1 centre, 2 right; on every page
 };
 
 // Page size: A4.

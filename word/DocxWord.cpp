@@ -398,9 +398,10 @@ public:
     void AddPageNumbers(int Section, int Footer, int Alignment, bool FirstPage) override {
         if (Section != 1 || Footer != 1) throw EError("Podnožje ne postoji.");
         if (Alignment < 0 || Alignment > 2) throw EError("Neispravno poravnanje broja stranice.");
+        // The document numbers every page, the first included.
+        if (!FirstPage) throw EError("Broj stranice mora biti i na prvoj stranici.");
         S.M.PageNumbers = true;
         S.M.PageNumberAlignment = Alignment;
-        S.M.PageNumbersOnFirstPage = FirstPage;
     }
 
     std::unique_ptr<TWordTable> AddTable(const TWordRange& Range, int Rows, int Columns) override {

@@ -388,11 +388,6 @@ std::string DocumentXml(const TDocxModel& M) {
         X.Empty("w:footerReference");
         X.Attr("w:type", "default");
         X.Attr("r:id", "rIdFooter1");
-        if (!M.PageNumbersOnFirstPage) {
-            X.Empty("w:footerReference");
-            X.Attr("w:type", "first");
-            X.Attr("r:id", "rIdFooter2");
-        }
     }
     X.Empty("w:pgSz");
     X.Attr("w:w", Twips(DocxPageWidth));
@@ -405,7 +400,6 @@ std::string DocumentXml(const TDocxModel& M) {
     X.Attr("w:header", 708LL);
     X.Attr("w:footer", 708LL);
     X.Attr("w:gutter", 0LL);
-    if (M.PageNumbers && !M.PageNumbersOnFirstPage) X.Empty("w:titlePg");
     X.End();
     X.End();
     X.End();
@@ -484,7 +478,8 @@ std::string StylesXml(const TDocxModel& M) {
     return X.Finish();
 }
 
-std::string FooterXml(bool PageField, int Alignment) {
+// The footer with the page number: a PAGE field, its cached value 1.
+std::string FooterXml(int Alignment) {
     TXml X;
     X.Start("w:ftr");
     WordNamespaces(X);
@@ -493,7 +488,7 @@ std::string FooterXml(bool PageField, int Alignment) {
     static const char* const jc[] = {"left", "center", "right"};
     X.Val("w:jc", jc[std::clamp(Alignment, 0, 2)]);
     X.End();
-    if (PageField) {
+    {
         auto fld = [&](const char* type) {
             X.Start("w:r");
             X.Empty("w:fldChar");
@@ -566,10 +561,7 @@ std::string PackageRelsXml() {
     return X.Finish();
 }
 
-int FooterCount(const TDocxModel& M) {
-    if (!M.PageNumbers) return 0;
-    return M.PageNumbersOnFirstPage ? 1 : 2;
-}
+int FooterCount(const TDocxModel& M) { return M.PageNumbers ? 1 : 0; }
 
 std::string DocumentRelsXml(const TDocxModel& M) {
     TXml X;
@@ -675,9 +667,7 @@ std::string DocxPackage(const TDocxModel& Model) {
     parts.push_back({"word/document.xml", DocumentXml(Model)});
     parts.push_back({"word/styles.xml", StylesXml(Model)});
     parts.push_back({"word/_rels/document.xml.rels", DocumentRelsXml(Model)});
-    if (Model.PageNumbers) parts.push_back({"word/footer1.xml", FooterXml(true, Model.PageNumberAlignment)});
-    if (Model.PageNumbers && !Model.PageNumbersOnFirstPage)
-        parts.push_back({"word/footer2.xml", FooterXml(false, Model.PageNumberAlignment)});
+    if (Model.PageNumbers) parts.push_back({"word/footer1.xml", FooterXml(Model.PageNumberAlignment)});
     for (std::size_t i = 0; i < Model.Pictures.size(); ++i)
         parts.push_back({"word/media/image" + std::to_string(i + 1) + ".emf", Model.Pictures[i].Data});
     return Zip(parts);

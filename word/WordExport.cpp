@@ -12,6 +12,7 @@
 #include "calc/Error.h"
 #include "canvas/AtomicFile.h"
 #include "markup/MarkupUtil.h"
+#include "word/DesktopOpen.h"
 #include "word/DocxWord.h"
 #include "word/TempFolder.h"
 #include "word/WordDriver.h"
@@ -47,9 +48,9 @@ std::string SaveForUser(const std::string& Docx, const std::string& Element) {
     return path.toStdString();
 }
 
-bool OpenOnDesktop(const std::string& FileName) {
+bool OpenForUser(const std::string& FileName) {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QPath(FileName)));
+    return OpenOnDesktop(QPath(FileName));
 }
 
 TWordStarter DocxStarter(TDocxWord::TShowHandler OnShow) {
@@ -97,7 +98,7 @@ TWordExportResult ExportToWord(const TReport& Lines, const TTimberInput& Input, 
     TWordExportResult result;
     auto show = [&](const std::string& Docx) {
         result.FileName = SaveForUser(Docx, Input.Element);
-        result.Opened = OpenOnDesktop(result.FileName);
+        result.Opened = OpenForUser(result.FileName);
     };
     try {
         WriteWordReport(DocxStarter(show), Lines, Input, Res);

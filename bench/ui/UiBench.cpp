@@ -49,7 +49,7 @@ void BM_OpenMainWindow(benchmark::State& State) {
         const auto start = Clock::now();
         {
             TFrmMain window;
-            ShowUntilPainted(window, window.PbFigure);
+            ShowUntilPainted(window, window.findChild<QWidget*>("PbFigure"));
             State.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         }
         QCoreApplication::processEvents();
@@ -89,13 +89,16 @@ BENCHMARK(BM_OpenBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Mi
 void BM_CalculateDefaultExample(benchmark::State& State) {
     SetReportDateText("16.12.2026");
     TFrmMain window;
-    ShowUntilPainted(window, window.PbFigure);
+    ShowUntilPainted(window, window.findChild<QWidget*>("PbFigure"));
+    auto* calc = window.findChild<QPushButton*>("BtnCalc");
+    const auto* list = window.findChild<QListWidget*>("LbResults");
+    const auto* memo = window.findChild<QPlainTextEdit*>("MemoReport");
     for (auto _ : State) {
         const auto start = Clock::now();
-        window.BtnCalc->click();
+        calc->click();
         State.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        if (!window.Calculated || window.LbResults->count() != 11 ||
-            window.MemoReport->document()->isEmpty()) {
+        // Eleven lines (checks and summary) are there only after a calculation.
+        if (list->count() != 11 || memo->document()->isEmpty()) {
             State.SkipWithError("the calculation did not show its result");
             break;
         }

@@ -13,6 +13,7 @@
 
 #include <sys/resource.h>
 
+#include "ui/CaseFile.h"
 #include "ui/MainForm.h"
 
 namespace {
@@ -42,11 +43,11 @@ TRun RunTool(const std::string& Stdin, const QStringList& Args = {}, rlim_t File
 
 TEST(ReportTool, DefaultCasePrintsTheWindowsMemoAndList) {
     TFrmMain window;
-    window.BtnCalc->click();
-    std::string expected = window.MemoReport->toPlainText().toStdString() + "\n\n";
-    for (int i = 0; i < window.LbResults->count(); ++i)
-        expected += window.LbResults->item(i)->text().toStdString() + "\n";
-    ASSERT_GT(window.LbResults->count(), 3);
+    window.findChild<QPushButton*>("BtnCalc")->click();
+    const auto* list = window.findChild<QListWidget*>("LbResults");
+    std::string expected = window.findChild<QPlainTextEdit*>("MemoReport")->toPlainText().toStdString() + "\n\n";
+    for (int i = 0; i < list->count(); ++i) expected += list->item(i)->text().toStdString() + "\n";
+    ASSERT_GT(list->count(), 3);
 
     const TRun run = RunTool("{}");
     EXPECT_EQ(run.Exit, 0);
@@ -223,6 +224,58 @@ TEST(ReportTool, EveryOtherFailureIsAMessageAndExitTwo) {
         EXPECT_FALSE(run.Err.empty());
     }
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+std::string ReadFile(const QString& Path) {
+    QFile f(Path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << Path.toStdString();
+    return f.readAll().toStdString();
+}
+
+// --save-case writes the case as the window saves it; the tool's report of
+// the saved file is the report of the original case, for every class and
+// for numbers given as JSON numbers, comma and point texts, and an element
+// with Croatian letters and JSON/XML characters.
+TEST(ReportTool, SavedCaseGivesTheSameReport) {
+    std::vector<std::string> cases;
+    for (const TMaterial& m : Materials)
+        cases.push_back(R"({"material": ")" + m.Name + R"(", "service_class": 2, "load_duration": 3})");
+    cases.push_back(R"({"material": "Korisnički unos", "fmk": "27,5", "e005": 9000.5, "gamma_m": "1.2"})");
+    cases.push_back(R"({"element": "Čvor ŠĐŽ <w:p>&\"x\"", "b": "180.5", "h": 300, "k_cr": "0,8",)"
+                    R"( "ltb": true, "l_ef": "5,25", "m_yd": 20.75, "glulam": true})");
+    QTemporaryDir dir;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i]);
+        const QString file = dir.filePath(QString::number(i) + QStringLiteral(".json"));
+        const TRun original = RunTool(cases[i], {QStringLiteral("--save-case"), file});
+        ASSERT_LE(original.Exit, 1) << original.Err;
+        const std::string saved = ReadFile(file);
+        EXPECT_EQ(saved, WriteCaseText(ReadCaseText(saved))); // normalised: every key, as saved
+        const TRun again = RunTool(saved);
+        EXPECT_EQ(again.Exit, original.Exit);
+        EXPECT_EQ(again.Out, original.Out);
+        EXPECT_EQ(again.Err, "");
+    }
+    // The saved texts are the given ones, not numbers rewritten.
+    const std::string last = ReadFile(dir.filePath(QString::number(cases.size() - 1) + QStringLiteral(".json")));
+    const auto j = nlohmann::json::parse(last);
+    EXPECT_EQ(j["b"], "180.5");
+    EXPECT_EQ(j["k_cr"], "0,8");
+    EXPECT_EQ(j["m_yd"], "20.75");
+    EXPECT_EQ(j["element"], "Čvor ŠĐŽ <w:p>&\"x\"");
+    EXPECT_EQ(j["format"], "lamvera-case");
+}
+
+TEST(ReportTool, SaveCasePerCaseInAFolderForAnArray) {
+    QTemporaryDir dir;
+    const TRun run = RunTool(R"([{}, {"element": "a/b", "b": "200"}])",
+                             {QStringLiteral("--save-case"), dir.path()});
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("001_Greda G1.json"), QStringLiteral("002_a_b.json")}));
+    EXPECT_EQ(ReadFile(dir.filePath(QStringLiteral("001_Greda G1.json"))),
+              WriteCaseText(DefaultInputTexts()));
+    EXPECT_EQ(ReadCaseText(ReadFile(dir.filePath(QStringLiteral("002_a_b.json")))).Num[nfB], "200");
 }
 
 TEST(ReportTool, UnwritableOutputIsAnError) {

@@ -13,7 +13,14 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCursor>
@@ -23,12 +30,114 @@
 
 #include "markup/ReportLines.h"
 #include "ui/MainForm.h"
+#include "word/DesktopOpen.h"
 
 // Readable failure messages for Qt values.
 void PrintTo(const QString& S, std::ostream* Os) { *Os << '"' << S.toStdString() << '"'; }
 void PrintTo(const QRect& R, std::ostream* Os) {
     *Os << "QRect(" << R.x() << ", " << R.y() << ", " << R.width() << ", " << R.height() << ")";
 }
+
+// The window's controls and state as the tests see them.
+struct TFrmMainTestAccess {
+    explicit TFrmMainTestAccess(TFrmMain& F)
+        : F(F),
+          SbInput(F.SbInput),
+          SbContent(F.SbContent),
+          EdElement(F.EdElement),
+          EdB(F.EdB),
+          EdH(F.EdH),
+          CbMaterial(F.CbMaterial),
+          ChkGlulam(F.ChkGlulam),
+          EdFmk(F.EdFmk),
+          EdFt0k(F.EdFt0k),
+          EdFt90k(F.EdFt90k),
+          EdFc0k(F.EdFc0k),
+          EdFc90k(F.EdFc90k),
+          EdFvk(F.EdFvk),
+          EdE0Mean(F.EdE0Mean),
+          EdE005(F.EdE005),
+          EdRhoK(F.EdRhoK),
+          CbServiceClass(F.CbServiceClass),
+          CbLoadDuration(F.CbLoadDuration),
+          EdKMod(F.EdKMod),
+          EdGammaM(F.EdGammaM),
+          EdKCr(F.EdKCr),
+          EdKm(F.EdKm),
+          EdNd(F.EdNd),
+          EdMyd(F.EdMyd),
+          EdVzd(F.EdVzd),
+          EdTd(F.EdTd),
+          EdFt90d(F.EdFt90d),
+          EdLt90(F.EdLt90),
+          ChkBuckling(F.ChkBuckling),
+          EdLcy(F.EdLcy),
+          EdLcz(F.EdLcz),
+          ChkLTB(F.ChkLTB),
+          EdLef(F.EdLef),
+          BtnCalc(F.BtnCalc),
+          BtnWord(F.BtnWord),
+          LblNote(F.LblNote),
+          PnlRight(F.PnlRight),
+          LbResults(F.LbResults),
+          PnlFigure(F.PnlFigure),
+          PbFigure(F.PbFigure),
+          MemoReport(F.MemoReport),
+          Report(F.Report),
+          Calculated(F.Calculated),
+          SelectedFigure(F.SelectedFigure),
+          Input(F.Input),
+          Res(F.Res) {}
+    void ShowResults() { F.ShowResults(); }
+
+    TFrmMain& F;
+    QScrollArea* const SbInput;
+    QWidget* const SbContent;
+    QLineEdit* const EdElement;
+    QLineEdit* const EdB;
+    QLineEdit* const EdH;
+    QComboBox* const CbMaterial;
+    QCheckBox* const ChkGlulam;
+    QLineEdit* const EdFmk;
+    QLineEdit* const EdFt0k;
+    QLineEdit* const EdFt90k;
+    QLineEdit* const EdFc0k;
+    QLineEdit* const EdFc90k;
+    QLineEdit* const EdFvk;
+    QLineEdit* const EdE0Mean;
+    QLineEdit* const EdE005;
+    QLineEdit* const EdRhoK;
+    QComboBox* const CbServiceClass;
+    QComboBox* const CbLoadDuration;
+    QLineEdit* const EdKMod;
+    QLineEdit* const EdGammaM;
+    QLineEdit* const EdKCr;
+    QLineEdit* const EdKm;
+    QLineEdit* const EdNd;
+    QLineEdit* const EdMyd;
+    QLineEdit* const EdVzd;
+    QLineEdit* const EdTd;
+    QLineEdit* const EdFt90d;
+    QLineEdit* const EdLt90;
+    QCheckBox* const ChkBuckling;
+    QLineEdit* const EdLcy;
+    QLineEdit* const EdLcz;
+    QCheckBox* const ChkLTB;
+    QLineEdit* const EdLef;
+    QPushButton* const BtnCalc;
+    QPushButton* const BtnWord;
+    QLabel* const LblNote;
+    QWidget* const PnlRight;
+    QListWidget* const LbResults;
+    QFrame* const PnlFigure;
+    QWidget* const PbFigure;
+    QPlainTextEdit* const MemoReport;
+    TReport& Report;
+    bool& Calculated;
+    std::uint8_t& SelectedFigure;
+    TTimberInput& Input;
+    TTimberRes& Res;
+};
 
 namespace {
 
@@ -48,12 +157,15 @@ public:
         TTimberInput Input;
     };
     std::vector<TExportCall> Exports;
+    bool RealExport = false;  // the real export instead of the record
     std::string ExportError;  // raised as EError when not empty
     bool ExportOpens = true;
     TWordExportResult ExportReport() override {
+        if (RealExport) return TFrmMain::ExportReport();
         const QCursor* cursor = QApplication::overrideCursor();
-        Exports.push_back({Calculated, LbResults->count(),
-                           cursor != nullptr && cursor->shape() == Qt::WaitCursor, Input});
+        const TFrmMainTestAccess w(*this);
+        Exports.push_back({w.Calculated, w.LbResults->count(),
+                           cursor != nullptr && cursor->shape() == Qt::WaitCursor, w.Input});
         if (!ExportError.empty()) throw EError(ExportError);
         return {"/tmp/x/Proračun - Greda G1.docx", ExportOpens};
     }
@@ -68,8 +180,10 @@ protected:
     void SetUp() override {
         SetReportDateText("16.12.2026");
         Frm = std::make_unique<TTestFrm>();
+        W = std::make_unique<TFrmMainTestAccess>(*Frm);
     }
     void TearDown() override {
+        W.reset();
         Frm.reset();
         SetReportDateText("");
     }
@@ -102,31 +216,32 @@ protected:
     }
 
     void Calculate() {
-        QTest::mouseClick(Frm->BtnCalc, Qt::LeftButton);
+        QTest::mouseClick(W->BtnCalc, Qt::LeftButton);
         ASSERT_TRUE(Frm->Errors.isEmpty()) << Frm->Errors.join("; ").toStdString();
-        ASSERT_TRUE(Frm->Calculated);
+        ASSERT_TRUE(W->Calculated);
     }
 
     QStringList ListLines() const {
         QStringList lines;
-        for (int i = 0; i < Frm->LbResults->count(); ++i) lines << Frm->LbResults->item(i)->text();
+        for (int i = 0; i < W->LbResults->count(); ++i) lines << W->LbResults->item(i)->text();
         return lines;
     }
 
     void ClickListRow(int Row) {
-        QListWidgetItem* item = Frm->LbResults->item(Row);
+        QListWidgetItem* item = W->LbResults->item(Row);
         ASSERT_NE(item, nullptr);
-        const QRect r = Frm->LbResults->visualItemRect(item);
-        QTest::mouseClick(Frm->LbResults->viewport(), Qt::LeftButton, {}, r.center());
+        const QRect r = W->LbResults->visualItemRect(item);
+        QTest::mouseClick(W->LbResults->viewport(), Qt::LeftButton, {}, r.center());
     }
 
     std::array<QString, 9> MaterialTexts() const {
-        return {Frm->EdFmk->text(),  Frm->EdFt0k->text(),   Frm->EdFt90k->text(),
-                Frm->EdFc0k->text(), Frm->EdFc90k->text(),  Frm->EdFvk->text(),
-                Frm->EdE0Mean->text(), Frm->EdE005->text(), Frm->EdRhoK->text()};
+        return {W->EdFmk->text(),  W->EdFt0k->text(),   W->EdFt90k->text(),
+                W->EdFc0k->text(), W->EdFc90k->text(),  W->EdFvk->text(),
+                W->EdE0Mean->text(), W->EdE005->text(), W->EdRhoK->text()};
     }
 
     std::unique_ptr<TTestFrm> Frm;
+    std::unique_ptr<TFrmMainTestAccess> W;
 };
 
 bool IsPlaceholder(const QImage& Image) {
@@ -163,19 +278,19 @@ TEST_F(Window, OpensWithTheDefaultExampleAndNoResult) {
     EXPECT_EQ(t.Element, d.Element);
     EXPECT_EQ(t.Num, d.Num);
     EXPECT_EQ(t.Material, 5);
-    EXPECT_EQ(Frm->CbMaterial->currentText(), "C24");
-    EXPECT_EQ(Frm->CbMaterial->count(), 15);
-    EXPECT_EQ(Frm->CbMaterial->itemText(14), U("Korisnički unos"));
-    EXPECT_EQ(Frm->CbServiceClass->currentText(), "1");
-    EXPECT_EQ(Frm->CbLoadDuration->currentText(), "srednjetrajno");
-    EXPECT_FALSE(Frm->ChkGlulam->isChecked());
-    EXPECT_TRUE(Frm->ChkBuckling->isChecked());
-    EXPECT_FALSE(Frm->ChkLTB->isChecked());
+    EXPECT_EQ(W->CbMaterial->currentText(), "C24");
+    EXPECT_EQ(W->CbMaterial->count(), 15);
+    EXPECT_EQ(W->CbMaterial->itemText(14), U("Korisnički unos"));
+    EXPECT_EQ(W->CbServiceClass->currentText(), "1");
+    EXPECT_EQ(W->CbLoadDuration->currentText(), "srednjetrajno");
+    EXPECT_FALSE(W->ChkGlulam->isChecked());
+    EXPECT_TRUE(W->ChkBuckling->isChecked());
+    EXPECT_FALSE(W->ChkLTB->isChecked());
     EXPECT_EQ(DecimalSeparator(), ',');
 
-    EXPECT_FALSE(Frm->Calculated);
-    EXPECT_EQ(Frm->LbResults->count(), 0);
-    EXPECT_TRUE(Frm->MemoReport->toPlainText().isEmpty());
+    EXPECT_FALSE(W->Calculated);
+    EXPECT_EQ(W->LbResults->count(), 0);
+    EXPECT_TRUE(W->MemoReport->toPlainText().isEmpty());
     EXPECT_TRUE(IsPlaceholder(Frm->FigureImage()));
 }
 
@@ -189,38 +304,38 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
         EXPECT_NE(Frm->findChild<QWidget*>(name), nullptr) << name;
 
     EXPECT_EQ(Frm->size(), QSize(1210, 820));
-    EXPECT_EQ(Frm->SbInput->width(), 345);
-    EXPECT_EQ(Frm->EdElement->geometry(), QRect(172, 34, 145, 21));
-    EXPECT_EQ(Frm->EdB->geometry(), QRect(172, 86, 74, 21));
-    EXPECT_EQ(Frm->CbMaterial->geometry(), QRect(172, 162, 145, 21));
-    EXPECT_EQ(Frm->ChkGlulam->geometry(), QRect(8, 187, 300, 17));
-    EXPECT_EQ(Frm->EdLef->geometry().topLeft(), QPoint(172, 891));
-    EXPECT_EQ(Frm->BtnCalc->geometry(), QRect(8, 923, 145, 30));
-    EXPECT_EQ(Frm->BtnWord->geometry(), QRect(165, 923, 145, 30));
-    EXPECT_EQ(Frm->LblNote->geometry(), QRect(8, 963, 300, 40));
-    EXPECT_EQ(Frm->SbContent->height(), 1003);
-    EXPECT_EQ(Frm->PbFigure->geometry(), QRect(4, 4, 800, 330));
+    EXPECT_EQ(W->SbInput->width(), 345);
+    EXPECT_EQ(W->EdElement->geometry(), QRect(172, 34, 145, 21));
+    EXPECT_EQ(W->EdB->geometry(), QRect(172, 86, 74, 21));
+    EXPECT_EQ(W->CbMaterial->geometry(), QRect(172, 162, 145, 21));
+    EXPECT_EQ(W->ChkGlulam->geometry(), QRect(8, 187, 300, 17));
+    EXPECT_EQ(W->EdLef->geometry().topLeft(), QPoint(172, 891));
+    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 923, 145, 30));
+    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 923, 145, 30));
+    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 963, 300, 40));
+    EXPECT_EQ(W->SbContent->height(), 1003);
+    EXPECT_EQ(W->PbFigure->geometry(), QRect(4, 4, 800, 330));
 
     Frm->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
-    EXPECT_EQ(Frm->LbResults->height(), 150);
-    EXPECT_EQ(Frm->PnlFigure->height(), 338);
-    EXPECT_EQ(Frm->PnlFigure->y(), 150);
+    EXPECT_EQ(W->LbResults->height(), 150);
+    EXPECT_EQ(W->PnlFigure->height(), 338);
+    EXPECT_EQ(W->PnlFigure->y(), 150);
     // The column is taller than the window: the buttons are reached by scrolling.
-    EXPECT_GT(Frm->SbInput->verticalScrollBar()->maximum(), 0);
-    EXPECT_GT(Frm->MemoReport->height(), 250);
+    EXPECT_GT(W->SbInput->verticalScrollBar()->maximum(), 0);
+    EXPECT_GT(W->MemoReport->height(), 250);
 }
 
 TEST_F(Window, TabFollowsTheOrderOfTheRows) {
     ShowActive();
     const std::vector<QWidget*> order = {
-        Frm->EdElement, Frm->EdB, Frm->EdH, Frm->CbMaterial, Frm->ChkGlulam, Frm->EdFmk,
-        Frm->EdFt0k, Frm->EdFt90k, Frm->EdFc0k, Frm->EdFc90k, Frm->EdFvk, Frm->EdE0Mean,
-        Frm->EdE005, Frm->EdRhoK, Frm->CbServiceClass, Frm->CbLoadDuration, Frm->EdKMod,
-        Frm->EdGammaM, Frm->EdKCr, Frm->EdKm, Frm->EdNd, Frm->EdMyd, Frm->EdVzd, Frm->EdTd,
-        Frm->EdFt90d, Frm->EdLt90, Frm->ChkBuckling, Frm->EdLcy, Frm->EdLcz, Frm->ChkLTB,
-        Frm->EdLef, Frm->BtnCalc, Frm->BtnWord, Frm->LbResults};
-    Frm->EdElement->setFocus();
+        W->EdElement, W->EdB, W->EdH, W->CbMaterial, W->ChkGlulam, W->EdFmk,
+        W->EdFt0k, W->EdFt90k, W->EdFc0k, W->EdFc90k, W->EdFvk, W->EdE0Mean,
+        W->EdE005, W->EdRhoK, W->CbServiceClass, W->CbLoadDuration, W->EdKMod,
+        W->EdGammaM, W->EdKCr, W->EdKm, W->EdNd, W->EdMyd, W->EdVzd, W->EdTd,
+        W->EdFt90d, W->EdLt90, W->ChkBuckling, W->EdLcy, W->EdLcz, W->ChkLTB,
+        W->EdLef, W->BtnCalc, W->BtnWord, W->LbResults};
+    W->EdElement->setFocus();
     for (std::size_t i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), order[i]) << i;
@@ -231,17 +346,17 @@ TEST_F(Window, TabFollowsTheOrderOfTheRows) {
 // Fill-in handlers
 
 TEST_F(Window, GlulamClassFillsValuesTicksGlulamAndSetsGammaM) {
-    Choose(Frm->CbMaterial, "GL28h");
+    Choose(W->CbMaterial, "GL28h");
     const std::array<QString, 9> expected = {"28,0", "22,3", "0,50", "28,0", "2,5",
                                              "3,5",  "12600", "10500", "425"};
     EXPECT_EQ(MaterialTexts(), expected);
-    EXPECT_TRUE(Frm->ChkGlulam->isChecked());
-    EXPECT_EQ(Frm->EdGammaM->text(), "1,25");
+    EXPECT_TRUE(W->ChkGlulam->isChecked());
+    EXPECT_EQ(W->EdGammaM->text(), "1,25");
 
     // Unticking by hand resets γ_M and leaves the values alone.
-    QTest::mouseClick(Frm->ChkGlulam, Qt::LeftButton);
-    EXPECT_FALSE(Frm->ChkGlulam->isChecked());
-    EXPECT_EQ(Frm->EdGammaM->text(), "1,30");
+    QTest::mouseClick(W->ChkGlulam, Qt::LeftButton);
+    EXPECT_FALSE(W->ChkGlulam->isChecked());
+    EXPECT_EQ(W->EdGammaM->text(), "1,30");
     EXPECT_EQ(MaterialTexts(), expected);
 }
 
@@ -249,22 +364,22 @@ TEST_F(Window, HandEnteredMaterialChangesNothingAndKeepsTheResult) {
     Calculate();
     const QStringList list = ListLines();
     const std::array<QString, 9> before = MaterialTexts();
-    Choose(Frm->CbMaterial, U("Korisnički unos"));
+    Choose(W->CbMaterial, U("Korisnički unos"));
     EXPECT_EQ(MaterialTexts(), before);
-    EXPECT_FALSE(Frm->ChkGlulam->isChecked());
-    EXPECT_EQ(Frm->EdGammaM->text(), "1,30");
-    EXPECT_TRUE(Frm->Calculated);
+    EXPECT_FALSE(W->ChkGlulam->isChecked());
+    EXPECT_EQ(W->EdGammaM->text(), "1,30");
+    EXPECT_TRUE(W->Calculated);
     EXPECT_EQ(ListLines(), list);
 }
 
 TEST_F(Window, KModFollowsServiceClassAndLoadDuration) {
-    Retype(Frm->EdKMod, "0,5");
-    Choose(Frm->CbServiceClass, "3");
-    EXPECT_EQ(Frm->EdKMod->text(), "0,65");
-    Choose(Frm->CbLoadDuration, "trenutno");
-    EXPECT_EQ(Frm->EdKMod->text(), "0,90");
-    Choose(Frm->CbLoadDuration, "srednjetrajno");
-    EXPECT_EQ(Frm->EdKMod->text(), "0,65");
+    Retype(W->EdKMod, "0,5");
+    Choose(W->CbServiceClass, "3");
+    EXPECT_EQ(W->EdKMod->text(), "0,65");
+    Choose(W->CbLoadDuration, "trenutno");
+    EXPECT_EQ(W->EdKMod->text(), "0,90");
+    Choose(W->CbLoadDuration, "srednjetrajno");
+    EXPECT_EQ(W->EdKMod->text(), "0,65");
 }
 
 // ---------------------------------------------------------------------------
@@ -272,52 +387,52 @@ TEST_F(Window, KModFollowsServiceClassAndLoadDuration) {
 
 TEST_F(Window, NumberErrorShowsItsMessageAndFocusesTheEdit) {
     ShowActive();
-    Retype(Frm->EdB, "abc");
-    QTest::mouseClick(Frm->BtnCalc, Qt::LeftButton);
+    Retype(W->EdB, "abc");
+    QTest::mouseClick(W->BtnCalc, Qt::LeftButton);
     EXPECT_EQ(Frm->Errors, QStringList{U("Neispravan broj u polju: širina b")});
-    EXPECT_EQ(QApplication::focusWidget(), Frm->EdB);
-    EXPECT_FALSE(Frm->Calculated);
+    EXPECT_EQ(QApplication::focusWidget(), W->EdB);
+    EXPECT_FALSE(W->Calculated);
 
     // A field at the bottom of the column is scrolled into view as it gets the focus.
-    Retype(Frm->EdB, "160");
-    Frm->SbInput->verticalScrollBar()->setValue(0);
-    Retype(Frm->EdLef, "4,0 m");
+    Retype(W->EdB, "160");
+    W->SbInput->verticalScrollBar()->setValue(0);
+    Retype(W->EdLef, "4,0 m");
     Frm->Errors.clear();
-    QTest::mouseClick(Frm->BtnCalc, Qt::LeftButton);
+    QTest::mouseClick(W->BtnCalc, Qt::LeftButton);
     EXPECT_EQ(Frm->Errors, QStringList{U("Neispravan broj u polju: l_ef")});
-    EXPECT_EQ(QApplication::focusWidget(), Frm->EdLef);
-    const QRect visible(QPoint(0, Frm->SbInput->verticalScrollBar()->value()),
-                        Frm->SbInput->viewport()->size());
-    EXPECT_TRUE(visible.contains(Frm->EdLef->geometry())) << Frm->SbInput->verticalScrollBar()->value();
+    EXPECT_EQ(QApplication::focusWidget(), W->EdLef);
+    const QRect visible(QPoint(0, W->SbInput->verticalScrollBar()->value()),
+                        W->SbInput->viewport()->size());
+    EXPECT_TRUE(visible.contains(W->EdLef->geometry())) << W->SbInput->verticalScrollBar()->value();
 }
 
 TEST_F(Window, RuleErrorShowsItsMessageAndLeavesTheFocus) {
     ShowActive();
-    Retype(Frm->EdKCr, "1,01");
-    Frm->BtnCalc->setFocus();
-    QTest::mouseClick(Frm->BtnCalc, Qt::LeftButton);
+    Retype(W->EdKCr, "1,01");
+    W->BtnCalc->setFocus();
+    QTest::mouseClick(W->BtnCalc, Qt::LeftButton);
     EXPECT_EQ(Frm->Errors, QStringList{U("k_cr mora biti u rasponu 0 < k_cr <= 1.")});
-    EXPECT_EQ(QApplication::focusWidget(), Frm->BtnCalc);
+    EXPECT_EQ(QApplication::focusWidget(), W->BtnCalc);
 }
 
 TEST_F(Window, FailedCalculationKeepsListAndMemoButDropsTheResult) {
     // A stability box does not drop the result, so the next calculation can
     // fail with the earlier result still on show.
-    Retype(Frm->EdLef, "0");
+    Retype(W->EdLef, "0");
     Calculate();
     const QStringList list = ListLines();
-    const QString memo = Frm->MemoReport->toPlainText();
-    QTest::mouseClick(Frm->ChkLTB, Qt::LeftButton);
-    ASSERT_TRUE(Frm->Calculated);
-    QTest::mouseClick(Frm->BtnCalc, Qt::LeftButton);
+    const QString memo = W->MemoReport->toPlainText();
+    QTest::mouseClick(W->ChkLTB, Qt::LeftButton);
+    ASSERT_TRUE(W->Calculated);
+    QTest::mouseClick(W->BtnCalc, Qt::LeftButton);
     EXPECT_EQ(Frm->Errors, QStringList{U("Za bočno-torzijsko izvijanje zadajte l_ef > 0.")});
-    EXPECT_FALSE(Frm->Calculated);
+    EXPECT_FALSE(W->Calculated);
     EXPECT_EQ(ListLines(), list);
-    EXPECT_EQ(Frm->MemoReport->toPlainText(), memo);
+    EXPECT_EQ(W->MemoReport->toPlainText(), memo);
     EXPECT_TRUE(IsPlaceholder(Frm->FigureImage()));
-    const std::uint8_t figure = Frm->SelectedFigure;
+    const std::uint8_t figure = W->SelectedFigure;
     ClickListRow(2);
-    EXPECT_EQ(Frm->SelectedFigure, figure);
+    EXPECT_EQ(W->SelectedFigure, figure);
 }
 
 // ---------------------------------------------------------------------------
@@ -325,54 +440,54 @@ TEST_F(Window, FailedCalculationKeepsListAndMemoButDropsTheResult) {
 
 TEST_F(Window, TypingAfterAResultShowsTheNoticeAndKeepsTheMemo) {
     Calculate();
-    const QString memo = Frm->MemoReport->toPlainText();
+    const QString memo = W->MemoReport->toPlainText();
     ASSERT_FALSE(memo.isEmpty());
-    QTest::keyClicks(Frm->EdTd, "1");
-    EXPECT_FALSE(Frm->Calculated);
+    QTest::keyClicks(W->EdTd, "1");
+    EXPECT_FALSE(W->Calculated);
     EXPECT_EQ(ListLines(), QStringList{U(Notice)});
-    EXPECT_EQ(Frm->MemoReport->toPlainText(), memo);
+    EXPECT_EQ(W->MemoReport->toPlainText(), memo);
     EXPECT_TRUE(IsPlaceholder(Frm->FigureImage()));
 
     // The notice line selects nothing.
     ClickListRow(0);
-    EXPECT_FALSE(Frm->Calculated);
+    EXPECT_FALSE(W->Calculated);
     EXPECT_TRUE(IsPlaceholder(Frm->FigureImage()));
 }
 
 TEST_F(Window, ChoicesDropTheResult) {
     Calculate();
-    Choose(Frm->CbLoadDuration, "trenutno");
+    Choose(W->CbLoadDuration, "trenutno");
     EXPECT_EQ(ListLines(), QStringList{U(Notice)});
     Calculate();
-    QTest::mouseClick(Frm->ChkGlulam, Qt::LeftButton);
+    QTest::mouseClick(W->ChkGlulam, Qt::LeftButton);
     EXPECT_EQ(ListLines(), QStringList{U(Notice)});
     Calculate();
-    Choose(Frm->CbMaterial, "C30");
+    Choose(W->CbMaterial, "C30");
     EXPECT_EQ(ListLines(), QStringList{U(Notice)});
 }
 
 TEST_F(Window, StabilityBoxesKeepTheResultAndListClicksChooseFigures) {
     Calculate();
     const QStringList list = ListLines();
-    QTest::mouseClick(Frm->ChkLTB, Qt::LeftButton);
-    QTest::mouseClick(Frm->ChkBuckling, Qt::LeftButton);
-    EXPECT_TRUE(Frm->Calculated);
+    QTest::mouseClick(W->ChkLTB, Qt::LeftButton);
+    QTest::mouseClick(W->ChkBuckling, Qt::LeftButton);
+    EXPECT_TRUE(W->Calculated);
     EXPECT_EQ(ListLines(), list);
 
-    const auto& checks = Frm->Res.Checks;
+    const auto& checks = W->Res.Checks;
     ASSERT_FALSE(checks.empty());
     for (std::size_t i = 0; i < checks.size(); ++i) {
         ClickListRow(static_cast<int>(i) + 1);
-        EXPECT_EQ(Frm->SelectedFigure, checks[i].Figure) << i;
+        EXPECT_EQ(W->SelectedFigure, checks[i].Figure) << i;
     }
     const QImage last = Frm->FigureImage();
     ClickListRow(static_cast<int>(checks.size()) + 1); // the summary line
-    EXPECT_EQ(Frm->SelectedFigure, 0);
+    EXPECT_EQ(W->SelectedFigure, 0);
     const QImage figure0 = Frm->FigureImage();
     EXPECT_FALSE(IsPlaceholder(figure0));
     EXPECT_NE(figure0, last);
     ClickListRow(0);
-    EXPECT_EQ(Frm->SelectedFigure, 0);
+    EXPECT_EQ(W->SelectedFigure, 0);
 }
 
 // On a mismatch the actual text is written next to the screenshots for review.
@@ -388,19 +503,19 @@ void CompareWithFixture(const QStringList& Actual, const char* Fixture) {
 TEST_F(Window, DefaultExampleListAndMemo) {
     Calculate();
     CompareWithFixture(ListLines(), "default_list.txt");
-    CompareWithFixture(Frm->MemoReport->toPlainText().split('\n'), "default_memo.txt");
-    EXPECT_EQ(Frm->LbResults->currentRow(), 0);
-    EXPECT_EQ(Frm->SelectedFigure, 0);
+    CompareWithFixture(W->MemoReport->toPlainText().split('\n'), "default_memo.txt");
+    EXPECT_EQ(W->LbResults->currentRow(), 0);
+    EXPECT_EQ(W->SelectedFigure, 0);
 }
 
 TEST_F(Window, NoActionListsOnlyTheSection) {
-    for (QLineEdit* e : {Frm->EdNd, Frm->EdMyd, Frm->EdVzd, Frm->EdTd, Frm->EdFt90d}) Retype(e, "0");
+    for (QLineEdit* e : {W->EdNd, W->EdMyd, W->EdVzd, W->EdTd, W->EdFt90d}) Retype(e, "0");
     Calculate();
     EXPECT_EQ(ListLines(), QStringList{U("      Poprečni presjek i djelovanja")});
 }
 
 TEST_F(Window, ShowResultsWritesLinesByKind) {
-    Frm->Report = {
+    W->Report = {
         "H1|Proračun drvenog presjeka prema HRN EN 1995-1-1",
         "TX|@Element:@ Greda G1",
         "H2|1. Ulazni podaci",
@@ -416,12 +531,12 @@ TEST_F(Window, ShowResultsWritesLinesByKind) {
         "NT|Napomena: x",
         "ZZ|other | text",
     };
-    Frm->Res = TTimberRes{};
-    AppendCheck(Frm->Res, "5.1", "Vlak paralelno s vlaknima", "6.1.2", 0.123, 1);
-    AppendCheck(Frm->Res, "5.2", "Čisti ~s_{t} žđ", "6.1.3", 1.0000000005, 2);
-    AppendCheck(Frm->Res, "5.10", "Torzija + posmik (T, V_z) i još dulji naslov", "6.1.7 + 6.1.8 (x)",
+    W->Res = TTimberRes{};
+    AppendCheck(W->Res, "5.1", "Vlak paralelno s vlaknima", "6.1.2", 0.123, 1);
+    AppendCheck(W->Res, "5.2", "Čisti ~s_{t} žđ", "6.1.3", 1.0000000005, 2);
+    AppendCheck(W->Res, "5.10", "Torzija + posmik (T, V_z) i još dulji naslov", "6.1.7 + 6.1.8 (x)",
                 1.000002, 10);
-    Frm->ShowResults();
+    W->ShowResults();
 
     const QStringList memo = {
         U("PRORAČUN DRVENOG PRESJEKA PREMA HRN EN 1995-1-1"),
@@ -443,7 +558,7 @@ TEST_F(Window, ShowResultsWritesLinesByKind) {
         U("   (Napomena: x)"),
         U("other | text"),
     };
-    EXPECT_EQ(Frm->MemoReport->toPlainText().split('\n'), memo);
+    EXPECT_EQ(W->MemoReport->toPlainText().split('\n'), memo);
 
     const QStringList list = {
         U("      Poprečni presjek i djelovanja"),
@@ -454,14 +569,14 @@ TEST_F(Window, ShowResultsWritesLinesByKind) {
         U("      eta_max = 1,000   PRESJEK NE ZADOVOLJAVA"),
     };
     EXPECT_EQ(ListLines(), list);
-    EXPECT_EQ(Frm->LbResults->currentRow(), 0);
+    EXPECT_EQ(W->LbResults->currentRow(), 0);
 }
 
 // ---------------------------------------------------------------------------
 // Word export command
 
 TEST_F(Window, WordCalculatesFirstThenExportsUnderTheWaitCursor) {
-    QTest::mouseClick(Frm->BtnWord, Qt::LeftButton);
+    QTest::mouseClick(W->BtnWord, Qt::LeftButton);
     ASSERT_EQ(Frm->Exports.size(), 1u);
     EXPECT_TRUE(Frm->Exports[0].Calculated);
     EXPECT_EQ(Frm->Exports[0].ListLines, 11);
@@ -469,18 +584,18 @@ TEST_F(Window, WordCalculatesFirstThenExportsUnderTheWaitCursor) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(Frm->Errors.isEmpty());
     EXPECT_TRUE(Frm->Notices.isEmpty());
-    EXPECT_FALSE(Frm->MemoReport->toPlainText().isEmpty());
+    EXPECT_FALSE(W->MemoReport->toPlainText().isEmpty());
 
     // A toggled stability box keeps the result: the export writes the earlier one.
-    QTest::mouseClick(Frm->ChkLTB, Qt::LeftButton);
-    QTest::mouseClick(Frm->BtnWord, Qt::LeftButton);
+    QTest::mouseClick(W->ChkLTB, Qt::LeftButton);
+    QTest::mouseClick(W->BtnWord, Qt::LeftButton);
     ASSERT_EQ(Frm->Exports.size(), 2u);
     EXPECT_FALSE(Frm->Exports[1].Input.CheckLTB);
 }
 
 TEST_F(Window, WordWithABadNumberShowsOnlyTheInputError) {
-    Retype(Frm->EdB, "abc");
-    QTest::mouseClick(Frm->BtnWord, Qt::LeftButton);
+    Retype(W->EdB, "abc");
+    QTest::mouseClick(W->BtnWord, Qt::LeftButton);
     EXPECT_EQ(Frm->Errors, QStringList{U("Neispravan broj u polju: širina b")});
     EXPECT_TRUE(Frm->Exports.empty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -489,20 +604,91 @@ TEST_F(Window, WordWithABadNumberShowsOnlyTheInputError) {
 TEST_F(Window, WordErrorIsShownWithItsPrefixAndTheResultStays) {
     Calculate();
     Frm->ExportError = "Word nije dostupan.";
-    QTest::mouseClick(Frm->BtnWord, Qt::LeftButton);
+    QTest::mouseClick(W->BtnWord, Qt::LeftButton);
     EXPECT_EQ(Frm->Errors, QStringList{U("Greška pri izvozu u Word:\r\nWord nije dostupan.")});
-    EXPECT_TRUE(Frm->Calculated);
-    EXPECT_EQ(Frm->LbResults->count(), 11);
+    EXPECT_TRUE(W->Calculated);
+    EXPECT_EQ(W->LbResults->count(), 11);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(Window, DocumentThatCannotBeOpenedIsNamed) {
+TEST_F(Window, DocumentThatCannotBeOpenedIsAnErrorNamingIt) {
     Frm->ExportOpens = false;
-    QTest::mouseClick(Frm->BtnWord, Qt::LeftButton);
-    ASSERT_EQ(Frm->Notices.size(), 1);
-    EXPECT_TRUE(Frm->Notices[0].contains(U("Proračun - Greda G1.docx"))) << Frm->Notices[0].toStdString();
-    EXPECT_TRUE(Frm->Errors.isEmpty());
+    QTest::mouseClick(W->BtnWord, Qt::LeftButton);
+    EXPECT_EQ(Frm->Errors, QStringList{U("Greška pri izvozu u Word:\r\nDokument nije moguće otvoriti.\r\n"
+                                         "Spremljen je u: /tmp/x/Proračun - Greda G1.docx")});
+    EXPECT_TRUE(Frm->Notices.isEmpty());
 }
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// The real export and the real opener, with a stand-in for xdg-open first on
+// the search path that records its argument and ends with a given code.
+class RealOpener : public Window {
+protected:
+    void SetUp() override {
+        Window::SetUp();
+        ASSERT_TRUE(Bin.isValid() && Temp.isValid());
+        OldPath = qgetenv("PATH");
+        OldTemp = qgetenv("TMPDIR");
+        qputenv("PATH", Bin.path().toUtf8() + ":" + OldPath);
+        qputenv("TMPDIR", Temp.path().toUtf8());
+        Frm->RealExport = true;
+    }
+    void TearDown() override {
+        qputenv("PATH", OldPath);
+        if (OldTemp.isNull()) qunsetenv("TMPDIR"); else qputenv("TMPDIR", OldTemp);
+        Window::TearDown();
+    }
+    void FakeOpener(const QString& Body) {
+        QFile f(Bin.filePath("xdg-open"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("#!/bin/sh\nprintf '%s' \"$1\" > '" + Bin.filePath("arg") + "'\n" + Body + "\n").toUtf8());
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QString OpenedArg() const {
+        QFile f(Bin.filePath("arg"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    QTemporaryDir Bin, Temp;
+    QByteArray OldPath, OldTemp;
+};
+
+TEST_F(RealOpener, FailingOpenerGivesTheErrorBoxWithTheSavedPath) {
+    FakeOpener("exit 3");
+    QTest::mouseClick(W->BtnWord, Qt::LeftButton);
+    ASSERT_EQ(Frm->Errors.size(), 1);
+    const QString path = OpenedArg();
+    EXPECT_TRUE(path.startsWith(Temp.path() + "/lamvera-dokument-")) << path.toStdString();
+    EXPECT_TRUE(path.endsWith(U("/Proračun - Greda G1.docx"))) << path.toStdString();
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(Frm->Errors[0], U("Greška pri izvozu u Word:\r\nDokument nije moguće otvoriti.\r\nSpremljen je u: ") +
+                                  path);
+    EXPECT_TRUE(Frm->Notices.isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(RealOpener, SucceedingOpenerShowsNoBox) {
+    FakeOpener("exit 0");
+    QTest::mouseClick(W->BtnWord, Qt::LeftButton);
+    EXPECT_TRUE(Frm->Errors.isEmpty()) << Frm->Errors.join(";").toStdString();
+    EXPECT_TRUE(Frm->Notices.isEmpty());
+    EXPECT_TRUE(QFile::exists(OpenedArg()));
+}
+
+TEST_F(RealOpener, OpenerStillRunningHasFoundItsApplicationAndGoesOn) {
+    // Some desktops run the application in the opener's foreground.
+    FakeOpener("sleep 2; touch '" + Bin.filePath("finished") + "'");
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(OpenOnDesktop(Temp.filePath("a.docx"), 300));
+    EXPECT_LT(timer.elapsed(), 1500);
+    EXPECT_FALSE(QFile::exists(Bin.filePath("finished")));
+    // The opener was not ended with the wait.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Bin.filePath("finished")), 5000);
+    FakeOpener("exit 4");
+    EXPECT_FALSE(OpenOnDesktop(Temp.filePath("a.docx"), 300));
+}
+#endif
 
 TEST_F(Window, ScreenshotAfterCalculating) {
     Frm->show();
@@ -512,9 +698,230 @@ TEST_F(Window, ScreenshotAfterCalculating) {
     const QImage shot = Frm->grab().toImage();
     EXPECT_EQ(shot.size(), QSize(1210, 820));
     EXPECT_TRUE(shot.save(QDir(LAMVERA_TEST_OUTPUT).filePath("window_default.png")));
-    Frm->SbInput->verticalScrollBar()->setValue(Frm->SbInput->verticalScrollBar()->maximum());
+    W->SbInput->verticalScrollBar()->setValue(W->SbInput->verticalScrollBar()->maximum());
     ClickListRow(2);
     EXPECT_TRUE(Frm->grab().toImage().save(QDir(LAMVERA_TEST_OUTPUT).filePath("window_scrolled.png")));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Tried as a user would
+
+namespace {
+
+// One notch of the wheel over the middle of W (negative: towards the user).
+void Wheel(QWidget* W, int Notches) {
+    const QPointF pos = QRectF(W->rect()).center();
+    QWheelEvent e(pos, W->mapToGlobal(pos), QPoint(), QPoint(0, 120 * Notches), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(W, &e);
+}
+
+TEST_F(Window, WheelTurnsOnlyAFocusedDropDownAndScrollsTheColumnOtherwise) {
+    ShowActive();
+    W->EdElement->setFocus();
+    QScrollBar* bar = W->SbInput->verticalScrollBar();
+    bar->setValue(0);
+    Retype(W->EdFmk, "30");
+    for (QComboBox* combo : {W->CbMaterial, W->CbServiceClass, W->CbLoadDuration}) {
+        EXPECT_EQ(combo->focusPolicy(), Qt::StrongFocus) << combo->objectName().toStdString();
+        const int index = combo->currentIndex();
+        const int before = bar->value();
+        Wheel(combo, -1);
+        EXPECT_EQ(combo->currentIndex(), index) << combo->objectName().toStdString();
+        EXPECT_GT(bar->value(), before) << combo->objectName().toStdString();
+        Wheel(combo, 1);
+        EXPECT_EQ(bar->value(), before);
+    }
+    EXPECT_EQ(W->EdFmk->text(), "30");
+    EXPECT_EQ(W->EdKMod->text(), "0,80");
+
+    // With the focus the wheel chooses, and the choice fills in as a click does.
+    W->CbLoadDuration->setFocus();
+    Wheel(W->CbLoadDuration, -1);
+    EXPECT_EQ(W->CbLoadDuration->currentText(), "kratkotrajno");
+    EXPECT_EQ(W->EdKMod->text(), "0,90");
+}
+
+TEST_F(Window, ChoosingTheSameItemAgainFillsItsValuesAgain) {
+    Calculate();
+    Retype(W->EdFmk, "30");
+    Retype(W->EdGammaM, "1,5");
+    Calculate();
+    Choose(W->CbMaterial, "C24");
+    EXPECT_EQ(W->EdFmk->text(), "24,0");
+    EXPECT_EQ(W->EdGammaM->text(), "1,30");
+    EXPECT_FALSE(W->Calculated);
+
+    Retype(W->EdKMod, "0,5");
+    Choose(W->CbLoadDuration, "srednjetrajno");
+    EXPECT_EQ(W->EdKMod->text(), "0,80");
+    Retype(W->EdKMod, "0,5");
+    Choose(W->CbServiceClass, "1");
+    EXPECT_EQ(W->EdKMod->text(), "0,80");
+}
+
+TEST_F(Window, TabWrappingToTheFirstFieldScrollsItIntoView) {
+    ShowActive();
+    QScrollBar* bar = W->SbInput->verticalScrollBar();
+    W->LbResults->setFocus();
+    bar->setValue(bar->maximum());
+    for (int i = 0; i < 4 && QApplication::focusWidget() != W->EdElement; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), W->EdElement);
+    const QRect visible(QPoint(0, bar->value()), W->SbInput->viewport()->size());
+    EXPECT_TRUE(visible.contains(W->EdElement->geometry())) << bar->value();
+}
+
+TEST_F(Window, F9AndCtrlReturnCalculateFromAnywhere) {
+    ShowActive();
+    struct TCase {
+        QWidget* Focus;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+    };
+    const std::vector<TCase> cases = {{W->EdKMod, Qt::Key_F9, {}},
+                                      {W->CbMaterial, Qt::Key_F9, {}},
+                                      {W->LbResults, Qt::Key_F9, {}},
+                                      {W->EdElement, Qt::Key_Return, Qt::ControlModifier},
+                                      {W->MemoReport, Qt::Key_Return, Qt::ControlModifier},
+                                      {W->ChkLTB, Qt::Key_Enter, Qt::ControlModifier}};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        QTest::keyClicks(W->EdTd, "0"); // drops any result
+        ASSERT_FALSE(W->Calculated);
+        cases[i].Focus->setFocus();
+        QTest::keyClick(cases[i].Focus, cases[i].Key, cases[i].Modifiers);
+        EXPECT_TRUE(W->Calculated) << i;
+        EXPECT_EQ(W->LbResults->count(), 11) << i;
+    }
+    EXPECT_TRUE(Frm->Errors.isEmpty());
+}
+
+int VisibleRows(QListWidget* List) {
+    int rows = 0;
+    for (int i = 0; i < List->count(); ++i)
+        rows += List->viewport()->rect().contains(List->visualItemRect(List->item(i))) ? 1 : 0;
+    return rows;
+}
+
+TEST_F(Window, ATallerWindowGrowsTheListFirstUntilEveryLineShows) {
+    Frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+    Calculate();
+    ASSERT_EQ(W->LbResults->count(), 11);
+    EXPECT_EQ(W->LbResults->height(), 150);
+    EXPECT_LT(VisibleRows(W->LbResults), 11); // the design height cuts the summary line
+    const int memo = W->MemoReport->height();
+
+    Frm->resize(1210, 823);
+    QTRY_COMPARE(W->LbResults->height(), 153);
+    QTRY_COMPARE(W->MemoReport->height(), memo);
+
+    Frm->resize(1210, 1000);
+    QTRY_VERIFY(W->LbResults->height() > 153);
+    QTRY_COMPARE(W->PnlFigure->y(), W->LbResults->height());
+    EXPECT_EQ(VisibleRows(W->LbResults), 11);
+    EXPECT_GT(W->MemoReport->height(), memo);
+    EXPECT_LT(W->LbResults->height(), 150 + 180);
+
+    // A shorter list and a smaller window give the height back.
+    QTest::keyClicks(W->EdTd, "0");
+    QTRY_COMPARE(W->LbResults->height(), 150);
+    Calculate();
+    Frm->resize(1210, 820);
+    QTRY_COMPARE(W->LbResults->height(), 150);
+    QTRY_COMPARE(W->MemoReport->height(), memo);
+}
+
+TEST_F(Window, CaptionIsExactlyTheDocumentsAndCaptionsAreBoldTahoma) {
+    // No display name is set, which the platform would append to the
+    // caption: the display name follows the application's name.
+    const QString name = QApplication::applicationName();
+    EXPECT_EQ(name, "Lamvera - EC5");
+    QApplication::setApplicationName("probe");
+    EXPECT_EQ(QApplication::applicationDisplayName(), "probe");
+    QApplication::setApplicationName(name);
+    Frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+    EXPECT_EQ(Frm->windowHandle()->title(), U("Proračun drvenog presjeka - HRN EN 1995-1-1 (Eurokod 5)"));
+
+    EXPECT_TRUE(QFontDatabase::styles("Tahoma").contains("Bold")) << QFontDatabase::styles("Tahoma").join(",").toStdString();
+    const QFontInfo bold(W->BtnCalc->font());
+    EXPECT_EQ(bold.family(), "Tahoma");
+    EXPECT_EQ(bold.styleName(), "Bold");
+    const QFontInfo normal(W->BtnWord->font());
+    EXPECT_EQ(normal.family(), "Tahoma");
+    EXPECT_FALSE(normal.bold());
+}
+
+TEST(Placement, TheWindowFitsIntoTheAvailableArea) {
+    struct TCase {
+        QRect Area;
+        QRect Expected;
+    };
+    const QMargins frame(4, 30, 4, 4);
+    const QSize min(600, 500);
+    const std::vector<TCase> cases = {
+        // Room to spare: centred.
+        {QRect(0, 0, 1920, 1040), QRect(351 + 4, 93 + 30, 1210, 820)},
+        // A laptop screen under a panel: the height shrinks, the title bar shows.
+        {QRect(0, 0, 1366, 728), QRect(74 + 4, 30, 1210, 694)},
+        // A second screen to the right, with a panel on top.
+        {QRect(1920, 32, 1280, 992), QRect(1920 + 31 + 4, 32 + 69 + 30, 1210, 820)},
+        // Smaller than the window in both directions.
+        {QRect(0, 0, 1024, 600), QRect(4, 30, 1016, 566)},
+        // Smaller than the window can be: its top left stays on the screen.
+        {QRect(0, 0, 480, 400), QRect(4, 30, 600, 500)},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(TFrmMain::FitIntoArea(QSize(1210, 820), frame, c.Area, min), c.Expected) << c.Area.width();
+}
+
+// Run on a 1366 × 768 screen at scale 1,5 (a CTest entry of its own).
+class SmallScreen : public Window {
+protected:
+    void SetUp() override {
+        const QScreen* s = QGuiApplication::primaryScreen();
+        if (s->size() != QSize(1366, 768)) GTEST_SKIP() << "needs the 1366 x 768 test screen";
+        Window::SetUp();
+    }
+};
+
+TEST_F(SmallScreen, TheWindowStaysInsideTheScreenAndShrinksToFit) {
+    const QRect area = Frm->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(Frm->geometry()));
+    Frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+    QTRY_VERIFY(area.contains(Frm->frameGeometry()));
+    EXPECT_EQ(Frm->width(), 1210);
+    EXPECT_LT(Frm->height(), 768);
+    EXPECT_GE(Frm->frameGeometry().top(), area.top());
+}
+
+TEST_F(SmallScreen, TheFigureIsDrawnAtTheDevicePixelRatio) {
+    Frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+    Calculate();
+    ASSERT_EQ(W->PbFigure->devicePixelRatioF(), 1.5);
+    const QImage sharp = Frm->FigureImage(1.5);
+    EXPECT_EQ(sharp.size(), QSize(1200, 495));
+    EXPECT_EQ(sharp.devicePixelRatio(), 1.5);
+    // Not the 800 × 330 picture stretched: drawn anew on the finer grid, and
+    // the same picture when brought back to 800 × 330.
+    const QImage plain = Frm->FigureImage(1);
+    const QImage stretched = plain.scaled(1200, 495).convertToFormat(sharp.format());
+    EXPECT_NE(sharp, stretched);
+    const QImage back = sharp.scaled(800, 330, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double sum = 0;
+    for (int y = 0; y < 330; ++y)
+        for (int x = 0; x < 800; ++x) sum += std::abs(qGray(back.pixel(x, y)) - qGray(plain.pixel(x, y)));
+    EXPECT_LT(sum / (800.0 * 330.0), 12.0);
+    // What the view shows is that picture.
+    QImage shown = W->PbFigure->grab().toImage().convertToFormat(sharp.format());
+    shown.setDevicePixelRatio(1.5);
+    EXPECT_EQ(shown.size(), sharp.size());
+    EXPECT_EQ(shown, sharp);
 }
 
 } // namespace

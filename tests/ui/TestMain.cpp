@@ -4,16 +4,15 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "canvas/QtFonts.h"
+#include "ui/MainForm.h"
 
 int main(int argc, char** argv) {
-    // Headless unless a platform is chosen (CTest sets offscreen; so does the
-    // listing of the tests at build time, which runs without that setting).
+    // Headless unless a platform is chosen (CTest sets offscreen with a
+    // screen of a known size; so does the listing of the tests at build time,
+    // which runs without that setting).
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Lamvera - EC5"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Lamvera - EC5"));
-    RegisterProgramFonts();
+    PrepareApplication();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,5 @@
-// The QImage canvas: GDI drawing rules on QPainter.
-#include "canvas/QtImageCanvas.h"
+// The painter canvas: GDI drawing rules on QPainter.
+#include "canvas/QtPainterCanvas.h"
 
 #include <QPen>
 #include <QPolygon>
@@ -38,34 +38,46 @@ QPolygon ToPolygon(std::span<const TPoint> Points) {
 
 } // namespace
 
-TQtImageCanvas::TQtImageCanvas(QImage& Image) : Painter(&Image) {
+TQtPainterCanvas::TQtPainterCanvas(QPaintDevice& Device) : OwnPainter(std::in_place, &Device), Painter(*OwnPainter) {
+    SetUp();
+}
+
+TQtPainterCanvas::TQtPainterCanvas(QPainter& Painter) : Painter(Painter) {
+    Painter.save();
+    SetUp();
+}
+
+TQtPainterCanvas::~TQtPainterCanvas() {
+    if (OwnPainter) Painter.end();
+    else Painter.restore();
+}
+
+void TQtPainterCanvas::SetUp() {
     Painter.setRenderHint(QPainter::Antialiasing, false);
     Painter.setRenderHint(QPainter::TextAntialiasing, true);
     Painter.setBackgroundMode(Qt::TransparentMode);
 }
 
-TQtImageCanvas::~TQtImageCanvas() { Painter.end(); }
-
-void TQtImageCanvas::SetPenColor(TColor Color) { PenColor = Color; }
-void TQtImageCanvas::SetPenWidth(int Width) { PenWidth = Width; }
-void TQtImageCanvas::SetPenStyle(TPenStyle Style) { PenStyle = Style; }
-void TQtImageCanvas::SetBrushColor(TColor Color) { BrushColor = Color; }
-void TQtImageCanvas::SetBrushStyle(TBrushStyle Style) { BrushStyle = Style; }
-void TQtImageCanvas::SetFontName(const std::string& Name) {
+void TQtPainterCanvas::SetPenColor(TColor Color) { PenColor = Color; }
+void TQtPainterCanvas::SetPenWidth(int Width) { PenWidth = Width; }
+void TQtPainterCanvas::SetPenStyle(TPenStyle Style) { PenStyle = Style; }
+void TQtPainterCanvas::SetBrushColor(TColor Color) { BrushColor = Color; }
+void TQtPainterCanvas::SetBrushStyle(TBrushStyle Style) { BrushStyle = Style; }
+void TQtPainterCanvas::SetFontName(const std::string& Name) {
     FontName = Name;
     FontValid = false;
 }
-void TQtImageCanvas::SetFontSize(int Points) {
+void TQtPainterCanvas::SetFontSize(int Points) {
     FontPoints = Points;
     FontValid = false;
 }
-void TQtImageCanvas::SetFontBold(bool B) {
+void TQtPainterCanvas::SetFontBold(bool B) {
     Bold = B;
     FontValid = false;
 }
-void TQtImageCanvas::SetFontColor(TColor Color) { FontColor = Color; }
+void TQtPainterCanvas::SetFontColor(TColor Color) { FontColor = Color; }
 
-void TQtImageCanvas::UsePen() {
+void TQtPainterCanvas::UsePen() {
     // A width below 1 is the one-pixel pen, as in GDI. One-pixel lines leave
     // out their end point (flat cap); wider pens are round like GDI's.
     const int width = std::clamp(PenWidth, 1, 1000);
@@ -84,12 +96,12 @@ void TQtImageCanvas::UsePen() {
     Painter.setPen(pen);
 }
 
-void TQtImageCanvas::UseBrush() {
+void TQtPainterCanvas::UseBrush() {
     if (BrushStyle == TBrushStyle::Clear) Painter.setBrush(Qt::NoBrush);
     else Painter.setBrush(ToQColor(BrushColor));
 }
 
-void TQtImageCanvas::UseFont() {
+void TQtPainterCanvas::UseFont() {
     if (!FontValid) {
         Font = CanvasFont(FontName, FontPoints, Bold);
         FontValid = true;
@@ -97,16 +109,16 @@ void TQtImageCanvas::UseFont() {
     Painter.setFont(Font);
 }
 
-void TQtImageCanvas::MoveTo(int X, int Y) { Pos = QPoint(Cl(X), Cl(Y)); }
+void TQtPainterCanvas::MoveTo(int X, int Y) { Pos = QPoint(Cl(X), Cl(Y)); }
 
-void TQtImageCanvas::LineTo(int X, int Y) {
+void TQtPainterCanvas::LineTo(int X, int Y) {
     const QPoint to(Cl(X), Cl(Y));
     UsePen();
     Painter.drawLine(Pos, to);
     Pos = to;
 }
 
-void TQtImageCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
+void TQtPainterCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
     const TBox b = Normalised(X1, Y1, X2, Y2);
     if (b.R <= b.L || b.B <= b.T) return;
     UsePen();
@@ -115,7 +127,7 @@ void TQtImageCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
     Painter.drawRect(QRect(b.L, b.T, b.R - b.L - 1, b.B - b.T - 1));
 }
 
-void TQtImageCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
+void TQtPainterCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
     const TBox b = Normalised(X1, Y1, X2, Y2);
     if (b.R <= b.L || b.B <= b.T) return;
     UsePen();
@@ -123,35 +135,35 @@ void TQtImageCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
     Painter.drawEllipse(QRect(b.L, b.T, b.R - b.L - 1, b.B - b.T - 1));
 }
 
-void TQtImageCanvas::Polygon(std::span<const TPoint> Points) {
+void TQtPainterCanvas::Polygon(std::span<const TPoint> Points) {
     if (Points.empty()) return;
     UsePen();
     UseBrush();
     Painter.drawPolygon(ToPolygon(Points), Qt::OddEvenFill);
 }
 
-void TQtImageCanvas::Polyline(std::span<const TPoint> Points) {
+void TQtPainterCanvas::Polyline(std::span<const TPoint> Points) {
     if (Points.size() < 2) return;
     UsePen();
     Painter.drawPolyline(ToPolygon(Points));
 }
 
-void TQtImageCanvas::FillRect(int X1, int Y1, int X2, int Y2) {
+void TQtPainterCanvas::FillRect(int X1, int Y1, int X2, int Y2) {
     if (X2 <= X1 || Y2 <= Y1) return; // GDI fills nothing for an inverted box
     const TBox b = Normalised(X1, Y1, X2, Y2);
     Painter.fillRect(QRect(b.L, b.T, b.R - b.L, b.B - b.T), ToQColor(BrushColor));
 }
 
-void TQtImageCanvas::SetBkModeTransparent() { Transparent = true; }
+void TQtPainterCanvas::SetBkModeTransparent() { Transparent = true; }
 
-TSize TQtImageCanvas::TextExtent(const std::u16string& Text) {
+TSize TQtPainterCanvas::TextExtent(const std::u16string& Text) {
     UseFont();
     return MeasureText(Font, Text);
 }
 
-int TQtImageCanvas::TextHeight(const std::u16string& Text) { return TextExtent(Text).Height; }
+int TQtPainterCanvas::TextHeight(const std::u16string& Text) { return TextExtent(Text).Height; }
 
-void TQtImageCanvas::TextOut(int X, int Y, const std::u16string& Text) {
+void TQtPainterCanvas::TextOut(int X, int Y, const std::u16string& Text) {
     if (Text.empty()) return;
     UseFont();
     const int x = Cl(X), y = Cl(Y);
@@ -165,10 +177,10 @@ void TQtImageCanvas::TextOut(int X, int Y, const std::u16string& Text) {
     Painter.drawText(QPoint(x, y + QFontMetrics(Font).ascent()), s);
 }
 
-void TQtImageCanvas::IntersectClipRect(int X1, int Y1, int X2, int Y2) {
+void TQtPainterCanvas::IntersectClipRect(int X1, int Y1, int X2, int Y2) {
     const TBox b = Normalised(X1, Y1, X2, Y2);
     const QRect r(b.L, b.T, b.R - b.L, b.B - b.T);
     Painter.setClipRect(r, Painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
 }
 
-void TQtImageCanvas::RemoveClip() { Painter.setClipping(false); }
+void TQtPainterCanvas::RemoveClip() { Painter.setClipping(false); }

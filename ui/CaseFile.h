@@ -1,0 +1,65 @@
+// Case files: JSON objects whose keys name the window's fields. The report
+// tool reads them (one case or an array of cases); the window opens and saves
+// one case in the same format. A case starts as the window's default example
+// and takes each given key as the window would take the same choice or typing.
+// Reading and writing live together here, beside the input rules, so that a
+// saved case always reads back to the texts it was saved from.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/InputRules.h"
+
+struct TCaseKey {
+    const char* Key;
+    const char* Meaning; // for --help and the README
+};
+
+// Every accepted key with its meaning and unit.
+const std::vector<TCaseKey>& CaseKeys();
+
+// The value of "format" in a saved case, and the newest "version" this
+// program reads and the one it writes.
+inline constexpr const char* CaseFormatName = "lamvera-case";
+inline constexpr int CaseFormatVersion = 1;
+
+// The field texts of one case.
+struct TCase {
+    TInputTexts Texts;
+};
+
+// Reads a case file: one JSON object, or an array of them. Raises EError
+// naming the key (or the case) for invalid JSON, an unknown key, a value of
+// the wrong type, a class or duration name not in the tables, a "format"
+// other than "lamvera-case" or a "version" newer than this program's. IsArray
+// tells whether the file held an array.
+std::vector<TCase> ReadCaseFile(const std::string& Json, bool& IsArray);
+
+// A bad case file: Line is the 1-based line of the fault in the text (0 when
+// unknown), Key the key it concerns ("" when none). what() is the whole
+// Croatian message, which already names the line and the key.
+class ECaseError : public EError {
+public:
+    ECaseError(const std::string& Msg, int Line, std::string Key)
+        : EError(Msg), Line(Line), Key(std::move(Key)) {}
+    int Line;
+    std::string Key;
+};
+
+// One case as the window saves it: every key the tool knows, each number as
+// the text of its field (also a text that does not read as a number), the
+// choices by name, plus "format": "lamvera-case" and "version": 1.
+// Pretty-printed UTF-8, ending with a newline. A list item outside its list
+// is written as the item that reads the same: a material outside the classes
+// as "Korisnički unos", a service class or load duration outside its list as
+// the first item.
+std::string WriteCaseText(const TInputTexts& T);
+
+// One case (a JSON object) for the window: ReadCaseFile's reading of a single
+// object, raising ECaseError for text that is not JSON, not an object, an
+// unknown key, a wrong type, a bad choice name, a "format" other than
+// "lamvera-case" or a "version" newer than 1. ReadCaseText(WriteCaseText(T))
+// gives T's texts and choices back.
+TInputTexts ReadCaseText(const std::string& Json);

@@ -1,0 +1,697 @@
+// The Qt layout backend of the Word automation model: QTextDocument built
+// through QTextCursor, printed page by page to QPdfWriter.
+#include "word/PdfWord.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextObjectInterface>
+#include <QTextTable>
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "calc/Error.h"
+#include "canvas/FigureImage.h"
+#include "canvas/QtFonts.h"
+#include "canvas/QtPainterCanvas.h"
+#include "draw/TimberDraw.h"
+#include "word/DocxModel.h"
+
+namespace {
+
+// Device resolution of the PDF; lengths in points become Resolution / 72 units.
+constexpr int Resolution = 1200;
+constexpr double MaxLength = 1584; // 22 inches, Word's largest page size and margin
+constexpr double FooterDistance = 35.4; // from the page's bottom edge to the footer, points
+constexpr double CellMargin = 5.4;      // left and right padding of a table cell, points
+constexpr double BorderWidth = 0.5;     // table rules, points
+constexpr const char* FigureTag = "lamvera-figure ";
+
+// Lengths of the formats. Qt's layout scales the vertical margins of
+// paragraphs, table borders and cell paddings from 96-dpi pixels to the
+// device it lays out for (Px); indents are in the device's units (Dev).
+double Px(double Points) { return Points * 96.0 / 72.0; }
+double Dev(double Points) { return Points * Resolution / 72.0; }
+
+void CheckLength(double Points, double Min, const char* What) {
+    if (!std::isfinite(Points) || Points < Min || Points > MaxLength)
+        throw EError(std::string("Neispravna vrijednost: ") + What + ".");
+}
+
+// What a built-in style gives where the export sets nothing (as in the .docx).
+struct TStyleLook {
+    const char16_t* Font;
+    double Size;
+    bool Bold, Italic;
+    double Before, After; // points
+};
+constexpr std::array<TStyleLook, 4> StyleLooks = {{
+    {u"Times New Roman", 12, false, false, 0, 0}, // Normal
+    {u"Arial", 16, true, false, 12, 3},           // Heading 1
+    {u"Arial", 14, true, true, 12, 3},            // Heading 2
+    {u"Arial", 13, true, false, 12, 3},           // Heading 3
+}};
+
+std::size_t StyleIndex(int Style) { return Style <= -1 && Style >= -4 ? static_cast<std::size_t>(-Style - 1) : 0; }
+
+// Word's font names as the fonts on this system that have their metrics.
+QString FontFamily(const std::u16string& Name) {
+    if (Name == u"Arial") return QStringLiteral("Liberation Sans");
+    if (Name == u"Times New Roman") return QStringLiteral("Liberation Serif");
+    if (Name == u"Courier New") return QStringLiteral("Liberation Mono");
+    return QString::fromStdU16String(Name);
+}
+
+QColor WordColor(int Color) {
+    if (Color < 0) return Qt::black;
+    return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
+}
+
+// The paragraph's own settings ride on its block format as user properties;
+// a missing property is the style's.
+enum TParaProp {
+    ppStyle = QTextFormat::UserProperty + 1,
+    ppAlignment,
+    ppLeftIndent,
+    ppSpaceBefore,
+    ppSpaceAfter,
+};
+
+// Figures: inline objects of this type whose number and size (points) ride on
+// their character format.
+constexpr int FigureObjectType = QTextFormat::UserObject + 1;
+enum TFigureProp {
+    fpNumber = QTextFormat::UserProperty + 10,
+    fpWidth,
+    fpHeight,
+};
+
+} // namespace
+
+// Draws a figure object with the figure code, in vectors on whatever painter
+// prints the page.
+class TFigureObject final : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    TFigureObject(const TTimberInput& Input, const TTimberRes& Res) : Input(Input), Res(Res) {}
+
+    QSizeF intrinsicSize(QTextDocument* Doc, int, const QTextFormat& Format) override {
+        const QPaintDevice* device = Doc->documentLayout()->paintDevice();
+        const double k = (device ? device->logicalDpiX() : 72) / 72.0;
+        return QSizeF(Format.doubleProperty(fpWidth) * k, Format.doubleProperty(fpHeight) * k);
+    }
+
+    void drawObject(QPainter* Painter, const QRectF& Rect, QTextDocument*, int,
+                    const QTextFormat& Format) override {
+        const int figure = Format.intProperty(fpNumber);
+        if (!IsFigureNumber(figure)) return;
+        Painter->save();
+        Painter->translate(Rect.topLeft());
+        Painter->scale(Rect.width() / FigureWidth, Rect.height() / FigureHeight);
+        Painter->setClipRect(QRectF(0, 0, FigureWidth, FigureHeight), Qt::IntersectClip);
+        {
+            TQtPainterCanvas canvas(*Painter);
+            DrawFigure(canvas, FigureWidth, FigureHeight, figure, Input, Res);
+        }
+        Painter->restore();
+    }
+
+private:
+    const TTimberInput& Input;
+    const TTimberRes& Res;
+};
+
+// ---------------------------------------------------------------------------
+// Document and selection state
+
+struct TPdfWord::TState {
+    TState(const TTimberInput& Input, const TTimberRes& Res) : Cursor(&Doc), Figures(Input, Res) {
+        Doc.setUseDesignMetrics(true);
+        Doc.setDocumentMargin(0);
+        Doc.setUndoRedoEnabled(false);
+        // The layout is made only when the document is printed: laid out
+        // after every edit, the building would take a hundred times longer.
+        ApplyPara();
+    }
+
+    QTextDocument Doc;
+    QTextCursor Cursor;
+    TFigureObject Figures;
+    TDocxFont Pending; // font of the text typed next
+    std::array<TDocxFont, 4> StyleFonts;
+    bool CellSelected = false;
+    unsigned Version = 0; // raised by every change of the document's structure
+    // Each table (by id - 1) with the start and end of each cell's content,
+    // row by row: cursors follow the edits, where asking the table for a
+    // cell after each edit would rebuild its grid every time.
+    struct TTable {
+        QTextTable* Table = nullptr;
+        std::vector<std::pair<QTextCursor, QTextCursor>> Cells;
+    };
+    std::vector<TTable> Tables;
+    double TopMargin = 70.85, BottomMargin = 70.85, LeftMargin = 70.85, RightMargin = 70.85;
+    bool PageNumbers = false;
+    int PageNumberAlignment = 1;
+    bool PageNumbersOnFirstPage = true;
+
+    // The character format of Font under the style of the current paragraph.
+    QTextCharFormat CharFormat(const TDocxFont& F, int Style) const {
+        const std::size_t s = StyleIndex(Style);
+        const TStyleLook& look = StyleLooks[s];
+        const TDocxFont& sf = StyleFonts[s];
+        QTextCharFormat f;
+        f.setFontFamilies({FontFamily(F.Name.value_or(sf.Name.value_or(look.Font)))});
+        f.setFontPointSize(F.Size.value_or(sf.Size.value_or(look.Size)));
+        f.setFontWeight(F.Bold.value_or(sf.Bold.value_or(look.Bold)) ? QFont::Bold : QFont::Normal);
+        f.setFontItalic(F.Italic.value_or(sf.Italic.value_or(look.Italic)));
+        f.setFontKerning(false);
+        if (F.Subscript.value_or(false)) f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+        else if (F.Superscript.value_or(false)) f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        f.setForeground(WordColor(F.Color.value_or(sf.Color.value_or(WordColorAutomatic))));
+        return f;
+    }
+    int Style() const {
+        const QTextBlockFormat b = Cursor.blockFormat();
+        return b.hasProperty(ppStyle) ? b.intProperty(ppStyle) : WordStyleNormal;
+    }
+    QTextCharFormat PendingFormat() const { return CharFormat(Pending, Style()); }
+
+    // The block format of the current paragraph from its own settings and its style.
+    void ApplyPara() {
+        QTextBlockFormat b = Cursor.blockFormat();
+        const int style = b.hasProperty(ppStyle) ? b.intProperty(ppStyle) : WordStyleNormal;
+        const TStyleLook& look = StyleLooks[StyleIndex(style)];
+        auto value = [&](int Prop, double Default) {
+            return b.hasProperty(Prop) ? b.doubleProperty(Prop) : Default;
+        };
+        const int align = b.hasProperty(ppAlignment) ? b.intProperty(ppAlignment) : WordAlignLeft;
+        b.setAlignment(align == WordAlignCenter ? Qt::AlignHCenter
+                       : align == 2           ? Qt::AlignRight
+                       : align == 3           ? Qt::AlignJustify
+                                              : Qt::AlignLeft);
+        b.setLeftMargin(Dev(value(ppLeftIndent, 0)));
+        b.setTopMargin(Px(value(ppSpaceBefore, look.Before)));
+        b.setBottomMargin(Px(value(ppSpaceAfter, look.After)));
+        b.setHeadingLevel(style < WordStyleNormal ? -style - 1 : 0);
+        Cursor.setBlockFormat(b);
+        MarkFont();
+    }
+    void SetPara(int Prop, const QVariant& Value) {
+        QTextBlockFormat b = Cursor.blockFormat();
+        b.setProperty(Prop, Value);
+        Cursor.setBlockFormat(b);
+        ApplyPara();
+    }
+    // An empty paragraph's mark takes the selection's font (its height
+    // follows it). Merged: a table cell's own format rides on the same mark.
+    void MarkFont() {
+        if (Cursor.block().length() <= 1) Cursor.mergeBlockCharFormat(PendingFormat());
+    }
+
+    void ReplaceSelection() {
+        if (Cursor.hasSelection()) {
+            Cursor.removeSelectedText();
+            ++Version;
+        }
+        CellSelected = false;
+    }
+    void Insert(const QString& Text, const QTextCharFormat& Format) {
+        ReplaceSelection();
+        Cursor.insertText(Text, Format);
+        ++Version;
+    }
+};
+
+namespace {
+
+using TState = TPdfWord::TState;
+
+class TPdfFont final : public TWordFont {
+public:
+    // A style's font (Target) or, with Target null, the selection's.
+    TPdfFont(TState& S, TDocxFont* Target) : S(S), Target(Target) {}
+    void SetName(const std::u16string& Name) override {
+        if (Name.empty()) throw EError("Ime fonta je prazno.");
+        Set([&](TDocxFont& f) { f.Name = Name; });
+    }
+    void SetSize(double Points) override {
+        if (!std::isfinite(Points) || Points < 1 || Points > 1638)
+            throw EError("Neispravna veličina fonta.");
+        Set([&](TDocxFont& f) { f.Size = Points; });
+    }
+    void SetBold(bool V) override { Set([&](TDocxFont& f) { f.Bold = V; }); }
+    void SetItalic(bool V) override { Set([&](TDocxFont& f) { f.Italic = V; }); }
+    void SetSubscript(bool V) override {
+        Set([&](TDocxFont& f) {
+            f.Subscript = V;
+            if (V) f.Superscript = false;
+        });
+    }
+    void SetSuperscript(bool V) override {
+        Set([&](TDocxFont& f) {
+            f.Superscript = V;
+            if (V) f.Subscript = false;
+        });
+    }
+    void SetColor(int Color) override {
+        Set([&](TDocxFont& f) { f.Color = Color < 0 ? WordColorAutomatic : (Color & 0xFFFFFF); });
+    }
+
+private:
+    template <class F> void Set(F Apply) {
+        Apply(Target ? *Target : S.Pending);
+        if (!Target) S.MarkFont();
+    }
+    TState& S;
+    TDocxFont* Target;
+};
+
+class TPdfParagraphFormat final : public TWordParagraphFormat {
+public:
+    explicit TPdfParagraphFormat(TState& S) : S(S) {}
+    void SetAlignment(int Alignment) override {
+        if (Alignment < 0 || Alignment > 3) throw EError("Neispravno poravnanje odlomka.");
+        S.SetPara(ppAlignment, Alignment);
+    }
+    void SetLeftIndent(double Points) override {
+        CheckLength(Points, -MaxLength, "uvlaka");
+        S.SetPara(ppLeftIndent, Points);
+    }
+    void SetSpaceBefore(double Points) override {
+        CheckLength(Points, 0, "razmak ispred");
+        S.SetPara(ppSpaceBefore, Points);
+    }
+    void SetSpaceAfter(double Points) override {
+        CheckLength(Points, 0, "razmak iza");
+        S.SetPara(ppSpaceAfter, Points);
+    }
+
+private:
+    TState& S;
+};
+
+// A place (the selection as it was) or a table cell's content.
+class TPdfRange final : public TWordRange {
+public:
+    TPdfRange(TState& S, int Anchor, int Position, int TableId, int Row, int Column)
+        : S(S), Anchor(Anchor), Position(Position), TableId(TableId), Row(Row), Column(Column),
+          Version(S.Version) {}
+    void Select() override {
+        if (TableId != 0) {
+            const TState::TTable& t = S.Tables[static_cast<std::size_t>(TableId - 1)];
+            const auto& cell = t.Cells[static_cast<std::size_t>(Row * t.Table->columns() + Column)];
+            S.Cursor.setPosition(cell.first.position());
+            S.Cursor.setPosition(cell.second.position(), QTextCursor::KeepAnchor);
+            S.CellSelected = true;
+            return;
+        }
+        CheckCurrent();
+        S.Cursor.setPosition(Anchor);
+        S.Cursor.setPosition(Position, QTextCursor::KeepAnchor);
+        S.CellSelected = false;
+    }
+    void CheckCurrent() const {
+        if (Version != S.Version) throw EError("Raspon više ne vrijedi: dokument se promijenio.");
+    }
+    TState& S;
+    int Anchor, Position;
+    int TableId; // non-zero: the content of cell (Row, Column) of this table, 0-based
+    int Row, Column;
+    unsigned Version;
+};
+
+class TPdfTable final : public TWordTable {
+public:
+    TPdfTable(TState& S, int Id) : S(S), Id(Id) {}
+    void SetBordersEnable(bool Enable) override {
+        QTextTable* t = Table();
+        for (int r = 0; r < t->rows(); ++r)
+            for (int c = 0; c < t->columns(); ++c) {
+                QTextTableCell cell = t->cellAt(r, c);
+                QTextTableCellFormat f = cell.format().toTableCellFormat();
+                f.setBorder(Enable ? Px(BorderWidth) : 0);
+                cell.setFormat(f);
+            }
+    }
+    std::unique_ptr<TWordRange> CellRange(int Row, int Column) override {
+        QTextTable* t = Table();
+        if (Row < 1 || Row > t->rows() || Column < 1 || Column > t->columns())
+            throw EError("Ćelija tablice ne postoji.");
+        return std::make_unique<TPdfRange>(S, 0, 0, Id, Row - 1, Column - 1);
+    }
+    void SetRowShading(int Row, int Color) override {
+        QTextTable* t = Table();
+        CheckRow(Row);
+        for (int c = 0; c < t->columns(); ++c) {
+            QTextTableCell cell = t->cellAt(Row - 1, c);
+            QTextCharFormat f = cell.format();
+            if (Color < 0) f.clearBackground();
+            else f.setBackground(WordColor(Color));
+            cell.setFormat(f);
+        }
+    }
+    void SetRowHeadingFormat(int Row, bool Heading) override {
+        CheckRow(Row);
+        // Qt repeats the first rows of a table on each page; only the first row is ever one here.
+        if (Row != 1) return;
+        QTextTableFormat f = Table()->format();
+        f.setHeaderRowCount(Heading ? 1 : 0);
+        Table()->setFormat(f);
+    }
+    void AutoFitBehavior(int Behavior) override {
+        if (Behavior < 0 || Behavior > 2) throw EError("Neispravan način prilagodbe tablice.");
+        // Columns without a set width are fitted to their contents by the layout.
+    }
+
+private:
+    QTextTable* Table() { return S.Tables[static_cast<std::size_t>(Id - 1)].Table; }
+    void CheckRow(int Row) {
+        if (Row < 1 || Row > Table()->rows()) throw EError("Redak tablice ne postoji.");
+    }
+    TState& S;
+    int Id;
+};
+
+class TPdfShape final : public TWordInlineShape {
+public:
+    TPdfShape(TState& S, int Position, double Width, double Height)
+        : S(S), Position(Position), Width(Width), Height(Height) {}
+    void SetLockAspectRatio(int Value) override {
+        if (Value != WordTrue && Value != 0 && Value != 1)
+            throw EError("Neispravna vrijednost zaključavanja omjera.");
+        Lock = Value != 0;
+    }
+    void SetWidth(double Points) override {
+        CheckLength(Points, 0, "širina slike");
+        if (Points == 0) throw EError("Neispravna vrijednost: širina slike.");
+        if (Lock) Height *= Points / Width;
+        Width = Points;
+        QTextCursor c(&S.Doc);
+        c.setPosition(Position);
+        c.setPosition(Position + 1, QTextCursor::KeepAnchor);
+        QTextCharFormat f;
+        f.setProperty(fpWidth, Width);
+        f.setProperty(fpHeight, Height);
+        c.mergeCharFormat(f);
+    }
+
+private:
+    TState& S;
+    int Position;
+    double Width, Height;
+    bool Lock = false;
+};
+
+class TPdfPageSetup final : public TWordPageSetup {
+public:
+    explicit TPdfPageSetup(TState& S) : S(S) {}
+    void SetTopMargin(double P) override { Set(S.TopMargin, P, DocxPageHeight); }
+    void SetBottomMargin(double P) override { Set(S.BottomMargin, P, DocxPageHeight); }
+    void SetLeftMargin(double P) override { Set(S.LeftMargin, P, DocxPageWidth); }
+    void SetRightMargin(double P) override { Set(S.RightMargin, P, DocxPageWidth); }
+
+private:
+    static void Set(double& Margin, double P, double Page) {
+        if (!std::isfinite(P) || P < 0 || P > Page / 2) throw EError("Neispravna margina stranice.");
+        Margin = P;
+    }
+    TState& S;
+};
+
+// The figure number in a file of WriteFigureReference.
+int ReadFigureReference(const std::string& FileName) {
+    std::ifstream in(FileName, std::ios::binary);
+    if (!in) throw EError("Nije moguće pročitati sliku: " + FileName);
+    const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string tag = FigureTag;
+    int n = -1;
+    if (data.compare(0, tag.size(), tag) != 0 || !ReadFigureNumber(data.substr(tag.size()), n) ||
+        !IsFigureNumber(n))
+        throw EError("Slika nije slika izvještaja: " + FileName);
+    return n;
+}
+
+class TPdfSelection final : public TWordSelection {
+public:
+    explicit TPdfSelection(TState& S) : S(S), FontImpl(S, nullptr), Format(S) {}
+
+    void SetStyle(int Style) override {
+        if (Style > -1 || Style < -4) throw EError("Nepoznat stil odlomka.");
+        QTextBlockFormat b;
+        b.setProperty(ppStyle, Style);
+        S.Cursor.setBlockFormat(b);
+        S.Pending = {};
+        S.ApplyPara();
+    }
+    TWordFont& Font() override { return FontImpl; }
+    TWordParagraphFormat& ParagraphFormat() override { return Format; }
+
+    void TypeText(const std::u16string& Text) override {
+        if (Text.empty()) return;
+        QString s = QString::fromStdU16String(Text);
+        s.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        s.remove(QLatin1Char('\r'));
+        S.Insert(s, S.PendingFormat());
+    }
+
+    void TypeParagraph() override {
+        S.ReplaceSelection();
+        S.Cursor.insertBlock(S.Cursor.blockFormat(), S.PendingFormat());
+        ++S.Version;
+    }
+
+    void EndKey(int Unit) override {
+        CheckUnit(Unit);
+        S.Cursor.movePosition(QTextCursor::End);
+        S.CellSelected = false;
+    }
+    void HomeKey(int Unit) override {
+        CheckUnit(Unit);
+        S.Cursor.movePosition(QTextCursor::Start);
+        S.CellSelected = false;
+    }
+
+    std::unique_ptr<TWordRange> Range() override {
+        return std::make_unique<TPdfRange>(S, S.Cursor.anchor(), S.Cursor.position(), 0, 0, 0);
+    }
+    void Collapse(int Direction) override {
+        if (Direction != WordCollapseStart && Direction != WordCollapseEnd)
+            throw EError("Neispravan smjer sažimanja odabira.");
+        S.Cursor.setPosition(Direction == WordCollapseStart ? S.Cursor.selectionStart()
+                                                            : S.Cursor.selectionEnd());
+        S.CellSelected = false;
+    }
+
+    std::unique_ptr<TWordInlineShape> AddPicture(const std::string& FileName, bool LinkToFile,
+                                                 bool SaveWithDocument) override {
+        if (LinkToFile || !SaveWithDocument) throw EError("Povezane slike nisu podržane.");
+        const int figure = ReadFigureReference(FileName);
+        // At first the figure's own size, 800 × 330 pixels at 96 dpi.
+        const double width = FigureWidth * 0.75, height = FigureHeight * 0.75;
+        QTextCharFormat f = S.PendingFormat();
+        f.setObjectType(FigureObjectType);
+        f.setProperty(fpNumber, figure);
+        f.setProperty(fpWidth, width);
+        f.setProperty(fpHeight, height);
+        S.ReplaceSelection();
+        const int at = S.Cursor.position();
+        S.Insert(QString(QChar::ObjectReplacementCharacter), f);
+        return std::make_unique<TPdfShape>(S, at, width, height);
+    }
+
+private:
+    static void CheckUnit(int Unit) {
+        if (Unit != WordStory) throw EError("Nepodržana jedinica pomaka odabira.");
+    }
+    TState& S;
+    TPdfFont FontImpl;
+    TPdfParagraphFormat Format;
+};
+
+class TPdfDocument final : public TWordDocument {
+public:
+    explicit TPdfDocument(TState& S)
+        : S(S), Setup(S),
+          StyleFonts{TPdfFont(S, &S.StyleFonts[0]), TPdfFont(S, &S.StyleFonts[1]),
+                     TPdfFont(S, &S.StyleFonts[2]), TPdfFont(S, &S.StyleFonts[3])} {}
+
+    TWordPageSetup& PageSetup() override { return Setup; }
+    TWordFont& StyleFont(int Style) override {
+        if (Style > -1 || Style < -4) throw EError("Nepoznat stil.");
+        return StyleFonts[StyleIndex(Style)];
+    }
+    void AddPageNumbers(int Section, int Footer, int Alignment, bool FirstPage) override {
+        if (Section != 1 || Footer != 1) throw EError("Podnožje ne postoji.");
+        if (Alignment < 0 || Alignment > 2) throw EError("Neispravno poravnanje broja stranice.");
+        S.PageNumbers = true;
+        S.PageNumberAlignment = Alignment;
+        S.PageNumbersOnFirstPage = FirstPage;
+    }
+
+    std::unique_ptr<TWordTable> AddTable(const TWordRange& Range, int Rows, int Columns) override {
+        const auto* r = dynamic_cast<const TPdfRange*>(&Range);
+        if (!r || &r->S != &S) throw EError("Raspon nije iz ovog dokumenta.");
+        if (r->TableId != 0) throw EError("Tablica unutar tablice nije podržana.");
+        r->CheckCurrent();
+        if (Rows < 1 || Rows > 32767 || Columns < 1 || Columns > 63)
+            throw EError("Neispravna veličina tablice.");
+        S.Cursor.setPosition(r->Position);
+        if (S.Cursor.currentTable()) throw EError("Tablica unutar tablice nije podržana.");
+
+        // Cells start as the paragraph the table is added at.
+        const QTextBlockFormat at = S.Cursor.blockFormat();
+        const QTextCharFormat mark = S.PendingFormat();
+        // Text before the insertion point stays in a paragraph of its own
+        // before the table; the paragraph itself follows the table.
+        if (S.Cursor.positionInBlock() > 0) S.Cursor.insertBlock(at, mark);
+
+        // Rules are drawn by the cells, each with its own border (Qt draws a
+        // table's own border thicker at the outside); the cells are padded
+        // at the sides as Word pads them.
+        QTextTableFormat f;
+        f.setCellSpacing(0);
+        f.setCellPadding(0);
+        f.setBorder(0);
+        f.setBorderCollapse(true);
+        f.setMargin(0);
+        f.setAlignment(Qt::AlignLeft);
+        QTextTable* table = S.Cursor.insertTable(Rows, Columns, f);
+        for (int row = 0; row < Rows; ++row)
+            for (int col = 0; col < Columns; ++col) {
+                QTextTableCell cell = table->cellAt(row, col);
+                // The cell's format rides on its first paragraph mark: that
+                // mark's font first, then the cell's own settings.
+                QTextCursor c = cell.firstCursorPosition();
+                c.setBlockFormat(at);
+                c.mergeBlockCharFormat(mark);
+                QTextTableCellFormat cf = cell.format().toTableCellFormat();
+                cf.setLeftPadding(Px(CellMargin));
+                cf.setRightPadding(Px(CellMargin));
+                cf.setTopPadding(0);
+                // Word keeps the paragraph's space after inside the cell; Qt
+                // drops the last paragraph's, so the cell pads by as much.
+                cf.setBottomPadding(at.bottomMargin());
+                cf.setBorder(0);
+                cf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                cf.setBorderBrush(Qt::black);
+                cell.setFormat(cf);
+            }
+        TState::TTable cells;
+        cells.Table = table;
+        for (int row = 0; row < Rows; ++row)
+            for (int col = 0; col < Columns; ++col) {
+                const QTextTableCell cell = table->cellAt(row, col);
+                QTextCursor first = cell.firstCursorPosition(), last = cell.lastCursorPosition();
+                first.setKeepPositionOnInsert(true); // text typed at the start goes after it
+                cells.Cells.emplace_back(first, last);
+            }
+        S.Tables.push_back(std::move(cells));
+        ++S.Version;
+        S.Cursor = table->cellAt(0, 0).firstCursorPosition();
+        S.CellSelected = false;
+        return std::make_unique<TPdfTable>(S, static_cast<int>(S.Tables.size()));
+    }
+
+private:
+    TState& S;
+    TPdfPageSetup Setup;
+    std::array<TPdfFont, 4> StyleFonts;
+};
+
+} // namespace
+
+void WriteFigureReference(int Figure, const TTimberInput&, const TTimberRes&,
+                          const std::string& FileName) {
+    std::ofstream out(FileName, std::ios::binary | std::ios::trunc);
+    out << FigureTag << std::to_string(Figure);
+    out.close();
+    if (!out) throw EError("Nije moguće zapisati sliku: " + FileName);
+}
+
+// ---------------------------------------------------------------------------
+// Application
+
+struct TPdfWord::TObjects {
+    explicit TObjects(TState& S) : Document(S), Selection(S) {}
+    TPdfDocument Document;
+    TPdfSelection Selection;
+};
+
+TPdfWord::TPdfWord(const TTimberInput& Input, const TTimberRes& Res, TShowHandler OnShow)
+    : State(std::make_unique<TState>(Input, Res)), OnShow(std::move(OnShow)) {}
+
+TPdfWord::~TPdfWord() = default;
+
+void TPdfWord::SetScreenUpdating(bool) {}
+
+void TPdfWord::SetVisible(bool Visible) {
+    if (Visible && OnShow) OnShow(*this);
+}
+
+TWordDocument& TPdfWord::AddDocument() {
+    if (Objects) throw EError("Dokument je već otvoren.");
+    Objects = std::make_unique<TObjects>(*State);
+    return Objects->Document;
+}
+
+TWordSelection& TPdfWord::Selection() {
+    if (!Objects) throw EError("Nema otvorenog dokumenta.");
+    return Objects->Selection;
+}
+
+std::string TPdfWord::PlainText() const { return State->Doc.toPlainText().toStdString(); }
+
+void TPdfWord::WritePdf(QIODevice& Out, const std::string& Title) {
+    RegisterProgramFonts();
+    TState& s = *State;
+    QPdfWriter writer(&Out);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    writer.setResolution(Resolution);
+    writer.setTitle(QString::fromStdString(Title));
+    writer.setCreator(QStringLiteral("Lamvera"));
+
+    const double k = Resolution / 72.0;
+    const double pageW = DocxPageWidth * k, pageH = DocxPageHeight * k;
+    const double left = s.LeftMargin * k, top = s.TopMargin * k;
+    const double textW = pageW - (s.LeftMargin + s.RightMargin) * k;
+    const double textH = pageH - (s.TopMargin + s.BottomMargin) * k;
+    s.Doc.documentLayout()->registerHandler(FigureObjectType, &s.Figures);
+    s.Doc.documentLayout()->setPaintDevice(&writer);
+    s.Doc.setDefaultFont(s.CharFormat({}, WordStyleNormal).font());
+    s.Doc.setPageSize(QSizeF(textW, textH));
+
+    QPainter painter;
+    if (!painter.begin(&writer)) throw EError("Nije moguće započeti PDF dokument.");
+    const QFont footerFont = s.CharFormat({}, WordStyleNormal).font();
+    const int pages = s.Doc.pageCount();
+    for (int p = 0; p < pages; ++p) {
+        if (p > 0) writer.newPage();
+        painter.save();
+        painter.translate(left, top - p * textH);
+        QAbstractTextDocumentLayout::PaintContext ctx;
+        ctx.clip = QRectF(0, p * textH, textW, textH);
+        painter.setClipRect(ctx.clip);
+        s.Doc.documentLayout()->draw(&painter, ctx);
+        painter.restore();
+
+        if (s.PageNumbers && (p > 0 || s.PageNumbersOnFirstPage)) {
+            painter.setFont(footerFont);
+            painter.setPen(Qt::black);
+            const int align = s.PageNumberAlignment == 0   ? Qt::AlignLeft
+                              : s.PageNumberAlignment == 2 ? Qt::AlignRight
+                                                           : Qt::AlignHCenter;
+            painter.drawText(QRectF(left, pageH - FooterDistance * k, textW, 20 * k),
+                             align | Qt::AlignTop, QString::number(p + 1));
+        }
+    }
+    if (!painter.end()) throw EError("Nije moguće dovršiti PDF dokument.");
+}
+
+#include "PdfWord.moc"

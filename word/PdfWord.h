@@ -1,0 +1,55 @@
+// The Word automation model laid out by Qt: the export types into a
+// QTextDocument through a QTextCursor, and the finished document is printed
+// page by page to a PDF. It follows the .docx backend's rules (a style's font
+// under the selection's own settings, a paragraph mark that carries the
+// format on, a table added at an empty paragraph that then follows it, a
+// cell's range selecting the cell's content), with these differences: the
+// insertion point keeps the selection's font when it moves, and a picture is
+// a figure of the report drawn with vectors when the page is printed. The
+// picture file it takes names the figure (WriteFigureReference); the
+// document holds the input and results the figures are drawn from.
+#pragma once
+
+#include <QIODevice>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "calc/TimberCalc.h"
+#include "word/WordApi.h"
+
+// Writes the file that AddPicture of this backend reads: the figure's number,
+// as "lamvera-figure N". A TFigureWriter for WriteWordReport.
+void WriteFigureReference(int Figure, const TTimberInput& Input, const TTimberRes& Res,
+                          const std::string& FileName);
+
+class TPdfWord final : public TWordApplication {
+public:
+    // Receives the application when it is made visible, to print it.
+    using TShowHandler = std::function<void(TPdfWord& Word)>;
+
+    // Input and Res must outlive the application: figures are drawn from
+    // them when the document is printed.
+    TPdfWord(const TTimberInput& Input, const TTimberRes& Res, TShowHandler OnShow = {});
+    ~TPdfWord() override;
+
+    void SetScreenUpdating(bool On) override;
+    void SetVisible(bool Visible) override;
+    TWordDocument& AddDocument() override; // one document per application
+    TWordSelection& Selection() override;
+
+    // Prints the document as it stands: A4 pages with the page setup's
+    // margins and the page numbers in the footer; fonts embedded, figures
+    // as vectors. Raises EError when Out cannot take it.
+    void WritePdf(QIODevice& Out, const std::string& Title);
+    // The plain text of the document (paragraphs and cells), for tests.
+    std::string PlainText() const;
+
+    struct TState;
+    struct TObjects;
+
+private:
+    std::unique_ptr<TState> State;
+    std::unique_ptr<TObjects> Objects;
+    TShowHandler OnShow;
+};
