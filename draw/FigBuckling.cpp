@@ -80,6 +80,7 @@ TBox PlaceCurvePointLabel(TCanvas& C, const TChart& Ch, int Width, int Height,
     };
     // Whether the curve runs through the box (sampled at every pixel column).
     const auto Crossed = [&](const TBox& B) {
+        if (Ch.X1 <= Ch.X0) return false;
         for (int x = std::max(B.L, Ch.X0); x <= std::min(B.R, Ch.X1); ++x) {
             const double L = (x - Ch.X0) * Ch.LambdaMax / (Ch.X1 - Ch.X0);
             const int y = Ch.Y(BucklingKc(BetaC, L));
