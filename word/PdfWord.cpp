@@ -80,6 +80,7 @@ enum TParaProp {
     ppLeftIndent,
     ppSpaceBefore,
     ppSpaceAfter,
+    ppKeepWithNext, // noted for the page breaks after layout (KeepFiguresWithCaptions)
 };
 
 // Figures: inline objects of this type whose number and size (points) ride on
@@ -291,6 +292,7 @@ public:
         CheckLength(Points, 0, "razmak iza");
         S.SetPara(ppSpaceAfter, Points);
     }
+    void SetKeepWithNext(bool Keep) override { S.SetPara(ppKeepWithNext, Keep); }
 
 private:
     TState& S;
@@ -647,6 +649,35 @@ TWordSelection& TPdfWord::Selection() {
 
 std::string TPdfWord::PlainText() const { return State->Doc.toPlainText().toStdString(); }
 
+namespace {
+// Qt's layout has no "keep with next": a paragraph so marked (a figure) whose
+// next paragraph (its caption) starts on a later page begins a new page
+// itself. Each break can move what follows, so the check runs again until
+// nothing moves (a picture taller than a page is left where it is).
+void KeepWithNext(QTextDocument& Doc, double PageHeight) {
+    QAbstractTextDocumentLayout* layout = Doc.documentLayout();
+    const auto page = [&](double Y) { return static_cast<long long>(std::floor(Y / PageHeight)); };
+    for (int pass = 0; pass < 100; ++pass) {
+        bool moved = false;
+        for (QTextBlock b = Doc.begin(); b.isValid(); b = b.next()) {
+            const QTextBlock next = b.next();
+            if (!next.isValid() || !b.blockFormat().property(ppKeepWithNext).toBool()) continue;
+            if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
+            const QRectF here = layout->blockBoundingRect(b);
+            const QRectF after = layout->blockBoundingRect(next);
+            if (page(after.top()) <= page(here.top()) || here.height() >= PageHeight) continue;
+            QTextCursor c(b);
+            QTextBlockFormat f = b.blockFormat();
+            f.setPageBreakPolicy(f.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+            c.setBlockFormat(f);
+            moved = true;
+            break; // the layout below this block has changed
+        }
+        if (!moved) return;
+    }
+}
+} // namespace
+
 void TPdfWord::WritePdf(QIODevice& Out, const std::string& Title) {
     RegisterProgramFonts();
     TState& s = *State;
@@ -666,6 +697,7 @@ void TPdfWord::WritePdf(QIODevice& Out, const std::string& Title) {
     s.Doc.documentLayout()->setPaintDevice(&writer);
     s.Doc.setDefaultFont(s.CharFormat({}, WordStyleNormal).font());
     s.Doc.setPageSize(QSizeF(textW, textH));
+    KeepWithNext(s.Doc, textH);
 
     QPainter painter;
     if (!painter.begin(&writer)) throw EError("Nije moguće započeti PDF dokument.");
