@@ -2,7 +2,21 @@
 // the three views of a result (list, figure, report text).
 #include "ui/MainForm.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QSettings>
+#include <QUrl>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -41,7 +55,10 @@
 #include "draw/TimberDraw.h"
 #include "markup/MarkupUtil.h"
 #include "markup/ReportLines.h"
+#include "ui/CaseFile.h"
 #include "ui/ReportText.h"
+#include "word/DesktopOpen.h"
+#include "word/PdfExport.h"
 
 namespace {
 
@@ -56,10 +73,28 @@ constexpr int ControlHeight = 21;     // edits and drop-down lists
 constexpr int CheckHeight = 17;
 
 const char* const CalcCaption = "Proračunaj";
+const char* const WindowCaption = "Proračun drvenog presjeka - HRN EN 1995-1-1 (Eurokod 5)";
+const char* const CaseFilter = "Lamvera slučaj (*.json)";
+const char* const PdfFilter = "PDF dokument (*.pdf)";
+constexpr int RecentFileCount = 5;
+const char* const RecentFilesKey = "RecentFiles";
+const char* const LastFolderKey = "LastFolder";
 const char* const WordErrorPrefix = "Greška pri izvozu u Word:\r\n";
+const char* const PdfErrorPrefix = "Greška pri izvozu u PDF:\r\n";
 const char* const FigureHint = "Unesite podatke i pritisnite \"Proračunaj\".";
 
 QString Q(const std::string& S) { return QString::fromStdString(S); }
+
+bool SameTexts(const TInputTexts& A, const TInputTexts& B) {
+    return A.Element == B.Element && A.Num == B.Num && A.Material == B.Material &&
+           A.ServiceClass == B.ServiceClass && A.LoadDuration == B.LoadDuration && A.Glulam == B.Glulam &&
+           A.Buckling == B.Buckling && A.LTB == B.LTB;
+}
+
+// The one setting the program keeps: recent case files and the last folder.
+QSettings ProgramSettings() { return QSettings(QStringLiteral("Lamvera"), QStringLiteral("Lamvera")); }
+
+QString Native(const QString& Path) { return QDir::toNativeSeparators(Path); }
 QString Q(const char* S) { return QString::fromUtf8(S); }
 
 // The window's fonts are sized for the 96-dpi reference screen, so the
@@ -94,10 +129,13 @@ void PrepareApplication() {
 
 TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     SetDecimalSeparator(',');
-    setWindowTitle(Q("Proračun drvenog presjeka - HRN EN 1995-1-1 (Eurokod 5)"));
-    resize(WindowWidth, WindowHeight);
-    PlaceOnScreen();
+    setWindowTitle(Q(WindowCaption));
     setFont(ProgramFont("Tahoma", 8));
+    // The menu bar sits above the client area, which keeps its design size.
+    BuildMenu();
+    resize(DesignSize());
+    PlaceOnScreen();
+    setAcceptDrops(true);
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -108,6 +146,9 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     columns->addWidget(BuildResultArea(central), 1);
     WireHandlers();
     ApplyDefaults();
+    InitialTexts = InputTexts();
+    SavedTexts = InitialTexts;
+    UpdateCaption();
 }
 
 TFrmMain::~TFrmMain() = default;
@@ -294,6 +335,8 @@ QLineEdit* TFrmMain::AddEdit(const char* Name, const char* Caption, const std::s
     edit->setObjectName(Name);
     edit->setGeometry(172, NextTop, Wide ? 145 : 74, ControlHeight);
     connect(edit, &QLineEdit::textChanged, this, &TFrmMain::DataChanged);
+    connect(edit, &QLineEdit::textChanged, this, &TFrmMain::UpdateCaption);
+    edit->installEventFilter(this); // a dropped case file opens rather than becoming text
     if (*Unit != '\0') ColumnTexts.push_back({QPoint(252, NextTop + 3), Q(Unit), false});
     NextTop += 24;
     return edit;
@@ -309,6 +352,7 @@ QComboBox* TFrmMain::AddCombo(const char* Name, const char* Caption) {
     // scrolls the column (see eventFilter).
     combo->setFocusPolicy(Qt::StrongFocus);
     combo->installEventFilter(this);
+    connect(combo, &QComboBox::currentIndexChanged, this, &TFrmMain::UpdateCaption);
     NextTop += 25;
     return combo;
 }
@@ -318,6 +362,7 @@ QCheckBox* TFrmMain::AddCheck(const char* Name, const char* Caption, bool Ticked
     check->setObjectName(Name);
     check->setGeometry(8, NextTop, 300, CheckHeight);
     check->setChecked(Ticked);
+    connect(check, &QCheckBox::toggled, this, &TFrmMain::UpdateCaption);
     NextTop += 22;
     return check;
 }
@@ -521,7 +566,7 @@ void TFrmMain::PlaceOnScreen() {
         frame = QMargins(border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border);
     }
     const QRect area = s->availableGeometry();
-    const QRect client = FitIntoArea(QSize(WindowWidth, WindowHeight), frame, area, minimumSizeHint().expandedTo(minimumSize()));
+    const QRect client = FitIntoArea(DesignSize(), frame, area, minimumSizeHint().expandedTo(minimumSize()));
     setGeometry(client);
 }
 
@@ -607,6 +652,15 @@ void TFrmMain::PaintInputColumn(const QRect& Area) {
 }
 
 bool TFrmMain::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::DragEnter || Event->type() == QEvent::DragMove ||
+        Event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(Event);
+        if (!DroppedCase(drop->mimeData()).isEmpty()) {
+            if (Event->type() == QEvent::Drop) dropEvent(drop);
+            else drop->acceptProposedAction();
+            return true;
+        }
+    }
     if (Event->type() == QEvent::Wheel) {
         // A drop-down without the focus lets the wheel scroll the column.
         auto* combo = qobject_cast<QComboBox*>(Watched);
@@ -633,4 +687,284 @@ void TFrmMain::ShowError(const QString& Message) {
 
 void TFrmMain::ShowNotice(const QString& Message) {
     QMessageBox::information(this, QGuiApplication::applicationDisplayName(), Message, QMessageBox::Ok);
+}
+
+// ---------------------------------------------------------------------------
+// Menu and case files
+
+QSize TFrmMain::DesignSize() const {
+    return {WindowWidth, WindowHeight + (menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height())};
+}
+
+void TFrmMain::BuildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("MnuMain");
+    MnuFile = bar->addMenu(Q("Datoteka"));
+    MnuFile->setObjectName("MnuFile");
+    auto add = [this](QMenu* Menu, const char* Name, const char* Text, const QKeySequence& Key,
+                      void (TFrmMain::*Slot)()) {
+        QAction* a = Menu->addAction(Q(Text));
+        a->setObjectName(Name);
+        if (!Key.isEmpty()) a->setShortcut(Key);
+        connect(a, &QAction::triggered, this, Slot);
+        return a;
+    };
+    add(MnuFile, "ActNew", "Novi", QKeySequence::New, &TFrmMain::NewCase);
+    add(MnuFile, "ActOpen", "Otvori…", QKeySequence::Open, &TFrmMain::OpenClick);
+    add(MnuFile, "ActSave", "Spremi", QKeySequence::Save, &TFrmMain::SaveClick);
+    add(MnuFile, "ActSaveAs", "Spremi kao…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+        &TFrmMain::SaveAsClick);
+    RecentSeparator = MnuFile->addSeparator();
+    for (int i = 0; i < RecentFileCount; ++i) {
+        QAction* a = MnuFile->addAction(QString());
+        a->setObjectName(QStringLiteral("ActRecent%1").arg(i + 1));
+        a->setVisible(false);
+        connect(a, &QAction::triggered, this, [this, a] {
+            if (MaybeSave()) OpenCase(a->data().toString());
+        });
+        ActRecent.push_back(a);
+    }
+    MnuFile->addSeparator();
+    add(MnuFile, "ActWord", "Izvještaj u Word", QKeySequence(), &TFrmMain::BtnWordClick);
+    add(MnuFile, "ActPdf", "Izvještaj u PDF…", QKeySequence(Qt::CTRL | Qt::Key_P), &TFrmMain::PdfClick);
+    MnuFile->addSeparator();
+    QAction* quit = MnuFile->addAction(Q("Izlaz"));
+    quit->setObjectName("ActExit");
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+
+    // Tools of the window join this menu.
+    MnuTools = bar->addMenu(Q("Alati"));
+    MnuTools->setObjectName("MnuTools");
+
+    MnuHelp = bar->addMenu(Q("Pomoć"));
+    MnuHelp->setObjectName("MnuHelp");
+    add(MnuHelp, "ActAbout", "O programu", QKeySequence(), &TFrmMain::ShowAbout);
+    UpdateRecentMenu();
+}
+
+void TFrmMain::UpdateCaption() {
+    if (MnuFile == nullptr || NumEdits.back() == nullptr) return; // still being built
+    Modified = !SameTexts(InputTexts(), SavedTexts);
+    QString caption = Q(WindowCaption);
+    if (!CaseFileName.isEmpty()) caption += QStringLiteral(" - ") + QFileInfo(CaseFileName).fileName();
+    if (Modified) caption += QLatin1Char('*');
+    if (windowTitle() != caption) setWindowTitle(caption);
+}
+
+void TFrmMain::UpdateRecentMenu() {
+    const QStringList files = ProgramSettings().value(RecentFilesKey).toStringList();
+    for (int i = 0; i < static_cast<int>(ActRecent.size()); ++i) {
+        QAction* a = ActRecent[static_cast<std::size_t>(i)];
+        const bool shown = i < files.size();
+        a->setVisible(shown);
+        if (!shown) continue;
+        a->setText(QStringLiteral("%1 %2").arg(i + 1).arg(Native(files[i])));
+        a->setData(files[i]);
+    }
+    RecentSeparator->setVisible(!files.isEmpty());
+}
+
+void TFrmMain::RememberFile(const QString& FileName) {
+    const QString path = QFileInfo(FileName).absoluteFilePath();
+    QSettings settings = ProgramSettings();
+    QStringList files = settings.value(RecentFilesKey).toStringList();
+    files.removeAll(path);
+    files.prepend(path);
+    while (files.size() > RecentFileCount) files.removeLast();
+    settings.setValue(RecentFilesKey, files);
+    settings.setValue(LastFolderKey, QFileInfo(path).absolutePath());
+    UpdateRecentMenu();
+}
+
+QString TFrmMain::LastFolder() const {
+    const QString folder = ProgramSettings().value(LastFolderKey).toString();
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
+}
+
+// The unsaved-changes question, asked only when there are changes; false
+// when the user cancels or the save fails.
+bool TFrmMain::MaybeSave() {
+    UpdateCaption();
+    if (!Modified) return true;
+    switch (AskSaveChanges()) {
+    case TSaveAnswer::Save: return SaveCase();
+    case TSaveAnswer::Discard: return true;
+    case TSaveAnswer::Cancel: break;
+    }
+    return false;
+}
+
+void TFrmMain::NewCase() {
+    if (!MaybeSave()) return;
+    SetInputTexts(InitialTexts);
+    CaseFileName.clear();
+    SavedTexts = InitialTexts;
+    UpdateCaption();
+}
+
+void TFrmMain::OpenClick() {
+    if (!MaybeSave()) return;
+    const QString name = AskOpenFileName(LastFolder());
+    if (!name.isEmpty()) OpenCase(name);
+}
+
+void TFrmMain::SaveClick() { SaveCase(); }
+void TFrmMain::SaveAsClick() { SaveCaseAs(); }
+
+bool TFrmMain::OpenCase(const QString& FileName) {
+    const QString shown = Native(QFileInfo(FileName).absoluteFilePath());
+    QFile file(FileName);
+    TInputTexts texts;
+    try {
+        if (!file.open(QIODevice::ReadOnly))
+            throw EError("Datoteku nije moguće pročitati (" + file.errorString().toStdString() + ").");
+        const QByteArray bytes = file.readAll();
+        texts = ReadCaseText(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    } catch (const std::exception& e) {
+        // The case on show stays as it is.
+        ShowError(Q("Slučaj nije moguće otvoriti: ") + shown + QStringLiteral("\r\n") + QString::fromUtf8(e.what()));
+        return false;
+    }
+    SetInputTexts(texts);
+    CaseFileName = QFileInfo(FileName).absoluteFilePath();
+    SavedTexts = InputTexts();
+    UpdateCaption();
+    RememberFile(CaseFileName);
+    return true;
+}
+
+bool TFrmMain::SaveCase() {
+    if (CaseFileName.isEmpty()) return SaveCaseAs();
+    return WriteCase(CaseFileName);
+}
+
+bool TFrmMain::SaveCaseAs() {
+    const std::string stem = SafeFileStem(EdElement->text().toStdString());
+    const QString suggested = QDir(CaseFileName.isEmpty() ? LastFolder() : QFileInfo(CaseFileName).absolutePath())
+                                  .filePath(stem.empty() ? Q("Slučaj.json") : Q(stem) + QStringLiteral(".json"));
+    QString name = AskSaveFileName(suggested);
+    if (name.isEmpty()) return false;
+    if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".json");
+    return WriteCase(name);
+}
+
+// Written beside the target and renamed over it when complete, so a failed
+// save leaves the earlier file as it was.
+bool TFrmMain::WriteCase(const QString& FileName) {
+    const TInputTexts texts = InputTexts();
+    const std::string text = WriteCaseText(texts);
+    QSaveFile file(FileName);
+    const bool ok = file.open(QIODevice::WriteOnly) &&
+                    file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
+                    file.commit();
+    if (!ok) {
+        ShowError(Q("Slučaj nije moguće spremiti: ") + Native(QFileInfo(FileName).absoluteFilePath()) +
+                  QStringLiteral("\r\n") + file.errorString());
+        return false;
+    }
+    CaseFileName = QFileInfo(FileName).absoluteFilePath();
+    SavedTexts = texts;
+    UpdateCaption();
+    RememberFile(CaseFileName);
+    return true;
+}
+
+bool TFrmMain::OpenStartFile(const QStringList& Arguments) {
+    for (qsizetype i = 1; i < Arguments.size(); ++i)
+        if (!Arguments[i].startsWith(QLatin1Char('-'))) return OpenCase(Arguments[i]);
+    return false;
+}
+
+QString TFrmMain::DroppedCase(const QMimeData* Data) {
+    if (Data == nullptr || !Data->hasUrls() || Data->urls().size() != 1) return {};
+    const QUrl url = Data->urls().front();
+    if (!url.isLocalFile()) return {};
+    const QString path = url.toLocalFile();
+    return path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive) ? path : QString();
+}
+
+void TFrmMain::dragEnterEvent(QDragEnterEvent* Event) {
+    if (!DroppedCase(Event->mimeData()).isEmpty()) Event->acceptProposedAction();
+}
+
+void TFrmMain::dropEvent(QDropEvent* Event) {
+    const QString path = DroppedCase(Event->mimeData());
+    if (path.isEmpty()) return;
+    Event->acceptProposedAction();
+    // The question and the boxes come after the drop has finished.
+    QTimer::singleShot(0, this, [this, path] {
+        if (MaybeSave()) OpenCase(path);
+    });
+}
+
+void TFrmMain::closeEvent(QCloseEvent* Event) {
+    if (MaybeSave()) Event->accept();
+    else Event->ignore();
+}
+
+void TFrmMain::PdfClick() {
+    if (!Calculated) BtnCalcClick();
+    if (!Calculated) return;
+    const QString folder = CaseFileName.isEmpty() ? LastFolder() : QFileInfo(CaseFileName).absolutePath();
+    QString name = AskPdfFileName(QDir(folder).filePath(Q(PdfFileName(Input.Element))));
+    if (name.isEmpty()) return;
+    if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".pdf");
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        ExportPdf(name);
+        if (!OpenDocument(name))
+            error = Q(PdfErrorPrefix) + Q("Dokument nije moguće otvoriti.\r\nSpremljen je u: ") +
+                    Native(QFileInfo(name).absoluteFilePath());
+    } catch (const std::exception& e) {
+        error = Q(PdfErrorPrefix) + QString::fromUtf8(e.what());
+    }
+    QApplication::restoreOverrideCursor();
+    if (!error.isEmpty()) ShowError(error);
+}
+
+void TFrmMain::ExportPdf(const QString& FileName) { ExportToPdfFile(Report, Input, Res, FileName.toStdString()); }
+
+bool TFrmMain::OpenDocument(const QString& FileName) { return OpenOnDesktop(FileName); }
+
+TFrmMain::TSaveAnswer TFrmMain::AskSaveChanges() {
+    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), Q("Spremiti promjene?"),
+                    QMessageBox::NoButton, this);
+    QPushButton* save = box.addButton(Q("Spremi"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(Q("Odbaci"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(Q("Odustani"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return TSaveAnswer::Save;
+    if (box.clickedButton() == discard) return TSaveAnswer::Discard;
+    return TSaveAnswer::Cancel;
+}
+
+QString TFrmMain::AskOpenFileName(const QString& Folder) {
+    return QFileDialog::getOpenFileName(this, Q("Otvori slučaj"), Folder, Q(CaseFilter));
+}
+
+QString TFrmMain::AskSaveFileName(const QString& Suggested) {
+    return QFileDialog::getSaveFileName(this, Q("Spremi slučaj"), Suggested, Q(CaseFilter));
+}
+
+QString TFrmMain::AskPdfFileName(const QString& Suggested) {
+    return QFileDialog::getSaveFileName(this, Q("Izvještaj u PDF"), Suggested, Q(PdfFilter));
+}
+
+void TFrmMain::ShowAbout() {
+    QMessageBox::about(
+        this, Q("O programu"),
+        Q("<p><b>Lamvera</b> ") + QStringLiteral(LAMVERA_VERSION) +
+            Q("</p><p>Proračun drvenog pravokutnog presjeka prema HRN EN 1995-1-1 (Eurokod 5): "
+              "granično stanje nosivosti, puno i lijepljeno lamelirano drvo.</p>"
+              "<p>Korištene biblioteke i njihove licence:<br>"
+              "Qt ") + QString::fromLatin1(qVersion()) +
+            Q(" – GNU LGPL v3<br>"
+              "libzip – BSD (3 klauzule)<br>"
+              "libUEMF – GNU GPL v2<br>"
+              "nlohmann/json – MIT<br>"
+              "Fontovi Liberation – SIL Open Font License 1.1<br>"
+              "Font Tahoma iz projekta Wine – GNU LGPL v2.1</p>"));
 }

@@ -14,7 +14,13 @@
 #include "ui/InputRules.h"
 #include "word/WordExport.h"
 
+class QAction;
 class QCheckBox;
+class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
+class QMenu;
+class QMimeData;
 class QComboBox;
 class QFrame;
 class QImage;
@@ -54,6 +60,16 @@ public:
     // Places the window on its screen's available area by FitIntoArea.
     void PlaceOnScreen();
 
+    // Case files. Opening shows an error box naming the file, the line and
+    // the key when the file cannot be read, and keeps the case on show;
+    // saving writes atomically. Both remember the file among the recent ones.
+    void NewCase();
+    bool OpenCase(const QString& FileName);
+    bool SaveCase();   // to the open file, or as a new one
+    bool SaveCaseAs();
+    // Opens the first argument after the program's name that is not an option.
+    bool OpenStartFile(const QStringList& Arguments);
+
 protected:
     // The boxes and the export, replaced in the tests.
     // The error box: one message, error icon, one OK button.
@@ -62,9 +78,24 @@ protected:
     virtual void ShowNotice(const QString& Message);
     // Writes the result on show as a Word document and opens it (ExportToWord).
     virtual TWordExportResult ExportReport();
+    // The question before unsaved changes would be lost, and the file dialogs
+    // (an empty name: cancelled).
+    enum class TSaveAnswer { Save, Discard, Cancel };
+    virtual TSaveAnswer AskSaveChanges();
+    virtual QString AskOpenFileName(const QString& Folder);
+    virtual QString AskSaveFileName(const QString& Suggested);
+    virtual QString AskPdfFileName(const QString& Suggested);
+    // Writes the result on show as a PDF (ExportToPdfFile).
+    virtual void ExportPdf(const QString& FileName);
+    // Shows a saved document in the desktop's application; false if it could not.
+    virtual bool OpenDocument(const QString& FileName);
+    virtual void ShowAbout();
 
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    void dragEnterEvent(QDragEnterEvent* Event) override;
+    void dropEvent(QDropEvent* Event) override;
 
 private:
     // The tests' view of the controls and the state.
@@ -75,6 +106,8 @@ private:
     QWidget* BuildResultArea(QWidget* Parent);
     void WireHandlers();
     void ApplyDefaults();
+    void BuildMenu();
+    QSize DesignSize() const; // the design's client area plus the menu bar
     void AddSection(const char* Caption);
     QLineEdit* AddEdit(const char* Name, const char* Caption, const std::string& Default,
                        const char* Unit, bool Wide);
@@ -95,6 +128,19 @@ private:
     void PbFigurePaint();
     void FitResultsList();
     static void DrawFigureHint(TCanvas& Canvas);
+
+    // Menu commands and case-file state.
+    void OpenClick();
+    void SaveClick();
+    void SaveAsClick();
+    void PdfClick();
+    bool MaybeSave();
+    bool WriteCase(const QString& FileName);
+    void UpdateCaption();
+    void UpdateRecentMenu();
+    void RememberFile(const QString& FileName);
+    QString LastFolder() const;
+    static QString DroppedCase(const QMimeData* Data);
     void PaintInputColumn(const QRect& Area);
 
     // Reads the fields into Target; on a number error focuses that edit and
@@ -167,4 +213,18 @@ private:
     int NextTop = 0; // layout cursor of the input column while the window is built
     std::array<QLineEdit*, NumFieldCount> NumEdits{}; // the number edits by TNumField
     bool Placed = false; // checked on the screen once, when first shown
+
+    // Menu.
+    QMenu* MnuFile = nullptr;
+    QMenu* MnuTools = nullptr;
+    QMenu* MnuHelp = nullptr;
+    QAction* RecentSeparator = nullptr;
+    std::vector<QAction*> ActRecent;
+
+    // The case on show: its file (empty for a new case), the texts last
+    // opened or saved, and whether the fields differ from them.
+    QString CaseFileName;
+    TInputTexts InitialTexts;
+    TInputTexts SavedTexts;
+    bool Modified = false;
 };

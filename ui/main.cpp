@@ -1,4 +1,5 @@
-// Program entry: one application, one main window.
+// Program entry: one application, one main window; a case file named on the
+// command line is opened at start.
 #include <QApplication>
 
 #include "ui/MainForm.h"
@@ -9,5 +10,6 @@ int main(int argc, char* argv[]) {
 
     TFrmMain window;
     window.show();
+    window.OpenStartFile(QApplication::arguments());
     return QApplication::exec();
 }

@@ -13,7 +13,12 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QAction>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSettings>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QScreen>
@@ -29,6 +34,7 @@
 #include <vector>
 
 #include "markup/ReportLines.h"
+#include "ui/CaseFile.h"
 #include "ui/MainForm.h"
 #include "word/DesktopOpen.h"
 
@@ -158,6 +164,44 @@ public:
     };
     std::vector<TExportCall> Exports;
     bool RealExport = false;  // the real export instead of the record
+
+    // Dialogs: answers given in turn, and what they were asked.
+    using TAnswer = TSaveAnswer;
+    std::vector<TSaveAnswer> Answers;
+    int Questions = 0;
+    TSaveAnswer AskSaveChanges() override {
+        ++Questions;
+        if (Answers.empty()) return TSaveAnswer::Cancel;
+        const TSaveAnswer a = Answers.front();
+        Answers.erase(Answers.begin());
+        return a;
+    }
+    QString OpenName, SaveName, PdfName;
+    QStringList Asked; // "open <folder>", "save <suggested>", "pdf <suggested>"
+    QString AskOpenFileName(const QString& Folder) override {
+        Asked << "open " + Folder;
+        return OpenName;
+    }
+    QString AskSaveFileName(const QString& Suggested) override {
+        Asked << "save " + Suggested;
+        return SaveName;
+    }
+    QString AskPdfFileName(const QString& Suggested) override {
+        Asked << "pdf " + Suggested;
+        return PdfName;
+    }
+    bool RealPdf = false;
+    QStringList Pdfs;
+    void ExportPdf(const QString& FileName) override {
+        Pdfs << FileName;
+        if (RealPdf) TFrmMain::ExportPdf(FileName);
+    }
+    bool DocumentOpens = true;
+    QStringList Shown;
+    bool OpenDocument(const QString& FileName) override {
+        Shown << FileName;
+        return DocumentOpens;
+    }
     std::string ExportError;  // raised as EError when not empty
     bool ExportOpens = true;
     TWordExportResult ExportReport() override {
@@ -295,6 +339,8 @@ TEST_F(Window, OpensWithTheDefaultExampleAndNoResult) {
 }
 
 TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
+    // The menu bar adds its height above the client area of the design size.
+    EXPECT_EQ(Frm->height(), 820 + Frm->menuBar()->sizeHint().height());
     for (const char* name :
          {"SbInput", "EdElement", "EdB", "EdH", "CbMaterial", "ChkGlulam", "EdFmk", "EdFt0k",
           "EdFt90k", "EdFc0k", "EdFc90k", "EdFvk", "EdE0Mean", "EdE005", "EdRhoK", "CbServiceClass",
@@ -303,7 +349,6 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
           "BtnWord", "LblNote", "PnlRight", "LbResults", "PnlFigure", "PbFigure", "MemoReport"})
         EXPECT_NE(Frm->findChild<QWidget*>(name), nullptr) << name;
 
-    EXPECT_EQ(Frm->size(), QSize(1210, 820));
     EXPECT_EQ(W->SbInput->width(), 345);
     EXPECT_EQ(W->EdElement->geometry(), QRect(172, 34, 145, 21));
     EXPECT_EQ(W->EdB->geometry(), QRect(172, 86, 74, 21));
@@ -696,7 +741,7 @@ TEST_F(Window, ScreenshotAfterCalculating) {
     Calculate();
     QDir().mkpath(LAMVERA_TEST_OUTPUT);
     const QImage shot = Frm->grab().toImage();
-    EXPECT_EQ(shot.size(), QSize(1210, 820));
+    EXPECT_EQ(shot.size(), QSize(1210, 820 + Frm->menuBar()->height()));
     EXPECT_TRUE(shot.save(QDir(LAMVERA_TEST_OUTPUT).filePath("window_default.png")));
     W->SbInput->verticalScrollBar()->setValue(W->SbInput->verticalScrollBar()->maximum());
     ClickListRow(2);
@@ -922,6 +967,319 @@ TEST_F(SmallScreen, TheFigureIsDrawnAtTheDevicePixelRatio) {
     shown.setDevicePixelRatio(1.5);
     EXPECT_EQ(shown.size(), sharp.size());
     EXPECT_EQ(shown, sharp);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Menu and case files
+
+namespace {
+
+const QString Caption = U("Proračun drvenog presjeka - HRN EN 1995-1-1 (Eurokod 5)");
+
+class CaseFiles : public Window {
+protected:
+    void SetUp() override {
+        QSettings(QStringLiteral("Lamvera"), QStringLiteral("Lamvera")).clear();
+        Window::SetUp();
+        ASSERT_TRUE(Dir.isValid());
+    }
+    QAction* Action(const char* Name) const {
+        auto* a = Frm->findChild<QAction*>(Name);
+        EXPECT_NE(a, nullptr) << Name;
+        return a;
+    }
+    QString Path(const char* Name) const { return Dir.filePath(U(Name)); }
+    static QByteArray Read(const QString& Path) {
+        QFile f(Path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    static void Write(const QString& Path, const std::string& Text) {
+        QFile f(Path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Text.data(), static_cast<qint64>(Text.size()));
+    }
+    // A case unlike the example: a glulam class with typed values, text with
+    // markup characters and an invalid number, other choices.
+    static TInputTexts OtherCase() {
+        TInputTexts t = DefaultInputTexts();
+        t.Element = "Greda <&\"> čćžšđ";
+        t.Material = 12;
+        t.Glulam = true;
+        t.Num[nfFmk] = "30.5";
+        t.Num[nfB] = "0,67";
+        t.Num[nfH] = "abc";
+        t.ServiceClass = 2;
+        t.LoadDuration = 4;
+        t.Buckling = false;
+        t.LTB = true;
+        return t;
+    }
+    static bool Same(const TInputTexts& A, const TInputTexts& B) {
+        return A.Element == B.Element && A.Num == B.Num && A.Material == B.Material &&
+               A.ServiceClass == B.ServiceClass && A.LoadDuration == B.LoadDuration &&
+               A.Glulam == B.Glulam && A.Buckling == B.Buckling && A.LTB == B.LTB;
+    }
+    QTemporaryDir Dir;
+};
+
+TEST_F(CaseFiles, MenuBarAboveTheClientArea) {
+    QStringList menus;
+    for (QAction* a : Frm->menuBar()->actions()) menus << a->text();
+    EXPECT_EQ(menus, (QStringList{"Datoteka", "Alati", U("Pomoć")}));
+    ASSERT_NE(Frm->findChild<QMenu*>("MnuTools"), nullptr);
+    EXPECT_EQ(Frm->findChild<QMenu*>("MnuTools")->title(), "Alati");
+
+    QStringList items;
+    for (QAction* a : Frm->findChild<QMenu*>("MnuFile")->actions())
+        if (a->isVisible() && !a->isSeparator()) items << a->text();
+    EXPECT_EQ(items, (QStringList{"Novi", U("Otvori…"), "Spremi", U("Spremi kao…"), U("Izvještaj u Word"),
+                                  U("Izvještaj u PDF…"), "Izlaz"}));
+    EXPECT_EQ(Action("ActAbout")->text(), "O programu");
+    const std::vector<std::pair<const char*, QKeySequence>> keys = {
+        {"ActNew", QKeySequence("Ctrl+N")},        {"ActOpen", QKeySequence("Ctrl+O")},
+        {"ActSave", QKeySequence("Ctrl+S")},       {"ActSaveAs", QKeySequence("Ctrl+Shift+S")},
+        {"ActPdf", QKeySequence("Ctrl+P")}};
+    for (const auto& [name, key] : keys) EXPECT_EQ(Action(name)->shortcut(), key) << name;
+
+    Frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+    EXPECT_EQ(Frm->centralWidget()->geometry(), QRect(0, Frm->menuBar()->height(), 1210, 820));
+    EXPECT_EQ(Frm->height(), 820 + Frm->menuBar()->height());
+    EXPECT_EQ(W->PnlFigure->y(), 150);
+    EXPECT_EQ(W->LbResults->height(), 150);
+}
+
+TEST_F(CaseFiles, SaveAsSaveAndTheCaption) {
+    EXPECT_EQ(Frm->windowTitle(), Caption);
+    Retype(W->EdElement, "Stup S2");
+    EXPECT_EQ(Frm->windowTitle(), Caption + "*");
+    Retype(W->EdElement, "Greda G1"); // back to the text it was
+    EXPECT_EQ(Frm->windowTitle(), Caption);
+    Retype(W->EdElement, "Stup S2");
+
+    Frm->SaveName = Path("stup"); // ".json" is added
+    Action("ActSaveAs")->trigger();
+    EXPECT_EQ(Frm->Asked, QStringList{"save " + QDir(QDir::homePath()).filePath("Stup S2.json")});
+    EXPECT_EQ(Read(Path("stup.json")), QByteArray::fromStdString(WriteCaseText(Frm->InputTexts())));
+    EXPECT_EQ(Frm->windowTitle(), Caption + " - stup.json");
+    EXPECT_TRUE(Frm->Errors.isEmpty());
+
+    // A ticked box is a change too; Save writes to the same file unasked.
+    QTest::mouseClick(W->ChkLTB, Qt::LeftButton);
+    EXPECT_EQ(Frm->windowTitle(), Caption + " - stup.json*");
+    Frm->Asked.clear();
+    Action("ActSave")->trigger();
+    EXPECT_TRUE(Frm->Asked.isEmpty());
+    EXPECT_EQ(Read(Path("stup.json")), QByteArray::fromStdString(WriteCaseText(Frm->InputTexts())));
+    EXPECT_EQ(Frm->windowTitle(), Caption + " - stup.json");
+    EXPECT_EQ(Action("ActRecent1")->data().toString(), Path("stup.json"));
+    EXPECT_TRUE(Action("ActRecent1")->isVisible());
+    EXPECT_FALSE(Action("ActRecent2")->isVisible());
+
+    // A cancelled dialog writes nothing; a folder that is not there is an error naming the file.
+    Frm->SaveName.clear();
+    EXPECT_FALSE(Frm->SaveCaseAs());
+    Frm->SaveName = Path("nema/mape.json");
+    EXPECT_FALSE(Frm->SaveCaseAs());
+    ASSERT_EQ(Frm->Errors.size(), 1);
+    EXPECT_TRUE(Frm->Errors[0].startsWith(U("Slučaj nije moguće spremiti: ") + Path("nema/mape.json")))
+        << Frm->Errors[0].toStdString();
+    EXPECT_EQ(Frm->windowTitle(), Caption + " - stup.json");
+}
+
+TEST_F(CaseFiles, OpenGivesBackTheSavedTextsAndIsRemembered) {
+    const TInputTexts other = OtherCase();
+    Write(Path("a.json"), WriteCaseText(other));
+    Calculate();
+    Frm->OpenName = Path("a.json");
+    Action("ActOpen")->trigger();
+    EXPECT_EQ(Frm->Questions, 0); // the untouched example
+    EXPECT_TRUE(Frm->Errors.isEmpty()) << Frm->Errors.join(";").toStdString();
+    EXPECT_TRUE(Same(Frm->InputTexts(), other));
+    EXPECT_EQ(W->EdH->text(), "abc");
+    EXPECT_EQ(W->EdGammaM->text(), U(other.Num[nfGammaM].c_str()));
+    EXPECT_EQ(Frm->windowTitle(), Caption + " - a.json");
+    EXPECT_FALSE(W->Calculated);
+    EXPECT_EQ(ListLines(), QStringList{U(Notice)});
+
+    // The next dialog starts in the folder of the last file; five files at most, newest first.
+    for (const char* name : {"b.json", "c.json", "d.json", "e.json", "f.json", "a.json"}) {
+        Write(Path(name), WriteCaseText(DefaultInputTexts()));
+        ASSERT_TRUE(Frm->OpenCase(Path(name))) << name;
+    }
+    Frm->OpenName.clear();
+    Frm->Asked.clear();
+    Action("ActOpen")->trigger();
+    EXPECT_EQ(Frm->Asked, QStringList{"open " + Dir.path()});
+    QStringList recent;
+    for (int i = 1; i <= 5; ++i) recent << Action(QStringLiteral("ActRecent%1").arg(i).toUtf8())->data().toString();
+    EXPECT_EQ(recent, (QStringList{Path("a.json"), Path("f.json"), Path("e.json"), Path("d.json"), Path("c.json")}));
+    EXPECT_TRUE(Action("ActRecent1")->text().endsWith(Path("a.json")));
+
+    // A recent file opens from the menu.
+    Action("ActRecent3")->trigger();
+    EXPECT_EQ(Frm->windowTitle(), Caption + " - e.json");
+
+    // New is the worked example, untitled.
+    Action("ActNew")->trigger();
+    EXPECT_TRUE(Same(Frm->InputTexts(), DefaultInputTexts()));
+    EXPECT_EQ(Frm->windowTitle(), Caption);
+}
+
+TEST_F(CaseFiles, UnsavedChangesAskEachAnswerDoesItsPart) {
+    using A = TTestFrm::TAnswer;
+    // Nothing changed: nothing asked.
+    Action("ActNew")->trigger();
+    EXPECT_EQ(Frm->Questions, 0);
+
+    // Cancel: the changed fields stay.
+    Retype(W->EdB, "200");
+    Frm->Answers = {A::Cancel};
+    Action("ActNew")->trigger();
+    EXPECT_EQ(Frm->Questions, 1);
+    EXPECT_EQ(W->EdB->text(), "200");
+    EXPECT_EQ(Frm->windowTitle(), Caption + "*");
+
+    // Discard: the new case, nothing written.
+    Frm->Answers = {A::Discard};
+    Action("ActNew")->trigger();
+    EXPECT_EQ(W->EdB->text(), "160");
+    EXPECT_EQ(Frm->windowTitle(), Caption);
+
+    // Save: asks for a name first (an untitled case), writes, then goes on.
+    Retype(W->EdB, "220");
+    Write(Path("x.json"), WriteCaseText(OtherCase()));
+    Frm->Answers = {A::Save};
+    Frm->SaveName = Path("s.json");
+    Frm->OpenName = Path("x.json");
+    Action("ActOpen")->trigger();
+    EXPECT_EQ(Frm->Questions, 3);
+    EXPECT_NE(Read(Path("s.json")).indexOf("\"b\": \"220\""), -1) << Read(Path("s.json")).toStdString();
+    EXPECT_EQ(Frm->windowTitle(), Caption + " - x.json");
+
+    // With a file open, Save writes to it without asking for a name.
+    Retype(W->EdB, "240");
+    Frm->Answers = {A::Save};
+    Frm->Asked.clear();
+    Action("ActNew")->trigger();
+    EXPECT_TRUE(Frm->Asked.isEmpty());
+    EXPECT_NE(Read(Path("x.json")).indexOf("\"b\": \"240\""), -1);
+    EXPECT_EQ(W->EdB->text(), "160");
+
+    // Save cancelled at its name dialog: nothing else happens.
+    Retype(W->EdB, "250");
+    Frm->Answers = {A::Save};
+    Frm->SaveName.clear();
+    Action("ActNew")->trigger();
+    EXPECT_EQ(W->EdB->text(), "250");
+    EXPECT_EQ(Frm->Asked.size(), 1);
+
+    // Closing: Cancel keeps the window, Discard closes it.
+    Frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+    Frm->Answers = {A::Cancel};
+    EXPECT_FALSE(Frm->close());
+    EXPECT_TRUE(Frm->isVisible());
+    Frm->Answers = {A::Discard};
+    EXPECT_TRUE(Frm->close());
+}
+
+TEST_F(CaseFiles, BadFilesNameFileLineAndKeyAndTheCaseStays) {
+    struct TCase {
+        const char* Name;
+        const char* Text;
+        const char* Says; // part of the message
+    };
+    const std::vector<TCase> cases = {
+        {"notjson.json", "{\n  \"b\": \"160\",\n  \"h\":\n}\n", "retku 4"},
+        {"array.json", "[1, 2]\n", "JSON objekt"},
+        {"unknown.json", "{\n  \"b\": \"160\",\n  \"boja\": \"crvena\"\n}\n", "Redak 3, ključ \"boja\""},
+        {"type.json", "{\n  \"glulam\": \"da\"\n}\n", "ključ \"glulam\""},
+        {"choice.json", "{\n  \"material\": \"C99\"\n}\n", "ključ \"material\""},
+        {"newer.json", "{\n  \"format\": \"lamvera-case\",\n  \"version\": 2\n}\n", "ključ \"version\""},
+    };
+    Retype(W->EdB, "180");
+    Write(Path("good.json"), WriteCaseText(Frm->InputTexts()));
+    ASSERT_TRUE(Frm->OpenCase(Path("good.json")));
+    Retype(W->EdH, "300"); // an unsaved change stays too
+    const TInputTexts before = Frm->InputTexts();
+    const QString title = Frm->windowTitle();
+    for (const TCase& c : cases) {
+        Frm->Errors.clear();
+        Write(Path(c.Name), c.Text);
+        EXPECT_FALSE(Frm->OpenCase(Path(c.Name))) << c.Name;
+        ASSERT_EQ(Frm->Errors.size(), 1) << c.Name;
+        EXPECT_TRUE(Frm->Errors[0].startsWith(U("Slučaj nije moguće otvoriti: ") + Path(c.Name) + "\r\n"))
+            << Frm->Errors[0].toStdString();
+        EXPECT_TRUE(Frm->Errors[0].contains(U(c.Says))) << Frm->Errors[0].toStdString();
+        EXPECT_TRUE(Same(Frm->InputTexts(), before)) << c.Name;
+        EXPECT_EQ(Frm->windowTitle(), title) << c.Name;
+    }
+    Frm->Errors.clear();
+    EXPECT_FALSE(Frm->OpenCase(Path("missing.json")));
+    ASSERT_EQ(Frm->Errors.size(), 1);
+    EXPECT_TRUE(Frm->Errors[0].contains(Path("missing.json")));
+    EXPECT_EQ(Action("ActRecent1")->data().toString(), Path("good.json"));
+    EXPECT_FALSE(Action("ActRecent2")->isVisible());
+}
+
+TEST_F(CaseFiles, FileAtStartAndDroppedFileOpen) {
+    Write(Path("start.json"), WriteCaseText(OtherCase()));
+    EXPECT_FALSE(Frm->OpenStartFile({"lamvera"}));
+    EXPECT_TRUE(Frm->Errors.isEmpty());
+    EXPECT_TRUE(Frm->OpenStartFile({"lamvera", Path("start.json")}));
+    EXPECT_TRUE(Same(Frm->InputTexts(), OtherCase()));
+    EXPECT_EQ(Frm->windowTitle(), Caption + " - start.json");
+
+    // Dropped on the window or on a field: opened, not typed into the field.
+    Action("ActNew")->trigger();
+    for (QWidget* target : {static_cast<QWidget*>(Frm.get()), static_cast<QWidget*>(W->EdB)}) {
+        Action("ActNew")->trigger();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(Path("start.json"))});
+        data.setText(Path("start.json"));
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        QTRY_COMPARE(Frm->windowTitle(), Caption + " - start.json");
+        EXPECT_EQ(W->EdB->text(), "0,67");
+    }
+    // Anything else is not taken.
+    QMimeData other;
+    other.setUrls({QUrl::fromLocalFile(Path("slika.png"))});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
+    enter.ignore();
+    QApplication::sendEvent(Frm.get(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+}
+
+TEST_F(CaseFiles, PdfReportAsksForTheNameWritesAndOpens) {
+    Frm->PdfName = Path("izvj");
+    Action("ActPdf")->trigger(); // calculates first
+    EXPECT_TRUE(W->Calculated);
+    EXPECT_EQ(Frm->Asked, QStringList{"pdf " + QDir(QDir::homePath()).filePath(U("Proračun - Greda G1.pdf"))});
+    EXPECT_EQ(Frm->Pdfs, QStringList{Path("izvj.pdf")});
+    EXPECT_EQ(Frm->Shown, QStringList{Path("izvj.pdf")});
+    EXPECT_TRUE(Frm->Errors.isEmpty());
+
+    // The real PDF, and a viewer that does not open it.
+    Frm->RealPdf = true;
+    Frm->DocumentOpens = false;
+    Frm->PdfName = Path("real.pdf");
+    Action("ActPdf")->trigger();
+    EXPECT_TRUE(Read(Path("real.pdf")).startsWith("%PDF"));
+    EXPECT_EQ(Frm->Errors, QStringList{U("Greška pri izvozu u PDF:\r\nDokument nije moguće otvoriti.\r\nSpremljen je u: ") +
+                                       Path("real.pdf")});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // A cancelled dialog writes nothing.
+    Frm->PdfName.clear();
+    Action("ActPdf")->trigger();
+    EXPECT_EQ(Frm->Pdfs.size(), 2);
 }
 
 } // namespace
