@@ -4,44 +4,45 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMimeData>
-#include <QSaveFile>
-#include <QSettings>
-#include <QUrl>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QStyle>
 #include <QTimer>
-#include <QWheelEvent>
-#include <QStringList>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -69,7 +70,7 @@ constexpr int InputColumnWidth = 345;
 constexpr int InputContentWidth = 320; // right edge of the widest row (section rule at 8 + 310)
 constexpr int ResultsListHeight = 150;
 constexpr int FigurePanelHeight = 338;
-constexpr int ControlHeight = 21;     // edits and drop-down lists
+constexpr int ControlHeight = 21; // edits and drop-down lists
 constexpr int CheckHeight = 17;
 
 const char* const CalcCaption = "Proračunaj";
@@ -83,19 +84,27 @@ const char* const WordErrorPrefix = "Greška pri izvozu u Word:\r\n";
 const char* const PdfErrorPrefix = "Greška pri izvozu u PDF:\r\n";
 const char* const FigureHint = "Unesite podatke i pritisnite \"Proračunaj\".";
 
-QString Q(const std::string& S) { return QString::fromStdString(S); }
+QString Q(const std::string& S) {
+    return QString::fromStdString(S);
+}
 
 bool SameTexts(const TInputTexts& A, const TInputTexts& B) {
     return A.Element == B.Element && A.Num == B.Num && A.Material == B.Material &&
-           A.ServiceClass == B.ServiceClass && A.LoadDuration == B.LoadDuration && A.Glulam == B.Glulam &&
-           A.Buckling == B.Buckling && A.LTB == B.LTB;
+           A.ServiceClass == B.ServiceClass && A.LoadDuration == B.LoadDuration &&
+           A.Glulam == B.Glulam && A.Buckling == B.Buckling && A.LTB == B.LTB;
 }
 
 // The one setting the program keeps: recent case files and the last folder.
-QSettings ProgramSettings() { return QSettings(QStringLiteral("Lamvera"), QStringLiteral("Lamvera")); }
+QSettings ProgramSettings() {
+    return QSettings(QStringLiteral("Lamvera"), QStringLiteral("Lamvera"));
+}
 
-QString Native(const QString& Path) { return QDir::toNativeSeparators(Path); }
-QString Q(const char* S) { return QString::fromUtf8(S); }
+QString Native(const QString& Path) {
+    return QDir::toNativeSeparators(Path);
+}
+QString Q(const char* S) {
+    return QString::fromUtf8(S);
+}
 
 // The window's fonts are sized for the 96-dpi reference screen, so the
 // layout's pixel positions hold on any display.
@@ -233,17 +242,19 @@ QWidget* TFrmMain::BuildInputColumn(QWidget* Parent) {
     SetTextColor(LblNote, 128, 128, 128);
 
     SbContent->setFixedSize(InputContentWidth, NextTop + LblNote->height());
-    NumEdits = {EdB,     EdH,    EdFmk,   EdFt0k, EdFt90k,  EdFc0k, EdFc90k, EdFvk,
-                EdE0Mean, EdE005, EdRhoK, EdKMod, EdGammaM, EdKCr,  EdKm,    EdNd,
-                EdMyd,   EdVzd,  EdTd,    EdFt90d, EdLt90,  EdLcy,  EdLcz,   EdLef};
+    NumEdits = {EdB,      EdH,    EdFmk,  EdFt0k,  EdFt90k,  EdFc0k, EdFc90k, EdFvk,
+                EdE0Mean, EdE005, EdRhoK, EdKMod,  EdGammaM, EdKCr,  EdKm,    EdNd,
+                EdMyd,    EdVzd,  EdTd,   EdFt90d, EdLt90,   EdLcy,  EdLcz,   EdLef};
 
     // Drop-down contents and preselections, set before the handlers are wired.
-    for (const TMaterial& m : Materials) CbMaterial->addItem(Q(m.Name));
+    for (const TMaterial& m : Materials)
+        CbMaterial->addItem(Q(m.Name));
     CbMaterial->addItem(Q(CustomMaterialCaption));
     CbMaterial->setCurrentIndex(d.Material);
     CbServiceClass->addItems({"1", "2", "3"});
     CbServiceClass->setCurrentIndex(d.ServiceClass);
-    for (const char* name : LoadDurationNames) CbLoadDuration->addItem(Q(name));
+    for (const char* name : LoadDurationNames)
+        CbLoadDuration->addItem(Q(name));
     CbLoadDuration->setCurrentIndex(d.LoadDuration);
     return SbInput;
 }
@@ -308,8 +319,9 @@ void TFrmMain::WireHandlers() {
         if (Now != nullptr && SbContent->isAncestorOf(Now)) SbInput->ensureWidgetVisible(Now);
     });
     // "Proračunaj" from anywhere in the window.
-    for (const QKeySequence& key : {QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_Return),
-                                    QKeySequence(Qt::CTRL | Qt::Key_Enter)})
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_Return),
+          QKeySequence(Qt::CTRL | Qt::Key_Enter)})
         connect(new QShortcut(key, this), &QShortcut::activated, this, &TFrmMain::BtnCalcClick);
     PnlRight->installEventFilter(this);
 }
@@ -320,7 +332,6 @@ void TFrmMain::ApplyDefaults() {
     CbMaterialChange();
     KModChange();
 }
-
 
 void TFrmMain::AddSection(const char* Caption) {
     NextTop += 6;
@@ -368,7 +379,8 @@ QCheckBox* TFrmMain::AddCheck(const char* Name, const char* Caption, bool Ticked
 }
 
 QLineEdit* TFrmMain::NumEdit(TNumField Field) const {
-    return Field >= 0 && Field < NumFieldCount ? NumEdits[static_cast<std::size_t>(Field)] : nullptr;
+    return Field >= 0 && Field < NumFieldCount ? NumEdits[static_cast<std::size_t>(Field)]
+                                               : nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -377,7 +389,8 @@ QLineEdit* TFrmMain::NumEdit(TNumField Field) const {
 TInputTexts TFrmMain::InputTexts() const {
     TInputTexts t;
     t.Element = EdElement->text().toStdString();
-    for (std::size_t k = 0; k < NumEdits.size(); ++k) t.Num[k] = NumEdits[k]->text().toStdString();
+    for (std::size_t k = 0; k < NumEdits.size(); ++k)
+        t.Num[k] = NumEdits[k]->text().toStdString();
     t.Material = CbMaterial->currentIndex();
     t.ServiceClass = CbServiceClass->currentIndex();
     t.LoadDuration = CbLoadDuration->currentIndex();
@@ -393,7 +406,8 @@ void TFrmMain::SetInputTexts(const TInputTexts& T) {
         if (Edit->text() != s) Edit->setText(s);
     };
     setText(EdElement, T.Element);
-    for (std::size_t k = 0; k < NumEdits.size(); ++k) setText(NumEdits[k], T.Num[k]);
+    for (std::size_t k = 0; k < NumEdits.size(); ++k)
+        setText(NumEdits[k], T.Num[k]);
 
     // Lists and boxes are set without running their fill-in handlers.
     bool changed = false;
@@ -467,6 +481,27 @@ void TFrmMain::DataChanged() {
     PbFigure->update();
 }
 
+void TFrmMain::SectionSearchClick() {
+    TTimberInput in;
+    try {
+        ReadInput(in);
+    } catch (const std::exception& e) {
+        ShowError(QString::fromUtf8(e.what()));
+        return;
+    }
+    RunSectionDialog(
+        CreateSectionDialog(this, in, [this](const TSectionCandidate& C, bool KeptWidth) {
+            // A kept width stays as typed; the catalogue's sizes are whole millimetres.
+            if (!KeptWidth) EdB->setText(Q(FixStr(C.B, 0)));
+            EdH->setText(Q(FixStr(C.H, 0)));
+            BtnCalcClick();
+        }));
+}
+
+void TFrmMain::RunSectionDialog(const TSectionDialog& Dialog) {
+    Dialog.Dialog->exec();
+}
+
 void TFrmMain::BtnCalcClick() {
     try {
         ReadInput(Input);
@@ -505,15 +540,19 @@ void TFrmMain::BtnWordClick() {
     if (!error.isEmpty()) ShowError(error);
 }
 
-TWordExportResult TFrmMain::ExportReport() { return ExportToWord(Report, Input, Res); }
+TWordExportResult TFrmMain::ExportReport() {
+    return ExportToWord(Report, Input, Res);
+}
 
 void TFrmMain::ShowResults() {
     QStringList memo;
-    for (const std::string& line : ReportMemoLines(Report)) memo << Q(line);
+    for (const std::string& line : ReportMemoLines(Report))
+        memo << Q(line);
     MemoReport->setPlainText(memo.join(QLatin1Char('\n')));
 
     QStringList items;
-    for (const std::string& line : ResultListLines(Res)) items << Q(line);
+    for (const std::string& line : ResultListLines(Res))
+        items << Q(line);
     LbResults->setUpdatesEnabled(false);
     LbResults->clear();
     LbResults->addItems(items);
@@ -559,14 +598,16 @@ void TFrmMain::PlaceOnScreen() {
     // real frame is there (showEvent).
     const QRect outer = frameGeometry();
     const QRect inner = geometry();
-    QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                   outer.bottom() - inner.bottom());
+    QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                   outer.right() - inner.right(), outer.bottom() - inner.bottom());
     if (frame.isNull()) {
         const int border = 8;
-        frame = QMargins(border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border);
+        frame = QMargins(border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border,
+                         border);
     }
     const QRect area = s->availableGeometry();
-    const QRect client = FitIntoArea(DesignSize(), frame, area, minimumSizeHint().expandedTo(minimumSize()));
+    const QRect client =
+        FitIntoArea(DesignSize(), frame, area, minimumSizeHint().expandedTo(minimumSize()));
     setGeometry(client);
 }
 
@@ -610,8 +651,10 @@ QImage TFrmMain::FigureImage(double PixelRatio) const {
     {
         // The canvas paints until it is destroyed, before the image is handed out.
         TQtImageCanvas canvas(image);
-        if (Calculated) DrawFigure(canvas, FigureWidth, FigureHeight, SelectedFigure, Input, Res);
-        else DrawFigureHint(canvas);
+        if (Calculated)
+            DrawFigure(canvas, FigureWidth, FigureHeight, SelectedFigure, Input, Res);
+        else
+            DrawFigureHint(canvas);
     }
     return image;
 }
@@ -647,7 +690,8 @@ void TFrmMain::PaintInputColumn(const QRect& Area) {
         painter.drawText(t.Pos.x(), y + (t.Section ? boldAscent : normalAscent), t.Text);
         // The bevel of a section: a lowered line (dark over light) along the
         // bottom of its box at (8, y + 12), 310 × 4.
-        if (t.Section) qDrawShadeLine(&painter, 8, y + 15, 8 + 310 - 1, y + 15, palette, true, 1, 0);
+        if (t.Section)
+            qDrawShadeLine(&painter, 8, y + 15, 8 + 310 - 1, y + 15, palette, true, 1, 0);
     }
 }
 
@@ -656,8 +700,10 @@ bool TFrmMain::eventFilter(QObject* Watched, QEvent* Event) {
         Event->type() == QEvent::Drop) {
         auto* drop = static_cast<QDropEvent*>(Event);
         if (!DroppedCase(drop->mimeData()).isEmpty()) {
-            if (Event->type() == QEvent::Drop) dropEvent(drop);
-            else drop->acceptProposedAction();
+            if (Event->type() == QEvent::Drop)
+                dropEvent(drop);
+            else
+                drop->acceptProposedAction();
             return true;
         }
     }
@@ -682,18 +728,21 @@ bool TFrmMain::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 void TFrmMain::ShowError(const QString& Message) {
-    QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), Message, QMessageBox::Ok);
+    QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), Message,
+                          QMessageBox::Ok);
 }
 
 void TFrmMain::ShowNotice(const QString& Message) {
-    QMessageBox::information(this, QGuiApplication::applicationDisplayName(), Message, QMessageBox::Ok);
+    QMessageBox::information(this, QGuiApplication::applicationDisplayName(), Message,
+                             QMessageBox::Ok);
 }
 
 // ---------------------------------------------------------------------------
 // Menu and case files
 
 QSize TFrmMain::DesignSize() const {
-    return {WindowWidth, WindowHeight + (menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height())};
+    return {WindowWidth,
+            WindowHeight + (menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height())};
 }
 
 void TFrmMain::BuildMenu() {
@@ -726,7 +775,8 @@ void TFrmMain::BuildMenu() {
     }
     MnuFile->addSeparator();
     add(MnuFile, "ActWord", "Izvještaj u Word", QKeySequence(), &TFrmMain::BtnWordClick);
-    add(MnuFile, "ActPdf", "Izvještaj u PDF…", QKeySequence(Qt::CTRL | Qt::Key_P), &TFrmMain::PdfClick);
+    add(MnuFile, "ActPdf", "Izvještaj u PDF…", QKeySequence(Qt::CTRL | Qt::Key_P),
+        &TFrmMain::PdfClick);
     MnuFile->addSeparator();
     QAction* quit = MnuFile->addAction(Q("Izlaz"));
     quit->setObjectName("ActExit");
@@ -735,6 +785,7 @@ void TFrmMain::BuildMenu() {
     // Tools of the window join this menu.
     MnuTools = bar->addMenu(Q("Alati"));
     MnuTools->setObjectName("MnuTools");
+    add(MnuTools, "ActSection", "Odabir presjeka…", QKeySequence(), &TFrmMain::SectionSearchClick);
 
     MnuHelp = bar->addMenu(Q("Pomoć"));
     MnuHelp->setObjectName("MnuHelp");
@@ -746,7 +797,8 @@ void TFrmMain::UpdateCaption() {
     if (MnuFile == nullptr || NumEdits.back() == nullptr) return; // still being built
     Modified = !SameTexts(InputTexts(), SavedTexts);
     QString caption = Q(WindowCaption);
-    if (!CaseFileName.isEmpty()) caption += QStringLiteral(" - ") + QFileInfo(CaseFileName).fileName();
+    if (!CaseFileName.isEmpty())
+        caption += QStringLiteral(" - ") + QFileInfo(CaseFileName).fileName();
     if (Modified) caption += QLatin1Char('*');
     if (windowTitle() != caption) setWindowTitle(caption);
 }
@@ -770,7 +822,8 @@ void TFrmMain::RememberFile(const QString& FileName) {
     QStringList files = settings.value(RecentFilesKey).toStringList();
     files.removeAll(path);
     files.prepend(path);
-    while (files.size() > RecentFileCount) files.removeLast();
+    while (files.size() > RecentFileCount)
+        files.removeLast();
     settings.setValue(RecentFilesKey, files);
     settings.setValue(LastFolderKey, QFileInfo(path).absolutePath());
     UpdateRecentMenu();
@@ -787,9 +840,12 @@ bool TFrmMain::MaybeSave() {
     UpdateCaption();
     if (!Modified) return true;
     switch (AskSaveChanges()) {
-    case TSaveAnswer::Save: return SaveCase();
-    case TSaveAnswer::Discard: return true;
-    case TSaveAnswer::Cancel: break;
+    case TSaveAnswer::Save:
+        return SaveCase();
+    case TSaveAnswer::Discard:
+        return true;
+    case TSaveAnswer::Cancel:
+        break;
     }
     return false;
 }
@@ -808,8 +864,12 @@ void TFrmMain::OpenClick() {
     if (!name.isEmpty()) OpenCase(name);
 }
 
-void TFrmMain::SaveClick() { SaveCase(); }
-void TFrmMain::SaveAsClick() { SaveCaseAs(); }
+void TFrmMain::SaveClick() {
+    SaveCase();
+}
+void TFrmMain::SaveAsClick() {
+    SaveCaseAs();
+}
 
 bool TFrmMain::OpenCase(const QString& FileName) {
     const QString shown = Native(QFileInfo(FileName).absoluteFilePath());
@@ -817,12 +877,15 @@ bool TFrmMain::OpenCase(const QString& FileName) {
     TInputTexts texts;
     try {
         if (!file.open(QIODevice::ReadOnly))
-            throw EError("Datoteku nije moguće pročitati (" + file.errorString().toStdString() + ").");
+            throw EError("Datoteku nije moguće pročitati (" + file.errorString().toStdString() +
+                         ").");
         const QByteArray bytes = file.readAll();
-        texts = ReadCaseText(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        texts =
+            ReadCaseText(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     } catch (const std::exception& e) {
         // The case on show stays as it is.
-        ShowError(Q("Slučaj nije moguće otvoriti: ") + shown + QStringLiteral("\r\n") + QString::fromUtf8(e.what()));
+        ShowError(Q("Slučaj nije moguće otvoriti: ") + shown + QStringLiteral("\r\n") +
+                  QString::fromUtf8(e.what()));
         return false;
     }
     SetInputTexts(texts);
@@ -840,8 +903,9 @@ bool TFrmMain::SaveCase() {
 
 bool TFrmMain::SaveCaseAs() {
     const std::string stem = SafeFileStem(EdElement->text().toStdString());
-    const QString suggested = QDir(CaseFileName.isEmpty() ? LastFolder() : QFileInfo(CaseFileName).absolutePath())
-                                  .filePath(stem.empty() ? Q("Slučaj.json") : Q(stem) + QStringLiteral(".json"));
+    const QString suggested =
+        QDir(CaseFileName.isEmpty() ? LastFolder() : QFileInfo(CaseFileName).absolutePath())
+            .filePath(stem.empty() ? Q("Slučaj.json") : Q(stem) + QStringLiteral(".json"));
     QString name = AskSaveFileName(suggested);
     if (name.isEmpty()) return false;
     if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".json");
@@ -855,11 +919,13 @@ bool TFrmMain::WriteCase(const QString& FileName) {
     const std::string text = WriteCaseText(texts);
     QSaveFile file(FileName);
     const bool ok = file.open(QIODevice::WriteOnly) &&
-                    file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
+                    file.write(text.data(), static_cast<qint64>(text.size())) ==
+                        static_cast<qint64>(text.size()) &&
                     file.commit();
     if (!ok) {
-        ShowError(Q("Slučaj nije moguće spremiti: ") + Native(QFileInfo(FileName).absoluteFilePath()) +
-                  QStringLiteral("\r\n") + file.errorString());
+        ShowError(Q("Slučaj nije moguće spremiti: ") +
+                  Native(QFileInfo(FileName).absoluteFilePath()) + QStringLiteral("\r\n") +
+                  file.errorString());
         return false;
     }
     CaseFileName = QFileInfo(FileName).absoluteFilePath();
@@ -898,14 +964,17 @@ void TFrmMain::dropEvent(QDropEvent* Event) {
 }
 
 void TFrmMain::closeEvent(QCloseEvent* Event) {
-    if (MaybeSave()) Event->accept();
-    else Event->ignore();
+    if (MaybeSave())
+        Event->accept();
+    else
+        Event->ignore();
 }
 
 void TFrmMain::PdfClick() {
     if (!Calculated) BtnCalcClick();
     if (!Calculated) return;
-    const QString folder = CaseFileName.isEmpty() ? LastFolder() : QFileInfo(CaseFileName).absolutePath();
+    const QString folder =
+        CaseFileName.isEmpty() ? LastFolder() : QFileInfo(CaseFileName).absolutePath();
     QString name = AskPdfFileName(QDir(folder).filePath(Q(PdfFileName(Input.Element))));
     if (name.isEmpty()) return;
     if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".pdf");
@@ -923,13 +992,17 @@ void TFrmMain::PdfClick() {
     if (!error.isEmpty()) ShowError(error);
 }
 
-void TFrmMain::ExportPdf(const QString& FileName) { ExportToPdfFile(Report, Input, Res, FileName.toStdString()); }
+void TFrmMain::ExportPdf(const QString& FileName) {
+    ExportToPdfFile(Report, Input, Res, FileName.toStdString());
+}
 
-bool TFrmMain::OpenDocument(const QString& FileName) { return OpenOnDesktop(FileName); }
+bool TFrmMain::OpenDocument(const QString& FileName) {
+    return OpenOnDesktop(FileName);
+}
 
 TFrmMain::TSaveAnswer TFrmMain::AskSaveChanges() {
-    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), Q("Spremiti promjene?"),
-                    QMessageBox::NoButton, this);
+    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
+                    Q("Spremiti promjene?"), QMessageBox::NoButton, this);
     QPushButton* save = box.addButton(Q("Spremi"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(Q("Odbaci"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(Q("Odustani"), QMessageBox::RejectRole);
@@ -960,7 +1033,8 @@ void TFrmMain::ShowAbout() {
             Q("</p><p>Proračun drvenog pravokutnog presjeka prema HRN EN 1995-1-1 (Eurokod 5): "
               "granično stanje nosivosti, puno i lijepljeno lamelirano drvo.</p>"
               "<p>Korištene biblioteke i njihove licence:<br>"
-              "Qt ") + QString::fromLatin1(qVersion()) +
+              "Qt ") +
+            QString::fromLatin1(qVersion()) +
             Q(" – GNU LGPL v3<br>"
               "libzip – BSD (3 klauzule)<br>"
               "libUEMF – GNU GPL v2<br>"

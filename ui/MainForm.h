@@ -12,6 +12,7 @@
 
 #include "calc/TimberCalc.h"
 #include "ui/InputRules.h"
+#include "ui/SectionDialog.h"
 #include "word/WordExport.h"
 
 class QAction;
@@ -65,7 +66,7 @@ public:
     // saving writes atomically. Both remember the file among the recent ones.
     void NewCase();
     bool OpenCase(const QString& FileName);
-    bool SaveCase();   // to the open file, or as a new one
+    bool SaveCase(); // to the open file, or as a new one
     bool SaveCaseAs();
     // Opens the first argument after the program's name that is not an option.
     bool OpenStartFile(const QStringList& Arguments);
@@ -90,6 +91,8 @@ protected:
     // Shows a saved document in the desktop's application; false if it could not.
     virtual bool OpenDocument(const QString& FileName);
     virtual void ShowAbout();
+    // Shows the section-search dialog (modal); the tests drive it instead.
+    virtual void RunSectionDialog(const TSectionDialog& Dialog);
 
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
@@ -122,6 +125,9 @@ private:
     // Commands and the result views.
     void DataChanged();
     void BtnCalcClick();
+    // "Alati" → "Odabir presjeka…": the input as "Proračunaj" reads it, then the
+    // catalogue search; the chosen section goes into b and h and is calculated.
+    void SectionSearchClick();
     void BtnWordClick();
     void ShowResults();
     void LbResultsClick();

@@ -196,6 +196,13 @@ public:
         Pdfs << FileName;
         if (RealPdf) TFrmMain::ExportPdf(FileName);
     }
+    // The section dialog: kept for the test to drive, never shown modally.
+    TSectionDialog SectionDialog;
+    int SectionDialogs = 0;
+    void RunSectionDialog(const TSectionDialog& D) override {
+        ++SectionDialogs;
+        SectionDialog = D;
+    }
     bool DocumentOpens = true;
     QStringList Shown;
     bool OpenDocument(const QString& FileName) override {
@@ -1282,4 +1289,36 @@ TEST_F(CaseFiles, PdfReportAsksForTheNameWritesAndOpens) {
     EXPECT_EQ(Frm->Pdfs.size(), 2);
 }
 
+} // namespace
+
+namespace {
+// "Alati" → "Odabir presjeka…": invalid input gets the calculate command's
+// error box and no search; "Primijeni" writes b and h and calculates.
+TEST_F(CaseFiles, SectionSearchFromTheToolsMenu) {
+    TFrmMainTestAccess w(*Frm);
+    QAction* act = Action("ActSection");
+    ASSERT_NE(act, nullptr);
+    EXPECT_EQ(act->text(), U("Odabir presjeka…"));
+    EXPECT_TRUE(Frm->findChild<QMenu*>("MnuTools")->actions().contains(act));
+
+    w.EdH->setText("abc");
+    act->trigger();
+    EXPECT_EQ(Frm->SectionDialogs, 0);
+    ASSERT_EQ(Frm->Errors.size(), 1);
+    EXPECT_EQ(Frm->Errors[0], U("Neispravan broj u polju: visina h"));
+
+    w.EdH->setText("240");
+    act->trigger();
+    ASSERT_EQ(Frm->SectionDialogs, 1);
+    const TSectionDialog& d = Frm->SectionDialog;
+    EXPECT_EQ(d.LblChoice->text(),
+              U("b × h = 100 × 280 mm, eta_max = 0,921 (5.7 Izvijanje z + savijanje)"));
+    d.BtnApply->click();
+    EXPECT_EQ(w.EdB->text(), "100");
+    EXPECT_EQ(w.EdH->text(), "280");
+    EXPECT_TRUE(w.Calculated);
+    EXPECT_EQ(w.Input.B, 100);
+    EXPECT_EQ(w.Input.H, 280);
+    EXPECT_EQ(Frm->Errors.size(), 1);
+}
 } // namespace
