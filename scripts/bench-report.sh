@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times lamvera-report as a whole process (median of several runs):
 #   1. the default example's report and .docx with all its figures;
-#   2. 100 cases in one array with --json.
+#   2. the same report as a PDF (target: no slower than the .docx plus a third);
+#   3. 100 cases in one array with --json.
 # Usage: scripts/bench-report.sh [build dir]   (default build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,11 +27,14 @@ def median_ms(args, runs=11):
         subprocess.run(args, stdout=subprocess.DEVNULL, check=False)
         t.append((time.perf_counter() - s) * 1000)
     return statistics.median(t), min(t), max(t)
-for name, args, target in [
-    ("report + .docx with figures, default example",
-     [exe, "--docx", f"{work}/out.docx", f"{work}/default.json"], 150),
-    ("100 cases, --json", [exe, "--json", f"{work}/cases.json"], 1000),
+docx = median_ms([exe, "--docx", f"{work}/out.docx", f"{work}/default.json"])
+pdf = median_ms([exe, "--pdf", f"{work}/out.pdf", f"{work}/default.json"])
+json_ = median_ms([exe, "--json", f"{work}/cases.json"])
+for name, (med, lo, hi), target in [
+    ("report + .docx with figures, default example", docx, "<= 150 ms"),
+    ("report + .pdf with figures, default example", pdf, f"<= {docx[0] * 4 / 3:.1f} ms (.docx + 1/3)"),
+    ("100 cases, --json", json_, "<= 1000 ms"),
 ]:
-    med, lo, hi = median_ms(args)
-    print(f"{name}: median {med:.1f} ms (min {lo:.1f}, max {hi:.1f}); target <= {target} ms")
+    print(f"{name}: median {med:.1f} ms (min {lo:.1f}, max {hi:.1f}); target {target}")
+print(f".pdf / .docx: {pdf[0] / docx[0]:.2f}")
 PY

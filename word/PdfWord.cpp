@@ -11,6 +11,7 @@
 #include <QTextObjectInterface>
 #include <QTextTable>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -128,6 +129,33 @@ private:
     const TTimberRes& Res;
 };
 
+// What the document is laid out for: an A4 page at the PDF's resolution,
+// with the metrics of the PDF writer, so the layout made at the end of the
+// building is printed as it is.
+class TLayoutDevice final : public QPaintDevice {
+public:
+    QPaintEngine* paintEngine() const override { return nullptr; }
+
+protected:
+    int metric(PaintDeviceMetric Metric) const override {
+        switch (Metric) {
+        case PdmWidth: return static_cast<int>(DocxPageWidth * Resolution / 72);
+        case PdmHeight: return static_cast<int>(DocxPageHeight * Resolution / 72);
+        case PdmWidthMM: return static_cast<int>(DocxPageWidth * 25.4 / 72);
+        case PdmHeightMM: return static_cast<int>(DocxPageHeight * 25.4 / 72);
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return Resolution;
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        default: return QPaintDevice::metric(Metric);
+        }
+    }
+};
+
 // ---------------------------------------------------------------------------
 // Document and selection state
 
@@ -136,17 +164,32 @@ struct TPdfWord::TState {
         Doc.setUseDesignMetrics(true);
         Doc.setDocumentMargin(0);
         Doc.setUndoRedoEnabled(false);
-        // The layout is made only when the document is printed: laid out
-        // after every edit, the building would take a hundred times longer.
+        Doc.documentLayout()->setPaintDevice(&Device);
+        Doc.documentLayout()->registerHandler(FigureObjectType, &Figures);
+        Doc.setDefaultFont(CharFormat({}, WordStyleNormal).font());
+        // The whole building is one edit: the layout follows once, at its end,
+        // where laying out after every edit would take a hundred times longer.
+        Cursor.beginEditBlock();
         ApplyPara();
+        UpdatePageSize();
     }
 
+    // The text area of the page in the layout's units; set while the
+    // document is still empty, as the page setup comes first.
+    void UpdatePageSize() {
+        const double k = Resolution / 72.0;
+        Doc.setPageSize(QSizeF((DocxPageWidth - LeftMargin - RightMargin) * k,
+                               (DocxPageHeight - TopMargin - BottomMargin) * k));
+    }
+
+    TLayoutDevice Device;
     QTextDocument Doc;
     QTextCursor Cursor;
     TFigureObject Figures;
     TDocxFont Pending; // font of the text typed next
     std::array<TDocxFont, 4> StyleFonts;
     bool CellSelected = false;
+    bool Editing = true; // the edit that holds back the layout is open
     unsigned Version = 0; // raised by every change of the document's structure
     // Each table (by id - 1) with the start and end of each cell's content,
     // row by row: cursors follow the edits, where asking the table for a
@@ -172,6 +215,7 @@ struct TPdfWord::TState {
         f.setFontWeight(F.Bold.value_or(sf.Bold.value_or(look.Bold)) ? QFont::Bold : QFont::Normal);
         f.setFontItalic(F.Italic.value_or(sf.Italic.value_or(look.Italic)));
         f.setFontKerning(false);
+        f.setFontHintingPreference(QFont::PreferNoHinting);
         if (F.Subscript.value_or(false)) f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
         else if (F.Superscript.value_or(false)) f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
         f.setForeground(WordColor(F.Color.value_or(sf.Color.value_or(WordColorAutomatic))));
@@ -419,9 +463,10 @@ public:
     void SetRightMargin(double P) override { Set(S.RightMargin, P, DocxPageWidth); }
 
 private:
-    static void Set(double& Margin, double P, double Page) {
+    void Set(double& Margin, double P, double Page) {
         if (!std::isfinite(P) || P < 0 || P > Page / 2) throw EError("Neispravna margina stranice.");
         Margin = P;
+        S.UpdatePageSize();
     }
     TState& S;
 };
@@ -693,10 +738,11 @@ void TPdfWord::WritePdf(QIODevice& Out, const std::string& Title) {
     const double left = s.LeftMargin * k, top = s.TopMargin * k;
     const double textW = pageW - (s.LeftMargin + s.RightMargin) * k;
     const double textH = pageH - (s.TopMargin + s.BottomMargin) * k;
-    s.Doc.documentLayout()->registerHandler(FigureObjectType, &s.Figures);
-    s.Doc.documentLayout()->setPaintDevice(&writer);
-    s.Doc.setDefaultFont(s.CharFormat({}, WordStyleNormal).font());
-    s.Doc.setPageSize(QSizeF(textW, textH));
+    // Ending the edit lays the document out, once.
+    if (s.Editing) {
+        QTextCursor(&s.Doc).endEditBlock();
+        s.Editing = false;
+    }
     KeepWithNext(s.Doc, textH);
 
     QPainter painter;

@@ -278,6 +278,22 @@ TEST(ReportTool, SaveCasePerCaseInAFolderForAnArray) {
     EXPECT_EQ(ReadCaseText(ReadFile(dir.filePath(QStringLiteral("002_a_b.json")))).Num[nfB], "200");
 }
 
+TEST(ReportTool, PdfPerCaseInAFolderForAnArray) {
+    QTemporaryDir dir;
+    const TRun run = RunTool(R"([{}, {"element": "a/b"}])", {QStringLiteral("--pdf"), dir.path()});
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+    EXPECT_EQ(files, (QStringList{QStringLiteral("001_Greda G1.pdf"), QStringLiteral("002_a_b.pdf")}));
+    for (const QString& f : files) EXPECT_TRUE(ReadFile(dir.filePath(f)).starts_with("%PDF-"));
+
+    const TRun one = RunTool("{}", {QStringLiteral("--pdf"), dir.filePath(QStringLiteral("jedan.pdf"))});
+    ASSERT_EQ(one.Exit, 0) << one.Err;
+    EXPECT_TRUE(ReadFile(dir.filePath(QStringLiteral("jedan.pdf"))).starts_with("%PDF-"));
+    const TRun bad = RunTool("{}", {QStringLiteral("--pdf"), QStringLiteral("/proc/lamvera.pdf")});
+    EXPECT_EQ(bad.Exit, 2);
+    EXPECT_NE(bad.Err.find("/proc/lamvera.pdf"), std::string::npos);
+}
+
 TEST(ReportTool, UnwritableOutputIsAnError) {
     // A folder that cannot exist: its parent is a file.
     QTemporaryDir dir;

@@ -1,0 +1,93 @@
+#!/usr/bin/python3
+"""Checks the report PDF as poppler-utils read it, against the .docx of the
+same case read with python-docx: pdftotext finds the title, every heading,
+every "Slika N:" caption and every verdict; pdffonts lists only embedded
+fonts; pdfimages finds no raster image (the figures are vectors).
+Exits 77 (skipped) when poppler-utils is not installed."""
+import re
+import shutil
+import subprocess
+import sys
+import unittest
+
+FOLDER = sys.argv.pop(1) if len(sys.argv) > 1 else "."
+TOOLS = ("pdftotext", "pdffonts", "pdfimages")
+if any(shutil.which(t) is None for t in TOOLS):
+    print("poppler-utils is not installed: skipped")
+    sys.exit(77)
+
+import docx  # noqa: E402
+
+
+def run(*args):
+    return subprocess.run(args, check=True, capture_output=True, text=True).stdout
+
+
+def squeezed(text):
+    return re.sub(r"\s+", "", text)
+
+
+def docx_paragraphs(path):
+    doc = docx.Document(path)
+    paras = list(doc.paragraphs)
+    for table in doc.tables:
+        for row in table.rows:
+            for cell in row.cells:
+                paras.extend(cell.paragraphs)
+    return paras
+
+
+class ReportPdf(unittest.TestCase):
+    def check_case(self, name, min_headings):
+        pdf = f"{FOLDER}/{name}.pdf"
+        text = run("pdftotext", "-enc", "UTF-8", pdf, "-")
+        flat = squeezed(text)
+        paras = docx_paragraphs(f"{FOLDER}/{name}.docx")
+        headings = [p.text for p in paras if p.style.name.startswith("Heading")]
+        self.assertGreaterEqual(len(headings), min_headings)
+        title = headings[0]
+        self.assertTrue(squeezed(text).startswith(squeezed(title)), title)
+        for h in headings:
+            self.assertIn(squeezed(h), flat, h)
+        captions = [p.text for p in paras if re.match(r"Slika \d+: ", p.text)]
+        for c in captions:
+            self.assertIn(squeezed(c), flat, c)
+        verdicts = [p.text for p in paras if "ZADOVOLJAVA" in p.text]
+        for v in verdicts:
+            self.assertIn(squeezed(v), flat, v)
+        self.assertEqual(flat.count("ZADOVOLJAVA"), sum(v.count("ZADOVOLJAVA") for v in verdicts))
+        return text, captions, verdicts
+
+    def test_default_example(self):
+        text, captions, verdicts = self.check_case("default", 15)
+        self.assertEqual([c.split(":")[0] for c in captions], [f"Slika {n}" for n in range(1, 9)])
+        self.assertGreaterEqual(len(verdicts), 18)
+        self.assertIn("PRESJEKZADOVOLJAVA", squeezed(text))
+        self.assertIn("ρk", text)  # Greek letters as text, subscripts as smaller runs
+        self.assertIn("Greda G1", text)
+
+    def test_element_with_markup_characters(self):
+        text, _, _ = self.check_case("element", 15)
+        self.assertIn('Čvor ŠĐŽ <w:p>&"x"', text)
+
+    def test_every_font_embedded(self):
+        for name in ("default", "element"):
+            rows = run("pdffonts", f"{FOLDER}/{name}.pdf").splitlines()[2:]
+            self.assertTrue(rows)
+            fonts = set()
+            for row in rows:
+                cols = row.split()
+                # name type... emb sub uni object ID: emb is the fifth column from the end
+                self.assertEqual(cols[-5], "yes", row)
+                fonts.add(cols[0].split("+")[-1])
+            self.assertIn("LiberationSans", fonts)
+            self.assertIn("LiberationSerif", fonts)
+
+    def test_no_raster_image(self):
+        for name in ("default", "element"):
+            rows = run("pdfimages", "-list", f"{FOLDER}/{name}.pdf").splitlines()[2:]
+            self.assertEqual(rows, [])
+
+
+if __name__ == "__main__":
+    unittest.main()
