@@ -136,16 +136,16 @@ void WriteFireSection(TCalcPass& P) {
     else
         AddFX(Cat({"t = ", r, " min ~> 20 min   ~e   k_{0} = 1,00"}));
     AddFX(Cat({"d_{ef} = d_{char,n} + k_{0} ~x d_{0} = ", FixStr(R.DChar, 1), " + ",
-               FixStr(R.K0, 2), " ~x 7 = ", FixStr(R.DEf, 1), " mm"}));
+               FixStr(R.K0, 2), " ~x 7 = ", FixStr(R.DEf, 2), " mm"}));
 
     AddTX("Preostali (efektivni) poprečni presjek:");
-    AddFX(Cat({"b_{fi} = b - 2 ~x d_{ef} = ", FixStr(In.B, 0), " - 2 ~x ", FixStr(R.DEf, 1), " = ",
+    AddFX(Cat({"b_{fi} = b - 2 ~x d_{ef} = ", FixStr(In.B, 0), " - 2 ~x ", FixStr(R.DEf, 2), " = ",
                FixStr(R.BFi, 1), " mm"}));
     AddFX(Cat({(four ? "h_{fi} = h - 2 ~x d_{ef} = " : "h_{fi} = h - d_{ef} = "), FixStr(In.H, 0),
-               (four ? " - 2 ~x " : " - "), FixStr(R.DEf, 1), " = ", FixStr(R.HFi, 1), " mm"}));
+               (four ? " - 2 ~x " : " - "), FixStr(R.DEf, 2), " = ", FixStr(R.HFi, 1), " mm"}));
 
     if (R.FireBurnThrough) {
-        AddTX(Cat({"Presjek izgara: uz d_{ef} = ", FixStr(R.DEf, 1), " mm ne ostaje nosivi presjek (",
+        AddTX(Cat({"Presjek izgara: uz d_{ef} = ", FixStr(R.DEf, 2), " mm ne ostaje nosivi presjek (",
                    (R.BFi > 0 ? "h_{fi}" : "b_{fi}"), " ~< 0). Kontrole nosivosti u požaru nisu "
                    "moguće."}));
         AddLine("RS", Cat({"Požarna otpornost: presjek izgara   ~e   @~RNE ZADOVOLJAVA ZA R", r,

@@ -32,13 +32,13 @@ void DrawFigBearing(TCanvas& C, int /*Width*/, int /*Height*/, const TTimberInpu
 
     // Horizontal layout: the member's end at X0, the distance a (70 pixels
     // when longer than 30 mm), the contact, the member running on to the right.
-    const int X0 = 60;
+    const int X0 = 110;
     const int APx = !(In.BearingA > 0) ? 0 : (In.BearingA <= 30 ? ExtensionPx(In.BearingA) : 70);
     const int E1Px = std::min(ExtensionPx(Res.BearingE1), APx);
     const int E2Px = ExtensionPx(Res.BearingE2);
     const int Xs = X0 + APx, Xe = Xs + 200;
     const int Xl = Xs - E1Px, Xr = Xe + E2Px; // l_ef
-    const int XEnd = Xe + 150;
+    const int XEnd = Xe + 110;
 
     // Rows: member, stress block, support, then three rows of dimensions.
     const int MemberTop = 92, MemberBottom = 148, BlockBottom = 172, SupportBottom = 200;
@@ -87,11 +87,21 @@ void DrawFigBearing(TCanvas& C, int /*Width*/, int /*Height*/, const TTimberInpu
     DrawLabel(C, Xm + 10, 56, "F_{c,90,d} = " + FixStr(std::fabs(In.Fc90Force), 2) + " kN",
               AlignLeft, ColForce);
 
-    // Dimensions.
-    if (APx > 0) DrawDimH(C, X0, Xs, RowL, "a = " + MmText(In.BearingA));
+    // Dimensions; the short ones (a, e_1, e_2) carry their text beside them,
+    // on the outer side, so that it never crosses a tick or a guide.
+    if (APx > 0) {
+        DrawDimH(C, X0, Xs, RowL, "");
+        DrawLabel(C, X0 - 10, RowL, "a = " + MmText(In.BearingA), AlignRight, ColNote);
+    }
     DrawDimH(C, Xs, Xe, RowL, "l = " + MmText(In.BearingL));
-    if (E1Px > 0) DrawDimH(C, Xl, Xs, RowE, "e_{1} = " + MmText(Res.BearingE1));
-    if (E2Px > 0) DrawDimH(C, Xe, Xr, RowE, "e_{2} = " + MmText(Res.BearingE2));
+    if (E1Px > 0) {
+        DrawDimH(C, Xl, Xs, RowE, "");
+        DrawLabel(C, Xl - 10, RowE, "e_{1} = " + MmText(Res.BearingE1), AlignRight, ColNote);
+    }
+    if (E2Px > 0) {
+        DrawDimH(C, Xe, Xr, RowE, "");
+        DrawLabel(C, Xr + 10, RowE, "e_{2} = " + MmText(Res.BearingE2), AlignLeft, ColNote);
+    }
     DrawDimH(C, Xl, Xr, RowLef, "l_{ef} = " + MmText(Res.BearingLef));
 
     // Values at the right.

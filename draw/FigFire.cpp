@@ -79,7 +79,7 @@ void DrawFigFire(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In,
     }
 
     // d_ef on each exposed face.
-    const std::string def = "d_{ef} = " + FixStr(Res.DEf, 1) + " mm";
+    const std::string def = "d_{ef} = " + FixStr(Res.DEf, 2) + " mm";
     DrawLabel(C, R.Left - 8, Cy, def, AlignRight, ColForce);
     DrawLabel(C, R.Right + 8, Cy, def, AlignLeft, ColForce);
     DrawLabel(C, Cx, R.Bottom + 14, def, AlignCenter, ColForce);

@@ -184,9 +184,9 @@ TEST(Fire, WorkedCheckC24ThreeSides) {
     EXPECT_DOUBLE_EQ(r.Res.BFi, 98);
     EXPECT_DOUBLE_EQ(r.Res.HFi, 209);
     EXPECT_DOUBLE_EQ(r.Res.KFi, 1.25);
-    EXPECT_TRUE(HasLine(r.Lines, "FX|d_{ef} = d_{char,n} + k_{0} ~x d_{0} = 24,0 + 1,00 ~x 7 = 31,0 mm"));
-    EXPECT_TRUE(HasLine(r.Lines, "FX|b_{fi} = b - 2 ~x d_{ef} = 160 - 2 ~x 31,0 = 98,0 mm"));
-    EXPECT_TRUE(HasLine(r.Lines, "FX|h_{fi} = h - d_{ef} = 240 - 31,0 = 209,0 mm"));
+    EXPECT_TRUE(HasLine(r.Lines, "FX|d_{ef} = d_{char,n} + k_{0} ~x d_{0} = 24,0 + 1,00 ~x 7 = 31,00 mm"));
+    EXPECT_TRUE(HasLine(r.Lines, "FX|b_{fi} = b - 2 ~x d_{ef} = 160 - 2 ~x 31,00 = 98,0 mm"));
+    EXPECT_TRUE(HasLine(r.Lines, "FX|h_{fi} = h - d_{ef} = 240 - 31,00 = 209,0 mm"));
     EXPECT_TRUE(HasLine(r.Lines, "FX|f_{m,d,fi} = k_{mod,fi} ~x k_{fi} ~x f_{m,k} / ~g_{M,fi} = 1,00 "
                                  "~x 1,25 ~x 24,00 / 1,00 = 30,00 N/mm^{2}"));
 
@@ -340,7 +340,7 @@ TEST(Fire, SectionThatBurnsThroughFails) {
     EXPECT_TRUE(Passes(r.Res.EtaMax));
     EXPECT_FALSE(FirePasses(r.Res));
     EXPECT_FALSE(SectionPasses(r.Res));
-    EXPECT_TRUE(HasLine(r.Lines, "FX|b_{fi} = b - 2 ~x d_{ef} = 100 - 2 ~x 55,0 = -10,0 mm"));
+    EXPECT_TRUE(HasLine(r.Lines, "FX|b_{fi} = b - 2 ~x d_{ef} = 100 - 2 ~x 55,00 = -10,0 mm"));
     EXPECT_TRUE(HasLine(r.Lines, "RS|Požarna otpornost: presjek izgara   ~e   @~RNE ZADOVOLJAVA ZA "
                                  "R60~K@"));
     EXPECT_EQ(CountPrefix(r.Lines, "RS|Mjerodavna iskoristivost: ~h_{max} = "), 1);

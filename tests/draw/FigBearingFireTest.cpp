@@ -175,7 +175,7 @@ TEST(FigFire, ShadesTheCharredLayerAndShowsTheResidualSection) {
     // d_ef on the three exposed faces and in the list of values.
     int def = 0;
     for (const TDrawnLabel& L : DrawnLabels(C))
-        if (L.Text == RunText("d_{ef} = 31,0 mm")) ++def;
+        if (L.Text == RunText("d_{ef} = 31,00 mm")) ++def;
     EXPECT_EQ(def, 4);
     // The residual section inside the 133 × 200 px picture of 160 × 240 mm:
     // 26 px off each side and the bottom, none off the protected top.
