@@ -53,6 +53,9 @@ struct TCalcPass {
     bool SizeFactors = true;  // false: k_h,m = k_h,t = 1
     bool Pictures = true;     // false: the check sections write no picture line
     std::shared_ptr<TFireState> Fire; // the fire pass, when the input asks for fire
+    // The list the report takes its checks from; null: Res.Checks. The fire
+    // pass hands its checks to the caller's result and reads them there.
+    const TCheckArray* Checks = nullptr;
 };
 
 // The fire pass: the transformed input (residual section, strengths in fire,

@@ -106,11 +106,11 @@ std::string NextPoint(TCalcPass& P) {
 }
 
 const TCheck& PeekCheck(const TCalcPass& P) {
-    return P.Res.Checks.at(P.NextCheck);
+    return (P.Checks ? *P.Checks : P.Res.Checks).at(P.NextCheck);
 }
 
 const TCheck& TakeCheck(TCalcPass& P) {
-    return P.Res.Checks.at(P.NextCheck++);
+    return (P.Checks ? *P.Checks : P.Res.Checks).at(P.NextCheck++);
 }
 
 void EvaluateTimber(const TTimberInput& Input, TTimberRes& Res) {

@@ -9,7 +9,6 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
 
 namespace {
 constexpr double D0 = 7.0; // d_0 in mm (4.2.2(1))
@@ -33,15 +32,6 @@ TTimberInput FireInput(const TTimberInput& In, const TTimberRes& R) {
     return f;
 }
 
-std::string Join(const std::vector<std::string>& Items) {
-    std::string s;
-    for (std::size_t i = 0; i < Items.size(); ++i) {
-        if (i > 0) s += (i + 1 == Items.size()) ? " i " : ", ";
-        s += Items[i];
-    }
-    return s;
-}
-
 const char* ExposureText(int Sides) {
     return Sides == 4 ? "požaru su izložene sve četiri strane presjeka"
                       : "požaru su izložene donja i obje bočne strane presjeka, gornja je zaštićena";
@@ -57,7 +47,7 @@ bool SectionPasses(const TTimberRes& Res) {
 }
 
 std::string ShownCheckTitle(const TCheck& C) {
-    return C.Fire ? C.Title + " - požar" : C.Title;
+    return C.Fire ? C.Title + FireTitleMark : C.Title;
 }
 
 std::string FireTimeText(double Minutes) {
@@ -88,11 +78,20 @@ void EvaluateFire(TCalcPass& P) {
     F.Section = 6;
     F.SizeFactors = false;
     F.Pictures = false;
+    fire->Res.Checks.reserve(R.Checks.size());
     EvaluatePass(F);
-    for (TCheck c : fire->Res.Checks) {
+    // The fire checks move to the caller's result; the fire pass's report
+    // takes them from there.
+    TCheckArray& own = fire->Res.Checks;
+    const std::size_t first = R.Checks.size();
+    R.Checks.reserve(first + own.size());
+    for (TCheck& c : own) {
         c.Fire = true;
         R.Checks.push_back(std::move(c));
     }
+    own.clear();
+    F.Checks = &R.Checks;
+    F.NextCheck = first;
     R.EtaMaxFire = fire->Res.EtaMax;
     P.Fire = std::move(fire);
 }
@@ -204,26 +203,32 @@ void WriteFireSection(TCalcPass& P) {
                  "temperaturi.";
     AddNT(scope);
 
+    const bool none = F.Pass.NextCheck == R.Checks.size();
     WriteCheckSections(P.Fire->Pass);
-    if (FR.Checks.empty()) AddTX("Nisu zadana djelovanja - nema kontrola nosivosti u požaru.");
+    if (none) AddTX("Nisu zadana djelovanja - nema kontrola nosivosti u požaru.");
     AddLine("RS", Cat({"Mjerodavna iskoristivost u požaru: ~h_{max,fi} = ", FixStr(R.EtaMaxFire, 3),
                        (Passes(R.EtaMaxFire) ? "   ~e   @~GZADOVOLJAVA ZA R" : "   ~e   @~RNE ZADOVOLJAVA ZA R"),
                        r, "~K@"}));
 }
 
 std::string ScopeNote(const TTimberInput& In) {
-    std::vector<std::string> covered = {"granično stanje nosivosti poprečnog presjeka",
-                                        "stabilnost elementa"};
-    std::vector<std::string> left = {"Granično stanje uporabljivosti (progibi, vibracije)"};
+    if (In.CheckBearing && In.CheckFire)
+        return "Proračun obuhvaća granično stanje nosivosti poprečnog presjeka, stabilnost "
+               "elementa, tlak okomito na vlakna na ležaju i otpornost na požar (metoda smanjenog "
+               "poprečnog presjeka). Granično stanje uporabljivosti (progibi, vibracije) i spojevi "
+               "nisu obuhvaćeni. Provjeriti vrijednosti iz nacionalnog dodatka.";
     if (In.CheckBearing)
-        covered.emplace_back("tlak okomito na vlakna na ležaju");
-    else
-        left.emplace_back("tlak okomito na vlakna na ležajevima");
-    left.emplace_back("spojevi");
+        return "Proračun obuhvaća granično stanje nosivosti poprečnog presjeka, stabilnost "
+               "elementa i tlak okomito na vlakna na ležaju. Granično stanje uporabljivosti "
+               "(progibi, vibracije), spojevi i otpornost na požar nisu obuhvaćeni. Provjeriti "
+               "vrijednosti iz nacionalnog dodatka.";
     if (In.CheckFire)
-        covered.emplace_back("otpornost na požar (metoda smanjenog poprečnog presjeka)");
-    else
-        left.emplace_back("otpornost na požar");
-    return Cat({"Proračun obuhvaća ", Join(covered), ". ", Join(left),
-                " nisu obuhvaćeni. Provjeriti vrijednosti iz nacionalnog dodatka."});
+        return "Proračun obuhvaća granično stanje nosivosti poprečnog presjeka, stabilnost "
+               "elementa i otpornost na požar (metoda smanjenog poprečnog presjeka). Granično "
+               "stanje uporabljivosti (progibi, vibracije), tlak okomito na vlakna na ležajevima i "
+               "spojevi nisu obuhvaćeni. Provjeriti vrijednosti iz nacionalnog dodatka.";
+    return "Proračun obuhvaća granično stanje nosivosti poprečnog presjeka i stabilnost "
+           "elementa. Granično stanje uporabljivosti (progibi, vibracije), tlak okomito na "
+           "vlakna na ležajevima, spojevi i otpornost na požar nisu obuhvaćeni. Provjeriti "
+           "vrijednosti iz nacionalnog dodatka.";
 }

@@ -92,8 +92,9 @@ void WriteSummary(const TCalcPass& P) {
     if (!Res.Checks.empty()) {
         AddRW("Točka\tKontrola\tOdredba\t~h\tRezultat");
         for (const TCheck& C : Res.Checks)
-            AddRW(Cat({C.Point, "\t", ShownCheckTitle(C), "\t", C.Clause, "\t", FixStr(C.Eta, 3),
-                       "\t", (Passes(C.Eta) ? "~GZADOVOLJAVA~K" : "~RNE ZADOVOLJAVA~K")}));
+            AddRW(Cat({C.Point, "\t", C.Title, (C.Fire ? FireTitleMark : ""), "\t", C.Clause, "\t",
+                       FixStr(C.Eta, 3), "\t",
+                       (Passes(C.Eta) ? "~GZADOVOLJAVA~K" : "~RNE ZADOVOLJAVA~K")}));
     }
     const char* verdict = SectionPasses(Res) ? "   ~e   @~GPRESJEK ZADOVOLJAVA~K@"
                                              : "   ~e   @~RPRESJEK NE ZADOVOLJAVA~K@";

@@ -133,7 +133,9 @@ void AppendCheck(TTimberRes& Res, const std::string& Point, const std::string& T
 bool FirePasses(const TTimberRes& Res);
 // The overall verdict: every check at normal temperature and, when checked, in fire.
 bool SectionPasses(const TTimberRes& Res);
-// The title a list or table shows for a check: a fire check is marked.
+// The title a list or table shows for a check: a fire check is marked by
+// FireTitleMark after its title.
+inline constexpr const char* FireTitleMark = " - požar";
 std::string ShownCheckTitle(const TCheck& C);
 // The required fire time as text: whole minutes without decimals ("30"),
 // any other value by NumStr ("37,50").
