@@ -1,6 +1,7 @@
 // The two opt-in checks: compression perpendicular to the grain at a support
 // (6.1.5) and the fire resistance of the residual section (HRN EN 1995-1-2,
 // reduced cross-section method), checked against numbers worked out by hand.
+#include "calc/SectionSearch.h"
 #include "calc/TimberCalc.h"
 #include "tests/calc/CalcTestInput.h"
 #include "tests/calc/CalcTestUtil.h"
@@ -394,6 +395,24 @@ TEST(BearingAndFire, EvaluateMatchesCalculateAndBearingIsNotRepeatedInFire) {
               "elementa, tlak okomito na vlakna na ležaju i otpornost na požar (metoda smanjenog "
               "poprečnog presjeka). Granično stanje uporabljivosti (progibi, vibracije) i spojevi "
               "nisu obuhvaćeni. Provjeriti vrijednosti iz nacionalnog dodatka.");
+}
+
+// The section search asks for the fire too: R60 needs a larger section than
+// the cold checks alone, and the chosen one passes both.
+TEST(Fire, SectionSearchKeepsTheFireVerdict) {
+    TTimberInput in = DefaultExampleInput();
+    const TSectionSearch cold = SearchSection(in, {});
+    in.CheckFire = true;
+    in.FireTime = 60;
+    const TSectionSearch fire = SearchSection(in, {});
+    ASSERT_TRUE(cold.Found);
+    ASSERT_TRUE(fire.Found);
+    EXPECT_GT(fire.Best.B * fire.Best.H, cold.Best.B * cold.Best.H);
+    in.B = fire.Best.B;
+    in.H = fire.Best.H;
+    TTimberRes res;
+    EvaluateTimber(in, res);
+    EXPECT_TRUE(SectionPasses(res));
 }
 
 TEST(BearingAndFire, OffLeavesNoTrace) {
