@@ -7,9 +7,12 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+struct TFireState;
 
 // One run of CalculateTimber. Lives on the driver's stack for one call.
 struct TCalcPass {
@@ -44,7 +47,35 @@ struct TCalcPass {
 
     int PointCounter = 0;      // number of the last point of section 5
     std::size_t NextCheck = 0; // index in Res.Checks of the next check the report prints
+
+    // The pass of the residual section in fire runs the same code with these changed.
+    int Section = 5;          // report section of the check points: "5.1", "5.2", ...
+    bool SizeFactors = true;  // false: k_h,m = k_h,t = 1
+    bool Pictures = true;     // false: the check sections write no picture line
+    std::shared_ptr<TFireState> Fire; // the fire pass, when the input asks for fire
+    // The list the report takes its checks from; null: Res.Checks. The fire
+    // pass hands its checks to the caller's result and reads them there.
+    const TCheckArray* Checks = nullptr;
 };
+
+// The fire pass: the transformed input (residual section, strengths in fire,
+// actions × η_fi), its own result and its own pass over the same code.
+struct TFireState {
+    explicit TFireState(const TTimberInput& FireInput) : In(FireInput), Pass(In, Res) {}
+    TFireState(const TFireState&) = delete;
+    TFireState& operator=(const TFireState&) = delete;
+    TTimberInput In;
+    TTimberRes Res;
+    TCalcPass Pass;
+};
+
+// The picture line of a check section, left out in the fire pass (its figures
+// show the checks at normal temperature).
+void AddCheckPicture(const TCalcPass& P, int Figure);
+// The point text of the next check: "<section>.<counter>".
+std::string NextPoint(TCalcPass& P);
+// The check sections of the report in their fixed order, as many as the result holds.
+void WriteCheckSections(TCalcPass& P);
 
 // Values and checks (CheckValues.cpp).
 // Every value of the pass, then every check with its utilisation appended to
@@ -92,6 +123,20 @@ void WriteCompression(TCalcPass& P);
 void WriteBending(TCalcPass& P);
 void WriteShear(TCalcPass& P);
 void WriteTorsion(TCalcPass& P);
+
+// Bearing, compression perpendicular to the grain at a support (Bearing.cpp).
+void EvaluateBearing(TCalcPass& P);
+void WriteBearing(TCalcPass& P);
+
+// Fire resistance by the reduced cross-section method (Fire.cpp).
+// The same values-and-checks pass on the transformed input; its checks are
+// appended to the result with Fire set.
+void EvaluateFire(TCalcPass& P);
+// The input lines of the bearing and the fire, the fire section and the
+// closing note of the report.
+void WriteExtraInputLines(const TCalcPass& P);
+void WriteFireSection(TCalcPass& P);
+std::string ScopeNote(const TTimberInput& In);
 
 // Combined checks (CombinedChecks.cpp).
 void WriteTensionBending(TCalcPass& P);

@@ -14,11 +14,12 @@ void ResetResult(TTimberRes& Res) {
     Res.LambdaY = Res.LambdaZ = Res.LambdaRelY = Res.LambdaRelZ = 0;
     Res.SigmaMCrit = Res.LambdaRelM = Res.AlphaTor = 0;
     Res.KcY = Res.KcZ = Res.KCrit = Res.KShape = 1;
-}
-
-std::string NextPoint(TCalcPass& P) {
-    ++P.PointCounter;
-    return "5." + std::to_string(P.PointCounter);
+    Res.BearingE1 = Res.BearingE2 = Res.BearingLef = Res.BearingAef = 0;
+    Res.SigmaC90d = Res.Fc90d = 0;
+    Res.Kc90 = 1;
+    Res.FireChecked = Res.FireBurnThrough = false;
+    Res.BetaN = Res.DChar = Res.K0 = Res.DEf = Res.BFi = Res.HFi = Res.KFi = 0;
+    Res.EtaMaxFire = 0;
 }
 
 // One check with a point of its own.
@@ -94,14 +95,22 @@ void EvaluatePass(TCalcPass& P) {
     if (P.Compression && In.CheckBuckling) ComputeBuckling(P);
     if (P.Bending && In.CheckLTB) ComputeLateralTorsional(P);
     EvaluateChecks(P);
+    // The bearing follows the checks of the section; the fire checks come last.
+    if (In.CheckBearing) EvaluateBearing(P);
+    if (In.CheckFire) EvaluateFire(P);
+}
+
+std::string NextPoint(TCalcPass& P) {
+    ++P.PointCounter;
+    return std::to_string(P.Section) + "." + std::to_string(P.PointCounter);
 }
 
 const TCheck& PeekCheck(const TCalcPass& P) {
-    return P.Res.Checks.at(P.NextCheck);
+    return (P.Checks ? *P.Checks : P.Res.Checks).at(P.NextCheck);
 }
 
 const TCheck& TakeCheck(TCalcPass& P) {
-    return P.Res.Checks.at(P.NextCheck++);
+    return (P.Checks ? *P.Checks : P.Res.Checks).at(P.NextCheck++);
 }
 
 void EvaluateTimber(const TTimberInput& Input, TTimberRes& Res) {

@@ -36,7 +36,7 @@ std::size_t Evaluate(TTimberInput& In, TTimberRes& Res, TSectionCandidate& C) {
     In.H = C.H;
     EvaluateTimber(In, Res);
     C.EtaMax = Res.EtaMax;
-    C.Pass = Passes(Res.EtaMax); // false for a NaN η_max
+    C.Pass = SectionPasses(Res); // false for a NaN η_max; with fire on, fire must pass too
     C.HasChecks = !Res.Checks.empty();
     for (std::size_t i = 0; i < Res.Checks.size(); ++i) {
         const double eta = Res.Checks[i].Eta;

@@ -30,8 +30,9 @@ void ComputeSectionValues(TCalcPass& P) {
     R.Fc0d = k * P.Mat.Fc0k / g;
     R.Fvd = k * P.Mat.Fvk / g;
 
-    R.KhM = CalcKh(P.Mat.Glulam, h);
-    R.KhT = CalcKh(P.Mat.Glulam, std::max(b, h));
+    // In fire the size factors are left at 1 (on the safe side).
+    R.KhM = P.SizeFactors ? CalcKh(P.Mat.Glulam, h) : 1.0;
+    R.KhT = P.SizeFactors ? CalcKh(P.Mat.Glulam, std::max(b, h)) : 1.0;
 }
 
 void AddStrengthLine(const TCalcPass& P, const std::string& DesignSymbol,

@@ -49,6 +49,7 @@ void WriteInputSection(const TCalcPass& P) {
     if (P.Bending && In.CheckLTB)
         AddFX(Cat({"Efektivna duljina za bočno-torzijsko izvijanje: l_{ef} = ", FixStr(In.Lef, 2),
                    " m"}));
+    WriteExtraInputLines(P);
 
     AddTX(Cat({"Karakteristične vrijednosti svojstava materijala ", M.Name, ":"}));
     AddRW("Svojstvo\tOznaka\tVrijednost\tJedinica");
@@ -74,10 +75,46 @@ void WriteFactorSection(const TCalcPass& P) {
     AddFX(Cat({"k_{mod} = ", FixStr(In.KMod, 2)}));
 }
 
-// Section 5: every check under its condition, in the fixed order of the report.
+// Section 5: every check under its condition, in the fixed order of the
+// report, then the bearing.
 void WriteChecks(TCalcPass& P) {
-    const TTimberInput& In = P.In;
     AddH2("5. Kontrole nosivosti (granično stanje nosivosti)");
+    WriteCheckSections(P);
+    if (P.In.CheckBearing) WriteBearing(P);
+    if (P.Res.Checks.empty()) AddTX("Nisu zadana djelovanja - nema kontrola nosivosti.");
+}
+
+void WriteSummary(const TCalcPass& P) {
+    const TTimberRes& Res = P.Res;
+    const bool fire = P.In.CheckFire;
+    // With the fire section in front the summary is section 7.
+    AddH2(fire ? "7. Sažetak rezultata" : "6. Sažetak rezultata");
+    if (!Res.Checks.empty()) {
+        AddRW("Točka\tKontrola\tOdredba\t~h\tRezultat");
+        for (const TCheck& C : Res.Checks)
+            AddRW(Cat({C.Point, "\t", C.Title, (C.Fire ? FireTitleMark : ""), "\t", C.Clause, "\t",
+                       FixStr(C.Eta, 3), "\t",
+                       (Passes(C.Eta) ? "~GZADOVOLJAVA~K" : "~RNE ZADOVOLJAVA~K")}));
+    }
+    const char* verdict = SectionPasses(Res) ? "   ~e   @~GPRESJEK ZADOVOLJAVA~K@"
+                                             : "   ~e   @~RPRESJEK NE ZADOVOLJAVA~K@";
+    if (fire) {
+        const std::string r = FireTimeText(P.In.FireTime);
+        const std::string firePart =
+            Res.FireBurnThrough
+                ? Cat({";   u požaru R", r, " presjek izgara"})
+                : Cat({";   u požaru R", r, ": ~h_{max,fi} = ", FixStr(Res.EtaMaxFire, 3)});
+        AddLine("RS", Cat({"Mjerodavna iskoristivost: ~h_{max} = ", FixStr(Res.EtaMax, 3), firePart,
+                           verdict}));
+    } else if (!Res.Checks.empty()) {
+        AddLine("RS", Cat({"Mjerodavna iskoristivost: ~h_{max} = ", FixStr(Res.EtaMax, 3), verdict}));
+    }
+    AddNT(ScopeNote(P.In));
+}
+} // namespace
+
+void WriteCheckSections(TCalcPass& P) {
+    const TTimberInput& In = P.In;
     if (P.Tension) WriteTension(P);
     if (P.PerpTension) WritePerpTension(P);
     if (P.Compression) WriteCompression(P);
@@ -91,26 +128,11 @@ void WriteChecks(TCalcPass& P) {
     // Expression 6.35 (with CheckLTB) is written inside this section.
     if (P.Compression && P.Bending && In.CheckBuckling) WriteStabilityCompressionBending(P);
     if (P.Torsion && P.Shear) WriteTorsionShear(P);
-    if (P.Res.Checks.empty()) AddTX("Nisu zadana djelovanja - nema kontrola nosivosti.");
 }
 
-void WriteSummary(const TTimberRes& Res) {
-    AddH2("6. Sažetak rezultata");
-    if (!Res.Checks.empty()) {
-        AddRW("Točka\tKontrola\tOdredba\t~h\tRezultat");
-        for (const TCheck& C : Res.Checks)
-            AddRW(Cat({C.Point, "\t", C.Title, "\t", C.Clause, "\t", FixStr(C.Eta, 3), "\t",
-                       (Passes(C.Eta) ? "~GZADOVOLJAVA~K" : "~RNE ZADOVOLJAVA~K")}));
-        AddLine("RS", Cat({"Mjerodavna iskoristivost: ~h_{max} = ", FixStr(Res.EtaMax, 3),
-                           (Passes(Res.EtaMax) ? "   ~e   @~GPRESJEK ZADOVOLJAVA~K@"
-                                : "   ~e   @~RPRESJEK NE ZADOVOLJAVA~K@")}));
-    }
-    AddNT("Proračun obuhvaća granično stanje nosivosti poprečnog presjeka i stabilnost "
-          "elementa. Granično stanje uporabljivosti (progibi, vibracije), tlak okomito na "
-          "vlakna na ležajevima, spojevi i otpornost na požar nisu obuhvaćeni. Provjeriti "
-          "vrijednosti iz nacionalnog dodatka.");
+void AddCheckPicture(const TCalcPass& P, int Figure) {
+    if (P.Pictures) AddPI(Figure);
 }
-} // namespace
 
 std::string Cat(std::initializer_list<std::string_view> Pieces) {
     std::size_t n = 0;
@@ -161,5 +183,6 @@ void CalculateTimber(const TTimberInput& Input, TTimberRes& Res, TReport& Lines)
     WriteFactorSection(P);
     WriteSectionValues(P);
     WriteChecks(P);
-    WriteSummary(Res);
+    if (Input.CheckFire) WriteFireSection(P);
+    WriteSummary(P);
 }

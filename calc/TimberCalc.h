@@ -48,6 +48,20 @@ struct TTimberInput {
     double Lcy = 0;
     double Lcz = 0;
     double Lef = 0;
+
+    // Compression perpendicular to the grain at a support (6.1.5); off by default.
+    bool CheckBearing = false;
+    double Fc90Force = 30;          // support reaction F_c,90,d in kN; only |F| is used
+    double BearingL = 100;          // contact length l along the grain, mm
+    double BearingA = 0;            // contact's outer edge to the member's end, mm
+    double BearingL1 = 0;           // distance l_1 to the next support or load, mm; 0 = none
+    bool ContinuousSupport = false; // member on a continuous support (else discrete supports)
+
+    // Fire resistance, reduced cross-section method of HRN EN 1995-1-2; off by default.
+    bool CheckFire = false;
+    double FireTime = 30; // required time t in minutes
+    int FireSides = 3;    // 3: bottom and both sides (top protected), 4: all sides
+    double EtaFi = 0.6;   // reduction factor of the actions in fire η_fi
 };
 
 // One check of the results.
@@ -56,7 +70,8 @@ struct TCheck {
     std::string Title;  // short title in report markup
     std::string Clause; // clause of HRN EN 1995-1-1, e.g. "6.3.2 (6.23)"
     double Eta = 0;     // utilisation
-    std::uint8_t Figure = 0; // diagram 0..10
+    std::uint8_t Figure = 0; // diagram 0..12
+    bool Fire = false;  // a check of the residual section in fire
 };
 
 using TCheckArray = std::vector<TCheck>;
@@ -73,7 +88,21 @@ struct TTimberRes {
     double SigmaMCrit = 0, LambdaRelM = 0, KCrit = 1;
     double AlphaTor = 0, KShape = 1;
     TCheckArray Checks;
-    double EtaMax = 0;
+    double EtaMax = 0; // largest η of the checks at normal temperature (bearing included)
+
+    // Bearing (6.1.5), when CheckBearing: the extensions e_1 (end side) and
+    // e_2 (inner side), l_ef and A_ef in mm and mm², the stress, the design
+    // strength and k_c,90.
+    double BearingE1 = 0, BearingE2 = 0, BearingLef = 0, BearingAef = 0;
+    double SigmaC90d = 0, Fc90d = 0, Kc90 = 1;
+
+    // Fire resistance, when CheckFire: charring rate β_n in mm/min, charring
+    // depth d_char,n, k_0, effective depth d_ef (mm), residual section
+    // b_fi × h_fi (mm), k_fi; the fire checks are in Checks with Fire set.
+    bool FireChecked = false;
+    double BetaN = 0, DChar = 0, K0 = 0, DEf = 0, BFi = 0, HFi = 0, KFi = 0;
+    bool FireBurnThrough = false; // b_fi ≤ 0 or h_fi ≤ 0: no fire checks, the fire verdict fails
+    double EtaMaxFire = 0;        // largest η of the fire checks
 };
 
 // The report: report lines "KK|text" in report order.
@@ -98,6 +127,19 @@ inline bool Passes(double eta) { return eta <= EtaLimit; }
 // makes EtaMax NaN for good, which fails the pass rule.
 void AppendCheck(TTimberRes& Res, const std::string& Point, const std::string& Title,
                  const std::string& Clause, double Eta, std::uint8_t Figure);
+
+// The fire verdict: true when fire is not checked; otherwise the section must
+// not burn through and every fire check must pass.
+bool FirePasses(const TTimberRes& Res);
+// The overall verdict: every check at normal temperature and, when checked, in fire.
+bool SectionPasses(const TTimberRes& Res);
+// The title a list or table shows for a check: a fire check is marked by
+// FireTitleMark after its title.
+inline constexpr const char* FireTitleMark = " - požar";
+std::string ShownCheckTitle(const TCheck& C);
+// The required fire time as text: whole minutes without decimals ("30"),
+// any other value by NumStr ("37,50").
+std::string FireTimeText(double Minutes);
 
 // ---------------------------------------------------------------------------
 // Calculation

@@ -25,6 +25,8 @@ void DrawFigure(TCanvas& Canvas, int Width, int Height, int Figure, const TTimbe
     case 8: DrawFigCombined(Canvas, Width, Height, Input, Res, false); break;
     case 9: DrawFigCombined(Canvas, Width, Height, Input, Res, true); break;
     case 10: DrawFigTorsionShear(Canvas, Width, Height, Input, Res); break;
+    case 11: DrawFigBearing(Canvas, Width, Height, Input, Res); break;
+    case 12: DrawFigFire(Canvas, Width, Height, Input, Res); break;
     default: break;
     }
 

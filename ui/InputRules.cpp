@@ -247,4 +247,28 @@ void ReadInputTexts(const TInputTexts& T, TTimberInput& Input) {
         throw EError("Za proračun izvijanja zadajte duljine L_c,y i L_c,z > 0.");
     if (in.Myd != 0 && in.CheckLTB && !(in.Lef > 0))
         throw EError("Za bočno-torzijsko izvijanje zadajte l_ef > 0.");
+    ValidateExtraChecks(in);
+}
+
+void ValidateExtraChecks(const TTimberInput& In) {
+    if (In.CheckBearing) {
+        if (!std::isfinite(In.Fc90Force))
+            throw EError("Sila na ležaju F_c,90,d mora biti konačan broj.");
+        if (!(In.BearingL > 0))
+            throw EError("Za tlak okomito na vlakna zadajte duljinu dodira l > 0.");
+        if (!(In.BearingA >= 0))
+            throw EError("Udaljenost a od ruba ležaja do kraja elementa mora biti >= 0.");
+        if (!(In.BearingL1 >= 0))
+            throw EError("Udaljenost l_1 do susjednog ležaja ili opterećenja mora biti >= 0.");
+        if (!(In.Material.Fc90k > 0))
+            throw EError("Za tlak okomito na vlakna f_c,90,k mora biti veći od nule.");
+    }
+    if (In.CheckFire) {
+        if (!(In.FireTime > 0 && std::isfinite(In.FireTime)))
+            throw EError("Vrijeme požarne otpornosti t mora biti veće od nule.");
+        if (!(In.EtaFi > 0 && In.EtaFi <= 1))
+            throw EError("Faktor eta_fi mora biti u rasponu 0 < eta_fi <= 1.");
+        if (In.FireSides != 3 && In.FireSides != 4)
+            throw EError("Požaru mogu biti izložene 3 ili 4 strane presjeka.");
+    }
 }

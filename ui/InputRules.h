@@ -86,3 +86,9 @@ public:
 // message for the first rule that fails. The list items must be in range
 // (ServiceClass 0..2, LoadDuration 0..4) as the window's lists guarantee.
 void ReadInputTexts(const TInputTexts& T, TTimberInput& Input);
+
+// The rules of the opt-in checks, each only while its box is ticked. Bearing:
+// F_c,90,d finite, l > 0, a ≥ 0, l_1 ≥ 0, f_c,90,k > 0. Fire: t > 0 and finite,
+// 0 < η_fi ≤ 1, 3 or 4 exposed sides. Raises EError naming the field;
+// ReadInputTexts ends with it.
+void ValidateExtraChecks(const TTimberInput& Input);

@@ -19,6 +19,24 @@ void BM_CalculateTimber(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateTimber);
 
+// The same with the bearing and the fire checks on (argument 1) or off (0):
+// the target is at most twice the time with both off.
+void BM_CalculateTimberBearingFire(benchmark::State& state) {
+    SetReportDateText("16.12.2026.");
+    TTimberInput in = DefaultExampleInput();
+    in.CheckBearing = state.range(0) != 0;
+    in.CheckFire = state.range(0) != 0;
+    TTimberRes res;
+    TReport lines;
+    for (auto _ : state) {
+        CalculateTimber(in, res, lines);
+        benchmark::DoNotOptimize(lines.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(state.range(0) ? "bearing and fire on" : "both off");
+}
+BENCHMARK(BM_CalculateTimberBearingFire)->Arg(0)->Arg(1);
+
 // The values and checks alone, as the section search runs them.
 void BM_EvaluateTimber(benchmark::State& state) {
     const TTimberInput in = DefaultExampleInput();

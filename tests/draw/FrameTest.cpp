@@ -21,7 +21,7 @@ int CountDrawing(const TRecordingCanvas& C) {
 } // namespace
 
 TEST(DrawFigure, NumberOutsideTheFiguresGivesOnlyWhiteAreaAndFrame) {
-    for (const int figure : {11, 12, 255, -1}) {
+    for (const int figure : {FigureCount, FigureCount + 1, 255, -1}) {
         TRecordingCanvas c;
         DrawFigure(c, 800, 330, figure, TTimberInput{}, TTimberRes{});
         EXPECT_EQ(CountDrawing(c), 2) << figure;

@@ -311,3 +311,61 @@ TEST(ReadInputTexts, NumberErrorKeepsTheFieldsReadBeforeIt) {
 }
 
 } // namespace
+
+// The rules of the opt-in checks act only while their box is ticked, and each
+// message names the field.
+struct TExtraCase {
+    const char* Name;
+    std::function<void(TTimberInput&)> Change; // applied to a valid input with both boxes on
+    std::string Message;                       // empty: valid
+};
+
+// clang-format off
+const TExtraCase ExtraCases[] = {
+    {"BothValid",         [](TTimberInput&) {}, ""},
+    {"ForceInfinite",     [](TTimberInput& i) { i.Fc90Force = std::numeric_limits<double>::infinity(); }, "Sila na ležaju F_c,90,d mora biti konačan broj."},
+    {"ForceNegative",     [](TTimberInput& i) { i.Fc90Force = -40; }, ""},
+    {"LengthZero",        [](TTimberInput& i) { i.BearingL = 0; }, "Za tlak okomito na vlakna zadajte duljinu dodira l > 0."},
+    {"LengthNaN",         [](TTimberInput& i) { i.BearingL = std::nan(""); }, "Za tlak okomito na vlakna zadajte duljinu dodira l > 0."},
+    {"ANegative",         [](TTimberInput& i) { i.BearingA = -1; }, "Udaljenost a od ruba ležaja do kraja elementa mora biti >= 0."},
+    {"L1Negative",        [](TTimberInput& i) { i.BearingL1 = -5; }, "Udaljenost l_1 do susjednog ležaja ili opterećenja mora biti >= 0."},
+    {"Fc90kZero",         [](TTimberInput& i) { i.Material.Fc90k = 0; }, "Za tlak okomito na vlakna f_c,90,k mora biti veći od nule."},
+    {"BearingOff",        [](TTimberInput& i) { i.CheckBearing = false; i.BearingL = 0; i.Material.Fc90k = 0; }, ""},
+    {"TimeZero",          [](TTimberInput& i) { i.FireTime = 0; }, "Vrijeme požarne otpornosti t mora biti veće od nule."},
+    {"TimeInfinite",      [](TTimberInput& i) { i.FireTime = std::numeric_limits<double>::infinity(); }, "Vrijeme požarne otpornosti t mora biti veće od nule."},
+    {"EtaFiOne",          [](TTimberInput& i) { i.EtaFi = 1; }, ""},
+    {"EtaFiZero",         [](TTimberInput& i) { i.EtaFi = 0; }, "Faktor eta_fi mora biti u rasponu 0 < eta_fi <= 1."},
+    {"EtaFiAboveOne",     [](TTimberInput& i) { i.EtaFi = 1.01; }, "Faktor eta_fi mora biti u rasponu 0 < eta_fi <= 1."},
+    {"SidesTwo",          [](TTimberInput& i) { i.FireSides = 2; }, "Požaru mogu biti izložene 3 ili 4 strane presjeka."},
+    {"FourSides",         [](TTimberInput& i) { i.FireSides = 4; }, ""},
+    {"FireOff",           [](TTimberInput& i) { i.CheckFire = false; i.FireTime = 0; i.FireSides = 7; }, ""},
+};
+// clang-format on
+
+class ExtraRules : public ::testing::TestWithParam<TExtraCase> {};
+
+TEST_P(ExtraRules, NameTheFieldOnlyWhileTheBoxIsTicked) {
+    TTimberInput in;
+    ReadInputTexts(DefaultInputTexts(), in);
+    in.CheckBearing = true;
+    in.CheckFire = true;
+    GetParam().Change(in);
+    try {
+        ValidateExtraChecks(in);
+        EXPECT_EQ(GetParam().Message, "");
+    } catch (const EError& e) {
+        EXPECT_EQ(e.what(), GetParam().Message);
+    }
+}
+
+TEST(ExtraRules, ReadingTheFieldsEndsWithThem) {
+    TTimberInput in;
+    in.CheckFire = true;
+    in.EtaFi = 0;
+    EXPECT_THROW(ReadInputTexts(DefaultInputTexts(), in), EError);
+    in.CheckFire = false;
+    EXPECT_NO_THROW(ReadInputTexts(DefaultInputTexts(), in));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ExtraRules, ::testing::ValuesIn(ExtraCases),
+                         [](const auto& info) { return std::string(info.param.Name); });

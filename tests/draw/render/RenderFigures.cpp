@@ -60,6 +60,30 @@ const std::vector<TRenderCase>& RenderCases() {
              In.Ft90Force = 1e300;
              In.Lcz = 1e300;
          }},
+        {"bearing_fire", // both opt-in checks on, the default values
+         [](TTimberInput& In) {
+             In.CheckBearing = true;
+             In.CheckFire = true;
+         }},
+        {"bearing_inner_fire4", // contact away from the end, next load close, four sides
+         [](TTimberInput& In) {
+             In.CheckBearing = true;
+             In.BearingA = 12;
+             In.BearingL1 = 50;
+             In.CheckFire = true;
+             In.FireSides = 4;
+             In.FireTime = 15;
+         }},
+        {"bearing_continuous_burnt", // continuous support; the section burns through
+         [](TTimberInput& In) {
+             In.CheckBearing = true;
+             In.ContinuousSupport = true;
+             In.BearingA = 150;
+             In.BearingL = 450;
+             In.Fc90Force = -75.8;
+             In.CheckFire = true;
+             In.FireTime = 120;
+         }},
         {"tension_perpendicular",
          [](TTimberInput& In) {
              In.Ft90Force = -12;

@@ -1,0 +1,101 @@
+// Compression perpendicular to the grain at a support (6.1.5): the effective
+// contact length with the extensions of at most 30 mm on each side, the
+// stress on the effective area, k_c,90 and the check, with its report section.
+#include "calc/CalcPass.h"
+#include "markup/ReportLines.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// k_c,90 is 1 unless the next support or load is absent or at least 2h away.
+bool FarFromNext(const TTimberInput& In) {
+    return In.BearingL1 == 0 || In.BearingL1 >= 2 * In.H;
+}
+} // namespace
+
+void EvaluateBearing(TCalcPass& P) {
+    const TTimberInput& In = P.In;
+    TTimberRes& R = P.Res;
+    const double l = In.BearingL;
+    // The end side is limited by the distance a to the end, both sides by l
+    // and, with a next support or load, by l_1 / 2.
+    double e1 = std::min({30.0, In.BearingA, l});
+    double e2 = std::min(30.0, l);
+    if (In.BearingL1 > 0) {
+        e1 = std::min(e1, In.BearingL1 / 2);
+        e2 = std::min(e2, In.BearingL1 / 2);
+    }
+    R.BearingE1 = e1;
+    R.BearingE2 = e2;
+    R.BearingLef = l + e1 + e2;
+    R.BearingAef = In.B * R.BearingLef;
+    R.SigmaC90d = std::fabs(In.Fc90Force) * 1000 / R.BearingAef;
+    R.Fc90d = In.KMod * P.Mat.Fc90k / In.GammaM;
+
+    R.Kc90 = 1.0;
+    if (FarFromNext(In)) {
+        if (In.ContinuousSupport)
+            R.Kc90 = P.Mat.Glulam ? 1.5 : 1.25;
+        else if (!P.Mat.Glulam)
+            R.Kc90 = 1.5;
+        else if (l <= 400)
+            R.Kc90 = 1.75;
+    }
+    AppendCheck(R, NextPoint(P), "Tlak okomito na vlakna na ležaju", "6.1.5",
+                R.SigmaC90d / (R.Kc90 * R.Fc90d), 11);
+}
+
+void WriteBearing(TCalcPass& P) {
+    const TTimberInput& In = P.In;
+    const TTimberRes& R = P.Res;
+    AddH3(Cat({PeekCheck(P).Point, " Tlak okomito na vlakna na ležaju (6.1.5)"}));
+    AddCheckPicture(P, 11);
+    AddTX(Cat({"Reakcija ležaja djeluje okomito na vlakna na duljini dodira l = ",
+               FixStr(In.BearingL, 0), " mm (",
+               (In.ContinuousSupport ? "element na kontinuiranom ležaju" : "element na diskretnim ležajevima"),
+               "). Efektivna duljina dodira produljuje se na svakoj strani za najviše 30 mm, "
+               "ali ne više od a, l ni l_{1}/2 (6.1.5(1)):"}));
+    const std::string l = FixStr(In.BearingL, 0);
+    const bool next = In.BearingL1 > 0;
+    const std::string half = next ? Cat({"; ", FixStr(In.BearingL1 / 2, 1)}) : "";
+    AddFX(Cat({"e_{1} = min{30; a; l", (next ? "; l_{1}/2" : ""), "} = min{30; ",
+               FixStr(In.BearingA, 0), "; ", l, half, "} = ", FixStr(R.BearingE1, 1),
+               " mm   (strana prema kraju elementa)"}));
+    AddFX(Cat({"e_{2} = min{30; l", (next ? "; l_{1}/2" : ""), "} = min{30; ", l, half,
+               "} = ", FixStr(R.BearingE2, 1), " mm   (unutarnja strana)"}));
+    AddFX(Cat({"l_{ef} = l + e_{1} + e_{2} = ", l, " + ", FixStr(R.BearingE1, 1), " + ",
+               FixStr(R.BearingE2, 1), " = ", FixStr(R.BearingLef, 1), " mm"}));
+    AddFX(Cat({"A_{ef} = b ~x l_{ef} = ", FixStr(In.B, 0), " ~x ", FixStr(R.BearingLef, 1), " = ",
+               NumStr(R.BearingAef), " mm^{2}"}));
+    AddFX(Cat({"~s_{c,90,d} = F_{c,90,d} / A_{ef} = ", FixStr(std::fabs(In.Fc90Force), 2),
+               " ~x 10^{3} / ", NumStrP(R.BearingAef), " = ", FixStr(R.SigmaC90d, 2),
+               " N/mm^{2}"}));
+    AddTX("Proračunska tlačna čvrstoća okomito na vlakna (izraz 2.14):");
+    AddStrengthLine(P, "f_{c,90,d}", "f_{c,90,k}", P.Mat.Fc90k, R.Fc90d);
+
+    AddTX("Faktor k_{c,90} (6.1.5(2) do (4)):");
+    const std::string kc = FixStr(R.Kc90, 2);
+    if (!FarFromNext(In)) {
+        AddFX(Cat({"l_{1} = ", FixStr(In.BearingL1, 0), " mm < 2h = ", FixStr(2 * In.H, 0),
+                   " mm   ~e   k_{c,90} = ", kc}));
+    } else {
+        const std::string where =
+            next ? Cat({"l_{1} = ", FixStr(In.BearingL1, 0), " mm ~> 2h = ", FixStr(2 * In.H, 0),
+                        " mm"})
+                 : std::string("bez susjednog ležaja ili opterećenja (l_{1} = 0)");
+        const char* kind = P.Mat.Glulam ? "lijepljeno lamelirano drvo" : "puno drvo";
+        if (In.ContinuousSupport)
+            AddFX(Cat({where, "; kontinuirani ležaj, ", kind, "   ~e   k_{c,90} = ", kc}));
+        else if (!P.Mat.Glulam)
+            AddFX(Cat({where, "; diskretni ležaj, ", kind, "   ~e   k_{c,90} = ", kc}));
+        else
+            AddFX(Cat({where, "; diskretni ležaj, ", kind, ", l = ", l,
+                       (In.BearingL <= 400 ? " mm ~< 400 mm" : " mm > 400 mm"),
+                       "   ~e   k_{c,90} = ", kc}));
+    }
+    WriteCondition(P, "Uvjet nosivosti (izraz 6.3):", "~s_{c,90,d} ~< k_{c,90} ~x f_{c,90,d}",
+                   R.SigmaC90d, R.Kc90, R.Fc90d, 2, "~h = ~s_{c,90,d} / (k_{c,90} ~x f_{c,90,d})");
+    AddNT("Napomena: vrijednosti k_{c,90} i produljenje od 30 mm uzeti su prema preporuci norme "
+          "(6.1.5); nacionalni dodatak može propisati drukčije.");
+}

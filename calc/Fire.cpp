@@ -1,0 +1,234 @@
+// Fire resistance by the reduced cross-section method of HRN EN 1995-1-2
+// (4.2.2): the charring depth, the residual section, the strengths and the
+// actions in fire, and the checks of the residual section. The checks are
+// the checks at normal temperature, run by the same code on a transformed
+// input (b_fi × h_fi, k_fi · f_k, k_fi · E_0,05, k_mod,fi = γ_M,fi = 1,
+// actions × η_fi) with the size factors left at 1.
+#include "calc/CalcPass.h"
+#include "markup/ReportLines.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+constexpr double D0 = 7.0; // d_0 in mm (4.2.2(1))
+
+// The input of the pass in fire: the residual section, the strengths and the
+// stiffness for stability times k_fi, k_mod,fi = γ_M,fi = 1, the actions
+// times η_fi. Everything else (k_cr, k_m, lengths, stability boxes) is kept.
+TTimberInput FireInput(const TTimberInput& In, const TTimberRes& R) {
+    TTimberInput f = In;
+    f.B = R.BFi;
+    f.H = R.HFi;
+    TMaterial& m = f.Material;
+    for (double* v : {&m.Fmk, &m.Ft0k, &m.Ft90k, &m.Fc0k, &m.Fc90k, &m.Fvk, &m.E005})
+        *v *= R.KFi;
+    f.KMod = 1;
+    f.GammaM = 1;
+    for (double* v : {&f.Nd, &f.Myd, &f.Vzd, &f.Td, &f.Ft90Force})
+        *v *= In.EtaFi;
+    f.CheckBearing = false;
+    f.CheckFire = false;
+    return f;
+}
+
+const char* ExposureText(int Sides) {
+    return Sides == 4 ? "požaru su izložene sve četiri strane presjeka"
+                      : "požaru su izložene donja i obje bočne strane presjeka, gornja je zaštićena";
+}
+} // namespace
+
+bool FirePasses(const TTimberRes& Res) {
+    return !Res.FireChecked || (!Res.FireBurnThrough && Passes(Res.EtaMaxFire));
+}
+
+bool SectionPasses(const TTimberRes& Res) {
+    return Passes(Res.EtaMax) && FirePasses(Res);
+}
+
+std::string ShownCheckTitle(const TCheck& C) {
+    return C.Fire ? C.Title + FireTitleMark : C.Title;
+}
+
+std::string FireTimeText(double Minutes) {
+    if (std::isfinite(Minutes) && Minutes == std::round(Minutes) && std::fabs(Minutes) < 1e6)
+        return FixStr(Minutes, 0);
+    return NumStr(Minutes);
+}
+
+void EvaluateFire(TCalcPass& P) {
+    const TTimberInput& In = P.In;
+    TTimberRes& R = P.Res;
+    const double t = In.FireTime;
+    R.FireChecked = true;
+    R.BetaN = P.Mat.Glulam ? 0.7 : 0.8; // table 3.1, softwood
+    R.DChar = R.BetaN * t;
+    R.K0 = t < 20 ? t / 20 : 1.0; // table 4.1, unprotected surfaces
+    R.DEf = R.DChar + R.K0 * D0;
+    R.BFi = In.B - 2 * R.DEf;
+    R.HFi = In.H - (In.FireSides == 4 ? 2 : 1) * R.DEf;
+    R.KFi = P.Mat.Glulam ? 1.15 : 1.25; // table 2.1
+    R.EtaMaxFire = 0;
+    // A NaN size counts as burnt through as well: no residual section to check.
+    R.FireBurnThrough = !(R.BFi > 0 && R.HFi > 0);
+    if (R.FireBurnThrough) return;
+
+    auto fire = std::make_shared<TFireState>(FireInput(In, R));
+    TCalcPass& F = fire->Pass;
+    F.Section = 6;
+    F.SizeFactors = false;
+    F.Pictures = false;
+    fire->Res.Checks.reserve(R.Checks.size());
+    EvaluatePass(F);
+    // The fire checks move to the caller's result; the fire pass's report
+    // takes them from there.
+    TCheckArray& own = fire->Res.Checks;
+    const std::size_t first = R.Checks.size();
+    R.Checks.reserve(first + own.size());
+    for (TCheck& c : own) {
+        c.Fire = true;
+        R.Checks.push_back(std::move(c));
+    }
+    own.clear();
+    F.Checks = &R.Checks;
+    F.NextCheck = first;
+    R.EtaMaxFire = fire->Res.EtaMax;
+    P.Fire = std::move(fire);
+}
+
+void WriteExtraInputLines(const TCalcPass& P) {
+    const TTimberInput& In = P.In;
+    if (In.CheckBearing) {
+        AddFX(Cat({"Ležaj: F_{c,90,d} = ", FixStr(std::fabs(In.Fc90Force), 2), " kN;    l = ",
+                   FixStr(In.BearingL, 0), " mm;    a = ", FixStr(In.BearingA, 0),
+                   " mm;    l_{1} = ", FixStr(In.BearingL1, 0), " mm;    ",
+                   (In.ContinuousSupport ? "kontinuirani ležaj" : "diskretni ležajevi")}));
+    }
+    if (In.CheckFire) {
+        AddFX(Cat({"Požarna otpornost: t = ", FireTimeText(In.FireTime), " min;    izloženost s ",
+                   (In.FireSides == 4 ? "4 strane" : "3 strane"), ";    ~h_{fi} = ",
+                   FixStr(In.EtaFi, 2)}));
+    }
+}
+
+void WriteFireSection(TCalcPass& P) {
+    const TTimberInput& In = P.In;
+    const TTimberRes& R = P.Res;
+    const std::string r = FireTimeText(In.FireTime);
+    const bool four = In.FireSides == 4;
+    AddH2(Cat({"6. Požarna otpornost R", r,
+               " (HRN EN 1995-1-2, metoda smanjenog poprečnog presjeka)"}));
+    AddCheckPicture(P, 12);
+    AddTX(Cat({"Zahtijevana otpornost t = ", r, " min; ", ExposureText(In.FireSides),
+               ". Površine nisu zaštićene oblogom."}));
+
+    AddTX(Cat({"Proračunska brzina pougljenjavanja (3.4.2, tablica 3.1; ",
+               (P.Mat.Glulam ? "lijepljeno lamelirano drvo crnogorice" : "puno drvo crnogorice"),
+               "): ~b_{n} = ", FixStr(R.BetaN, 2), " mm/min"}));
+    AddFX(Cat({"d_{char,n} = ~b_{n} ~x t = ", FixStr(R.BetaN, 2), " ~x ", r, " = ",
+               FixStr(R.DChar, 1), " mm"}));
+    AddTX("Efektivna dubina pougljenjavanja (4.2.2, izraz 4.1; tablica 4.1 za nezaštićene "
+          "površine; d_{0} = 7 mm):");
+    if (In.FireTime < 20)
+        AddFX(Cat({"t = ", r, " min < 20 min   ~e   k_{0} = t / 20 = ", r, " / 20 = ",
+                   FixStr(R.K0, 2)}));
+    else
+        AddFX(Cat({"t = ", r, " min ~> 20 min   ~e   k_{0} = 1,00"}));
+    AddFX(Cat({"d_{ef} = d_{char,n} + k_{0} ~x d_{0} = ", FixStr(R.DChar, 1), " + ",
+               FixStr(R.K0, 2), " ~x 7 = ", FixStr(R.DEf, 2), " mm"}));
+
+    AddTX("Preostali (efektivni) poprečni presjek:");
+    AddFX(Cat({"b_{fi} = b - 2 ~x d_{ef} = ", FixStr(In.B, 0), " - 2 ~x ", FixStr(R.DEf, 2), " = ",
+               FixStr(R.BFi, 1), " mm"}));
+    AddFX(Cat({(four ? "h_{fi} = h - 2 ~x d_{ef} = " : "h_{fi} = h - d_{ef} = "), FixStr(In.H, 0),
+               (four ? " - 2 ~x " : " - "), FixStr(R.DEf, 2), " = ", FixStr(R.HFi, 1), " mm"}));
+
+    if (R.FireBurnThrough) {
+        AddTX(Cat({"Presjek izgara: uz d_{ef} = ", FixStr(R.DEf, 2), " mm ne ostaje nosivi presjek (",
+                   (R.BFi > 0 ? "h_{fi}" : "b_{fi}"), " ~< 0). Kontrole nosivosti u požaru nisu "
+                   "moguće."}));
+        AddLine("RS", Cat({"Požarna otpornost: presjek izgara   ~e   @~RNE ZADOVOLJAVA ZA R", r,
+                           "~K@"}));
+        return;
+    }
+
+    const TFireState& F = *P.Fire;
+    const TTimberRes& FR = F.Res;
+    const std::string bfi = FixStr(R.BFi, 1), hfi = FixStr(R.HFi, 1);
+    AddFX(Cat({"A_{fi} = b_{fi} ~x h_{fi} = ", bfi, " ~x ", hfi, " = ", NumStr(FR.A), " mm^{2}"}));
+    AddFX(Cat({"W_{y,fi} = b_{fi} ~x h_{fi}^{2} / 6 = ", bfi, " ~x ", hfi, "^{2} / 6 = ",
+               NumStr(FR.Wy), " mm^{3}"}));
+    AddFX(Cat({"i_{y,fi} = h_{fi} / ~r12 = ", FixStr(FR.RadY, 1),
+               " mm;    i_{z,fi} = b_{fi} / ~r12 = ", FixStr(FR.RadZ, 1), " mm"}));
+
+    AddTX(Cat({"Proračunske čvrstoće u požaru (2.3, izrazi 2.1 i 2.2): f_{d,fi} = k_{mod,fi} ~x k_{fi} ~x "
+               "f_{k} / ~g_{M,fi}, uz k_{fi} = ",
+               FixStr(R.KFi, 2), " (tablica 2.1, ",
+               (P.Mat.Glulam ? "lijepljeno lamelirano drvo" : "puno drvo"),
+               "), k_{mod,fi} = 1,0 i ~g_{M,fi} = 1,0:"}));
+    const TMaterial& M = P.Mat;
+    const std::string kfi = FixStr(R.KFi, 2);
+    const auto strength = [&](const char* Design, const char* Char, double Xk, double Xd) {
+        AddFX(Cat({Design, " = k_{mod,fi} ~x k_{fi} ~x ", Char, " / ~g_{M,fi} = 1,00 ~x ", kfi,
+                   " ~x ", FixStr(Xk, 2), " / 1,00 = ", FixStr(Xd, 2), " N/mm^{2}"}));
+    };
+    strength("f_{m,d,fi}", "f_{m,k}", M.Fmk, FR.Fmd);
+    strength("f_{t,0,d,fi}", "f_{t,0,k}", M.Ft0k, FR.Ft0d);
+    strength("f_{t,90,d,fi}", "f_{t,90,k}", M.Ft90k, FR.Ft90d);
+    strength("f_{c,0,d,fi}", "f_{c,0,k}", M.Fc0k, FR.Fc0d);
+    strength("f_{v,d,fi}", "f_{v,k}", M.Fvk, FR.Fvd);
+    AddFX(Cat({"E_{0,05,fi} = k_{fi} ~x E_{0,05} = ", kfi, " ~x ", FixStr(M.E005, 0), " = ",
+               FixStr(F.In.Material.E005, 0), " N/mm^{2}   (za stabilnost; E_{0,mean} i ~o_{k} "
+               "se ne mijenjaju)"}));
+    AddNT("Napomena: faktori veličine presjeka uzeti su u požaru s k_{h,m} = k_{h,t} = 1,0 (na "
+          "strani sigurnosti); norma taj izbor ostavlja projektantu.");
+
+    AddTX(Cat({"Proračunska djelovanja u požaru (2.4.2, izraz 2.8): E_{d,fi} = ~h_{fi} ~x E_{d}, uz "
+               "~h_{fi} = ",
+               FixStr(In.EtaFi, 2), ":"}));
+    const TTimberInput& FI = F.In;
+    AddFX(Cat({"N_{d,fi} = ", FixStr(FI.Nd, 2), " kN;    M_{y,d,fi} = ", FixStr(FI.Myd, 2),
+               " kNm;    V_{z,d,fi} = ", FixStr(FI.Vzd, 2), " kN;    T_{d,fi} = ", FixStr(FI.Td, 2),
+               " kNm"}));
+    if (F.Pass.PerpTension)
+        AddFX(Cat({"F_{t,90,d,fi} = ", FixStr(std::fabs(FI.Ft90Force), 2), " kN"}));
+    AddNT("Napomena: ~h_{fi} = 0,6 preporučena je vrijednost prema 2.4.2(3), za skladišne prostore "
+          "0,7; točnija vrijednost slijedi iz izraza 2.8 i odnosa djelovanja.");
+    std::string scope = "Napomena: u kontrolama koje slijede sve proračunske vrijednosti odnose se "
+                        "na požarnu situaciju (presjek b_{fi} ~* h_{fi}, čvrstoće f_{d,fi}, "
+                        "djelovanja E_{d,fi}); oznaka fi u izrazima je izostavljena, a pravila "
+                        "i izrazi su oni iz HRN EN 1995-1-1.";
+    if (In.CheckBearing)
+        scope += " Tlak okomito na vlakna na ležaju (6.1.5) provjeren je samo pri normalnoj "
+                 "temperaturi.";
+    AddNT(scope);
+
+    const bool none = F.Pass.NextCheck == R.Checks.size();
+    WriteCheckSections(P.Fire->Pass);
+    if (none) AddTX("Nisu zadana djelovanja - nema kontrola nosivosti u požaru.");
+    AddLine("RS", Cat({"Mjerodavna iskoristivost u požaru: ~h_{max,fi} = ", FixStr(R.EtaMaxFire, 3),
+                       (Passes(R.EtaMaxFire) ? "   ~e   @~GZADOVOLJAVA ZA R" : "   ~e   @~RNE ZADOVOLJAVA ZA R"),
+                       r, "~K@"}));
+}
+
+std::string ScopeNote(const TTimberInput& In) {
+    if (In.CheckBearing && In.CheckFire)
+        return "Proračun obuhvaća granično stanje nosivosti poprečnog presjeka, stabilnost "
+               "elementa, tlak okomito na vlakna na ležaju i otpornost na požar (metoda smanjenog "
+               "poprečnog presjeka). Granično stanje uporabljivosti (progibi, vibracije) i spojevi "
+               "nisu obuhvaćeni. Provjeriti vrijednosti iz nacionalnog dodatka.";
+    if (In.CheckBearing)
+        return "Proračun obuhvaća granično stanje nosivosti poprečnog presjeka, stabilnost "
+               "elementa i tlak okomito na vlakna na ležaju. Granično stanje uporabljivosti "
+               "(progibi, vibracije), spojevi i otpornost na požar nisu obuhvaćeni. Provjeriti "
+               "vrijednosti iz nacionalnog dodatka.";
+    if (In.CheckFire)
+        return "Proračun obuhvaća granično stanje nosivosti poprečnog presjeka, stabilnost "
+               "elementa i otpornost na požar (metoda smanjenog poprečnog presjeka). Granično "
+               "stanje uporabljivosti (progibi, vibracije), tlak okomito na vlakna na ležajevima i "
+               "spojevi nisu obuhvaćeni. Provjeriti vrijednosti iz nacionalnog dodatka.";
+    return "Proračun obuhvaća granično stanje nosivosti poprečnog presjeka i stabilnost "
+           "elementa. Granično stanje uporabljivosti (progibi, vibracije), tlak okomito na "
+           "vlakna na ležajevima, spojevi i otpornost na požar nisu obuhvaćeni. Provjeriti "
+           "vrijednosti iz nacionalnog dodatka.";
+}
