@@ -33,15 +33,17 @@
 
 namespace {
 
-// Standard error carries only the tool's own messages: Qt's informational
-// warnings (for instance about the runtime folder) are dropped.
-void QuietQtMessages(QtMsgType Type, const QMessageLogContext&, const QString& Msg) {
-    if (Type == QtCriticalMsg || Type == QtFatalMsg) std::cerr << Msg.toStdString() << "\n";
-}
-
 constexpr int ExitPass = 0;
 constexpr int ExitFail = 1;
 constexpr int ExitError = 2;
+
+// Standard error carries only the tool's own messages: Qt's informational
+// warnings (for instance about the runtime folder) are dropped. A fatal one
+// (no platform plugin) ends the tool with the error status, not an abort.
+void QuietQtMessages(QtMsgType Type, const QMessageLogContext&, const QString& Msg) {
+    if (Type == QtCriticalMsg || Type == QtFatalMsg) std::cerr << Msg.toStdString() << std::endl;
+    if (Type == QtFatalMsg) std::_Exit(ExitError);
+}
 
 struct TOptions {
     std::string Input;

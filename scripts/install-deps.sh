@@ -9,6 +9,7 @@ PACKAGES=(
   libzip-dev libuemf-dev nlohmann-json3-dev
   fontconfig fonts-liberation2 fonts-wine
   python3 python3-docx poppler-utils
+  libxml2-utils python3-lxml unzip
   libreoffice-writer-nogui libreoffice-draw-nogui
   clang libclang-rt-14-dev
   xvfb xauth

@@ -1,43 +1,50 @@
 // The user's folder for temporary files and the program's own folders in it.
 #include "word/TempFolder.h"
 
+#include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 
-#include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const char* const DocumentFolderPrefix = "lamvera-dokument-";
 
 // QTemporaryDir fills the six X of its template with letters and digits.
-bool IsDocumentFolderName(const std::string& Name) {
-    const std::string_view prefix = DocumentFolderPrefix;
-    if (Name.size() != prefix.size() + 6 || Name.compare(0, prefix.size(), prefix) != 0) return false;
-    for (std::size_t i = prefix.size(); i < Name.size(); ++i) {
-        const char c = Name[i];
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+bool IsDocumentFolderName(const QString& Name) {
+    const QString prefix = QLatin1String(DocumentFolderPrefix);
+    if (Name.size() != prefix.size() + 6 || !Name.startsWith(prefix)) return false;
+    for (qsizetype i = prefix.size(); i < Name.size(); ++i) {
+        const char16_t c = Name[i].unicode();
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'))) return false;
     }
     return true;
 }
 
+// On Windows the temporary folder lies in the user's own profile.
+bool OwnedByUser(const QFileInfo& Info) {
+#ifdef _WIN32
+    Q_UNUSED(Info);
+    return true;
+#else
+    return Info.ownerId() == static_cast<uint>(geteuid());
+#endif
+}
+
 // The folder and everything directly in it unchanged since before Limit.
-bool UnchangedSince(const fs::path& Dir, const struct stat& DirStat, time_t Limit) {
-    if (DirStat.st_mtime >= Limit) return false;
-    std::error_code ec;
-    for (fs::directory_iterator it(Dir, ec), end; !ec && it != end; it.increment(ec)) {
-        struct stat st {};
-        if (lstat(it->path().c_str(), &st) != 0 || st.st_mtime >= Limit) return false;
-    }
-    return !ec;
+bool UnchangedSince(const QFileInfo& Folder, const QDateTime& Limit) {
+    if (Folder.lastModified() >= Limit) return false;
+    const QDir dir(Folder.absoluteFilePath());
+    if (!dir.isReadable()) return false;
+    for (const QFileInfo& entry :
+         dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        if (entry.lastModified() >= Limit) return false;
+    return true;
 }
 
 } // namespace
@@ -54,18 +61,16 @@ QString DocumentFolderTemplate(const QString& TempRoot) {
 
 void RemoveOldDocumentFolders(const QString& TempRoot, std::chrono::seconds MaxAge) {
     if (TempRoot.isEmpty()) return;
-    const fs::path root = QFile::encodeName(TempRoot).toStdString();
-    const time_t limit = time(nullptr) - static_cast<time_t>(MaxAge.count());
-    const uid_t me = geteuid();
-    std::error_code ec;
-    for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path dir = it->path();
-        if (!IsDocumentFolderName(dir.filename().string())) continue;
-        struct stat st {};
-        if (lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != me) continue;
-        if (!UnchangedSince(dir, st, limit)) continue;
-        std::error_code removeError;
-        fs::remove_all(dir, removeError); // does not follow links inside
+    const QDateTime limit = QDateTime::currentDateTimeUtc().addSecs(-static_cast<qint64>(MaxAge.count()));
+    const QDir root(TempRoot);
+    const QStringList pattern{QLatin1String(DocumentFolderPrefix) + QLatin1Char('*')};
+    for (const QFileInfo& folder :
+         root.entryInfoList(pattern, QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        // A link or junction is never followed, whatever it is called.
+        if (folder.isSymLink() || folder.isJunction() || !folder.isDir()) continue;
+        if (!IsDocumentFolderName(folder.fileName()) || !OwnedByUser(folder)) continue;
+        if (!UnchangedSince(folder, limit)) continue;
+        QDir(folder.absoluteFilePath()).removeRecursively(); // removes links inside, not their targets
     }
 }
 

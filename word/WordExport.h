@@ -13,7 +13,9 @@ struct TWordExportResult {
 
 // Writes the report with its tables and figures into a new document, saves it
 // as "Proračun - <element>.docx" in a new private folder under the user's
-// temporary folder and asks the desktop to open it. Raises EError on failure
+// temporary folder and asks the desktop to open it. First removes the
+// program's document folders there that are older than seven days
+// (RemoveOldDocumentFolders). Raises EError on failure
 // (the part written so far is still saved and opened; when it could not be
 // opened, the message says where it is).
 TWordExportResult ExportToWord(const TReport& Lines, const TTimberInput& Input, const TTimberRes& Res);
@@ -21,7 +23,9 @@ TWordExportResult ExportToWord(const TReport& Lines, const TTimberInput& Input, 
 // The message for a document that was saved but could not be opened.
 std::string WordExportNotice(const TWordExportResult& Result);
 
-// The same document written to FileName, without opening anything.
+// The same document written to FileName, without opening anything. FileName
+// is replaced only once the new document is complete and on the disk; on a
+// failure it stays as it was and the EError names it.
 void ExportToDocxFile(const TReport& Lines, const TTimberInput& Input, const TTimberRes& Res,
                       const std::string& FileName);
 
@@ -29,8 +33,9 @@ void ExportToDocxFile(const TReport& Lines, const TTimberInput& Input, const TTi
 std::string ExportToDocxBytes(const TReport& Lines, const TTimberInput& Input, const TTimberRes& Res);
 
 // An element designation reduced to a safe part of a file name: characters
-// that file systems refuse or treat specially become "_", the length is
-// limited, blanks and dots at the ends are dropped; may be empty.
+// that file systems refuse or treat specially become "_", blanks and dots at
+// the ends are dropped, and at most 200 bytes of UTF-8 are kept, cut between
+// two characters (any script fits a 255-byte name); may be empty.
 std::string SafeFileStem(const std::string& Element);
 
 // "Proračun - <element>.docx" with the element reduced by SafeFileStem;

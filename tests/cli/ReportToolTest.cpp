@@ -26,8 +26,14 @@ struct TRun {
 
 // Runs the tool on Stdin; with FileLimit, no file of the process may grow past
 // that many bytes (RLIMIT_FSIZE), as on a full disk.
-TRun RunTool(const std::string& Stdin, const QStringList& Args = {}, rlim_t FileLimit = 0) {
+TRun RunTool(const std::string& Stdin, const QStringList& Args = {}, rlim_t FileLimit = 0,
+             const QString& Platform = {}) {
     QProcess p;
+    if (!Platform.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), Platform);
+        p.setProcessEnvironment(env);
+    }
     if (FileLimit != 0)
         p.setChildProcessModifier([FileLimit] {
             const rlimit r{FileLimit, FileLimit};
@@ -37,7 +43,8 @@ TRun RunTool(const std::string& Stdin, const QStringList& Args = {}, rlim_t File
     p.write(Stdin.data(), static_cast<qint64>(Stdin.size()));
     p.closeWriteChannel();
     EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitCode(), p.readAllStandardOutput().toStdString(),
+    // A crash (an abort) is no exit status at all.
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput().toStdString(),
             p.readAllStandardError().toStdString()};
 }
 
@@ -212,7 +219,8 @@ TEST(ReportTool, FailedWriteKeepsTheEarlierFiles) {
 
 // Failures that are no fault of the input still end with a message and exit 2,
 // never an abort: a path the file system refuses (a name over 255 bytes makes
-// the folder test itself fail) and a folder where the document should be.
+// the folder test itself fail), a folder where the document should be, and a
+// display system Qt cannot load.
 TEST(ReportTool, EveryOtherFailureIsAMessageAndExitTwo) {
     QTemporaryDir dir;
     const QString longName = dir.filePath(QString(300, QLatin1Char('a')) + QStringLiteral("/x"));
@@ -224,6 +232,10 @@ TEST(ReportTool, EveryOtherFailureIsAMessageAndExitTwo) {
         EXPECT_FALSE(run.Err.empty());
     }
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    // Qt's fatal error (no such platform plugin) is no abort either.
+    const TRun run = RunTool("{}", {}, 0, QStringLiteral("no-such-platform"));
+    EXPECT_EQ(run.Exit, 2);
+    EXPECT_NE(run.Err.find("platform plugin"), std::string::npos) << run.Err;
 }
 
 std::string ReadFile(const QString& Path) {

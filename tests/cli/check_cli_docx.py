@@ -13,9 +13,9 @@ tool, folder, expected, checker = sys.argv[1:5]
 out = Path(folder)
 shutil.rmtree(out, ignore_errors=True)
 out.mkdir(parents=True)
-shutil.copy(expected, out / "expected.json")
+shutil.copy(expected, out / "sample.json")
 element = json.loads(Path(expected).read_text(encoding="utf-8"))["element"]
 for name, case in [("default", {}), ("element", {"element": element})]:
     subprocess.run([tool, "--docx", str(out / f"{name}.docx"), "-"], input=json.dumps(case).encode(),
                    stdout=subprocess.DEVNULL, check=True)
-sys.exit(subprocess.run([sys.executable, checker, str(out)]).returncode)
+sys.exit(subprocess.run([sys.executable, checker, str(out), "DefaultReport", "ElementName"]).returncode)

@@ -1,8 +1,8 @@
 // A Word that records every call as one line of text ("Font.Bold=1",
 // "Tables.Add(2,3)", "TypeText(abc)") and keeps the selection's current font
 // and paragraph format, so tests can check both the exact calls and what the
-// text was typed with. A call whose line starts with FailOn raises EError
-// after it is recorded.
+// text was typed with. A call whose line starts with FailOn (or with one of
+// AlsoFailOn) raises EError after it is recorded.
 #pragma once
 
 #include <cmath>
@@ -47,12 +47,15 @@ struct TFakeWordLog {
     std::vector<std::string> Pictures;      // AddPicture file names
     std::vector<bool> PictureFileExisted;   // the file was there at AddPicture
     std::string FailOn;
+    std::vector<std::string> AlsoFailOn;
     TFakeFont Font;
     TFakePara Para;
 
     void Call(const std::string& Line) {
         Calls.push_back(Line);
         if (!FailOn.empty() && Line.rfind(FailOn, 0) == 0) throw EError("Word: " + Line);
+        for (const std::string& f : AlsoFailOn)
+            if (Line.rfind(f, 0) == 0) throw EError("Word: " + Line);
     }
 };
 

@@ -214,12 +214,30 @@ TEST_F(DriverTest, FailingFinalStepStillDeletesTheMetafiles) {
 }
 
 TEST_F(DriverTest, ErrorOfTheWalkWinsOverOneOfTheFinalStep) {
-    Log.FailOn = "TypeText";
+    // The walk fails at the text after a figure, and both calls of the final
+    // step fail too.
+    Log.FailOn = "TypeText(a)";
+    Log.AlsoFailOn = {"ScreenUpdating=1", "Visible=1"};
     try {
-        Run({"TX|a"});
+        Run({"PI|0", "TX|a"});
+        FAIL() << "no error";
     } catch (const EError& e) {
         EXPECT_STREQ(e.what(), "Word: TypeText(a)");
     }
+    // Both final calls were made (and failed), and the metafiles went all the same.
+    EXPECT_EQ(std::vector<std::string>(Log.Calls.end() - 2, Log.Calls.end()), Final);
+    EXPECT_TRUE(TmpEmpty());
+}
+
+TEST_F(DriverTest, FirstErrorOfTheFinalStepTravelsOn) {
+    Log.AlsoFailOn = {"ScreenUpdating=1", "Visible=1"};
+    try {
+        Run({"TX|a"});
+        FAIL() << "no error";
+    } catch (const EError& e) {
+        EXPECT_STREQ(e.what(), "Word: ScreenUpdating=1");
+    }
+    EXPECT_EQ(std::vector<std::string>(Log.Calls.end() - 2, Log.Calls.end()), Final);
 }
 
 TEST_F(DriverTest, WordThatCannotStart) {

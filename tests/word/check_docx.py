@@ -7,6 +7,7 @@ import sys
 import unittest
 
 import docx
+from report_reading import expected as expected_from_lines
 from docx.enum.dml import MSO_COLOR_TYPE
 from docx.oxml.ns import qn
 from docx.shared import Pt, RGBColor
@@ -23,8 +24,8 @@ class DefaultReport(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.doc = docx.Document(f"{FOLDER}/default.docx")
-        with open(f"{FOLDER}/expected.json", encoding="utf-8") as f:
-            cls.expected = json.load(f)
+        with open(f"{FOLDER}/sample.json", encoding="utf-8") as f:
+            cls.expected = expected_from_lines(json.load(f)["default_lines"])
 
     def test_headings_use_the_built_in_styles(self):
         self.assertEqual(texts(self.doc, "Heading 1"), self.expected["h1"])
@@ -140,9 +141,45 @@ class DefaultReport(unittest.TestCase):
         self.assertIn('w:fldCharType="end"', xml)
 
 
+class SmallReport(unittest.TestCase):
+    """A hand-written report of every line kind, with what it must show written by hand."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.doc = docx.Document(f"{FOLDER}/small.docx")
+
+    def test_headings_tables_and_captions(self):
+        doc = self.doc
+        self.assertEqual(texts(doc, "Heading 1"), ["Naslov podebljan"])
+        self.assertEqual(texts(doc, "Heading 2"), ["1. Ulazni podaci"])
+        self.assertEqual(texts(doc, "Heading 3"), ["5.1 Posmik od sile Vz (M_y)"])
+        self.assertEqual([p.text for p in doc.paragraphs if p.text.startswith("Slika ")],
+                         ["Slika 1: Izvijanje tlačnog štapa - krivulja kc",
+                          "Slika 2: Kombinacija torzije i posmika (T i Vz)"])
+        shapes = [(len(t.rows), len(t.columns), [c.text for c in t.rows[0].cells]) for t in doc.tables]
+        self.assertEqual(shapes, [(2, 3, ["A", "B", "C"]), (1, 1, ["η"])])
+        # The short row leaves its last cell empty.
+        self.assertEqual([c.text for c in doc.tables[0].rows[1].cells], ["1", "2", ""])
+        self.assertIn("Tekst σc,0,d ≤ f2", [p.text for p in doc.paragraphs])
+        self.assertIn("Rezultat ZADOVOLJAVA", [p.text for p in doc.paragraphs])
+        self.assertEqual(len(doc.inline_shapes), 2)
+
+    def test_reading_of_the_lines_agrees(self):
+        # The reading the default report is checked with, on the hand case.
+        lines = ["H1|Naslov @podebljan@", "H2|1. Ulazni podaci", "TX|Tekst ~s_{c,0,d} ~< f^{2}",
+                 "RW|A\tB\tC", "RW|1\t2", "PI|4", "H3|5.1 Posmik od sile V_{z} (M_y)", "RW|~h", "PI|10",
+                 "RS|Rezultat ~GZADOVOLJAVA~K"]
+        e = expected_from_lines(lines)
+        self.assertEqual(e["h1"], texts(self.doc, "Heading 1"))
+        self.assertEqual(e["h3"], texts(self.doc, "Heading 3"))
+        self.assertEqual(e["tables"], [{"rows": 2, "cols": 3, "header": ["A", "B", "C"]},
+                                       {"rows": 1, "cols": 1, "header": ["η"]}])
+        self.assertEqual(e["captions"][1], "Slika 2: Kombinacija torzije i posmika (T i Vz)")
+
+
 class ElementName(unittest.TestCase):
     def test_xml_characters_are_text(self):
-        with open(f"{FOLDER}/expected.json", encoding="utf-8") as f:
+        with open(f"{FOLDER}/sample.json", encoding="utf-8") as f:
             element = json.load(f)["element"]
         doc = docx.Document(f"{FOLDER}/element.docx")
         self.assertIn("Element: " + element, [p.text for p in doc.paragraphs])

@@ -10,6 +10,8 @@ import sys
 import tempfile
 import unittest
 
+from report_reading import expected as expected_from_lines
+
 FOLDER = sys.argv.pop(1) if len(sys.argv) > 1 else "."
 
 
@@ -33,8 +35,10 @@ class LibreOffice(unittest.TestCase):
     def setUpClass(cls):
         cls.out = os.path.join(FOLDER, "pdf")
         os.makedirs(cls.out, exist_ok=True)
-        with open(f"{FOLDER}/expected.json", encoding="utf-8") as f:
-            cls.expected = json.load(f)
+        with open(f"{FOLDER}/sample.json", encoding="utf-8") as f:
+            sample = json.load(f)
+        cls.expected = expected_from_lines(sample["default_lines"])
+        cls.expected["element"] = sample["element"]
 
     def test_default_report_shows_every_heading_and_caption(self):
         _, text = to_pdf_text("default", self.out)
