@@ -19,10 +19,12 @@ NATIVE=build-core
 CASES=tests/tools/cases
 DATE=16.12.2026
 
-# Wine in a prefix of its own, quiet.
+# Wine in a prefix of its own, quiet, made before the first test needs it
+# (making it takes longer than a test list may).
 export WINEDEBUG=-all
 export WINEPREFIX="$PWD/$WIN/wine"
 mkdir -p "$WINEPREFIX"
+wineboot --init >/dev/null 2>&1
 
 # nlohmann-json is header-only, but its CMake package lives under the build
 # machine's /usr, which a cross build must not search (its include folder would
