@@ -20,7 +20,7 @@ dpkg-deb --info "$DEB" | sed -n '/Package:/,$p'
 dpkg-deb --contents "$DEB" | awk '{print "  " $6}'
 
 echo "== lintian"
-lintian --fail-on error --no-tag-display-limit "$DEB"
+lintian --fail-on error --tag-display-limit 0 "$DEB"
 
 echo "== apt-get install"
 DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --reinstall "$(realpath "$DEB")" >/dev/null

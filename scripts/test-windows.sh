@@ -19,10 +19,12 @@ NATIVE=build-core
 CASES=tests/tools/cases
 DATE=16.12.2026
 
-# Wine in a prefix of its own, quiet.
+# Wine in a prefix of its own, quiet, made before the first test needs it
+# (making it takes longer than a test list may).
 export WINEDEBUG=-all
 export WINEPREFIX="$PWD/$WIN/wine"
 mkdir -p "$WINEPREFIX"
+wineboot --init >/dev/null 2>&1 || echo "wineboot --init failed" >&2
 
 # nlohmann-json is header-only, but its CMake package lives under the build
 # machine's /usr, which a cross build must not search (its include folder would
@@ -30,6 +32,10 @@ mkdir -p "$WINEPREFIX"
 # beside them, which find their headers relative to themselves.
 JSON_CONFIG=$(dirname "$(find /usr/share/cmake /usr/lib/cmake /usr/lib/*/cmake \
   -name nlohmann_jsonConfig.cmake -print -quit 2>/dev/null)")
+if [ ! -f "$JSON_CONFIG/nlohmann_jsonConfig.cmake" ]; then
+  echo "nlohmann-json's CMake package not found (package nlohmann-json3-dev)" >&2
+  exit 1
+fi
 DEPS="$PWD/$WIN/deps"
 mkdir -p "$DEPS/include" "$DEPS/share/cmake/nlohmann_json"
 ln -sfn /usr/include/nlohmann "$DEPS/include/nlohmann"

@@ -1,13 +1,12 @@
 // The Word report of the window's default example, from the report lines to
 // the finished .docx file with all its figures.
+#include <QDir>
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <string>
-
-#include <unistd.h>
 
 #include "canvas/QtFonts.h"
 #include "tests/calc/CalcTestInput.h"
@@ -21,7 +20,10 @@ void ExportDefaultExample(benchmark::State& State) {
     TReport lines;
     CalculateTimber(in, res, lines);
     RegisterProgramFonts();
-    const std::string file = "/tmp/bench-word-" + std::to_string(getpid()) + ".docx";
+    const std::string file = QDir::temp()
+                                 .filePath(QStringLiteral("bench-word-%1.docx")
+                                               .arg(QCoreApplication::applicationPid()))
+                                 .toStdString();
     for (auto _ : State) ExportToDocxFile(lines, in, res, file);
     std::remove(file.c_str());
 }
