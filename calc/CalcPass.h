@@ -46,6 +46,14 @@ struct TCalcPass {
     std::size_t NextCheck = 0; // index in Res.Checks of the next check the report prints
 };
 
+// The main sections of the report in their order. Loads and Deflection are
+// written only in the loads mode; the sections after a missing one keep the
+// numbers they have without it.
+enum class TReportSection { Input, Loads, Factors, Geometry, Strengths, Checks, Deflection, Summary };
+int SectionNumber(const TTimberInput& In, TReportSection Section);
+// "N. Title" for the H2 line of a section.
+std::string SectionHeading(const TTimberInput& In, TReportSection Section, const char* Title);
+
 // Values and checks (CheckValues.cpp).
 // Every value of the pass, then every check with its utilisation appended to
 // Res.Checks in report order; writes no report line.
@@ -53,6 +61,20 @@ void EvaluatePass(TCalcPass& P);
 // The next check of Res.Checks that the report prints: TakeCheck moves past it.
 const TCheck& PeekCheck(const TCalcPass& P);
 const TCheck& TakeCheck(TCalcPass& P);
+
+// Loads mode (Loads.cpp, LoadsReport.cpp).
+// Every combination of Input with its η_max and the governing one in Loads;
+// Governing becomes Input with that combination's actions, and is returned.
+const TTimberInput& PrepareLoads(const TTimberInput& Input, TLoadsRes& Loads,
+                                 TTimberInput& Governing);
+// After EvaluatePass of the governing input: keeps Loads in the result, works
+// out the deflections and appends their three checks.
+void FinishLoads(TCalcPass& P, TLoadsRes&& Loads);
+// X to at most three decimals without trailing zeros (1,35; 1,5; 300; 0).
+std::string ShortNumber(double X);
+// The section on loads and combinations, and the section on deflections.
+void WriteLoadsSection(const TCalcPass& P);
+void WriteDeflectionSection(TCalcPass& P);
 
 // Report frame (TimberCalc.cpp).
 // Joins the pieces of one report line with a single allocation.

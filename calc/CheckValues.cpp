@@ -3,6 +3,7 @@
 // the order of the report. The report writers only format what is here, and
 // the section search runs this half alone, without any text.
 #include "calc/CalcPass.h"
+#include "calc/Loads.h"
 
 #include <algorithm>
 
@@ -14,11 +15,13 @@ void ResetResult(TTimberRes& Res) {
     Res.LambdaY = Res.LambdaZ = Res.LambdaRelY = Res.LambdaRelZ = 0;
     Res.SigmaMCrit = Res.LambdaRelM = Res.AlphaTor = 0;
     Res.KcY = Res.KcZ = Res.KCrit = Res.KShape = 1;
+    Res.Loads = TLoadsRes{};
 }
 
 std::string NextPoint(TCalcPass& P) {
     ++P.PointCounter;
-    return "5." + std::to_string(P.PointCounter);
+    return std::to_string(SectionNumber(P.In, TReportSection::Checks)) + "." +
+           std::to_string(P.PointCounter);
 }
 
 // One check with a point of its own.
@@ -105,6 +108,10 @@ const TCheck& TakeCheck(TCalcPass& P) {
 }
 
 void EvaluateTimber(const TTimberInput& Input, TTimberRes& Res) {
+    if (Input.Loads.On) {
+        EvaluateLoads(Input, Res);
+        return;
+    }
     TCalcPass P(Input, Res);
     EvaluatePass(P);
 }

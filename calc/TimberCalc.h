@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/LoadRecords.h"
+
 // One strength class. Strengths and moduli in N/mm², density in kg/m³.
 struct TMaterial {
     std::string Name;    // class name as shown, e.g. "C24"; "Korisnički" when typed by hand
@@ -48,6 +50,9 @@ struct TTimberInput {
     double Lcy = 0;
     double Lcz = 0;
     double Lef = 0;
+    // Actions from characteristic loads. While Loads.On, the calculation does not
+    // read Nd, Myd, Vzd, KMod and LoadDuration: each load combination brings its own.
+    TLoadsInput Loads;
 };
 
 // One check of the results.
@@ -74,6 +79,7 @@ struct TTimberRes {
     double AlphaTor = 0, KShape = 1;
     TCheckArray Checks;
     double EtaMax = 0;
+    TLoadsRes Loads; // filled only when Input.Loads.On
 };
 
 // The report: report lines "KK|text" in report order.
@@ -105,7 +111,8 @@ void AppendCheck(TTimberRes& Res, const std::string& Point, const std::string& T
 // the window's validation; nothing is validated here.
 void CalculateTimber(const TTimberInput& Input, TTimberRes& Res, TReport& Lines);
 // Fills Res exactly as CalculateTimber does (every value, every check and
-// EtaMax) without writing any report text.
+// EtaMax) without writing any report text. With Input.Loads.On it evaluates
+// every load combination and the deflections (EvaluateLoads, calc/Loads.h).
 void EvaluateTimber(const TTimberInput& Input, TTimberRes& Res);
 
 // k_h for a dimension d in mm (3.2(3) solid timber, 3.3(3) glulam).
