@@ -70,8 +70,6 @@ const TTimberInput& PrepareLoads(const TTimberInput& Input, TLoadsRes& Loads,
 // After EvaluatePass of the governing input: keeps Loads in the result, works
 // out the deflections and appends their three checks.
 void FinishLoads(TCalcPass& P, TLoadsRes&& Loads);
-// X to at most three decimals without trailing zeros (1,35; 1,5; 300; 0).
-std::string ShortNumber(double X);
 // The section on loads and combinations, and the section on deflections.
 void WriteLoadsSection(const TCalcPass& P);
 void WriteDeflectionSection(TCalcPass& P);

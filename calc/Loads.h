@@ -41,6 +41,8 @@ void ApplyCombination(TTimberInput& Input, const TCombination& C);
 TTimberInput GoverningInput(const TTimberInput& Input, const TTimberRes& Res);
 // Deflections for the section with area A (mm²) and I_y (mm⁴).
 TDeflection Deflections(const TTimberInput& Input, double A, double Iy);
+// X to at most three decimals without trailing zeros (1,35; 1,5; 300; 0).
+std::string ShortNumber(double X);
 // "1,35~xG + 1,5~xQ + 0,75~xS": the factors and the actions in the order G, Q, S, W.
 std::string CombinationName(const TCombination& C);
 

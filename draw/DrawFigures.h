@@ -17,3 +17,5 @@ void DrawFigCombined(TCanvas& C, int Width, int Height, const TTimberInput& In, 
                      bool Compression);
 void DrawFigTorsionShear(TCanvas& C, int Width, int Height, const TTimberInput& In,
                          const TTimberRes& Res);
+void DrawFigDeflection(TCanvas& C, int Width, int Height, const TTimberInput& In,
+                       const TTimberRes& Res);

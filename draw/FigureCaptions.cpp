@@ -3,7 +3,7 @@
 
 #include <charconv>
 
-const std::array<const char*, 11> FigureCaptions = {
+const std::array<const char*, 14> FigureCaptions = {
     "Poprečni presjek i proračunska djelovanja",
     "Čisti vlak paralelno s vlaknima",
     "Čisti vlak okomito na vlakna",
@@ -15,6 +15,9 @@ const std::array<const char*, 11> FigureCaptions = {
     "Kombinacija vlaka i savijanja (+N i M_{y})",
     "Kombinacija tlaka i savijanja (-N i M_{y})",
     "Kombinacija torzije i posmika (T i V_{z})",
+    "",
+    "",
+    "Progibi slobodno oslonjene grede (w_{inst} i w_{fin})",
 };
 
 bool ReadFigureNumber(const std::string& Text, int& N) {

@@ -8,17 +8,21 @@
 #include "calc/TimberCalc.h"
 #include "draw/Canvas.h"
 
-// Captions of figures 0..10, in inline markup; the figures' titles too.
-extern const std::array<const char*, 11> FigureCaptions;
+// Captions of the figures, in inline markup; the figures' titles too. Figures
+// 0..10 belong to every calculation; 13 (the deflections) to the loads mode.
+// 11 and 12 have no figure yet: their captions are empty.
+extern const std::array<const char*, 14> FigureCaptions;
 inline constexpr int FigureCount = 11;
+inline constexpr int DeflectionFigure = 13;
 
 // The text of a picture line read as a whole decimal number (an optional "+"
 // in front); false when it is not one. The range is not checked here.
 bool ReadFigureNumber(const std::string& Text, int& N);
-// A number that has a figure and a caption: 0..10.
-inline bool IsFigureNumber(int N) { return N >= 0 && N < FigureCount; }
+// A number that has a figure and a caption: 0..10 and 13.
+inline bool IsFigureNumber(int N) { return (N >= 0 && N < FigureCount) || N == DeflectionFigure; }
 
-// Clears the canvas white, draws figure 0..10 (any other number draws nothing)
-// and a silver frame around (0, 0)-(Width, Height). The records are read only.
+// Clears the canvas white, draws figure 0..10 or 13 (any other number draws
+// nothing) and a silver frame around (0, 0)-(Width, Height). The records are
+// read only; in the loads mode the figures show the governing combination.
 void DrawFigure(TCanvas& Canvas, int Width, int Height, int Figure, const TTimberInput& Input,
                 const TTimberRes& Res);
