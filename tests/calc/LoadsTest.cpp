@@ -433,6 +433,8 @@ TEST(LoadsSearch, SearchCoversCombinationsAndDeflections) {
     EvaluateTimber(chosen, res);
     EXPECT_TRUE(Passes(res.EtaMax));
     EXPECT_EQ(res.EtaMax, s.Best.EtaMax);
+    EXPECT_EQ(res.Loads.Governing, s.Best.Combination);
+    EXPECT_EQ(res.Loads.Combinations.size(), 5u); // G; Q; S; Q + S with each leading
     chosen.H -= 40;
     EvaluateTimber(chosen, res);
     EXPECT_FALSE(Passes(res.EtaMax));
