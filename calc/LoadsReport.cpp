@@ -98,8 +98,9 @@ void WriteLoadsSection(const TCalcPass& P) {
     if (In.Td != 0 || In.Ft90Force != 0)
         AddNT("Napomena: T_{d} i F_{t,90,d} su zadane proračunske vrijednosti, iste u svim "
               "kombinacijama.");
-    AddRW("Kombinacija\tDjelovanja\tk_{mod}\tq_{d} [kN/m]\tN_{d} [kN]\tM_{y,d} [kNm]\tV_{z,d} "
-          "[kN]\t~h_{max}");
+    AddTX("Proračunske vrijednosti kombinacija (q_{d} u kN/m, N_{d} u kN, M_{y,d} u kNm, V_{z,d} "
+          "u kN):");
+    AddRW("K\tDjelovanja\tk_{mod}\tq_{d}\tN_{d}\tM_{y,d}\tV_{z,d}\t~h_{max}");
     for (std::size_t i = 0; i < R.Combinations.size(); ++i) {
         const TCombination& C = R.Combinations[i];
         const std::string k = "K" + std::to_string(i + 1);
