@@ -14,10 +14,19 @@
 
 struct TFireState;
 
+// The main sections of the report in their order. Loads and Deflection are
+// written only in the loads mode, Fire only with the fire check; a missing
+// section takes no number, the sections after it move up.
+enum class TReportSection { Input, Loads, Factors, Geometry, Strengths, Checks, Fire, Deflection, Summary };
+int SectionNumber(const TTimberInput& In, TReportSection Section);
+// "N. Title" for the H2 line of a section.
+std::string SectionHeading(const TTimberInput& In, TReportSection Section, const char* Title);
+
 // One run of CalculateTimber. Lives on the driver's stack for one call.
 struct TCalcPass {
     TCalcPass(const TTimberInput& Input, TTimberRes& Result)
-        : In(Input), Res(Result), Mat(Input.Material) {}
+        : In(Input), Res(Result), Mat(Input.Material),
+          Section(SectionNumber(Input, TReportSection::Checks)) {}
 
     const TTimberInput& In; // the caller's input, read only
     TTimberRes& Res;        // the caller's result, filled by the pass
@@ -45,14 +54,16 @@ struct TCalcPass {
     double TermTor = 0; // τ_tor,d / (k_shape · f_v,d) of torsion with shear
     double TermV = 0;   // (τ_d / f_v,d)² of torsion with shear
 
-    int PointCounter = 0;      // number of the last point of section 5
+    int PointCounter = 0;      // number of the last point of the checks section
     std::size_t NextCheck = 0; // index in Res.Checks of the next check the report prints
 
     // The pass of the residual section in fire runs the same code with these changed.
-    int Section = 5;          // report section of the check points: "5.1", "5.2", ...
+    int Section;              // report section of the check points: "5.1", "5.2", ...
     bool SizeFactors = true;  // false: k_h,m = k_h,t = 1
     bool Pictures = true;     // false: the check sections write no picture line
     std::shared_ptr<TFireState> Fire; // the fire pass, when the input asks for fire
+    // Loads mode: the combination whose actions the fire pass takes (null: In's).
+    const TCombination* FireCombination = nullptr;
     // The list the report takes its checks from; null: Res.Checks. The fire
     // pass hands its checks to the caller's result and reads them there.
     const TCheckArray* Checks = nullptr;
@@ -77,6 +88,7 @@ std::string NextPoint(TCalcPass& P);
 // The check sections of the report in their fixed order, as many as the result holds.
 void WriteCheckSections(TCalcPass& P);
 
+
 // Values and checks (CheckValues.cpp).
 // Every value of the pass, then every check with its utilisation appended to
 // Res.Checks in report order; writes no report line.
@@ -84,6 +96,18 @@ void EvaluatePass(TCalcPass& P);
 // The next check of Res.Checks that the report prints: TakeCheck moves past it.
 const TCheck& PeekCheck(const TCalcPass& P);
 const TCheck& TakeCheck(TCalcPass& P);
+
+// Loads mode (Loads.cpp, LoadsReport.cpp).
+// Every combination of Input with its η_max and the governing one in Loads;
+// Governing becomes Input with that combination's actions, and is returned.
+const TTimberInput& PrepareLoads(const TTimberInput& Input, TLoadsRes& Loads,
+                                 TTimberInput& Governing);
+// After EvaluatePass of the governing input: keeps Loads in the result, works
+// out the deflections and appends their three checks.
+void FinishLoads(TCalcPass& P, TLoadsRes&& Loads);
+// The section on loads and combinations, and the section on deflections.
+void WriteLoadsSection(const TCalcPass& P);
+void WriteDeflectionSection(TCalcPass& P);
 
 // Report frame (TimberCalc.cpp).
 // Joins the pieces of one report line with a single allocation.

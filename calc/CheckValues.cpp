@@ -3,6 +3,7 @@
 // the order of the report. The report writers only format what is here, and
 // the section search runs this half alone, without any text.
 #include "calc/CalcPass.h"
+#include "calc/Loads.h"
 
 #include <algorithm>
 
@@ -20,6 +21,7 @@ void ResetResult(TTimberRes& Res) {
     Res.FireChecked = Res.FireBurnThrough = false;
     Res.BetaN = Res.DChar = Res.K0 = Res.DEf = Res.BFi = Res.HFi = Res.KFi = 0;
     Res.EtaMaxFire = 0;
+    Res.Loads = TLoadsRes{};
 }
 
 // One check with a point of its own.
@@ -114,6 +116,10 @@ const TCheck& TakeCheck(TCalcPass& P) {
 }
 
 void EvaluateTimber(const TTimberInput& Input, TTimberRes& Res) {
+    if (Input.Loads.On) {
+        EvaluateLoads(Input, Res);
+        return;
+    }
     TCalcPass P(Input, Res);
     EvaluatePass(P);
 }

@@ -5,10 +5,12 @@
 // input (b_fi × h_fi, k_fi · f_k, k_fi · E_0,05, k_mod,fi = γ_M,fi = 1,
 // actions × η_fi) with the size factors left at 1.
 #include "calc/CalcPass.h"
+#include "calc/Loads.h"
 #include "markup/ReportLines.h"
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 constexpr double D0 = 7.0; // d_0 in mm (4.2.2(1))
@@ -16,8 +18,10 @@ constexpr double D0 = 7.0; // d_0 in mm (4.2.2(1))
 // The input of the pass in fire: the residual section, the strengths and the
 // stiffness for stability times k_fi, k_mod,fi = γ_M,fi = 1, the actions
 // times η_fi. Everything else (k_cr, k_m, lengths, stability boxes) is kept.
-TTimberInput FireInput(const TTimberInput& In, const TTimberRes& R) {
+TTimberInput FireInput(const TTimberInput& In, const TTimberRes& R,
+                       const TCombination* Combination) {
     TTimberInput f = In;
+    if (Combination) ApplyCombination(f, *Combination);
     f.B = R.BFi;
     f.H = R.HFi;
     TMaterial& m = f.Material;
@@ -73,9 +77,9 @@ void EvaluateFire(TCalcPass& P) {
     R.FireBurnThrough = !(R.BFi > 0 && R.HFi > 0);
     if (R.FireBurnThrough) return;
 
-    auto fire = std::make_shared<TFireState>(FireInput(In, R));
+    auto fire = std::make_shared<TFireState>(FireInput(In, R, P.FireCombination));
     TCalcPass& F = fire->Pass;
-    F.Section = 6;
+    F.Section = SectionNumber(In, TReportSection::Fire);
     F.SizeFactors = false;
     F.Pictures = false;
     fire->Res.Checks.reserve(R.Checks.size());
@@ -116,7 +120,7 @@ void WriteFireSection(TCalcPass& P) {
     const TTimberRes& R = P.Res;
     const std::string r = FireTimeText(In.FireTime);
     const bool four = In.FireSides == 4;
-    AddH2(Cat({"6. Požarna otpornost R", r,
+    AddH2(Cat({std::to_string(SectionNumber(In, TReportSection::Fire)), ". Požarna otpornost R", r,
                " (HRN EN 1995-1-2, metoda smanjenog poprečnog presjeka)"}));
     AddCheckPicture(P, 12);
     AddTX(Cat({"Zahtijevana otpornost t = ", r, " min; ", ExposureText(In.FireSides),
@@ -186,6 +190,12 @@ void WriteFireSection(TCalcPass& P) {
     AddTX(Cat({"Proračunska djelovanja u požaru (2.4.2, izraz 2.8): E_{d,fi} = ~h_{fi} ~x E_{d}, uz "
                "~h_{fi} = ",
                FixStr(In.EtaFi, 2), ":"}));
+    if (In.Loads.On) {
+        const std::size_t k = R.Loads.FireGoverning;
+        AddTX(Cat({"Mjerodavna je kombinacija K", std::to_string(k + 1), ": ",
+                   CombinationName(R.Loads.Combinations.at(k)),
+                   " (najveća iskoristivost u požaru od svih kombinacija):"}));
+    }
     const TTimberInput& FI = F.In;
     AddFX(Cat({"N_{d,fi} = ", FixStr(FI.Nd, 2), " kN;    M_{y,d,fi} = ", FixStr(FI.Myd, 2),
                " kNm;    V_{z,d,fi} = ", FixStr(FI.Vzd, 2), " kN;    T_{d,fi} = ", FixStr(FI.Td, 2),
@@ -203,8 +213,10 @@ void WriteFireSection(TCalcPass& P) {
                  "temperaturi.";
     AddNT(scope);
 
-    const bool none = F.Pass.NextCheck == R.Checks.size();
+    const bool none = F.Pass.NextCheck == R.Checks.size() || !R.Checks[F.Pass.NextCheck].Fire;
     WriteCheckSections(P.Fire->Pass);
+    // The checks after the fire checks (the deflections) are the caller's again.
+    P.NextCheck = P.Fire->Pass.NextCheck;
     if (none) AddTX("Nisu zadana djelovanja - nema kontrola nosivosti u požaru.");
     AddLine("RS", Cat({"Mjerodavna iskoristivost u požaru: ~h_{max,fi} = ", FixStr(R.EtaMaxFire, 3),
                        (Passes(R.EtaMaxFire) ? "   ~e   @~GZADOVOLJAVA ZA R" : "   ~e   @~RNE ZADOVOLJAVA ZA R"),
@@ -212,23 +224,31 @@ void WriteFireSection(TCalcPass& P) {
 }
 
 std::string ScopeNote(const TTimberInput& In) {
-    if (In.CheckBearing && In.CheckFire)
-        return "Proračun obuhvaća granično stanje nosivosti poprečnog presjeka, stabilnost "
-               "elementa, tlak okomito na vlakna na ležaju i otpornost na požar (metoda smanjenog "
-               "poprečnog presjeka). Granično stanje uporabljivosti (progibi, vibracije) i spojevi "
-               "nisu obuhvaćeni. Provjeriti vrijednosti iz nacionalnog dodatka.";
+    // What the report covers and what it leaves out, as two lists "a, b i c".
+    const auto join = [](const std::vector<const char*>& Items) {
+        std::string s;
+        for (std::size_t k = 0; k < Items.size(); ++k) {
+            if (k > 0) s += k + 1 == Items.size() ? " i " : ", ";
+            s += Items[k];
+        }
+        return s;
+    };
+    std::vector<const char*> covered = {"granično stanje nosivosti poprečnog presjeka",
+                                        In.Loads.On ? "stabilnost elementa za sve kombinacije "
+                                                      "djelovanja prema izrazu 6.10"
+                                                    : "stabilnost elementa"};
+    std::vector<const char*> left = {In.Loads.On ? "Vibracije"
+                                                 : "Granično stanje uporabljivosti (progibi, vibracije)"};
     if (In.CheckBearing)
-        return "Proračun obuhvaća granično stanje nosivosti poprečnog presjeka, stabilnost "
-               "elementa i tlak okomito na vlakna na ležaju. Granično stanje uporabljivosti "
-               "(progibi, vibracije), spojevi i otpornost na požar nisu obuhvaćeni. Provjeriti "
-               "vrijednosti iz nacionalnog dodatka.";
+        covered.push_back("tlak okomito na vlakna na ležaju");
+    else
+        left.push_back("tlak okomito na vlakna na ležajevima");
+    left.push_back("spojevi");
     if (In.CheckFire)
-        return "Proračun obuhvaća granično stanje nosivosti poprečnog presjeka, stabilnost "
-               "elementa i otpornost na požar (metoda smanjenog poprečnog presjeka). Granično "
-               "stanje uporabljivosti (progibi, vibracije), tlak okomito na vlakna na ležajevima i "
-               "spojevi nisu obuhvaćeni. Provjeriti vrijednosti iz nacionalnog dodatka.";
-    return "Proračun obuhvaća granično stanje nosivosti poprečnog presjeka i stabilnost "
-           "elementa. Granično stanje uporabljivosti (progibi, vibracije), tlak okomito na "
-           "vlakna na ležajevima, spojevi i otpornost na požar nisu obuhvaćeni. Provjeriti "
-           "vrijednosti iz nacionalnog dodatka.";
+        covered.push_back("otpornost na požar (metoda smanjenog poprečnog presjeka)");
+    else
+        left.push_back("otpornost na požar");
+    return Cat({"Proračun obuhvaća ", join(covered),
+                (In.Loads.On ? " te progibe slobodno oslonjene grede" : ""), ". ", join(left),
+                " nisu obuhvaćeni. Provjeriti vrijednosti iz nacionalnog dodatka."});
 }

@@ -1,6 +1,7 @@
 // Catalogue search: each section is evaluated without report text, so the
 // whole catalogue costs a fraction of one written report.
 #include "calc/SectionSearch.h"
+#include "calc/Loads.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +35,13 @@ bool LessUtilised(const TSectionCandidate& A, const TSectionCandidate& B) {
 std::size_t Evaluate(TTimberInput& In, TTimberRes& Res, TSectionCandidate& C) {
     In.B = C.B;
     In.H = C.H;
-    EvaluateTimber(In, Res);
+    if (In.Loads.On) {
+        // Every load combination with its own k_mod, then the deflections.
+        EvaluateLoads(In, Res);
+        C.Combination = Res.Loads.Governing;
+    } else {
+        EvaluateTimber(In, Res);
+    }
     C.EtaMax = Res.EtaMax;
     C.Pass = SectionPasses(Res); // false for a NaN η_max; with fire on, fire must pass too
     C.HasChecks = !Res.Checks.empty();

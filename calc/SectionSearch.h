@@ -27,6 +27,9 @@ struct TSectionCandidate {
     bool Pass = false;
     bool HasChecks = false; // false when the actions call for no check at all
     TCheck Governing;       // the first check in report order whose η is η_max
+    // In the loads mode: the index of the governing load combination (every
+    // combination and the deflections are checked for each section).
+    std::size_t Combination = 0;
 };
 
 struct TSectionSearch {

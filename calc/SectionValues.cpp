@@ -60,7 +60,7 @@ void AddKhLines(const TCalcPass& P, const std::string& Suffix, double d, double 
 void WriteSectionValues(const TCalcPass& P) {
     const TTimberRes& R = P.Res;
     const std::string b = FixStr(P.In.B, 0), h = FixStr(P.In.H, 0);
-    AddH2("3. Geometrijske karakteristike presjeka");
+    AddH2(SectionHeading(P.In, TReportSection::Geometry, "Geometrijske karakteristike presjeka"));
     AddFX(Cat({"A = b ~x h = ", b, " ~x ", h, " = ", NumStr(R.A), " mm^{2}"}));
     AddFX(Cat({"W_{y} = b ~x h^{2} / 6 = ", b, " ~x ", h, "^{2} / 6 = ", NumStr(R.Wy), " mm^{3}"}));
     AddFX(
@@ -71,7 +71,7 @@ void WriteSectionValues(const TCalcPass& P) {
     AddFX(Cat({"i_{y} = h / ~r12 = ", FixStr(R.RadY, 1),
                " mm;    i_{z} = b / ~r12 = ", FixStr(R.RadZ, 1), " mm"}));
 
-    AddH2("4. Proračunske čvrstoće");
+    AddH2(SectionHeading(P.In, TReportSection::Strengths, "Proračunske čvrstoće"));
     AddTX("Proračunska vrijednost svojstva čvrstoće (izraz 2.14):  X_{d} = k_{mod} ~x X_{k} / "
           "~g_{M}");
     const TMaterial& M = P.Mat;

@@ -2,12 +2,14 @@
 // (title, sections 1, 2 and 6, the order of the checks in section 5), the
 // verdict line and the condition block that the single-action checks share.
 #include "calc/CalcPass.h"
+#include "calc/Loads.h"
 #include "markup/ReportLines.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 const char* const VerdictPass = "   ~e   @~GZADOVOLJAVA~K@";
@@ -25,7 +27,7 @@ void WriteInputSection(const TCalcPass& P) {
     AddH1("Proračun drvenog presjeka prema HRN EN 1995-1-1");
     if (!In.Element.empty()) AddTX(Cat({"@Element:@ ", In.Element}));
     AddTX(Cat({"@Datum:@ ", ReportDateText()}));
-    AddH2("1. Ulazni podaci");
+    AddH2(SectionHeading(In, TReportSection::Input, "Ulazni podaci"));
     AddTX(Cat({"Poprečni presjek: pravokutni, b ~* h = ", FixStr(In.B, 0), " ~* ", FixStr(In.H, 0),
                " mm"}));
     AddTX(
@@ -34,8 +36,14 @@ void WriteInputSection(const TCalcPass& P) {
     AddTX(Cat({"Razred uporabe: ", std::to_string(In.ServiceClass),
                ";   razred trajanja djelovanja: ", DurationName(In.LoadDuration)}));
     AddPI(0);
-    AddTX("Proračunske vrijednosti djelovanja za granično stanje nosivosti "
-          "(predznak: N > 0 vlak, N < 0 tlak):");
+    if (In.Loads.On)
+        AddTX(Cat({"Proračunske vrijednosti djelovanja mjerodavne kombinacije K",
+                   std::to_string(P.Res.Loads.Governing + 1), " (odjeljak ",
+                   std::to_string(SectionNumber(In, TReportSection::Loads)),
+                   ") za granično stanje nosivosti (predznak: N > 0 vlak, N < 0 tlak):"}));
+    else
+        AddTX("Proračunske vrijednosti djelovanja za granično stanje nosivosti "
+              "(predznak: N > 0 vlak, N < 0 tlak):");
     AddFX(Cat({"N_{d} = ", FixStr(In.Nd, 2), " kN;    M_{y,d} = ", FixStr(In.Myd, 2),
                " kNm;    V_{z,d} = ", FixStr(In.Vzd, 2), " kN;    T_{d} = ", FixStr(In.Td, 2),
                " kNm"}));
@@ -67,7 +75,7 @@ void WriteInputSection(const TCalcPass& P) {
 
 void WriteFactorSection(const TCalcPass& P) {
     const TTimberInput& In = P.In;
-    AddH2("2. Parcijalni koeficijent i modifikacijski faktori");
+    AddH2(SectionHeading(In, TReportSection::Factors, "Parcijalni koeficijent i modifikacijski faktori"));
     AddTX("Parcijalni koeficijent za svojstva materijala (HRN EN 1995-1-1, tablica 2.3):");
     AddFX(Cat({"~g_{M} = ", FixStr(In.GammaM, 2)}));
     AddTX(Cat({"Modifikacijski faktor za razred uporabe ", std::to_string(In.ServiceClass), " i ",
@@ -75,20 +83,28 @@ void WriteFactorSection(const TCalcPass& P) {
     AddFX(Cat({"k_{mod} = ", FixStr(In.KMod, 2)}));
 }
 
-// Section 5: every check under its condition, in the fixed order of the
-// report, then the bearing.
+// The checks section: every check under its condition, in the fixed order
+// of the report, then the bearing.
 void WriteChecks(TCalcPass& P) {
-    AddH2("5. Kontrole nosivosti (granično stanje nosivosti)");
+    const TTimberInput& In = P.In;
+    AddH2(SectionHeading(In, TReportSection::Checks,
+                         "Kontrole nosivosti (granično stanje nosivosti)"));
+    if (In.Loads.On) {
+        const std::size_t g = P.Res.Loads.Governing;
+        AddTX(Cat({"Kontrole za mjerodavnu kombinaciju K", std::to_string(g + 1), ": ",
+                   CombinationName(P.Res.Loads.Combinations.at(g)),
+                   " (k_{mod} = ", FixStr(In.KMod, 2), ")."}));
+    }
     WriteCheckSections(P);
-    if (P.In.CheckBearing) WriteBearing(P);
-    if (P.Res.Checks.empty()) AddTX("Nisu zadana djelovanja - nema kontrola nosivosti.");
+    if (In.CheckBearing) WriteBearing(P);
+    // No check written here (the fire and deflection checks come later).
+    if (P.NextCheck == 0) AddTX("Nisu zadana djelovanja - nema kontrola nosivosti.");
 }
 
 void WriteSummary(const TCalcPass& P) {
     const TTimberRes& Res = P.Res;
     const bool fire = P.In.CheckFire;
-    // With the fire section in front the summary is section 7.
-    AddH2(fire ? "7. Sažetak rezultata" : "6. Sažetak rezultata");
+    AddH2(SectionHeading(P.In, TReportSection::Summary, "Sažetak rezultata"));
     if (!Res.Checks.empty()) {
         AddRW("Točka\tKontrola\tOdredba\t~h\tRezultat");
         for (const TCheck& C : Res.Checks)
@@ -175,14 +191,23 @@ const TCheck& WriteCondition(TCalcPass& P, const char* Intro, const char* Formul
 void CalculateTimber(const TTimberInput& Input, TTimberRes& Res, TReport& Lines) {
     SetReportTarget(&Lines);
     Lines.clear();
-    // Every value and every check first; the report only formats them.
-    TCalcPass P(Input, Res);
+    // Every value and every check first; the report only formats them. In the
+    // loads mode the pass is that of the governing combination, and the
+    // report is written with its actions and k_mod.
+    TLoadsRes loads;
+    TTimberInput governing;
+    const TTimberInput& in = Input.Loads.On ? PrepareLoads(Input, loads, governing) : Input;
+    TCalcPass P(in, Res);
+    if (in.Loads.On) P.FireCombination = &loads.Combinations.at(loads.FireGoverning);
     EvaluatePass(P);
+    if (in.Loads.On) FinishLoads(P, std::move(loads));
 
     WriteInputSection(P);
+    if (in.Loads.On) WriteLoadsSection(P);
     WriteFactorSection(P);
     WriteSectionValues(P);
     WriteChecks(P);
-    if (Input.CheckFire) WriteFireSection(P);
+    if (in.CheckFire) WriteFireSection(P);
+    if (in.Loads.On) WriteDeflectionSection(P);
     WriteSummary(P);
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/LoadRecords.h"
+
 // One strength class. Strengths and moduli in N/mm², density in kg/m³.
 struct TMaterial {
     std::string Name;    // class name as shown, e.g. "C24"; "Korisnički" when typed by hand
@@ -62,6 +64,9 @@ struct TTimberInput {
     double FireTime = 30; // required time t in minutes
     int FireSides = 3;    // 3: bottom and both sides (top protected), 4: all sides
     double EtaFi = 0.6;   // reduction factor of the actions in fire η_fi
+    // Actions from characteristic loads. While Loads.On, the calculation does not
+    // read Nd, Myd, Vzd, KMod and LoadDuration: each load combination brings its own.
+    TLoadsInput Loads;
 };
 
 // One check of the results.
@@ -103,6 +108,8 @@ struct TTimberRes {
     double BetaN = 0, DChar = 0, K0 = 0, DEf = 0, BFi = 0, HFi = 0, KFi = 0;
     bool FireBurnThrough = false; // b_fi ≤ 0 or h_fi ≤ 0: no fire checks, the fire verdict fails
     double EtaMaxFire = 0;        // largest η of the fire checks
+
+    TLoadsRes Loads; // filled only when Input.Loads.On
 };
 
 // The report: report lines "KK|text" in report order.
@@ -147,7 +154,8 @@ std::string FireTimeText(double Minutes);
 // the window's validation; nothing is validated here.
 void CalculateTimber(const TTimberInput& Input, TTimberRes& Res, TReport& Lines);
 // Fills Res exactly as CalculateTimber does (every value, every check and
-// EtaMax) without writing any report text.
+// EtaMax) without writing any report text. With Input.Loads.On it evaluates
+// every load combination and the deflections (EvaluateLoads, calc/Loads.h).
 void EvaluateTimber(const TTimberInput& Input, TTimberRes& Res);
 
 // k_h for a dimension d in mm (3.2(3) solid timber, 3.3(3) glulam).

@@ -1,10 +1,15 @@
 // The one entry of the diagrams: clear, pick the figure's routine, frame.
+#include "calc/Loads.h"
 #include "draw/DrawFigures.h"
 #include "draw/DrawPrimitives.h"
 #include "draw/TimberDraw.h"
 
-void DrawFigure(TCanvas& Canvas, int Width, int Height, int Figure, const TTimberInput& Input,
+void DrawFigure(TCanvas& Canvas, int Width, int Height, int Figure, const TTimberInput& Loaded,
                 const TTimberRes& Res) {
+    // In the loads mode the figures show the actions of the governing combination.
+    TTimberInput governing;
+    if (Loaded.Loads.On) governing = GoverningInput(Loaded, Res);
+    const TTimberInput& Input = Loaded.Loads.On ? governing : Loaded;
     Canvas.SetBrushColor(ColWhite);
     Canvas.SetBrushStyle(TBrushStyle::Solid);
     Canvas.FillRect(0, 0, Width, Height);
@@ -27,6 +32,7 @@ void DrawFigure(TCanvas& Canvas, int Width, int Height, int Figure, const TTimbe
     case 10: DrawFigTorsionShear(Canvas, Width, Height, Input, Res); break;
     case 11: DrawFigBearing(Canvas, Width, Height, Input, Res); break;
     case 12: DrawFigFire(Canvas, Width, Height, Input, Res); break;
+    case DeflectionFigure: DrawFigDeflection(Canvas, Width, Height, Input, Res); break;
     default: break;
     }
 

@@ -19,3 +19,5 @@ void DrawFigTorsionShear(TCanvas& C, int Width, int Height, const TTimberInput& 
                          const TTimberRes& Res);
 void DrawFigBearing(TCanvas& C, int Width, int Height, const TTimberInput& In, const TTimberRes& Res);
 void DrawFigFire(TCanvas& C, int Width, int Height, const TTimberInput& In, const TTimberRes& Res);
+void DrawFigDeflection(TCanvas& C, int Width, int Height, const TTimberInput& In,
+                       const TTimberRes& Res);

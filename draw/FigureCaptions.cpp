@@ -3,7 +3,7 @@
 
 #include <charconv>
 
-const std::array<const char*, 13> FigureCaptions = {
+const std::array<const char*, 14> FigureCaptions = {
     "Poprečni presjek i proračunska djelovanja",
     "Čisti vlak paralelno s vlaknima",
     "Čisti vlak okomito na vlakna",
@@ -17,6 +17,7 @@ const std::array<const char*, 13> FigureCaptions = {
     "Kombinacija torzije i posmika (T i V_{z})",
     "Tlak okomito na vlakna na ležaju",
     "Požarna otpornost - preostali poprečni presjek",
+    "Progibi slobodno oslonjene grede (w_{inst} i w_{fin})",
 };
 
 bool ReadFigureNumber(const std::string& Text, int& N) {

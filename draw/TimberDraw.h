@@ -8,18 +8,21 @@
 #include "calc/TimberCalc.h"
 #include "draw/Canvas.h"
 
-// Captions of figures 0..12, in inline markup; the figures' titles too.
-// Figure 11 shows the bearing check, figure 12 the residual section in fire.
-extern const std::array<const char*, 13> FigureCaptions;
-inline constexpr int FigureCount = 13;
+// Captions of figures 0..13, in inline markup; the figures' titles too.
+// Figure 11 shows the bearing check, figure 12 the residual section in fire,
+// figure 13 the deflections of the loads mode.
+extern const std::array<const char*, 14> FigureCaptions;
+inline constexpr int FigureCount = 14;
+inline constexpr int DeflectionFigure = 13;
 
 // The text of a picture line read as a whole decimal number (an optional "+"
 // in front); false when it is not one. The range is not checked here.
 bool ReadFigureNumber(const std::string& Text, int& N);
-// A number that has a figure and a caption: 0..12.
+// A number that has a figure and a caption: 0..13.
 inline bool IsFigureNumber(int N) { return N >= 0 && N < FigureCount; }
 
-// Clears the canvas white, draws figure 0..12 (any other number draws nothing)
-// and a silver frame around (0, 0)-(Width, Height). The records are read only.
+// Clears the canvas white, draws figure 0..13 (any other number draws nothing)
+// and a silver frame around (0, 0)-(Width, Height). The records are read
+// only; in the loads mode the figures show the governing combination.
 void DrawFigure(TCanvas& Canvas, int Width, int Height, int Figure, const TTimberInput& Input,
                 const TTimberRes& Res);

@@ -1,5 +1,6 @@
 // Field texts of the main window: defaults, fill-in rules, strict reading and validation.
 #include "ui/InputRules.h"
+#include "calc/Loads.h"
 
 #include <charconv>
 #include <cmath>
@@ -271,4 +272,38 @@ void ValidateExtraChecks(const TTimberInput& In) {
         if (In.FireSides != 3 && In.FireSides != 4)
             throw EError("Požaru mogu biti izložene 3 ili 4 strane presjeka.");
     }
+}
+
+void CheckLoadsRules(const TTimberInput& Input) {
+    const TLoadsInput& L = Input.Loads;
+    if (!L.On) return;
+    if (!(L.Span > 0 && std::isfinite(L.Span))) throw EError("Raspon L mora biti veći od nule.");
+    bool any = false;
+    for (const TLoadAction& A : L.Actions) {
+        if (!(A.Line >= 0 && std::isfinite(A.Line)))
+            throw EError("Opterećenja po duljini moraju biti >= 0 (djeluju prema dolje; odizanje "
+                         "nije obuhvaćeno).");
+        if (!std::isfinite(A.Axial)) throw EError("Uzdužne sile djelovanja moraju biti brojevi.");
+        if (A.Duration < 0 || A.Duration > 4)
+            throw EError("Razred trajanja djelovanja nije odabran.");
+        any = any || A.Line != 0 || A.Axial != 0;
+    }
+    if (L.QCategory < 0 || L.QCategory >= ImposedCategoryCount)
+        throw EError("Kategorija uporabnog opterećenja nije odabrana.");
+    if (!(L.GammaG > 0 && L.GammaQ > 0))
+        throw EError("gama_G i gama_Q moraju biti veći od nule.");
+    if (!(L.WInstLimit > 0 && L.WNetFinLimit > 0 && L.WFinLimit > 0))
+        throw EError("Granične vrijednosti progiba L/... moraju imati nazivnik veći od nule.");
+    if (!any) throw EError("Zadajte barem jedno opterećenje ili uzdužnu silu.");
+    if (!(Input.Material.E0Mean > 0))
+        throw EError("Za proračun progiba zadajte E_0,mean > 0.");
+    bool compression = false, bending = false;
+    for (const TCombination& C : LoadCombinations(Input)) {
+        compression = compression || C.Nd < 0;
+        bending = bending || C.Myd != 0;
+    }
+    if (compression && Input.CheckBuckling && !(Input.Lcy > 0 && Input.Lcz > 0))
+        throw EError("Za proračun izvijanja zadajte duljine L_c,y i L_c,z > 0.");
+    if (bending && Input.CheckLTB && !(Input.Lef > 0))
+        throw EError("Za bočno-torzijsko izvijanje zadajte l_ef > 0.");
 }

@@ -92,3 +92,15 @@ void ReadInputTexts(const TInputTexts& T, TTimberInput& Input);
 // 0 < η_fi ≤ 1, 3 or 4 exposed sides. Raises EError naming the field;
 // ReadInputTexts ends with it.
 void ValidateExtraChecks(const TTimberInput& Input);
+
+// The rules of the loads mode ("Djelovanja iz opterećenja"), tested only while
+// Input.Loads.On, after the fields are read: L > 0 and finite; line loads
+// >= 0 and finite (uplift is not covered); axial forces finite; γ_G, γ_Q > 0;
+// the three limit denominators > 0; at least one nonzero line load or axial
+// force; E_0,mean > 0 (the deflections divide by it); category 0..5 and
+// durations 0..4. Then the stability lengths of ReadInputTexts' rules for the
+// actions of the combinations: L_c,y, L_c,z > 0 when buckling is checked and
+// some combination compresses the member, l_ef > 0 when lateral-torsional
+// buckling is checked and some combination bends it. Raises EError with the
+// first failure.
+void CheckLoadsRules(const TTimberInput& Input);

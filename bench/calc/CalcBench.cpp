@@ -1,4 +1,5 @@
 // Time of one full calculation with its report for the window's default example.
+#include "calc/Loads.h"
 #include "calc/SectionSearch.h"
 #include "calc/TimberCalc.h"
 #include "tests/calc/CalcTestInput.h"
@@ -37,6 +38,34 @@ void BM_CalculateTimberBearingFire(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateTimberBearingFire)->Arg(0)->Arg(1);
 
+// The loads mode with all four actions: 13 combinations, each checked, then the
+// deflections and the full report of the governing one (target: at most 5 times
+// BM_CalculateTimber).
+TTimberInput FourActionsInput() {
+    TTimberInput in = DefaultExampleInput();
+    in.Loads.On = true;
+    in.Loads.Span = 4.5;
+    in.Loads.Actions[ActG] = {2, -20, 0};
+    in.Loads.Actions[ActQ] = {1.5, 0, 2};
+    in.Loads.Actions[ActS] = {2, -5, 3};
+    in.Loads.Actions[ActW] = {1, 0, 4};
+    return in;
+}
+
+void BM_CalculateTimberLoads(benchmark::State& state) {
+    SetReportDateText("16.12.2026.");
+    const TTimberInput in = FourActionsInput();
+    TTimberRes res;
+    TReport lines;
+    for (auto _ : state) {
+        CalculateTimber(in, res, lines);
+        benchmark::DoNotOptimize(lines.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel("13 combinations + deflections, full report");
+}
+BENCHMARK(BM_CalculateTimberLoads);
+
 // The values and checks alone, as the section search runs them.
 void BM_EvaluateTimber(benchmark::State& state) {
     const TTimberInput in = DefaultExampleInput();
@@ -59,13 +88,16 @@ void BM_SearchSection(benchmark::State& state) {
         in.Myd = 180;
         in.Vzd = 60;
     }
+    if (state.range(0) == 2) in = FourActionsInput();
     for (auto _ : state) {
         TSectionSearch s = SearchSection(in, {});
         benchmark::DoNotOptimize(s.Best.EtaMax);
     }
-    state.SetLabel(state.range(0) ? "glulam, 551 sections" : "solid, 120 sections");
+    state.SetLabel(state.range(0) == 2   ? "solid, 120 sections, 13 combinations each"
+                   : state.range(0) ? "glulam, 551 sections"
+                                    : "solid, 120 sections");
 }
-BENCHMARK(BM_SearchSection)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchSection)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();

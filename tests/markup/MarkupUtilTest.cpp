@@ -79,6 +79,9 @@ TEST(Markup, SymbolTable) {
     EXPECT_EQ(SymbolChar(u'A'), 0);
     EXPECT_EQ(SymbolName("r"), "sqrt");
     EXPECT_EQ(SymbolName("Q"), "Q");
+    // ψ of the load combinations.
+    EXPECT_EQ(SymbolChar(u'y'), u'\u03C8');
+    EXPECT_EQ(MarkupToPlain("~y_{0,i}"), "psi_0,i");
 }
 
 TEST(Markup, InvalidUtf8BecomesReplacementCharacter) {

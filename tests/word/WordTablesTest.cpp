@@ -152,7 +152,7 @@ const TBadFigure BadFigures[] = {
     {"x", "'x' nije ispravan cijeli broj."},
     {"", "'' nije ispravan cijeli broj."},
     {"4 ", "'4 ' nije ispravan cijeli broj."},
-    {"13", "Slika 13 ne postoji."},
+    {"14", "Slika 14 ne postoji."},
     {"-1", "Slika -1 ne postoji."},
     {"99999999999", "'99999999999' nije ispravan cijeli broj."},
 };

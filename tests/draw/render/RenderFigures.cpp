@@ -15,6 +15,7 @@
 
 #include "../FigTestUtil.h"
 #include "../LabelCases.h"
+#include "calc/Loads.h"
 #include "calc/TimberCalc.h"
 #include "canvas/FigureImage.h"
 #include "canvas/QtFonts.h"
@@ -93,6 +94,51 @@ const std::vector<TRenderCase>& RenderCases() {
     return Cases;
 }
 
+void SetLine(TTimberInput& In, int Action, double Line) {
+    In.Loads.Actions[static_cast<std::size_t>(Action)].Line = Line;
+}
+
+const std::vector<TRenderCase>& LoadsCases() {
+    static const std::vector<TRenderCase> Cases = {
+        {"loads_glulam", // 140 × 585 GL, 7,5 m, g 4,35 and q 10 kN/m
+         [](TTimberInput& In) {
+             In.Material = Materials[11];
+             In.Material.E0Mean = 13000;
+             In.B = 140;
+             In.H = 585;
+             In.Loads.Span = 7.5;
+             SetLine(In, ActG, 4.35);
+             SetLine(In, ActQ, 10);
+         }},
+        {"loads_four_actions",
+         [](TTimberInput& In) {
+             In.Loads.Span = 4.5;
+             SetLine(In, ActG, 2);
+             SetLine(In, ActQ, 1.5);
+             SetLine(In, ActS, 2);
+             SetLine(In, ActW, 1);
+             In.Loads.Actions[ActG].Axial = -20;
+         }},
+        {"loads_close_values", // w_fin barely above w_inst: the two labels stay apart
+         [](TTimberInput& In) {
+             In.Loads.Span = 3;
+             SetLine(In, ActG, 0.05);
+             SetLine(In, ActW, 3);
+         }},
+        {"loads_huge_values", // a long, heavily loaded beam: long numbers
+         [](TTimberInput& In) {
+             In.ServiceClass = 3;
+             In.Loads.Span = 40;
+             SetLine(In, ActG, 4000);
+             SetLine(In, ActQ, 9000);
+             SetLine(In, ActS, 7000);
+             SetLine(In, ActW, 1000);
+             In.Loads.WInstLimit = 333.5;
+         }},
+    };
+    return Cases;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -126,6 +172,24 @@ int main(int argc, char** argv) {
             const QString Path =
                 Dir + QString::asprintf("/label_%s_fig%02d.png", Case.Name.c_str(), Fig);
             if (!RenderFigureImage(Fig, Case.Input, Case.Res).save(Path, "PNG")) {
+                std::fprintf(stderr, "cannot write %s\n", Path.toLocal8Bit().constData());
+                return 1;
+            }
+            ++Written;
+        }
+    }
+    // The loads mode: figure 13 and the figures of the governing combination.
+    for (const TRenderCase& Case : LoadsCases()) {
+        TTimberInput In = DefaultInput();
+        In.Nd = In.Myd = In.Vzd = In.Td = 0;
+        In.Loads.On = true;
+        Case.Change(In);
+        TTimberRes Res;
+        TReport Report;
+        CalculateTimber(In, Res, Report);
+        for (int Fig : {0, 5, DeflectionFigure}) {
+            const QString Path = Dir + QString::asprintf("/%s_fig%02d.png", Case.Name, Fig);
+            if (!RenderFigureImage(Fig, In, Res).save(Path, "PNG")) {
                 std::fprintf(stderr, "cannot write %s\n", Path.toLocal8Bit().constData());
                 return 1;
             }

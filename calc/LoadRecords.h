@@ -1,0 +1,82 @@
+// Characteristic actions on a simply supported beam (the loads mode of the
+// calculation), and what the load combinations and the deflection make of
+// them. Plain records; the calculation is in calc/Loads.h.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+// The four actions, by their index in TLoadsInput::Actions and in the
+// factor arrays of a combination. Q, S and W are the variable actions.
+enum TActionIndex { ActG = 0, ActQ = 1, ActS = 2, ActW = 3 };
+inline constexpr int ActionCount = 4;
+
+// Categories of imposed load (HRN EN 1990, table A1.1), index of
+// TLoadsInput::QCategory: A stanovi, B uredi, C okupljanje, D trgovine,
+// E skladišta, H krovovi.
+inline constexpr int ImposedCategoryCount = 6;
+
+// One action: a uniformly distributed characteristic line load (kN/m, acting
+// downwards in z) and a characteristic axial force (kN, + tension).
+struct TLoadAction {
+    double Line = 0;
+    double Axial = 0;
+    int Duration = 0; // load-duration class 0..4, index into LoadDurationNames
+};
+
+// The loads mode: span, actions and factors. Off by default; while off, the
+// typed design actions and k_mod are used as they are.
+struct TLoadsInput {
+    bool On = false;
+    double Span = 0; // L, m
+    // G "stalno", Q "srednjetrajno" (category A), S "kratkotrajno", W "trenutno".
+    std::array<TLoadAction, ActionCount> Actions = {{{0, 0, 0}, {0, 0, 2}, {0, 0, 3}, {0, 0, 4}}};
+    int QCategory = 0; // 0..5, see ImposedCategoryCount
+    double GammaG = 1.35;
+    double GammaQ = 1.5;
+    // Denominators of the deflection limits L/300, L/250, L/150.
+    double WInstLimit = 300;
+    double WNetFinLimit = 250;
+    double WFinLimit = 150;
+};
+
+// One combination of expression 6.10 with its design actions and the largest
+// utilisation of its checks.
+struct TCombination {
+    std::array<bool, ActionCount> Member{};   // the action belongs to the combination (G always)
+    std::array<double, ActionCount> Factor{}; // γ_G, γ_Q for the leading action, γ_Q·ψ_0 for the others
+    int Leading = -1;                         // ActQ, ActS or ActW; -1 for γ_G·G alone
+    int Duration = 0;                         // the shortest duration among its actions
+    double KMod = 0;
+    double Qd = 0;  // kN/m
+    double Nd = 0;  // kN
+    double Myd = 0; // kNm, q_d·L²/8
+    double Vzd = 0; // kN, q_d·L/2
+    double EtaMax = 0;
+    double EtaMaxFire = 0; // largest η of its fire checks (0 without the fire check)
+};
+
+// Deflections at midspan in mm (EN 1995-1-1 2.2.3 and 7.2).
+struct TDeflection {
+    double GMean = 0; // E_0,mean / 16, N/mm²
+    double KDef = 0;
+    // Instantaneous deflection of each action alone: bending, shear and their sum.
+    std::array<double, ActionCount> WBending{}, WShear{}, WAction{};
+    // The characteristic combination with each variable action leading (0 for G
+    // and for an action without line load, which never leads).
+    std::array<double, ActionCount> WInstLead{}, WFinLead{};
+    int InstLeading = -1; // the leading action of the largest w_inst; -1 when G acts alone
+    int FinLeading = -1;
+    double WInst = 0, WFin = 0, WNetFin = 0; // the largest of each, w_net,fin = w_fin
+    double WInstLim = 0, WNetFinLim = 0, WFinLim = 0; // L / denominator
+};
+
+struct TLoadsRes {
+    std::vector<TCombination> Combinations; // in the order of expression 6.10 above
+    std::size_t Governing = 0;              // index of the largest η_max, the first on a tie
+    // With the fire check: the combination whose actions × η_fi give the largest
+    // η_max,fi (the first on a tie); the fire section is written for it.
+    std::size_t FireGoverning = 0;
+    TDeflection Deflection;
+};

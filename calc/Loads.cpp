@@ -1,0 +1,272 @@
+// The loads mode without text: the combinations of expression 6.10, each
+// evaluated by the ordinary values-and-checks pass with its own actions and
+// k_mod, the governing combination, and the deflections with their checks.
+#include "calc/CalcPass.h"
+#include "calc/Loads.h"
+#include "markup/ReportLines.h"
+
+#include <cmath>
+#include <utility>
+
+const std::array<const char*, ImposedCategoryCount> ImposedCategoryNames = {"A", "B", "C",
+                                                                            "D", "E", "H"};
+const std::array<const char*, ImposedCategoryCount> ImposedCategoryUses = {
+    "stanovi", "uredi", "okupljanje", "trgovine", "skladišta", "krovovi"};
+
+namespace {
+// ψ_0 / ψ_1 / ψ_2 of the imposed-load categories A, B, C, D, E, H.
+constexpr std::array<TPsi, ImposedCategoryCount> CategoryPsi = {{
+    {0.7, 0.5, 0.3},
+    {0.7, 0.5, 0.3},
+    {0.7, 0.7, 0.6},
+    {0.7, 0.7, 0.6},
+    {1.0, 0.9, 0.8},
+    {0.0, 0.0, 0.0},
+}};
+constexpr TPsi SnowPsi = {0.5, 0.2, 0.0};
+constexpr TPsi WindPsi = {0.6, 0.2, 0.0};
+
+// The sets of variable actions in the order of the combinations: by size, and
+// Q before S before W within a size.
+constexpr std::array<std::array<bool, ActionCount>, 7> VariableSets = {{
+    {false, true, false, false},
+    {false, false, true, false},
+    {false, false, false, true},
+    {false, true, true, false},
+    {false, true, false, true},
+    {false, false, true, true},
+    {false, true, true, true},
+}};
+
+std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+
+// LoadDuration and ServiceClass are in range after validation; at() raises
+// on anything else instead of reading outside the table.
+double KModOf(int ServiceClass, int Duration) {
+    return KModTable.at(Index(ServiceClass - 1)).at(Index(Duration));
+}
+
+// Index of the governing value: the largest, the first on a tie; a NaN
+// governs (the section can then never be reported as passing).
+bool Exceeds(double Candidate, double Best) {
+    if (std::isnan(Best)) return false;
+    return std::isnan(Candidate) || Candidate > Best;
+}
+} // namespace
+
+TPsi ActionPsi(const TLoadsInput& Loads, int Action) {
+    switch (Action) {
+    case ActQ: return CategoryPsi.at(Index(Loads.QCategory));
+    case ActS: return SnowPsi;
+    case ActW: return WindPsi;
+    default: return {1, 1, 1};
+    }
+}
+
+int CategoryDuration(int Category) {
+    if (Category == 4) return 1; // E: dugotrajno
+    if (Category == 5) return 3; // H: kratkotrajno
+    return 2;                    // A to D: srednjetrajno
+}
+
+double KDef(int ServiceClass) {
+    static constexpr std::array<double, 3> Table = {0.6, 0.8, 2.0};
+    return Table.at(Index(ServiceClass - 1));
+}
+
+bool ActionPresent(const TLoadsInput& Loads, int Action) {
+    const TLoadAction& A = Loads.Actions[Index(Action)];
+    return Action == ActG || A.Line != 0 || A.Axial != 0;
+}
+
+std::vector<TCombination> LoadCombinations(const TTimberInput& Input) {
+    const TLoadsInput& L = Input.Loads;
+    const double span = L.Span;
+    auto finish = [&](TCombination& C) {
+        C.Duration = 0;
+        C.Qd = C.Nd = 0;
+        for (int a = 0; a < ActionCount; ++a) {
+            if (!C.Member[Index(a)]) continue;
+            const TLoadAction& A = L.Actions[Index(a)];
+            if (A.Duration > C.Duration) C.Duration = A.Duration;
+            C.Qd += C.Factor[Index(a)] * A.Line;
+            C.Nd += C.Factor[Index(a)] * A.Axial;
+        }
+        C.KMod = KModOf(Input.ServiceClass, C.Duration);
+        C.Myd = C.Qd * span * span / 8;
+        C.Vzd = C.Qd * span / 2;
+    };
+
+    std::vector<TCombination> out;
+    TCombination g;
+    g.Member[ActG] = true;
+    g.Factor[ActG] = L.GammaG;
+    finish(g);
+    out.push_back(g);
+    for (const auto& set : VariableSets) {
+        bool usable = true;
+        for (int a = ActQ; a < ActionCount; ++a)
+            if (set[Index(a)] && !ActionPresent(L, a)) usable = false;
+        if (!usable) continue;
+        for (int lead = ActQ; lead < ActionCount; ++lead) {
+            if (!set[Index(lead)]) continue;
+            TCombination C = g;
+            C.Leading = lead;
+            for (int a = ActQ; a < ActionCount; ++a) {
+                if (!set[Index(a)]) continue;
+                C.Member[Index(a)] = true;
+                C.Factor[Index(a)] = a == lead ? L.GammaQ : L.GammaQ * ActionPsi(L, a).Psi0;
+            }
+            finish(C);
+            out.push_back(C);
+        }
+    }
+    return out;
+}
+
+void ApplyCombination(TTimberInput& Input, const TCombination& C) {
+    Input.Nd = C.Nd;
+    Input.Myd = C.Myd;
+    Input.Vzd = C.Vzd;
+    Input.KMod = C.KMod;
+    Input.LoadDuration = C.Duration;
+    // The support reaction of the simple beam is its shear force at the end.
+    Input.Fc90Force = C.Vzd;
+}
+
+TTimberInput GoverningInput(const TTimberInput& Input, const TTimberRes& Res) {
+    TTimberInput In = Input;
+    const TLoadsRes& L = Res.Loads;
+    if (Input.Loads.On && L.Governing < L.Combinations.size())
+        ApplyCombination(In, L.Combinations[L.Governing]);
+    return In;
+}
+
+TDeflection Deflections(const TTimberInput& Input, double A, double Iy) {
+    const TLoadsInput& L = Input.Loads;
+    TDeflection D;
+    const double E = Input.Material.E0Mean;
+    const double span = L.Span * 1000; // mm
+    D.GMean = E / 16;
+    D.KDef = KDef(Input.ServiceClass);
+    for (int a = 0; a < ActionCount; ++a) {
+        const double q = L.Actions[Index(a)].Line; // kN/m = N/mm
+        D.WBending[Index(a)] = 5 * q * std::pow(span, 4) / (384 * E * Iy);
+        D.WShear[Index(a)] = 1.2 * q * span * span / (8 * D.GMean * A);
+        D.WAction[Index(a)] = D.WBending[Index(a)] + D.WShear[Index(a)];
+    }
+    const double wG = D.WAction[ActG];
+    D.WInst = wG;
+    D.WFin = wG * (1 + D.KDef);
+    bool first = true;
+    for (int lead = ActQ; lead < ActionCount; ++lead) {
+        if (L.Actions[Index(lead)].Line == 0) continue;
+        double inst = wG + D.WAction[Index(lead)];
+        double fin = wG * (1 + D.KDef) +
+                     D.WAction[Index(lead)] * (1 + ActionPsi(L, lead).Psi2 * D.KDef);
+        for (int a = ActQ; a < ActionCount; ++a) {
+            if (a == lead) continue;
+            const TPsi psi = ActionPsi(L, a);
+            inst += psi.Psi0 * D.WAction[Index(a)];
+            fin += D.WAction[Index(a)] * (psi.Psi0 + psi.Psi2 * D.KDef);
+        }
+        D.WInstLead[Index(lead)] = inst;
+        D.WFinLead[Index(lead)] = fin;
+        if (first || Exceeds(inst, D.WInst)) {
+            D.WInst = inst;
+            D.InstLeading = lead;
+        }
+        if (first || Exceeds(fin, D.WFin)) {
+            D.WFin = fin;
+            D.FinLeading = lead;
+        }
+        first = false;
+    }
+    D.WNetFin = D.WFin; // no precamber
+    D.WInstLim = span / L.WInstLimit;
+    D.WNetFinLim = span / L.WNetFinLimit;
+    D.WFinLim = span / L.WFinLimit;
+    return D;
+}
+
+std::string ShortNumber(double X) {
+    std::string f = FixStr(X, 3);
+    const std::size_t sep = f.find(DecimalSeparator());
+    if (sep != std::string::npos) {
+        while (f.back() == '0')
+            f.pop_back();
+        if (f.size() == sep + 1) f.pop_back();
+    }
+    return f;
+}
+
+std::string CombinationName(const TCombination& C) {
+    static constexpr std::array<const char*, ActionCount> Letters = {"G", "Q", "S", "W"};
+    std::string s;
+    for (int a = 0; a < ActionCount; ++a) {
+        if (!C.Member[Index(a)]) continue;
+        if (!s.empty()) s += " + ";
+        s += ShortNumber(C.Factor[Index(a)]);
+        s += "~x";
+        s += Letters[Index(a)];
+    }
+    return s;
+}
+
+int SectionNumber(const TTimberInput& In, TReportSection Section) {
+    int n = static_cast<int>(Section) + 1;
+    // Each section left out moves the ones after it up by one: Loads (after
+    // Input) and Deflection (after Fire) without the loads mode, Fire (after
+    // Checks) without the fire check.
+    if (!In.Loads.On && Section > TReportSection::Input) --n;
+    if (!In.CheckFire && Section > TReportSection::Checks) --n;
+    if (!In.Loads.On && Section > TReportSection::Fire) --n;
+    return n;
+}
+
+std::string SectionHeading(const TTimberInput& In, TReportSection Section, const char* Title) {
+    return Cat({std::to_string(SectionNumber(In, Section)), ". ", Title});
+}
+
+const TTimberInput& PrepareLoads(const TTimberInput& Input, TLoadsRes& Loads,
+                                 TTimberInput& Governing) {
+    Loads.Combinations = LoadCombinations(Input);
+    Loads.Governing = 0;
+    Governing = Input;
+    TTimberRes scratch;
+    for (std::size_t i = 0; i < Loads.Combinations.size(); ++i) {
+        TCombination& C = Loads.Combinations[i];
+        ApplyCombination(Governing, C);
+        TCalcPass P(Governing, scratch);
+        EvaluatePass(P);
+        C.EtaMax = scratch.EtaMax;
+        C.EtaMaxFire = scratch.EtaMaxFire;
+        if (i > 0 && Exceeds(C.EtaMax, Loads.Combinations[Loads.Governing].EtaMax))
+            Loads.Governing = i;
+        if (i > 0 && Exceeds(C.EtaMaxFire, Loads.Combinations[Loads.FireGoverning].EtaMaxFire))
+            Loads.FireGoverning = i;
+    }
+    ApplyCombination(Governing, Loads.Combinations[Loads.Governing]);
+    return Governing;
+}
+
+void FinishLoads(TCalcPass& P, TLoadsRes&& Loads) {
+    TTimberRes& R = P.Res;
+    R.Loads = std::move(Loads);
+    TDeflection& D = R.Loads.Deflection;
+    D = Deflections(P.In, R.A, R.Iy);
+    const std::string section = std::to_string(SectionNumber(P.In, TReportSection::Deflection)) + ".";
+    AppendCheck(R, section + "1", "Trenutni progib w_inst", "7.2", D.WInst / D.WInstLim, 13);
+    AppendCheck(R, section + "2", "Konačni neto progib w_net,fin", "7.2", D.WNetFin / D.WNetFinLim,
+                13);
+    AppendCheck(R, section + "3", "Konačni progib w_fin", "7.2", D.WFin / D.WFinLim, 13);
+}
+
+void EvaluateLoads(const TTimberInput& Input, TTimberRes& Res) {
+    TLoadsRes loads;
+    TTimberInput governing;
+    TCalcPass P(PrepareLoads(Input, loads, governing), Res);
+    P.FireCombination = &loads.Combinations.at(loads.FireGoverning);
+    EvaluatePass(P);
+    FinishLoads(P, std::move(loads));
+}

@@ -1,0 +1,53 @@
+// The loads mode: the combinations of HRN EN 1990 expression 6.10 from the
+// characteristic actions on a simply supported beam, each with its own k_mod
+// and checked by the ordinary calculation, the governing combination, and the
+// deflections of HRN EN 1995-1-1 2.2.3 and 7.2. No report text here.
+#pragma once
+
+#include "calc/TimberCalc.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+struct TPsi {
+    double Psi0 = 0, Psi1 = 0, Psi2 = 0;
+};
+
+// "A", "B", "C", "D", "E", "H" and what each category covers ("stanovi", ...).
+extern const std::array<const char*, ImposedCategoryCount> ImposedCategoryNames;
+extern const std::array<const char*, ImposedCategoryCount> ImposedCategoryUses;
+
+// ψ_0, ψ_1, ψ_2 of a variable action: Q after its category (HRN EN 1990,
+// table A1.1), snow for sites up to 1000 m, wind. G gets 1, 1, 1.
+TPsi ActionPsi(const TLoadsInput& Loads, int Action);
+// The duration class recommended for an imposed-load category: "srednjetrajno"
+// for A to D, "dugotrajno" for E, "kratkotrajno" for H.
+int CategoryDuration(int Category);
+// k_def of table 3.2 (solid timber and glulam) for service class 1..3.
+double KDef(int ServiceClass);
+// The action is part of the combinations: G always, a variable action when its
+// line load or its axial force is not zero.
+bool ActionPresent(const TLoadsInput& Loads, int Action);
+
+// Every combination in the order of 6.10 (γ_G·G alone; then the sets of the
+// present variable actions by size, Q, S, W within a size, each member leading
+// in turn), with k_mod and the design actions; EtaMax is left 0.
+std::vector<TCombination> LoadCombinations(const TTimberInput& Input);
+// Sets N_d, M_y,d, V_z,d, k_mod and the load duration of Input to those of C.
+void ApplyCombination(TTimberInput& Input, const TCombination& C);
+// The input as the report shows it: with the governing combination's actions
+// when Input.Loads.On and Res holds combinations, otherwise Input itself.
+TTimberInput GoverningInput(const TTimberInput& Input, const TTimberRes& Res);
+// Deflections for the section with area A (mm²) and I_y (mm⁴).
+TDeflection Deflections(const TTimberInput& Input, double A, double Iy);
+// X to at most three decimals without trailing zeros (1,35; 1,5; 300; 0).
+std::string ShortNumber(double X);
+// "1,35~xG + 1,5~xQ + 0,75~xS": the factors and the actions in the order G, Q, S, W.
+std::string CombinationName(const TCombination& C);
+
+// Evaluates every combination with the ordinary checks, chooses the governing
+// one (largest η_max, the first on a tie) and fills Res with its values and
+// checks, followed by the three deflection checks; Res.Loads holds the
+// combinations with their η_max and the deflections. Writes no text.
+void EvaluateLoads(const TTimberInput& Input, TTimberRes& Res);

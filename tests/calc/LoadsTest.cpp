@@ -1,0 +1,502 @@
+// The loads mode: combinations of expression 6.10 with k_mod per combination,
+// the governing combination, the deflections and the report, against numbers
+// worked out by hand.
+#include "CalcTestInput.h"
+#include "CalcTestUtil.h"
+#include "calc/Loads.h"
+#include "calc/SectionSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// C24, 100 × 200, L = 4 m, service class 1; the typed actions are nonsense
+// that the loads mode must not read.
+TTimberInput LoadsBase() {
+    TTimberInput in = BaseInput();
+    in.Nd = -999;
+    in.Myd = 999;
+    in.Vzd = 999;
+    in.KMod = 0.01;
+    in.LoadDuration = 0;
+    in.Loads.On = true;
+    in.Loads.Span = 4;
+    return in;
+}
+
+void SetAction(TTimberInput& In, int Action, double Line, double Axial = 0) {
+    In.Loads.Actions[static_cast<std::size_t>(Action)].Line = Line;
+    In.Loads.Actions[static_cast<std::size_t>(Action)].Axial = Axial;
+}
+
+// g = 2, q = 1,5 (category A), s = 2, w = 1 kN/m.
+TTimberInput FourActions() {
+    TTimberInput in = LoadsBase();
+    SetAction(in, ActG, 2);
+    SetAction(in, ActQ, 1.5);
+    SetAction(in, ActS, 2);
+    SetAction(in, ActW, 1);
+    return in;
+}
+
+struct THandRow {
+    const char* Name;
+    double Qd, KMod, EtaBending;
+};
+
+// Worked by hand: q_d from γ_G = 1,35, γ_Q = 1,5, ψ_0 = 0,7 (Q), 0,5 (S),
+// 0,6 (W); k_mod from the shortest duration; M = q_d·4²/8, σ = M/W_y with
+// W_y = 666 667 mm³ and f_m,d = k_mod·24/1,3. Bending governs every row.
+const std::vector<THandRow> HandTable = {
+    {"1,35~xG", 2.7, 0.6, 0.7313},
+    {"1,35~xG + 1,5~xQ", 4.95, 0.8, 1.0055},
+    {"1,35~xG + 1,5~xS", 5.7, 0.9, 1.0292},
+    {"1,35~xG + 1,5~xW", 4.2, 1.1, 0.6205},
+    {"1,35~xG + 1,5~xQ + 0,75~xS", 6.45, 0.9, 1.1646},
+    {"1,35~xG + 1,05~xQ + 1,5~xS", 7.275, 0.9, 1.3135},
+    {"1,35~xG + 1,5~xQ + 0,9~xW", 5.85, 1.1, 0.8642},
+    {"1,35~xG + 1,05~xQ + 1,5~xW", 5.775, 1.1, 0.8531},
+    {"1,35~xG + 1,5~xS + 0,9~xW", 6.6, 1.1, 0.9750},
+    {"1,35~xG + 0,75~xS + 1,5~xW", 5.7, 1.1, 0.8420},
+    {"1,35~xG + 1,5~xQ + 0,75~xS + 0,9~xW", 7.35, 1.1, 1.0858},
+    {"1,35~xG + 1,05~xQ + 1,5~xS + 0,9~xW", 8.175, 1.1, 1.2077},
+    {"1,35~xG + 1,05~xQ + 0,75~xS + 1,5~xW", 7.275, 1.1, 1.0747},
+};
+
+TEST(LoadCombinations, FourActionsGiveThirteenCombinationsWhereLeavingOutTheWindGoverns) {
+    TTimberRes res;
+    EvaluateTimber(FourActions(), res);
+    const std::vector<TCombination>& c = res.Loads.Combinations;
+    ASSERT_EQ(c.size(), HandTable.size());
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(CombinationName(c[i]), HandTable[i].Name);
+        EXPECT_NEAR(c[i].Qd, HandTable[i].Qd, 1e-9);
+        EXPECT_DOUBLE_EQ(c[i].KMod, HandTable[i].KMod);
+        EXPECT_NEAR(c[i].Myd, HandTable[i].Qd * 2, 1e-9); // q_d·4²/8
+        EXPECT_NEAR(c[i].Vzd, HandTable[i].Qd * 2, 1e-9); // q_d·4/2
+        EXPECT_EQ(c[i].Nd, 0);
+        EXPECT_NEAR(c[i].EtaMax, HandTable[i].EtaBending, 5e-5);
+    }
+    // S leading with Q (k_mod 0,90) beats every combination with the wind (k_mod 1,10).
+    EXPECT_EQ(res.Loads.Governing, 5u);
+    EXPECT_EQ(c[5].Leading, ActS);
+    EXPECT_DOUBLE_EQ(c[5].KMod, 0.9);
+    EXPECT_EQ(c[5].Duration, 3);
+}
+
+TEST(LoadCombinations, GoverningCombinationIsTheOrdinaryCalculationOfItsActions) {
+    const TTimberInput in = FourActions();
+    TTimberRes res;
+    EvaluateTimber(in, res);
+    TTimberInput by_hand = BaseInput();
+    by_hand.Myd = 14.55;
+    by_hand.Vzd = 14.55;
+    by_hand.KMod = 0.9;
+    by_hand.LoadDuration = 3;
+    TTimberRes plain;
+    EvaluateTimber(by_hand, plain);
+    // The governing checks with the points of section 6, then the three deflection checks.
+    ASSERT_EQ(res.Checks.size(), plain.Checks.size() + 3);
+    for (std::size_t i = 0; i < plain.Checks.size(); ++i) {
+        EXPECT_EQ(res.Checks[i].Title, plain.Checks[i].Title);
+        EXPECT_EQ(res.Checks[i].Point, "6" + plain.Checks[i].Point.substr(1));
+        EXPECT_NEAR(res.Checks[i].Eta, plain.Checks[i].Eta, 1e-12);
+    }
+    EXPECT_EQ(res.Checks[plain.Checks.size()].Point, "7.1");
+    EXPECT_EQ(res.Checks.back().Point, "7.3");
+    EXPECT_EQ(res.Checks.back().Clause, "7.2");
+    EXPECT_EQ(res.Checks.back().Figure, 13);
+    EXPECT_NEAR(res.SigmaMyd, 21.825, 1e-9);
+    // The input as the report and the figures show it.
+    const TTimberInput shown = GoverningInput(in, res);
+    EXPECT_NEAR(shown.Myd, 14.55, 1e-12);
+    EXPECT_EQ(shown.LoadDuration, 3);
+    EXPECT_DOUBLE_EQ(shown.KMod, 0.9);
+}
+
+TEST(LoadCombinations, AxialForcesTakeTheFactorsOfTheirActions) {
+    TTimberInput in = FourActions();
+    SetAction(in, ActG, 2, -10);
+    SetAction(in, ActQ, 1.5, -4);
+    SetAction(in, ActW, 1, 6);
+    const std::vector<TCombination> c = LoadCombinations(in);
+    ASSERT_EQ(c.size(), 13u);
+    EXPECT_NEAR(c[0].Nd, -13.5, 1e-12);
+    EXPECT_NEAR(c[1].Nd, -13.5 - 6, 1e-12);
+    EXPECT_NEAR(c[3].Nd, -13.5 + 9, 1e-12);
+    EXPECT_NEAR(c[11].Nd, -13.5 - 4.2 + 0.9 * 6, 1e-12); // S leading, Q and W accompanying
+}
+
+TEST(LoadCombinations, EveryCategoryHasItsPsiAndDuration) {
+    struct TRow {
+        double Psi0, Psi1, Psi2;
+        int Duration;
+    };
+    const TRow rows[] = {{0.7, 0.5, 0.3, 2}, {0.7, 0.5, 0.3, 2}, {0.7, 0.7, 0.6, 2},
+                         {0.7, 0.7, 0.6, 2}, {1.0, 0.9, 0.8, 1}, {0.0, 0.0, 0.0, 3}};
+    const char* names[] = {"A", "B", "C", "D", "E", "H"};
+    TLoadsInput l;
+    for (int k = 0; k < ImposedCategoryCount; ++k) {
+        l.QCategory = k;
+        const TPsi p = ActionPsi(l, ActQ);
+        EXPECT_EQ(p.Psi0, rows[k].Psi0) << k;
+        EXPECT_EQ(p.Psi1, rows[k].Psi1) << k;
+        EXPECT_EQ(p.Psi2, rows[k].Psi2) << k;
+        EXPECT_EQ(CategoryDuration(k), rows[k].Duration) << k;
+        EXPECT_STREQ(ImposedCategoryNames[static_cast<std::size_t>(k)], names[k]);
+    }
+    EXPECT_EQ(ActionPsi(l, ActS).Psi0, 0.5);
+    EXPECT_EQ(ActionPsi(l, ActS).Psi2, 0.0);
+    EXPECT_EQ(ActionPsi(l, ActW).Psi0, 0.6);
+    EXPECT_EQ(ActionPsi(l, ActW).Psi1, 0.2);
+    // The defaults: G stalno, Q (A) srednjetrajno, S kratkotrajno, W trenutno.
+    EXPECT_EQ(l.Actions[ActG].Duration, 0);
+    EXPECT_EQ(l.Actions[ActQ].Duration, 2);
+    EXPECT_EQ(l.Actions[ActS].Duration, 3);
+    EXPECT_EQ(l.Actions[ActW].Duration, 4);
+    EXPECT_EQ(KDef(1), 0.6);
+    EXPECT_EQ(KDef(2), 0.8);
+    EXPECT_EQ(KDef(3), 2.0);
+}
+
+// k_mod of a combination: KModTable for the service class and the shortest
+// duration among its actions, whatever the duration of each action is.
+TEST(LoadCombinations, KModFollowsTheShortestDurationInEveryServiceClass) {
+    const double table[3][5] = {{0.6, 0.7, 0.8, 0.9, 1.1},
+                                {0.6, 0.7, 0.8, 0.9, 1.1},
+                                {0.5, 0.55, 0.65, 0.7, 0.9}};
+    for (int sc = 1; sc <= 3; ++sc)
+        for (int d = 0; d <= 4; ++d) {
+            TTimberInput in = LoadsBase();
+            in.ServiceClass = sc;
+            SetAction(in, ActG, 1);
+            SetAction(in, ActS, 1);
+            in.Loads.Actions[ActS].Duration = d;
+            const std::vector<TCombination> c = LoadCombinations(in);
+            ASSERT_EQ(c.size(), 2u);
+            EXPECT_EQ(c[0].KMod, table[sc - 1][0]) << sc;
+            EXPECT_EQ(c[1].KMod, table[sc - 1][d]) << sc << " " << d;
+            EXPECT_EQ(c[1].Duration, d);
+        }
+    // An accompanying action with ψ_0 = 0 (category H) still sets k_mod.
+    TTimberInput in = LoadsBase();
+    SetAction(in, ActG, 1);
+    SetAction(in, ActQ, 1);
+    SetAction(in, ActW, 1);
+    in.Loads.QCategory = 5;
+    in.Loads.Actions[ActQ].Duration = CategoryDuration(5);
+    const std::vector<TCombination> c = LoadCombinations(in);
+    ASSERT_EQ(c.size(), 5u);
+    EXPECT_EQ(CombinationName(c[4]), "1,35~xG + 0~xQ + 1,5~xW");
+    EXPECT_EQ(c[3].KMod, 1.1); // Q leading, W accompanying: trenutno
+    EXPECT_NEAR(c[3].Qd, 1.35 + 1.5 + 0.9, 1e-12);
+}
+
+TEST(LoadCombinations, SingleActionsAndAxialOnlyActions) {
+    TTimberInput in = LoadsBase();
+    SetAction(in, ActG, 3);
+    ASSERT_EQ(LoadCombinations(in).size(), 1u);
+    TTimberRes res;
+    EvaluateTimber(in, res);
+    EXPECT_EQ(res.Loads.Governing, 0u);
+    EXPECT_DOUBLE_EQ(res.Loads.Deflection.WInst, res.Loads.Deflection.WAction[ActG]);
+    EXPECT_EQ(res.Loads.Deflection.InstLeading, -1);
+    EXPECT_NEAR(res.Loads.Deflection.WFin, res.Loads.Deflection.WAction[ActG] * 1.6, 1e-12);
+
+    // Only the wind, as a line load: G alone (zero) and G + W.
+    in = LoadsBase();
+    SetAction(in, ActW, 2);
+    std::vector<TCombination> c = LoadCombinations(in);
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[0].Qd, 0);
+    EXPECT_NEAR(c[1].Qd, 3, 1e-12);
+    EXPECT_EQ(c[1].KMod, 1.1);
+    EvaluateTimber(in, res);
+    EXPECT_EQ(res.Loads.Governing, 1u);
+    EXPECT_EQ(res.Loads.Deflection.InstLeading, ActW);
+
+    // An action with an axial force alone takes part; it adds no deflection.
+    in = LoadsBase();
+    SetAction(in, ActG, 2);
+    SetAction(in, ActS, 0, 20);
+    c = LoadCombinations(in);
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_NEAR(c[1].Nd, 30, 1e-12);
+    EXPECT_NEAR(c[1].Qd, 2.7, 1e-12);
+    EvaluateTimber(in, res);
+    EXPECT_EQ(res.Loads.Deflection.InstLeading, -1);
+}
+
+// S leading with a category-H imposed load (ψ_0 = 0, also short-term) equals
+// γ_G·G + γ_Q·S exactly; both are kept and the first of the two governs.
+TEST(LoadCombinations, TieGoesToTheFirstCombination) {
+    TTimberInput in = LoadsBase();
+    SetAction(in, ActG, 2);
+    SetAction(in, ActQ, 0.5);
+    SetAction(in, ActS, 3);
+    in.Loads.QCategory = 5;
+    in.Loads.Actions[ActQ].Duration = CategoryDuration(5);
+    TTimberRes res;
+    EvaluateTimber(in, res);
+    const std::vector<TCombination>& c = res.Loads.Combinations;
+    ASSERT_EQ(c.size(), 5u);
+    EXPECT_EQ(c[2].EtaMax, c[4].EtaMax);
+    EXPECT_GT(c[2].EtaMax, c[3].EtaMax);
+    EXPECT_EQ(res.Loads.Governing, 2u);
+}
+
+// GL30c typed by hand (E_0,mean = 13000), 140 × 585, L = 7,5 m, service class 1,
+// g_k = 4,35 and q_k = 10 kN/m, category A: w_inst,G = 6,45, w_inst,Q = 14,84,
+// w_inst = 21,29, w_fin = 6,45·1,6 + 14,84·(1 + 0,3·0,6) = 27,83 mm; bending
+// alone gives 25,45 mm.
+TEST(Deflection, HandWorkedGlulamBeam) {
+    TTimberInput in = LoadsBase();
+    in.Material = Materials[11];
+    in.Material.Name = "Korisnički";
+    in.Material.E0Mean = 13000;
+    in.GammaM = 1.25;
+    in.B = 140;
+    in.H = 585;
+    in.Loads.Span = 7.5;
+    SetAction(in, ActG, 4.35);
+    SetAction(in, ActQ, 10);
+    TTimberRes res;
+    EvaluateTimber(in, res);
+    const TDeflection& d = res.Loads.Deflection;
+    EXPECT_NEAR(d.WAction[ActG], 6.45, 0.005);
+    EXPECT_NEAR(d.WAction[ActQ], 14.84, 0.005);
+    EXPECT_NEAR(d.WInst, 21.29, 0.005);
+    EXPECT_NEAR(d.WFin, 27.83, 0.005);
+    EXPECT_EQ(d.WNetFin, d.WFin);
+    EXPECT_NEAR(d.WBending[ActG] * 1.6 + d.WBending[ActQ] * 1.18, 25.45, 0.005);
+    EXPECT_NEAR(d.GMean, 812.5, 1e-12);
+    EXPECT_NEAR(d.WInstLim, 25, 1e-12);
+    EXPECT_NEAR(d.WNetFinLim, 30, 1e-12);
+    EXPECT_NEAR(d.WFinLim, 50, 1e-12);
+    const std::size_t n = res.Checks.size();
+    ASSERT_GE(n, 3u);
+    EXPECT_NEAR(res.Checks[n - 3].Eta, 21.290 / 25, 1e-4);
+    EXPECT_NEAR(res.Checks[n - 2].Eta, 27.833 / 30, 1e-4);
+    EXPECT_NEAR(res.Checks[n - 1].Eta, 27.833 / 50, 1e-4);
+    EXPECT_GE(res.EtaMax, res.Checks[n - 2].Eta);
+
+    // Editable limits and the creep factor of service class 3.
+    in.Loads.WInstLimit = 400;
+    in.ServiceClass = 3;
+    EvaluateTimber(in, res);
+    EXPECT_NEAR(res.Loads.Deflection.WInstLim, 18.75, 1e-12);
+    EXPECT_NEAR(res.Loads.Deflection.WFin, 6.4538 * 3 + 14.8363 * 1.6, 1e-3);
+}
+
+// Each variable action leads in turn. The same action gives the largest w_inst
+// and w_fin: between two leading actions both differ by w_j(1 - ψ_0,j) - w_k(1 - ψ_0,k).
+TEST(Deflection, EachVariableActionLeadsInTurn) {
+    TTimberInput in = LoadsBase();
+    SetAction(in, ActG, 1);
+    SetAction(in, ActQ, 2);
+    SetAction(in, ActS, 2.5);
+    TTimberRes res;
+    EvaluateTimber(in, res);
+    const TDeflection& d = res.Loads.Deflection;
+    const double g = d.WAction[ActG], q = d.WAction[ActQ], s = d.WAction[ActS];
+    EXPECT_NEAR(d.WInstLead[ActQ], g + q + 0.5 * s, 1e-12);
+    EXPECT_NEAR(d.WInstLead[ActS], g + s + 0.7 * q, 1e-12);
+    EXPECT_NEAR(d.WFinLead[ActQ], g * 1.6 + q * 1.18 + s * 0.5, 1e-12);
+    EXPECT_NEAR(d.WFinLead[ActS], g * 1.6 + s * 1.0 + q * (0.7 + 0.18), 1e-12);
+    // s + 0,7q > q + 0,5s for q = 2, s = 2,5.
+    EXPECT_EQ(d.InstLeading, ActS);
+    EXPECT_EQ(d.FinLeading, ActS);
+    EXPECT_EQ(d.WInst, d.WInstLead[ActS]);
+    EXPECT_EQ(d.WFin, d.WFinLead[ActS]);
+    EXPECT_GT(d.WInstLead[ActS], d.WInstLead[ActQ]);
+}
+
+TEST(LoadsReport, SectionsNumberedInOrderWithCombinationTableAndDeflections) {
+    SetReportDateText("16.12.2026.");
+    TTimberInput in = FourActions();
+    in.Element = "Greda G2";
+    const TRun r = Calc(in);
+    std::vector<std::string> h2;
+    for (const std::string& l : r.Lines)
+        if (l.rfind("H2|", 0) == 0) h2.push_back(l);
+    const std::vector<std::string> expected = {
+        "H2|1. Ulazni podaci",
+        "H2|2. Opterećenja i kombinacije djelovanja",
+        "H2|3. Parcijalni koeficijent i modifikacijski faktori",
+        "H2|4. Geometrijske karakteristike presjeka",
+        "H2|5. Proračunske čvrstoće",
+        "H2|6. Kontrole nosivosti (granično stanje nosivosti)",
+        "H2|7. Granično stanje uporabljivosti: progibi",
+        "H2|8. Sažetak rezultata"};
+    EXPECT_EQ(h2, expected);
+    // The governing combination's actions and k_mod in the input lines.
+    EXPECT_TRUE(HasLine(r.Lines, "FX|N_{d} = 0,00 kN;    M_{y,d} = 14,55 kNm;    V_{z,d} = 14,55 "
+                                 "kN;    T_{d} = 0,00 kNm"));
+    EXPECT_TRUE(HasLine(r.Lines, "FX|k_{mod} = 0,90"));
+    EXPECT_TRUE(HasLine(r.Lines, "TX|Razred uporabe: 1;   razred trajanja djelovanja: kratkotrajno"));
+    // The table: a header and one row per combination, the governing one marked.
+    EXPECT_TRUE(HasLine(r.Lines, "RW|@K6 *@\t1,35~xG + 1,05~xQ + 1,5~xS\t0,90\t7,28\t0,00\t14,55\t"
+                                 "14,55\t1,314"));
+    EXPECT_TRUE(HasLine(r.Lines, "RW|K12\t1,35~xG + 1,05~xQ + 1,5~xS + 0,9~xW\t1,10\t8,18\t0,00\t"
+                                 "16,35\t16,35\t1,208"));
+    int rows = 0;
+    for (const std::string& l : r.Lines)
+        if (l.rfind("RW|K", 0) == 0 && l.size() > 4 && l[4] >= '1' && l[4] <= '9') ++rows;
+    EXPECT_EQ(rows, 12);
+    EXPECT_TRUE(HasLine(r.Lines, "RW|Q - uporabno, kategorija A (stanovi)\t1,50\t0,00\t0,7\t0,5\t"
+                                 "0,3\tsrednjetrajno"));
+    EXPECT_EQ(CountPrefix(r.Lines, "NT|Napomena: koeficijenti ~y"), 1);
+    // Checks of the governing combination under section 6, deflections under 7, one figure 13.
+    EXPECT_EQ(CountPrefix(r.Lines, "H3|6.1 Savijanje"), 1);
+    EXPECT_EQ(CountPrefix(r.Lines, "H3|7.1 Trenutni progib"), 1);
+    EXPECT_EQ(CountPrefix(r.Lines, "H3|7.3 Konačni progib"), 1);
+    EXPECT_EQ(CountPrefix(r.Lines, "PI|13"), 1);
+    EXPECT_EQ(CountPrefix(r.Lines, "RW|7.2\tKonačni neto progib w_net,fin\t7.2\t"), 1);
+    EXPECT_EQ(r.Lines.back().rfind("NT|Proračun obuhvaća", 0), 0u);
+    EXPECT_EQ(r.Lines.back().find("(progibi, vibracije)"), std::string::npos);
+    // Every check of section 6 and 7 has its verdict line; the summary lists them all.
+    EXPECT_EQ(CountPrefix(r.Lines, "RS|~h = w_{"), 3);
+    EXPECT_EQ(static_cast<std::size_t>(CountPrefix(r.Lines, "RW|6.") + CountPrefix(r.Lines, "RW|7.")),
+              r.Res.Checks.size());
+    // The report and EvaluateTimber agree on every value.
+    TTimberRes e;
+    EvaluateTimber(in, e);
+    EXPECT_EQ(e.EtaMax, r.Res.EtaMax);
+    ASSERT_EQ(e.Checks.size(), r.Res.Checks.size());
+    for (std::size_t i = 0; i < e.Checks.size(); ++i)
+        EXPECT_EQ(e.Checks[i].Eta, r.Res.Checks[i].Eta);
+}
+
+TEST(LoadsReport, HandWorkedDeflectionLinesInTheReport) {
+    SetReportDateText("16.12.2026.");
+    TTimberInput in = LoadsBase();
+    in.Material = Materials[11];
+    in.Material.E0Mean = 13000;
+    in.B = 140;
+    in.H = 585;
+    in.Loads.Span = 7.5;
+    SetAction(in, ActG, 4.35);
+    SetAction(in, ActQ, 10);
+    const TRun r = Calc(in);
+    EXPECT_TRUE(HasLine(r.Lines, "FX|w_{inst} = 6,45 + 14,84 = 21,29 mm"));
+    EXPECT_TRUE(HasLine(r.Lines, "FX|w_{fin} = 6,45 ~x (1 + 0,60) + 14,84 ~x (1 + 0,3 ~x 0,60) = "
+                                 "27,83 mm"));
+    EXPECT_TRUE(HasLine(r.Lines, "FX|w_{inst} ~< L / 300 = 7500 / 300 = 25,00 mm"));
+    EXPECT_TRUE(HasLine(r.Lines, "FX|21,29 ~< 25,00 mm"));
+    EXPECT_TRUE(HasLine(r.Lines, "RS|~h = w_{inst} / (L / 300) = 0,852 ~< 1,00   ~e   "
+                                 "@~GZADOVOLJAVA~K@"));
+    EXPECT_EQ(CountPrefix(r.Lines, "FX|w_{inst,G} = 5 ~x 4,35 ~x 7500^{4} / (384 ~x 13000 ~x "), 1);
+}
+
+// With the mode off the loads record is not read at all.
+TEST(LoadsReport, ModeOffIgnoresTheLoadsRecord) {
+    SetReportDateText("16.12.2026.");
+    TTimberInput plain = DefaultExampleInput();
+    TTimberInput with = plain;
+    with.Loads.Span = 5;
+    SetAction(with, ActG, 3);
+    SetAction(with, ActW, 2);
+    const TRun a = Calc(plain), b = Calc(with);
+    EXPECT_EQ(a.Lines, b.Lines);
+    EXPECT_TRUE(b.Res.Loads.Combinations.empty());
+    // A result reused after the loads mode drops its combinations.
+    TTimberRes res;
+    EvaluateTimber(FourActions(), res);
+    EXPECT_FALSE(res.Loads.Combinations.empty());
+    EvaluateTimber(plain, res);
+    EXPECT_TRUE(res.Loads.Combinations.empty());
+}
+
+// With the mode on, the search checks every combination and the deflections:
+// a long span needs a deeper section than its strength alone would.
+TEST(LoadsSearch, SearchCoversCombinationsAndDeflections) {
+    TTimberInput in = LoadsBase();
+    in.Material = Materials[12]; // GL28h
+    in.GammaM = 1.25;
+    in.Loads.Span = 9;
+    SetAction(in, ActG, 2);
+    SetAction(in, ActQ, 3);
+    SetAction(in, ActS, 2);
+    const TSectionSearch s = SearchSection(in, {});
+    ASSERT_TRUE(s.Found);
+    EXPECT_EQ(s.Best.Governing.Clause, "7.2");
+    // The chosen section passes every combination and the deflections; the next
+    // smaller height with the same width does not.
+    TTimberInput chosen = in;
+    chosen.B = s.Best.B;
+    chosen.H = s.Best.H;
+    TTimberRes res;
+    EvaluateTimber(chosen, res);
+    EXPECT_TRUE(Passes(res.EtaMax));
+    EXPECT_EQ(res.EtaMax, s.Best.EtaMax);
+    EXPECT_EQ(res.Loads.Governing, s.Best.Combination);
+    EXPECT_EQ(res.Loads.Combinations.size(), 5u); // G; Q; S; Q + S with each leading
+    chosen.H -= 40;
+    EvaluateTimber(chosen, res);
+    EXPECT_FALSE(Passes(res.EtaMax));
+    // Without the deflections, the strength alone would accept a smaller section.
+    double ulsOnly = 0;
+    for (const TCheck& c : res.Checks)
+        if (c.Clause != "7.2" && c.Eta > ulsOnly) ulsOnly = c.Eta;
+    EXPECT_TRUE(Passes(ulsOnly));
+}
+
+} // namespace
+
+// Loads mode with the bearing and fire checks: the sections keep their order
+// (fire before the deflections), the bearing takes the governing combination's
+// V_z,d as its reaction, and the fire section is written for the combination
+// with the largest utilisation in fire, worked out here by running the fire
+// check on each combination's actions as typed design values.
+TEST(LoadsReport, BearingAndFireFollowTheCombinations) {
+    SetReportDateText("16.12.2026.");
+    TTimberInput in = FourActions();
+    in.CheckBearing = true;
+    in.Fc90Force = 123; // replaced by the combination's support reaction
+    in.CheckFire = true;
+    const TRun r = Calc(in);
+    std::vector<std::string> h2;
+    for (const std::string& l : r.Lines)
+        if (l.rfind("H2|", 0) == 0) h2.push_back(l);
+    ASSERT_EQ(h2.size(), 9u);
+    EXPECT_EQ(h2[5], "H2|6. Kontrole nosivosti (granično stanje nosivosti)");
+    EXPECT_EQ(h2[6].rfind("H2|7. Požarna otpornost R30", 0), 0u);
+    EXPECT_EQ(h2[7], "H2|8. Granično stanje uporabljivosti: progibi");
+    EXPECT_EQ(h2[8], "H2|9. Sažetak rezultata");
+    EXPECT_EQ(CountPrefix(r.Lines, "H3|8.1 Trenutni progib"), 1);
+    EXPECT_EQ(CountPrefix(r.Lines, "H3|7.1 "), 1);
+
+    const TLoadsRes& L = r.Res.Loads;
+    EXPECT_EQ(r.Res.Fc90d > 0, true);
+    EXPECT_DOUBLE_EQ(r.Res.SigmaC90d * r.Res.BearingAef / 1000,
+                     L.Combinations[L.Governing].Vzd);
+
+    // Each combination's fire utilisation equals the fire check of its actions typed in.
+    std::size_t worst = 0;
+    for (std::size_t i = 0; i < L.Combinations.size(); ++i) {
+        const TCombination& C = L.Combinations[i];
+        TTimberInput typed = in;
+        typed.Loads.On = false;
+        ApplyCombination(typed, C);
+        TTimberRes t;
+        EvaluateTimber(typed, t);
+        EXPECT_EQ(C.EtaMaxFire, t.EtaMaxFire) << i;
+        if (C.EtaMaxFire > L.Combinations[worst].EtaMaxFire) worst = i;
+    }
+    EXPECT_EQ(L.FireGoverning, worst);
+    EXPECT_NE(L.FireGoverning, L.Governing); // k_mod does not count in fire
+    EXPECT_EQ(r.Res.EtaMaxFire, L.Combinations[worst].EtaMaxFire);
+    EXPECT_TRUE(HasLine(r.Lines, "TX|Mjerodavna je kombinacija K" + std::to_string(worst + 1) + ": " +
+                                     CombinationName(L.Combinations[worst]) +
+                                     " (najveća iskoristivost u požaru od svih kombinacija):"));
+    EXPECT_EQ(r.Lines.back(),
+              "NT|Proračun obuhvaća granično stanje nosivosti poprečnog presjeka, stabilnost "
+              "elementa za sve kombinacije djelovanja prema izrazu 6.10, tlak okomito na vlakna "
+              "na ležaju i otpornost na požar (metoda smanjenog poprečnog presjeka) te progibe "
+              "slobodno oslonjene grede. Vibracije i spojevi nisu obuhvaćeni. Provjeriti "
+              "vrijednosti iz nacionalnog dodatka.");
+}

@@ -1,0 +1,106 @@
+// Figure 13: the deflected beam of the loads mode, checked on the recording
+// canvas: values marked, w_fin below w_inst, every text inside the figure and
+// the two value labels apart even when the values are nearly equal.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "FigTestUtil.h"
+#include "calc/Loads.h"
+#include "draw/DrawPrimitives.h"
+#include "markup/ReportLines.h"
+#include "draw/TimberDraw.h"
+
+namespace {
+
+struct TLoadsCase {
+    const char* Name;
+    double Span, G, Q, S, W;
+    int ServiceClass;
+};
+
+TTimberInput LoadsInput(const TLoadsCase& K) {
+    TTimberInput In = DefaultInput();
+    In.Loads.On = true;
+    In.Loads.Span = K.Span;
+    In.ServiceClass = K.ServiceClass;
+    const double lines[] = {K.G, K.Q, K.S, K.W};
+    for (std::size_t a = 0; a < 4; ++a)
+        In.Loads.Actions[a].Line = lines[a];
+    return In;
+}
+
+// The widest text run measured for each TextOut: the recorder logs the
+// extent of a run just before it draws it.
+void ExpectTextsInside(const TRecordingCanvas& C, int Width, int Height) {
+    int lastWidth = 0;
+    for (const TCanvasCall& Call : C.Calls) {
+        if (Call.Op == "TextExtent") lastWidth = Call.Args.at(0);
+        if (Call.Op != "TextOut") continue;
+        EXPECT_GE(Call.Args.at(0), 0) << Call.Text;
+        EXPECT_LE(Call.Args.at(0) + lastWidth, Width) << Call.Text;
+        EXPECT_GE(Call.Args.at(1), 0) << Call.Text;
+        EXPECT_LE(Call.Args.at(1) + 14, Height) << Call.Text;
+    }
+}
+
+const TLoadsCase Cases[] = {
+    {"hand_worked", 7.5, 4.35, 10, 0, 0, 1},
+    {"close_values", 3, 0.05, 0, 0, 3, 1},
+    {"four_actions", 4.5, 2, 1.5, 2, 1, 2},
+    {"huge", 40, 4000, 9000, 7000, 1000, 3},
+};
+
+TEST(FigDeflection, ValuesMarkedAndEveryTextInsideTheFigure) {
+    for (const TLoadsCase& K : Cases) {
+        SCOPED_TRACE(K.Name);
+        const TTimberInput In = LoadsInput(K);
+        TTimberRes Res;
+        EvaluateTimber(In, Res);
+        const TDeflection& D = Res.Loads.Deflection;
+        const TRecordingCanvas C = DrawOnRecorder(DeflectionFigure, In, Res);
+        ASSERT_TRUE(FindLabel(C, FigureCaptions[DeflectionFigure]));
+        const auto Inst = FindLabel(C, "w_{inst} = " + FixStr(D.WInst, 2) + " mm");
+        const auto Fin = FindLabel(C, "w_{fin} = " + FixStr(D.WFin, 2) + " mm");
+        ASSERT_TRUE(Inst);
+        ASSERT_TRUE(Fin);
+        EXPECT_EQ(Inst->Color, ColMoment);
+        EXPECT_EQ(Fin->Color, ColForce);
+        EXPECT_GE(Fin->Y - Inst->Y, 14); // a text line apart, w_fin below
+        ExpectTextsInside(C, 800, 330);
+        // The two deflected axes: w_fin reaches lower than w_inst, both below the beam.
+        int lowInst = 0, lowFin = 0;
+        for (const TCanvasCall& P : C.Find("Polyline")) {
+            int low = 0;
+            for (const TPoint& Pt : CallPoints(P))
+                low = std::max(low, Pt.Y);
+            if (P.State.PenColor == ColMoment) lowInst = low;
+            if (P.State.PenColor == ColForce) lowFin = low;
+        }
+        EXPECT_GT(lowInst, 110);
+        EXPECT_GE(lowFin, lowInst);
+        EXPECT_LE(lowFin, 220);
+    }
+}
+
+// Drawn from a result without the loads mode (all zero), the figure still draws.
+TEST(FigDeflection, EmptyResultDrawsFlatAxes) {
+    TTimberInput In = DefaultInput();
+    const TRecordingCanvas C = DrawOnRecorder(DeflectionFigure, In, TTimberRes{});
+    EXPECT_TRUE(FindLabel(C, "w_{inst} = 0,00 mm"));
+    EXPECT_EQ(C.Calls.back().Op, "Rectangle");
+    ExpectTextsInside(C, 800, 330);
+}
+
+// The figures of the loads mode show the governing combination's actions.
+TEST(FigDeflection, FiguresOfTheLoadsModeShowTheGoverningActions) {
+    const TTimberInput In = LoadsInput(Cases[0]);
+    TTimberRes Res;
+    EvaluateTimber(In, Res);
+    const TRecordingCanvas C = DrawOnRecorder(0, In, Res);
+    const double M = Res.Loads.Combinations.at(Res.Loads.Governing).Myd;
+    EXPECT_TRUE(FindLabel(C, "M_{y,d} = " + FixStr(M, 2) + " kNm"));
+    EXPECT_FALSE(FindLabel(C, "M_{y,d} = " + FixStr(In.Myd, 2) + " kNm"));
+}
+
+} // namespace

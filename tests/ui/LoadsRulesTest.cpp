@@ -1,0 +1,101 @@
+// The validation rules of the loads mode, each failure with its message, and
+// the rules that only the combinations' actions trigger.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "tests/calc/CalcTestInput.h"
+#include "ui/InputRules.h"
+
+namespace {
+
+TTimberInput Valid() {
+    TTimberInput in = BaseInput();
+    in.Loads.On = true;
+    in.Loads.Span = 5;
+    in.Loads.Actions[ActG].Line = 2;
+    in.Loads.Actions[ActQ].Line = 3;
+    return in;
+}
+
+struct TRuleCase {
+    const char* Name;
+    std::function<void(TTimberInput&)> Change;
+    const char* Message; // nullptr: passes
+};
+
+const TRuleCase RuleCases[] = {
+    {"valid", [](TTimberInput&) {}, nullptr},
+    {"span_zero", [](TTimberInput& in) { in.Loads.Span = 0; }, "Raspon L mora biti veći od nule."},
+    {"span_infinite", [](TTimberInput& in) { in.Loads.Span = 1e308 * 10; },
+     "Raspon L mora biti veći od nule."},
+    {"uplift", [](TTimberInput& in) { in.Loads.Actions[ActW].Line = -0.5; },
+     "Opterećenja po duljini moraju biti >= 0 (djeluju prema dolje; odizanje nije obuhvaćeno)."},
+    {"axial_nan", [](TTimberInput& in) { in.Loads.Actions[ActS].Axial = std::nan(""); },
+     "Uzdužne sile djelovanja moraju biti brojevi."},
+    {"negative_axial_is_fine", [](TTimberInput& in) { in.Loads.Actions[ActS].Axial = -40; },
+     nullptr},
+    {"gamma_q_zero", [](TTimberInput& in) { in.Loads.GammaQ = 0; },
+     "gama_G i gama_Q moraju biti veći od nule."},
+    {"limit_zero", [](TTimberInput& in) { in.Loads.WFinLimit = 0; },
+     "Granične vrijednosti progiba L/... moraju imati nazivnik veći od nule."},
+    {"nothing_acts",
+     [](TTimberInput& in) { in.Loads.Actions[ActG].Line = in.Loads.Actions[ActQ].Line = 0; },
+     "Zadajte barem jedno opterećenje ili uzdužnu silu."},
+    {"axial_alone_acts",
+     [](TTimberInput& in) {
+         in.Loads.Actions[ActG].Line = in.Loads.Actions[ActQ].Line = 0;
+         in.Loads.Actions[ActG].Axial = 5;
+     },
+     nullptr},
+    {"no_e0mean", [](TTimberInput& in) { in.Material.E0Mean = 0; },
+     "Za proračun progiba zadajte E_0,mean > 0."},
+    {"bad_category", [](TTimberInput& in) { in.Loads.QCategory = 6; },
+     "Kategorija uporabnog opterećenja nije odabrana."},
+    {"bad_duration", [](TTimberInput& in) { in.Loads.Actions[ActW].Duration = 5; },
+     "Razred trajanja djelovanja nije odabran."},
+    // The typed N_d is not used: a compressive combination asks for the buckling lengths.
+    {"buckling_lengths_from_combinations",
+     [](TTimberInput& in) {
+         in.Nd = 0;
+         in.CheckBuckling = true;
+         in.Lcy = 0;
+         in.Loads.Actions[ActS].Axial = -10;
+     },
+     "Za proračun izvijanja zadajte duljine L_c,y i L_c,z > 0."},
+    {"ltb_length_from_combinations",
+     [](TTimberInput& in) {
+         in.Myd = 0;
+         in.CheckLTB = true;
+         in.Lef = 0;
+     },
+     "Za bočno-torzijsko izvijanje zadajte l_ef > 0."},
+    {"mode_off_tests_nothing",
+     [](TTimberInput& in) {
+         in.Loads.On = false;
+         in.Loads.Span = -1;
+     },
+     nullptr},
+};
+
+TEST(LoadsRules, EachRuleWithItsMessage) {
+    for (const TRuleCase& c : RuleCases) {
+        SCOPED_TRACE(c.Name);
+        TTimberInput in = Valid();
+        c.Change(in);
+        if (!c.Message) {
+            EXPECT_NO_THROW(CheckLoadsRules(in));
+            continue;
+        }
+        try {
+            CheckLoadsRules(in);
+            ADD_FAILURE() << "no error";
+        } catch (const EError& e) {
+            EXPECT_EQ(std::string(e.what()), c.Message);
+        }
+    }
+}
+
+} // namespace
