@@ -15,6 +15,10 @@ const std::array<const char*, NumFieldCount> NumFieldNames = {
     "k_mod", "gama_M", "k_cr", "k_m",
     "N_d", "M_y,d", "V_z,d", "T_d", "F_t,90,d", "l_t,90",
     "L_c,y", "L_c,z", "l_ef",
+    "F_c,90,d", "l (ležaj)", "a (ležaj)", "l_1 (ležaj)",
+    "t (požar)", "eta_fi",
+    "raspon L", "g_k", "N_G,k", "q_k", "N_Q,k", "s_k", "N_S,k", "w_k", "N_W,k", "gama_G", "gama_Q",
+    "L / w_inst", "L / w_net,fin", "L / w_fin",
 };
 // clang-format on
 
@@ -128,6 +132,19 @@ TInputTexts DefaultInputTexts() {
     t.Num[nfLcy] = "3,0";
     t.Num[nfLcz] = "3,0";
     t.Num[nfLef] = "4,0";
+    t.Num[nfFc90d] = "30";
+    t.Num[nfBearingL] = "100";
+    t.Num[nfBearingA] = "0";
+    t.Num[nfBearingL1] = "0";
+    t.Num[nfFireTime] = "30";
+    t.Num[nfEtaFi] = "0,6";
+    t.Num[nfSpan] = "4,0";
+    for (const TNumField f : {nfGk, nfNg, nfQk, nfNq, nfSk, nfNs, nfWk, nfNw}) t.Num[f] = "0";
+    t.Num[nfGammaG] = "1,35";
+    t.Num[nfGammaQ] = "1,5";
+    t.Num[nfWInstLimit] = "300";
+    t.Num[nfWNetLimit] = "250";
+    t.Num[nfWFinLimit] = "150";
     t.Material = 5; // C24
     t.ServiceClass = 0;
     t.LoadDuration = 2; // srednjetrajno
@@ -160,6 +177,11 @@ bool ApplyKModChoice(TInputTexts& T) {
                                     [static_cast<std::size_t>(T.LoadDuration)],
                            2);
     return true;
+}
+
+void ApplyCategoryChoice(TInputTexts& T) {
+    if (T.QCategory >= 0 && T.QCategory < ImposedCategoryCount)
+        T.QDuration = CategoryDuration(T.QCategory);
 }
 
 bool ParseNumberText(const std::string& Text, double& Value) {
@@ -219,13 +241,17 @@ void ReadInputTexts(const TInputTexts& T, TTimberInput& Input) {
     Input.Material.RhoK = ReadField(T, nfRhoK);
     Input.ServiceClass = T.ServiceClass + 1;
     Input.LoadDuration = T.LoadDuration;
-    Input.KMod = ReadField(T, nfKMod);
+    // In the loads mode N_d, M_y,d, V_z,d and k_mod come from the combinations.
+    const bool loads = T.Loads;
+    if (!loads) Input.KMod = ReadField(T, nfKMod);
     Input.GammaM = ReadField(T, nfGammaM);
     Input.KCr = ReadField(T, nfKCr);
     Input.Km = ReadField(T, nfKm);
-    Input.Nd = ReadField(T, nfNd);
-    Input.Myd = ReadField(T, nfMyd);
-    Input.Vzd = ReadField(T, nfVzd);
+    if (!loads) {
+        Input.Nd = ReadField(T, nfNd);
+        Input.Myd = ReadField(T, nfMyd);
+        Input.Vzd = ReadField(T, nfVzd);
+    }
     Input.Td = ReadField(T, nfTd);
     Input.Ft90Force = ReadField(T, nfFt90d);
     Input.Lt90 = ReadField(T, nfLt90);
@@ -234,6 +260,42 @@ void ReadInputTexts(const TInputTexts& T, TTimberInput& Input) {
     Input.Lcy = ReadField(T, nfLcy);
     Input.Lcz = ReadField(T, nfLcz);
     Input.Lef = ReadField(T, nfLef);
+
+    Input.CheckBearing = T.Bearing;
+    if (T.Bearing) {
+        Input.Fc90Force = ReadField(T, nfFc90d);
+        Input.BearingL = ReadField(T, nfBearingL);
+        Input.BearingA = ReadField(T, nfBearingA);
+        Input.BearingL1 = ReadField(T, nfBearingL1);
+        Input.ContinuousSupport = T.ContinuousSupport;
+    }
+    Input.CheckFire = T.Fire;
+    if (T.Fire) {
+        Input.FireTime = ReadField(T, nfFireTime);
+        Input.EtaFi = ReadField(T, nfEtaFi);
+        Input.FireSides = T.FireSides;
+    }
+    TLoadsInput& L = Input.Loads;
+    L.On = loads;
+    if (loads) {
+        L.Span = ReadField(T, nfSpan);
+        const std::array<std::pair<TNumField, TNumField>, ActionCount> fields = {
+            {{nfGk, nfNg}, {nfQk, nfNq}, {nfSk, nfNs}, {nfWk, nfNw}}};
+        const std::array<int, ActionCount> durations = {0, T.QDuration, T.SDuration, T.WDuration};
+        for (std::size_t a = 0; a < fields.size(); ++a) {
+            L.Actions[a].Line = ReadField(T, fields[a].first);
+            L.Actions[a].Axial = ReadField(T, fields[a].second);
+            L.Actions[a].Duration = durations[a];
+        }
+        L.QCategory = T.QCategory;
+        L.GammaG = ReadField(T, nfGammaG);
+        L.GammaQ = ReadField(T, nfGammaQ);
+        L.WInstLimit = ReadField(T, nfWInstLimit);
+        L.WNetFinLimit = ReadField(T, nfWNetLimit);
+        L.WFinLimit = ReadField(T, nfWFinLimit);
+        Input.Nd = Input.Myd = Input.Vzd = 0;
+        Input.KMod = 1;
+    }
 
     const TTimberInput& in = Input;
     const TMaterial& m = in.Material;
@@ -249,6 +311,7 @@ void ReadInputTexts(const TInputTexts& T, TTimberInput& Input) {
     if (in.Myd != 0 && in.CheckLTB && !(in.Lef > 0))
         throw EError("Za bočno-torzijsko izvijanje zadajte l_ef > 0.");
     ValidateExtraChecks(in);
+    CheckLoadsRules(in);
 }
 
 void ValidateExtraChecks(const TTimberInput& In) {

@@ -17,8 +17,19 @@ enum TNumField {
     nfKMod, nfGammaM, nfKCr, nfKm,
     nfNd, nfMyd, nfVzd, nfTd, nfFt90d, nfLt90,
     nfLcy, nfLcz, nfLef,
+    // Read only while their box is ticked: the bearing, the fire resistance,
+    // and the loads mode.
+    nfFc90d, nfBearingL, nfBearingA, nfBearingL1,
+    nfFireTime, nfEtaFi,
+    nfSpan, nfGk, nfNg, nfQk, nfNq, nfSk, nfNs, nfWk, nfNw, nfGammaG, nfGammaQ,
+    nfWInstLimit, nfWNetLimit, nfWFinLimit,
     NumFieldCount
 };
+
+// The fields of each box, first and one past the last.
+inline constexpr int FirstBearingField = nfFc90d, EndBearingField = nfFireTime;
+inline constexpr int FirstFireField = nfFireTime, EndFireField = nfSpan;
+inline constexpr int FirstLoadsField = nfSpan, EndLoadsField = NumFieldCount;
 
 // The name of each number field as its error message shows it.
 extern const std::array<const char*, NumFieldCount> NumFieldNames;
@@ -38,6 +49,17 @@ struct TInputTexts {
     bool Glulam = false;
     bool Buckling = false;
     bool LTB = false;
+    // "Dodatne provjere": the bearing and the fire resistance.
+    bool Bearing = false;
+    bool ContinuousSupport = false; // false: "diskretni", true: "kontinuirani"
+    bool Fire = false;
+    int FireSides = 3;              // 3 or 4 exposed sides
+    // "Djelovanja iz opterećenja".
+    bool Loads = false;
+    int QCategory = 0;  // 0..5: A, B, C, D, E, H
+    int QDuration = 2;  // list items 0..4 of LoadDurationNames
+    int SDuration = 3;
+    int WDuration = 4;
 };
 
 // The worked example the window opens with, material values, γ_M and k_mod
@@ -80,7 +102,16 @@ public:
     TNumField Field;
 };
 
+// Writes the load duration of the chosen imposed-load category (A to D
+// "srednjetrajno", E "dugotrajno", H "kratkotrajno"); an item out of range
+// changes nothing.
+void ApplyCategoryChoice(TInputTexts& T);
+
 // Reads every field into Input in the fixed order, then tests the seven rules.
+// The fields of a box that is not ticked are not read (Input keeps its own
+// values there). While the loads box is ticked, N_d, M_y,d, V_z,d and k_mod
+// are not read either: each load combination brings its own, and the rules
+// on them are those of CheckLoadsRules.
 // Raises ENumberError for the first field that is not a number (fields read
 // before it are already written into Input) and EError with the rule's
 // message for the first rule that fails. The list items must be in range

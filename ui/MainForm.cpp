@@ -387,10 +387,11 @@ QLineEdit* TFrmMain::NumEdit(TNumField Field) const {
 // Fields
 
 TInputTexts TFrmMain::InputTexts() const {
-    TInputTexts t;
+    // Texts and choices without a widget of their own stay as they were set.
+    TInputTexts t = KeptTexts;
     t.Element = EdElement->text().toStdString();
     for (std::size_t k = 0; k < NumEdits.size(); ++k)
-        t.Num[k] = NumEdits[k]->text().toStdString();
+        if (NumEdits[k] != nullptr) t.Num[k] = NumEdits[k]->text().toStdString();
     t.Material = CbMaterial->currentIndex();
     t.ServiceClass = CbServiceClass->currentIndex();
     t.LoadDuration = CbLoadDuration->currentIndex();
@@ -405,9 +406,10 @@ void TFrmMain::SetInputTexts(const TInputTexts& T) {
         const QString s = Q(Text);
         if (Edit->text() != s) Edit->setText(s);
     };
+    KeptTexts = T;
     setText(EdElement, T.Element);
     for (std::size_t k = 0; k < NumEdits.size(); ++k)
-        setText(NumEdits[k], T.Num[k]);
+        if (NumEdits[k] != nullptr) setText(NumEdits[k], T.Num[k]);
 
     // Lists and boxes are set without running their fill-in handlers.
     bool changed = false;
@@ -794,7 +796,7 @@ void TFrmMain::BuildMenu() {
 }
 
 void TFrmMain::UpdateCaption() {
-    if (MnuFile == nullptr || NumEdits.back() == nullptr) return; // still being built
+    if (MnuFile == nullptr || NumEdits[nfLef] == nullptr) return; // still being built
     Modified = !SameTexts(InputTexts(), SavedTexts);
     QString caption = Q(WindowCaption);
     if (!CaseFileName.isEmpty())

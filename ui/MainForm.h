@@ -218,6 +218,7 @@ private:
 
     int NextTop = 0; // layout cursor of the input column while the window is built
     std::array<QLineEdit*, NumFieldCount> NumEdits{}; // the number edits by TNumField
+    TInputTexts KeptTexts = DefaultInputTexts();      // what has no widget keeps its text here
     bool Placed = false; // checked on the screen once, when first shown
 
     // Menu.

@@ -8,6 +8,7 @@
 
 #include "markup/ReportLines.h"
 #include "ui/InputRules.h"
+#include "calc/LoadRecords.h"
 
 namespace {
 
@@ -98,7 +99,10 @@ TEST(FillIn, DefaultsAreTheWorkedExampleWithC24) {
     EXPECT_EQ(t.Element, "Greda G1");
     const std::array<std::string, NumFieldCount> expected = {
         "160", "240", "24,0", "14,5", "0,40", "21,0", "2,5", "4,0", "11000", "7400", "350",
-        "0,80", "1,30", "0,67", "0,7", "-50", "12", "15", "0,5", "0", "200", "3,0", "3,0", "4,0"};
+        "0,80", "1,30", "0,67", "0,7", "-50", "12", "15", "0,5", "0", "200", "3,0", "3,0", "4,0",
+        // bearing, fire, loads
+        "30", "100", "0", "0", "30", "0,6",
+        "4,0", "0", "0", "0", "0", "0", "0", "0", "0", "1,35", "1,5", "300", "250", "150"};
     EXPECT_EQ(t.Num, expected);
     EXPECT_EQ(t.Material, 5);
     EXPECT_EQ(t.ServiceClass, 0);
@@ -358,13 +362,73 @@ TEST_P(ExtraRules, NameTheFieldOnlyWhileTheBoxIsTicked) {
     }
 }
 
-TEST(ExtraRules, ReadingTheFieldsEndsWithThem) {
+// The fields of a box are read, and checked, only while the box is ticked;
+// in the loads mode the typed design actions and k_mod are not read at all.
+TEST(ExtraRules, FieldsOfABoxAreReadOnlyWhileItIsTicked) {
+    TInputTexts t = DefaultInputTexts();
+    t.Num[nfEtaFi] = "0";
+    t.Num[nfBearingL] = "x";
+    t.Num[nfSpan] = "?";
     TTimberInput in;
-    in.CheckFire = true;
-    in.EtaFi = 0;
-    EXPECT_THROW(ReadInputTexts(DefaultInputTexts(), in), EError);
-    in.CheckFire = false;
-    EXPECT_NO_THROW(ReadInputTexts(DefaultInputTexts(), in));
+    EXPECT_NO_THROW(ReadInputTexts(t, in));
+    EXPECT_FALSE(in.CheckFire || in.CheckBearing || in.Loads.On);
+
+    t.Fire = true;
+    try {
+        ReadInputTexts(t, in);
+        ADD_FAILURE() << "no error";
+    } catch (const EError& e) {
+        EXPECT_STREQ(e.what(), "Faktor eta_fi mora biti u rasponu 0 < eta_fi <= 1.");
+    }
+    t.Num[nfEtaFi] = "0,7";
+    t.FireSides = 4;
+    t.Bearing = true;
+    try {
+        ReadInputTexts(t, in);
+        ADD_FAILURE() << "no error";
+    } catch (const ENumberError& e) {
+        EXPECT_EQ(e.Field, nfBearingL);
+        EXPECT_STREQ(e.what(), "Neispravan broj u polju: l (ležaj)");
+    }
+    t.Num[nfBearingL] = "150";
+    t.ContinuousSupport = true;
+    ReadInputTexts(t, in);
+    EXPECT_TRUE(in.CheckFire && in.CheckBearing && in.ContinuousSupport);
+    EXPECT_EQ(in.EtaFi, 0.7);
+    EXPECT_EQ(in.FireSides, 4);
+    EXPECT_EQ(in.BearingL, 150);
+    EXPECT_EQ(in.Fc90Force, 30);
+
+    // Loads mode: N_d, k_mod, ... may hold anything; the loads are read instead.
+    t.Loads = true;
+    t.Num[nfNd] = "abc";
+    t.Num[nfKMod] = "0";
+    t.Num[nfSpan] = "5,5";
+    t.Num[nfGk] = "2";
+    t.Num[nfNq] = "-10";
+    t.QCategory = 4;
+    ApplyCategoryChoice(t);
+    EXPECT_EQ(t.QDuration, 1); // E: dugotrajno
+    t.WDuration = 3;
+    ReadInputTexts(t, in);
+    EXPECT_TRUE(in.Loads.On);
+    EXPECT_EQ(in.Loads.Span, 5.5);
+    EXPECT_EQ(in.Loads.Actions[ActG].Line, 2);
+    EXPECT_EQ(in.Loads.Actions[ActQ].Axial, -10);
+    EXPECT_EQ(in.Loads.Actions[ActQ].Duration, 1);
+    EXPECT_EQ(in.Loads.Actions[ActW].Duration, 3);
+    EXPECT_EQ(in.Loads.QCategory, 4);
+    EXPECT_EQ(in.Loads.GammaQ, 1.5);
+    EXPECT_EQ(in.Loads.WFinLimit, 150);
+    // A rule of the loads mode: some action must act.
+    t.Num[nfGk] = "0";
+    t.Num[nfNq] = "0";
+    try {
+        ReadInputTexts(t, in);
+        ADD_FAILURE() << "no error";
+    } catch (const EError& e) {
+        EXPECT_STREQ(e.what(), "Zadajte barem jedno opterećenje ili uzdužnu silu.");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ExtraRules, ::testing::ValuesIn(ExtraCases),
