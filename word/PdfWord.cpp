@@ -744,27 +744,49 @@ std::string TPdfWord::PlainText() const {
 namespace {
 // Readies the finished document for its one layout. Each paragraph keeps its
 // shaped text after the layout, so printing the pages (and laying out again
-// after a page break below) does not shape it anew. A table cell's format is
-// also the character format of the mark before its first paragraph, which
-// holds the font that paragraph had while it was empty; the table layout
-// copies cell formats many thousand times, so where the paragraph has text
-// (the font of the mark is then not used) the font leaves the cell format.
+// after a page break below) does not shape it anew. Tables are made cheaper
+// to lay out and draw, the same on the page:
+// - A cell's format is also the character format of the mark before its
+//   first paragraph, which holds the font that paragraph had while it was
+//   empty; the table layout copies cell formats many thousand times, so where
+//   the paragraph has text (the font of the mark is then not used) the font
+//   leaves the cell format.
+// - Qt resolves collapsed borders by comparing each cell edge with its
+//   neighbours', which costs more than all the rest of the table. A table
+//   whose heading row is repeated on each page draws its rules uncollapsed
+//   instead, each rule once: every cell its left and bottom edge, the
+//   heading row its top edge and the last column its right edge. Each page's
+//   part of the table then starts with the heading row's top rule and ends
+//   with its last row's bottom rule. Without a heading row a continued part
+//   would start with no rule above it, so such a table stays collapsed.
 void PrepareLayout(QTextDocument& Doc, const std::vector<TState::TTable>& Tables) {
     for (QTextBlock b = Doc.begin(); b.isValid(); b = b.next()) b.layout()->setCacheEnabled(true);
     static constexpr int FontProperties[] = {
-        QTextFormat::FontFamilies,   QTextFormat::FontPointSize,         QTextFormat::FontWeight,
-        QTextFormat::FontItalic,     QTextFormat::FontKerning,           QTextFormat::FontHintingPreference,
+        QTextFormat::FontFamilies,    QTextFormat::FontPointSize,         QTextFormat::FontWeight,
+        QTextFormat::FontItalic,      QTextFormat::FontKerning,           QTextFormat::FontHintingPreference,
         QTextFormat::ForegroundBrush, QTextFormat::TextVerticalAlignment,
     };
-    for (const TState::TTable& t : Tables)
-        for (int r = 0; r < t.Table->rows(); ++r)
-            for (int c = 0; c < t.Table->columns(); ++c) {
+    for (const TState::TTable& t : Tables) {
+        QTextTableFormat tf = t.Table->format();
+        const bool separate = tf.headerRowCount() == 1;
+        if (separate) {
+            tf.setBorderCollapse(false);
+            t.Table->setFormat(tf);
+        }
+        const int rows = t.Table->rows(), columns = t.Table->columns();
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c) {
                 QTextTableCell cell = t.Table->cellAt(r, c);
-                if (cell.firstCursorPosition().block().length() <= 1) continue;
-                QTextCharFormat f = cell.format();
-                for (int p : FontProperties) f.clearProperty(p);
+                QTextTableCellFormat f = cell.format().toTableCellFormat();
+                if (cell.firstCursorPosition().block().length() > 1)
+                    for (int p : FontProperties) f.clearProperty(p);
+                if (separate) {
+                    if (r > 0) f.setTopBorder(0);
+                    if (c + 1 < columns) f.setRightBorder(0);
+                }
                 cell.setFormat(f);
             }
+    }
 }
 
 // Qt's layout has no "keep with next": a paragraph so marked (a figure) whose
