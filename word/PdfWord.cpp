@@ -792,10 +792,20 @@ void PrepareLayout(QTextDocument& Doc, const std::vector<TState::TTable>& Tables
 // Qt's layout has no "keep with next": a paragraph so marked (a figure) whose
 // next paragraph (its caption) starts on a later page begins a new page
 // itself. Each break can move what follows, so the check runs again until
-// nothing moves (a picture taller than a page is left where it is).
+// nothing moves (a picture taller than a page is left where it is). A
+// paragraph is on the page of its first line: a line that does not fit at the
+// bottom of a page moves to the next one, away from its paragraph's place.
+// The middle of the line tells its page, as its top may lie a rounding error
+// above the page's edge.
 void KeepWithNext(QTextDocument& Doc, double PageHeight) {
     QAbstractTextDocumentLayout* layout = Doc.documentLayout();
     const auto page = [&](double Y) { return static_cast<long long>(std::floor(Y / PageHeight)); };
+    const auto start = [](const QTextBlock& B, const QRectF& Rect) {
+        const QTextLayout* l = B.layout();
+        if (l->lineCount() == 0) return Rect.top();
+        const QTextLine line = l->lineAt(0);
+        return Rect.top() + line.y() + line.height() / 2;
+    };
     for (int pass = 0; pass < 100; ++pass) {
         bool moved = false;
         for (QTextBlock b = Doc.begin(); b.isValid(); b = b.next()) {
@@ -804,7 +814,7 @@ void KeepWithNext(QTextDocument& Doc, double PageHeight) {
             if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
             const QRectF here = layout->blockBoundingRect(b);
             const QRectF after = layout->blockBoundingRect(next);
-            if (page(after.top()) <= page(here.top()) || here.height() >= PageHeight) continue;
+            if (page(start(next, after)) <= page(start(b, here)) || here.height() >= PageHeight) continue;
             QTextCursor c(b);
             QTextBlockFormat f = b.blockFormat();
             f.setPageBreakPolicy(f.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
@@ -850,7 +860,10 @@ void TPdfWord::WritePdf(QIODevice& Out, const std::string& Title) {
         painter.save();
         painter.translate(left, top - p * textH);
         QAbstractTextDocumentLayout::PaintContext ctx;
-        ctx.clip = QRectF(0, p * textH, textW, textH);
+        // A line moved to the next page can start a rounding error above the
+        // page's edge: the page ends one device unit (1/1200 inch) early, so
+        // the top of such a line (a figure's frame) is not drawn here too.
+        ctx.clip = QRectF(0, p * textH, textW, textH - 1);
         painter.setClipRect(ctx.clip);
         s.Doc.documentLayout()->draw(&painter, ctx);
         painter.restore();
