@@ -755,10 +755,11 @@ namespace {
 //   neighbours', which costs more than all the rest of the table. A table
 //   whose heading row is repeated on each page draws its rules uncollapsed
 //   instead, each rule once: every cell its left and bottom edge, the
-//   heading row its top edge and the last column its right edge. Each page's
-//   part of the table then starts with the heading row's top rule and ends
-//   with its last row's bottom rule. Without a heading row a continued part
-//   would start with no rule above it, so such a table stays collapsed.
+//   heading row its top edge and the last column its right edge. Qt draws an
+//   uncollapsed border outside the cell and leaves no room for it above a
+//   heading row repeated at the top of a page, so a table that runs over a
+//   page is made collapsed again after the layout (CollapseLongTables).
+//   Without a heading row a table stays collapsed.
 void PrepareLayout(QTextDocument& Doc, const std::vector<TState::TTable>& Tables) {
     for (QTextBlock b = Doc.begin(); b.isValid(); b = b.next()) b.layout()->setCacheEnabled(true);
     static constexpr int FontProperties[] = {
@@ -787,6 +788,27 @@ void PrepareLayout(QTextDocument& Doc, const std::vector<TState::TTable>& Tables
                 cell.setFormat(f);
             }
     }
+}
+
+// The tables laid out with uncollapsed borders (PrepareLayout) that run over a
+// page collapse them again, all in one edit: one more layout.
+void CollapseLongTables(QTextDocument& Doc, const std::vector<TState::TTable>& Tables,
+                        double PageHeight) {
+    QAbstractTextDocumentLayout* layout = Doc.documentLayout();
+    const auto page = [&](double Y) { return static_cast<long long>(std::floor(Y / PageHeight)); };
+    QTextCursor edit(&Doc);
+    bool editing = false;
+    for (const TState::TTable& t : Tables) {
+        QTextTableFormat f = t.Table->format();
+        if (f.borderCollapse()) continue;
+        const QRectF r = layout->frameBoundingRect(t.Table);
+        if (page(r.top()) == page(r.bottom() - 1)) continue;
+        if (!editing) edit.beginEditBlock();
+        editing = true;
+        f.setBorderCollapse(true);
+        t.Table->setFormat(f);
+    }
+    if (editing) edit.endEditBlock();
 }
 
 // Qt's layout has no "keep with next": a paragraph so marked (a figure) whose
@@ -848,6 +870,7 @@ void TPdfWord::WritePdf(QIODevice& Out, const std::string& Title) {
         PrepareLayout(s.Doc, s.Tables);
         QTextCursor(&s.Doc).endEditBlock();
         s.Editing = false;
+        CollapseLongTables(s.Doc, s.Tables, textH);
     }
     KeepWithNext(s.Doc, textH);
 
