@@ -103,7 +103,15 @@ void TQtPainterCanvas::UseBrush() {
 
 void TQtPainterCanvas::UseFont() {
     if (!FontValid) {
-        Font = CanvasFont(FontName, FontPoints, Bold);
+        // Labels switch between a few fonts all the time: each is made once.
+        auto key = std::make_tuple(FontName, FontPoints, Bold);
+        auto it = Fonts.find(key);
+        if (it == Fonts.end()) {
+            const QFont font = CanvasFont(FontName, FontPoints, Bold);
+            it = Fonts.emplace(std::move(key), std::make_pair(font, QFontMetrics(font).ascent())).first;
+        }
+        Font = it->second.first;
+        FontAscent = it->second.second;
         FontValid = true;
     }
     Painter.setFont(Font);
@@ -158,7 +166,18 @@ void TQtPainterCanvas::SetBkModeTransparent() { Transparent = true; }
 
 TSize TQtPainterCanvas::TextExtent(const std::u16string& Text) {
     UseFont();
-    return MeasureText(Font, Text);
+    return Measure(Text);
+}
+
+// A figure measures the same few labels many times over (to place them, then
+// again to draw them): each text is shaped once per font.
+TSize TQtPainterCanvas::Measure(const std::u16string& Text) {
+    TMeasureKey key{FontName, FontPoints, Bold, Text};
+    const auto it = Measured.find(key);
+    if (it != Measured.end()) return it->second;
+    const TSize size = MeasureText(Font, Text);
+    Measured.emplace(std::move(key), size);
+    return size;
 }
 
 int TQtPainterCanvas::TextHeight(const std::u16string& Text) { return TextExtent(Text).Height; }
@@ -169,12 +188,12 @@ void TQtPainterCanvas::TextOut(int X, int Y, const std::u16string& Text) {
     const int x = Cl(X), y = Cl(Y);
     // Opaque mode (GDI's default) paints the text cell white first.
     if (!Transparent) {
-        const TSize cell = MeasureText(Font, Text);
+        const TSize cell = Measure(Text);
         Painter.fillRect(QRect(x, y, cell.Width, cell.Height), Qt::white);
     }
     Painter.setPen(ToQColor(FontColor));
     const QString s = QString::fromUtf16(Text.data(), static_cast<qsizetype>(Text.size()));
-    Painter.drawText(QPoint(x, y + QFontMetrics(Font).ascent()), s);
+    Painter.drawText(QPoint(x, y + FontAscent), s);
 }
 
 void TQtPainterCanvas::IntersectClipRect(int X1, int Y1, int X2, int Y2) {

@@ -11,7 +11,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <map>
 #include <optional>
+#include <string>
+#include <tuple>
 
 #include "draw/Canvas.h"
 
@@ -59,6 +62,7 @@ private:
     void UsePen();
     void UseBrush();
     void UseFont();
+    TSize Measure(const std::u16string& Text); // MeasureText in the current font, remembered
 
     void SetUp();
 
@@ -76,5 +80,10 @@ private:
     TColor FontColor = RGB(0, 0, 0);
     bool Transparent = false;
     QFont Font;
+    int FontAscent = 0;
     bool FontValid = false;
+    using TMeasureKey = std::tuple<std::string, int, bool, std::u16string>; // font name, size, bold; text
+    std::map<TMeasureKey, TSize> Measured;
+    std::map<std::tuple<std::string, int, bool>, std::pair<QFont, int>> Fonts; // font and its ascent
+
 };

@@ -203,10 +203,27 @@ struct TPdfWord::TState {
     bool PageNumbers = false;
     int PageNumberAlignment = 1;
     bool PageNumbersOnFirstPage = true;
+    QTextCharFormat Mark; // the font the empty paragraph's mark takes (MarkFont)
+    bool MarkPending = false;
+    struct TCachedFormat {
+        TDocxFont Font;
+        std::size_t Style;
+        QTextCharFormat Format;
+    };
+    mutable std::vector<TCachedFormat> Formats;
 
     // The character format of Font under the style of the current paragraph.
+    // A report uses a few dozen distinct fonts for thousands of runs: each
+    // format is built once, and runs that share one share its hash too.
     QTextCharFormat CharFormat(const TDocxFont& F, int Style) const {
         const std::size_t s = StyleIndex(Style);
+        for (const TCachedFormat& c : Formats)
+            if (c.Style == s && SameFont(c.Font, F)) return c.Format;
+        if (Formats.size() >= 256) Formats.clear();
+        Formats.push_back({F, s, BuildCharFormat(F, s)});
+        return Formats.back().Format;
+    }
+    QTextCharFormat BuildCharFormat(const TDocxFont& F, std::size_t s) const {
         const TStyleLook& look = StyleLooks[s];
         const TDocxFont& sf = StyleFonts[s];
         QTextCharFormat f;
@@ -221,15 +238,22 @@ struct TPdfWord::TState {
         f.setForeground(WordColor(F.Color.value_or(sf.Color.value_or(WordColorAutomatic))));
         return f;
     }
+    static bool SameFont(const TDocxFont& A, const TDocxFont& B) {
+        return A.Name == B.Name && A.Size == B.Size && A.Bold == B.Bold && A.Italic == B.Italic &&
+               A.Subscript == B.Subscript && A.Superscript == B.Superscript && A.Color == B.Color;
+    }
+    // A style's font changed: the formats built under it are stale.
+    void StyleFontChanged() { Formats.clear(); }
     int Style() const {
         const QTextBlockFormat b = Cursor.blockFormat();
         return b.hasProperty(ppStyle) ? b.intProperty(ppStyle) : WordStyleNormal;
     }
     QTextCharFormat PendingFormat() const { return CharFormat(Pending, Style()); }
 
-    // The block format of the current paragraph from its own settings and its style.
-    void ApplyPara() {
-        QTextBlockFormat b = Cursor.blockFormat();
+    // The block format of the current paragraph from its own settings (in B)
+    // and its style.
+    void ApplyPara() { ApplyPara(Cursor.blockFormat()); }
+    void ApplyPara(QTextBlockFormat b) {
         const int style = b.hasProperty(ppStyle) ? b.intProperty(ppStyle) : WordStyleNormal;
         const TStyleLook& look = StyleLooks[StyleIndex(style)];
         auto value = [&](int Prop, double Default) {
@@ -250,16 +274,27 @@ struct TPdfWord::TState {
     void SetPara(int Prop, const QVariant& Value) {
         QTextBlockFormat b = Cursor.blockFormat();
         b.setProperty(Prop, Value);
-        Cursor.setBlockFormat(b);
-        ApplyPara();
+        ApplyPara(b);
     }
     // An empty paragraph's mark takes the selection's font (its height
     // follows it). Merged: a table cell's own format rides on the same mark.
+    // The fonts set one after another on the same empty paragraph are merged
+    // here first and reach the document in one edit, at FlushMark, before
+    // anything else changes the document or moves the insertion point.
     void MarkFont() {
-        if (Cursor.block().length() <= 1) Cursor.mergeBlockCharFormat(PendingFormat());
+        if (Cursor.block().length() > 1) return;
+        if (MarkPending) Mark.merge(PendingFormat());
+        else Mark = PendingFormat();
+        MarkPending = true;
+    }
+    void FlushMark() {
+        if (!MarkPending) return;
+        MarkPending = false;
+        Cursor.mergeBlockCharFormat(Mark);
     }
 
     void ReplaceSelection() {
+        FlushMark();
         if (Cursor.hasSelection()) {
             Cursor.removeSelectedText();
             ++Version;
@@ -311,7 +346,8 @@ public:
 private:
     template <class F> void Set(F Apply) {
         Apply(Target ? *Target : S.Pending);
-        if (!Target) S.MarkFont();
+        if (Target) S.StyleFontChanged();
+        else S.MarkFont();
     }
     TState& S;
     TDocxFont* Target;
@@ -349,6 +385,7 @@ public:
         : S(S), Anchor(Anchor), Position(Position), TableId(TableId), Row(Row), Column(Column),
           Version(S.Version) {}
     void Select() override {
+        S.FlushMark();
         if (TableId != 0) {
             const TState::TTable& t = S.Tables[static_cast<std::size_t>(TableId - 1)];
             const auto& cell = t.Cells[static_cast<std::size_t>(Row * t.Table->columns() + Column)];
@@ -376,6 +413,7 @@ class TPdfTable final : public TWordTable {
 public:
     TPdfTable(TState& S, int Id) : S(S), Id(Id) {}
     void SetBordersEnable(bool Enable) override {
+        S.FlushMark();
         QTextTable* t = Table();
         for (int r = 0; r < t->rows(); ++r)
             for (int c = 0; c < t->columns(); ++c) {
@@ -392,6 +430,7 @@ public:
         return std::make_unique<TPdfRange>(S, 0, 0, Id, Row - 1, Column - 1);
     }
     void SetRowShading(int Row, int Color) override {
+        S.FlushMark();
         QTextTable* t = Table();
         CheckRow(Row);
         for (int c = 0; c < t->columns(); ++c) {
@@ -406,6 +445,7 @@ public:
         CheckRow(Row);
         // Qt repeats the first rows of a table on each page; only the first row is ever one here.
         if (Row != 1) return;
+        S.FlushMark();
         QTextTableFormat f = Table()->format();
         f.setHeaderRowCount(Heading ? 1 : 0);
         Table()->setFormat(f);
@@ -438,6 +478,7 @@ public:
         if (Points == 0) throw EError("Neispravna vrijednost: širina slike.");
         if (Lock) Height *= Points / Width;
         Width = Points;
+        S.FlushMark();
         QTextCursor c(&S.Doc);
         c.setPosition(Position);
         c.setPosition(Position + 1, QTextCursor::KeepAnchor);
@@ -492,9 +533,8 @@ public:
         if (Style > -1 || Style < -4) throw EError("Nepoznat stil odlomka.");
         QTextBlockFormat b;
         b.setProperty(ppStyle, Style);
-        S.Cursor.setBlockFormat(b);
         S.Pending = {};
-        S.ApplyPara();
+        S.ApplyPara(b);
     }
     TWordFont& Font() override { return FontImpl; }
     TWordParagraphFormat& ParagraphFormat() override { return Format; }
@@ -515,11 +555,13 @@ public:
 
     void EndKey(int Unit) override {
         CheckUnit(Unit);
+        S.FlushMark();
         S.Cursor.movePosition(QTextCursor::End);
         S.CellSelected = false;
     }
     void HomeKey(int Unit) override {
         CheckUnit(Unit);
+        S.FlushMark();
         S.Cursor.movePosition(QTextCursor::Start);
         S.CellSelected = false;
     }
@@ -530,6 +572,7 @@ public:
     void Collapse(int Direction) override {
         if (Direction != WordCollapseStart && Direction != WordCollapseEnd)
             throw EError("Neispravan smjer sažimanja odabira.");
+        S.FlushMark();
         S.Cursor.setPosition(Direction == WordCollapseStart ? S.Cursor.selectionStart()
                                                             : S.Cursor.selectionEnd());
         S.CellSelected = false;
@@ -588,6 +631,7 @@ public:
         r->CheckCurrent();
         if (Rows < 1 || Rows > 32767 || Columns < 1 || Columns > 63)
             throw EError("Neispravna veličina tablice.");
+        S.FlushMark();
         S.Cursor.setPosition(r->Position);
         if (S.Cursor.currentTable()) throw EError("Tablica unutar tablice nije podržana.");
 
@@ -692,16 +736,98 @@ TWordSelection& TPdfWord::Selection() {
     return Objects->Selection;
 }
 
-std::string TPdfWord::PlainText() const { return State->Doc.toPlainText().toStdString(); }
+std::string TPdfWord::PlainText() const {
+    State->FlushMark();
+    return State->Doc.toPlainText().toStdString();
+}
 
 namespace {
+// Readies the finished document for its one layout. Each paragraph keeps its
+// shaped text after the layout, so printing the pages (and laying out again
+// after a page break below) does not shape it anew. Tables are made cheaper
+// to lay out and draw, the same on the page:
+// - A cell's format is also the character format of the mark before its
+//   first paragraph, which holds the font that paragraph had while it was
+//   empty; the table layout copies cell formats many thousand times, so where
+//   the paragraph has text (the font of the mark is then not used) the font
+//   leaves the cell format.
+// - Qt resolves collapsed borders by comparing each cell edge with its
+//   neighbours', which costs more than all the rest of the table. A table
+//   whose heading row is repeated on each page draws its rules uncollapsed
+//   instead, each rule once: every cell its left and bottom edge, the
+//   heading row its top edge and the last column its right edge. Qt draws an
+//   uncollapsed border outside the cell and leaves no room for it above a
+//   heading row repeated at the top of a page, so a table that runs over a
+//   page is made collapsed again after the layout (CollapseLongTables).
+//   Without a heading row a table stays collapsed.
+void PrepareLayout(QTextDocument& Doc, const std::vector<TState::TTable>& Tables) {
+    for (QTextBlock b = Doc.begin(); b.isValid(); b = b.next()) b.layout()->setCacheEnabled(true);
+    static constexpr int FontProperties[] = {
+        QTextFormat::FontFamilies,    QTextFormat::FontPointSize,         QTextFormat::FontWeight,
+        QTextFormat::FontItalic,      QTextFormat::FontKerning,           QTextFormat::FontHintingPreference,
+        QTextFormat::ForegroundBrush, QTextFormat::TextVerticalAlignment,
+    };
+    for (const TState::TTable& t : Tables) {
+        QTextTableFormat tf = t.Table->format();
+        const bool separate = tf.headerRowCount() == 1;
+        if (separate) {
+            tf.setBorderCollapse(false);
+            t.Table->setFormat(tf);
+        }
+        const int rows = t.Table->rows(), columns = t.Table->columns();
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c) {
+                QTextTableCell cell = t.Table->cellAt(r, c);
+                QTextTableCellFormat f = cell.format().toTableCellFormat();
+                if (cell.firstCursorPosition().block().length() > 1)
+                    for (int p : FontProperties) f.clearProperty(p);
+                if (separate) {
+                    if (r > 0) f.setTopBorder(0);
+                    if (c + 1 < columns) f.setRightBorder(0);
+                }
+                cell.setFormat(f);
+            }
+    }
+}
+
+// The tables laid out with uncollapsed borders (PrepareLayout) that run over a
+// page collapse them again, all in one edit: one more layout.
+void CollapseLongTables(QTextDocument& Doc, const std::vector<TState::TTable>& Tables,
+                        double PageHeight) {
+    QAbstractTextDocumentLayout* layout = Doc.documentLayout();
+    const auto page = [&](double Y) { return static_cast<long long>(std::floor(Y / PageHeight)); };
+    QTextCursor edit(&Doc);
+    bool editing = false;
+    for (const TState::TTable& t : Tables) {
+        QTextTableFormat f = t.Table->format();
+        if (f.borderCollapse()) continue;
+        const QRectF r = layout->frameBoundingRect(t.Table);
+        if (page(r.top()) == page(r.bottom() - 1)) continue;
+        if (!editing) edit.beginEditBlock();
+        editing = true;
+        f.setBorderCollapse(true);
+        t.Table->setFormat(f);
+    }
+    if (editing) edit.endEditBlock();
+}
+
 // Qt's layout has no "keep with next": a paragraph so marked (a figure) whose
 // next paragraph (its caption) starts on a later page begins a new page
 // itself. Each break can move what follows, so the check runs again until
-// nothing moves (a picture taller than a page is left where it is).
+// nothing moves (a picture taller than a page is left where it is). A
+// paragraph is on the page of its first line: a line that does not fit at the
+// bottom of a page moves to the next one, away from its paragraph's place.
+// The middle of the line tells its page, as its top may lie a rounding error
+// above the page's edge.
 void KeepWithNext(QTextDocument& Doc, double PageHeight) {
     QAbstractTextDocumentLayout* layout = Doc.documentLayout();
     const auto page = [&](double Y) { return static_cast<long long>(std::floor(Y / PageHeight)); };
+    const auto start = [](const QTextBlock& B, const QRectF& Rect) {
+        const QTextLayout* l = B.layout();
+        if (l->lineCount() == 0) return Rect.top();
+        const QTextLine line = l->lineAt(0);
+        return Rect.top() + line.y() + line.height() / 2;
+    };
     for (int pass = 0; pass < 100; ++pass) {
         bool moved = false;
         for (QTextBlock b = Doc.begin(); b.isValid(); b = b.next()) {
@@ -710,7 +836,7 @@ void KeepWithNext(QTextDocument& Doc, double PageHeight) {
             if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
             const QRectF here = layout->blockBoundingRect(b);
             const QRectF after = layout->blockBoundingRect(next);
-            if (page(after.top()) <= page(here.top()) || here.height() >= PageHeight) continue;
+            if (page(start(next, after)) <= page(start(b, here)) || here.height() >= PageHeight) continue;
             QTextCursor c(b);
             QTextBlockFormat f = b.blockFormat();
             f.setPageBreakPolicy(f.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
@@ -739,9 +865,12 @@ void TPdfWord::WritePdf(QIODevice& Out, const std::string& Title) {
     const double textW = pageW - (s.LeftMargin + s.RightMargin) * k;
     const double textH = pageH - (s.TopMargin + s.BottomMargin) * k;
     // Ending the edit lays the document out, once.
+    s.FlushMark();
     if (s.Editing) {
+        PrepareLayout(s.Doc, s.Tables);
         QTextCursor(&s.Doc).endEditBlock();
         s.Editing = false;
+        CollapseLongTables(s.Doc, s.Tables, textH);
     }
     KeepWithNext(s.Doc, textH);
 
@@ -754,7 +883,10 @@ void TPdfWord::WritePdf(QIODevice& Out, const std::string& Title) {
         painter.save();
         painter.translate(left, top - p * textH);
         QAbstractTextDocumentLayout::PaintContext ctx;
-        ctx.clip = QRectF(0, p * textH, textW, textH);
+        // A line moved to the next page can start a rounding error above the
+        // page's edge: the page ends one device unit (1/1200 inch) early, so
+        // the top of such a line (a figure's frame) is not drawn here too.
+        ctx.clip = QRectF(0, p * textH, textW, textH - 1);
         painter.setClipRect(ctx.clip);
         s.Doc.documentLayout()->draw(&painter, ctx);
         painter.restore();

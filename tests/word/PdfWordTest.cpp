@@ -1,14 +1,16 @@
 // The PDF backend through the export driver: file names, atomic writing, and
-// a table longer than a page.
+// a table longer than a page, a figure kept on the page of its caption.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "calc/Error.h"
 #include "markup/ReportLines.h"
+#include "tests/calc/CalcTestInput.h"
 #include "word/PdfExport.h"
 
 namespace {
@@ -93,6 +95,52 @@ TEST(PdfExport, LongTableRepeatsItsHeaderRowOnEveryPage) {
     for (int i = 1; i <= 150; ++i)
         EXPECT_TRUE(all.contains(QStringLiteral("Red %1 ").arg(i))) << i;
     EXPECT_TRUE(all.contains(QStringLiteral("Kraj")));
+}
+
+// The text of each page of a PDF, as pdftotext reads it; empty without
+// poppler-utils.
+QStringList PdfPages(const QString& Path) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) return {};
+    QProcess p;
+    p.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), Path, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return QString::fromUtf8(p.readAllStandardOutput()).split(QChar(u'\f'), Qt::SkipEmptyParts);
+}
+
+// A figure never ends a page without its caption. The figure draws its title,
+// which its caption repeats: the caption's page shows the title twice. More
+// and more text before the figure moves it through the bottom of the first
+// page, past the place where the figure fits but its caption would not.
+TEST(PdfExport, FigureStaysOnThePageOfItsCaption) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const TTimberInput in = DefaultExampleInput();
+    TTimberRes res;
+    TReport unused;
+    CalculateTimber(in, res, unused);
+    const QString title = QStringLiteral("Poprečni presjek i proračunska djelovanja");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("slika.pdf"));
+    std::set<int> captionPages;
+    for (int filler = 20; filler <= 50; ++filler) {
+        SCOPED_TRACE(filler);
+        const TReport lines = Lines([&] {
+            for (int i = 0; i < filler; ++i) AddTX("Redak " + std::to_string(i + 1));
+            AddPI(0);
+            AddTX("Kraj");
+        });
+        ExportToPdfFile(lines, in, res, path.toStdString());
+        const QStringList pages = PdfPages(path);
+        int captionPage = -1;
+        for (int i = 0; i < pages.size(); ++i)
+            if (pages[i].contains(QStringLiteral("Slika 1:"))) captionPage = i;
+        ASSERT_GE(captionPage, 0);
+        captionPages.insert(captionPage);
+        EXPECT_EQ(pages[captionPage].count(title), 2) << pages[captionPage].toStdString();
+    }
+    // The text moved the figure over to the second page within the cases.
+    EXPECT_EQ(captionPages, (std::set<int>{0, 1}));
 }
 
 } // namespace
