@@ -18,6 +18,7 @@
 #include <set>
 #include <sstream>
 
+#include "calc/Loads.h"
 #include "calc/SectionSearch.h"
 #include "canvas/AtomicFile.h"
 #include "canvas/FigureImage.h"
@@ -72,7 +73,8 @@ void PrintHelp() {
                  "  --save-case DATOTEKA\n"
                  "                   cijeli slučaj kako ga sprema prozor: svi ključevi, brojevi kao\n"
                  "                   tekst polja (za niz: mapa, jedna datoteka po slučaju)\n"
-                 "  --json           provjere i eta_max kao JSON umjesto teksta\n"
+                 "  --json           provjere, eta_max i (uz požar i opterećenja) eta_max_fire,\n"
+                 "                   kombinacije i progibi kao JSON umjesto teksta\n"
                  "  --size           najmanji presjek iz kataloga koji zadovoljava, zatim\n"
                  "                   izvještaj za taj presjek (mijenjaju se samo b i h)\n"
                  "  --keep-width     uz --size: zadržava širinu b i traži samo visinu\n"
@@ -171,11 +173,37 @@ nlohmann::json CaseJson(const TTimberInput& In, const TTimberRes& Res) {
                           {"title", MarkupToPlain(c.Title)},
                           {"clause", c.Clause},
                           {"eta", c.Eta},
-                          {"pass", Passes(c.Eta)}});
-    return {{"element", In.Element},
-            {"checks", checks},
-            {"eta_max", Res.EtaMax},
-            {"pass", Passes(Res.EtaMax)}};
+                          {"pass", Passes(c.Eta)},
+                          {"fire", c.Fire}});
+    // eta_max covers the checks at normal temperature; the fire values are
+    // null when fire is not checked (eta_max_fire also when the section burns
+    // through), and pass needs both.
+    nlohmann::json j = {{"element", In.Element},
+                        {"checks", checks},
+                        {"eta_max", Res.EtaMax},
+                        {"eta_max_fire", nullptr},
+                        {"pass_fire", nullptr},
+                        {"pass", SectionPasses(Res)}};
+    if (Res.FireChecked) {
+        if (!Res.FireBurnThrough) j["eta_max_fire"] = Res.EtaMaxFire;
+        j["pass_fire"] = FirePasses(Res);
+    }
+    if (In.Loads.On) {
+        nlohmann::json combinations = nlohmann::json::array();
+        for (const TCombination& c : Res.Loads.Combinations)
+            combinations.push_back({{"name", MarkupToPlain(CombinationName(c))},
+                                    {"k_mod", c.KMod},
+                                    {"q_d", c.Qd},
+                                    {"n_d", c.Nd},
+                                    {"m_yd", c.Myd},
+                                    {"v_zd", c.Vzd},
+                                    {"eta_max", c.EtaMax}});
+        j["combinations"] = combinations;
+        j["governing"] = Res.Loads.Governing;
+        const TDeflection& d = Res.Loads.Deflection;
+        j["deflection"] = {{"w_inst", d.WInst}, {"w_fin", d.WFin}, {"w_net_fin", d.WNetFin}};
+    }
+    return j;
 }
 
 // The outcome of --size: the chosen section (or the least utilised one) and
@@ -239,7 +267,7 @@ int Run(const TOptions& O) {
         TTimberRes res;
         TReport lines;
         CalculateTimber(in, res, lines);
-        allPass = allPass && Passes(res.EtaMax);
+        allPass = allPass && SectionPasses(res);
 
         if (!O.Docx.empty()) {
             std::string file = O.Docx;
@@ -273,7 +301,7 @@ int Run(const TOptions& O) {
             std::cout << PadText(std::to_string(i + 1), 4, false) << "  "
                       << PadText(in.Element.empty() ? "-" : in.Element, 24, true)
                       << "  eta_max = " << PadText(FixStr(res.EtaMax, 3), 6, false) << "   "
-                      << (Passes(res.EtaMax) ? "PRESJEK ZADOVOLJAVA" : "PRESJEK NE ZADOVOLJAVA")
+                      << (SectionPasses(res) ? "PRESJEK ZADOVOLJAVA" : "PRESJEK NE ZADOVOLJAVA")
                       << "\n";
         } else {
             if (O.Size) std::cout << SectionSearchText(sizes[i]) << "\n\n";

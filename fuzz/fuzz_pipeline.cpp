@@ -2,7 +2,8 @@
 // calculation, every figure on the recording and the metafile canvas, and the
 // Word export into the .docx backend in memory. The record keeps to what the
 // window's validation accepts, and is otherwise free: tiny and huge sizes,
-// huge forces, every flag combination.
+// huge forces, every flag combination, the bearing, fire and loads boxes
+// with any values their rules accept.
 #include <QGuiApplication>
 #include <cmath>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "draw/TimberDraw.h"
 #include "markup/MarkupUtil.h"
 #include "markup/ReportLines.h"
+#include "ui/InputRules.h"
 #include "word/WordExport.h"
 
 namespace {
@@ -81,6 +83,52 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     in.Lcy = Positive(p);
     in.Lcz = Positive(p);
     in.Lef = Positive(p);
+    // The boxes of the bearing, the fire resistance and the loads mode, each
+    // with fields its own rules accept. They come after the fields above, so
+    // an input that ends before them keeps every box off.
+    in.CheckBearing = p.ConsumeBool();
+    if (in.CheckBearing) {
+        in.Fc90Force = AnyValue(p);
+        in.BearingL = Positive(p);
+        in.BearingA = p.ConsumeBool() ? std::fabs(AnyValue(p)) : 0;
+        in.BearingL1 = p.ConsumeBool() ? std::fabs(AnyValue(p)) : 0;
+        in.ContinuousSupport = p.ConsumeBool();
+        if (!(in.Material.Fc90k > 0)) in.Material.Fc90k = Positive(p);
+    }
+    in.CheckFire = p.ConsumeBool();
+    if (in.CheckFire) {
+        in.FireTime = Positive(p);
+        in.EtaFi = std::fmin(1.0, Positive(p));
+        in.FireSides = p.ConsumeBool() ? 4 : 3;
+    }
+    TLoadsInput& loads = in.Loads;
+    loads.On = p.ConsumeBool();
+    if (loads.On) {
+        loads.Span = Positive(p);
+        bool any = false;
+        for (std::size_t a = 0; a < loads.Actions.size(); ++a) {
+            TLoadAction& action = loads.Actions[a];
+            action.Line = p.ConsumeBool() ? std::fabs(AnyValue(p)) : 0;
+            action.Axial = p.ConsumeBool() ? AnyValue(p) : 0;
+            if (a != ActG) action.Duration = p.ConsumeIntegralInRange<int>(0, 4);
+            any = any || action.Line != 0 || action.Axial != 0;
+        }
+        if (!any) loads.Actions[ActG].Line = 1;
+        loads.QCategory = p.ConsumeIntegralInRange<int>(0, ImposedCategoryCount - 1);
+        loads.GammaG = Positive(p);
+        loads.GammaQ = Positive(p);
+        loads.WInstLimit = Positive(p);
+        loads.WNetFinLimit = Positive(p);
+        loads.WFinLimit = Positive(p);
+        if (!(in.Material.E0Mean > 0)) in.Material.E0Mean = Positive(p);
+    }
+    // The record must be one the window could have produced.
+    try {
+        ValidateExtraChecks(in);
+        CheckLoadsRules(in);
+    } catch (const EError&) {
+        std::abort();
+    }
     const bool exportWord = p.ConsumeIntegralInRange<int>(0, 7) == 0;
 
     TTimberRes res;

@@ -37,7 +37,7 @@ int PrintCaseReports(const std::string& Json, std::string& Out, std::string& Err
         TTimberRes res;
         TReport lines;
         CalculateTimber(inputs[i], res, lines);
-        allPass = allPass && Passes(res.EtaMax);
+        allPass = allPass && SectionPasses(res);
         if (i > 0) Out += '\n';
         for (const std::string& l : ReportMemoLines(lines)) Out.append(l).push_back('\n');
         Out += '\n';

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "calc/Loads.h"
+
 namespace {
 
 using json = nlohmann::json;
@@ -37,6 +39,45 @@ const TNumKey NumKeys[] = {
     {"l_cy",    nfLcy,    "L_c,y, m"},
     {"l_cz",    nfLcz,    "L_c,z, m"},
     {"l_ef",    nfLef,    "l_ef, m"},
+};
+
+// The keys of the bearing, the fire resistance and the loads mode, in the
+// order they are listed and saved: each box, then its fields and choices.
+// Field is the number field of a number key, NoField for a choice.
+constexpr int NoField = -1;
+struct TExtraKey { const char* Key; int Field; const char* Meaning; };
+const TExtraKey ExtraKeys[] = {
+    {"bearing",      NoField,      "tlak okomito na vlakna na ležaju (true/false)"},
+    {"f_c90d",       nfFc90d,      "F_c,90,d, kN (reakcija ležaja)"},
+    {"l_bearing",    nfBearingL,   "l, duljina ležaja uzduž vlakana, mm"},
+    {"a_bearing",    nfBearingA,   "a, od vanjskog ruba ležaja do kraja elementa, mm"},
+    {"l1_bearing",   nfBearingL1,  "l_1, do susjednog ležaja ili opterećenja, mm (0 = nema)"},
+    {"support",      NoField,      "ležaj: \"diskretni\" ili \"kontinuirani\""},
+    {"fire",         NoField,      "požarna otpornost (true/false)"},
+    {"t_fire",       nfFireTime,   "t, zahtijevana požarna otpornost, min"},
+    {"fire_sides",   NoField,      "strane izložene požaru: 3 ili 4"},
+    {"eta_fi",       nfEtaFi,      "eta_fi, faktor djelovanja u požaru"},
+    {"loads",        NoField,      "djelovanja iz opterećenja (true/false)"},
+    {"span",         nfSpan,       "raspon L, m"},
+    {"g_k",          nfGk,         "g_k, stalno opterećenje, kN/m"},
+    {"n_g",          nfNg,         "N_G,k, kN (+ vlak / - tlak)"},
+    {"q_k",          nfQk,         "q_k, uporabno opterećenje, kN/m"},
+    {"n_q",          nfNq,         "N_Q,k, kN"},
+    {"q_category",   NoField,      "kategorija uporabnog opterećenja A, B, C, D, E ili H; "
+                                   "upisuje q_duration"},
+    {"q_duration",   NoField,      "trajanje uporabnog opterećenja, kao load_duration; "
+                                   "nakon q_category ima prednost"},
+    {"s_k",          nfSk,         "s_k, snijeg, kN/m"},
+    {"n_s",          nfNs,         "N_S,k, kN"},
+    {"s_duration",   NoField,      "trajanje snijega, kao load_duration"},
+    {"w_k",          nfWk,         "w_k, vjetar (pritisak), kN/m"},
+    {"n_w",          nfNw,         "N_W,k, kN"},
+    {"w_duration",   NoField,      "trajanje vjetra, kao load_duration"},
+    {"gamma_g",      nfGammaG,     "gama_G"},
+    {"gamma_q",      nfGammaQ,     "gama_Q"},
+    {"w_inst_limit", nfWInstLimit, "nazivnik granice L/... za w_inst (300)"},
+    {"w_net_limit",  nfWNetLimit,  "nazivnik granice L/... za w_net,fin (250)"},
+    {"w_fin_limit",  nfWFinLimit,  "nazivnik granice L/... za w_fin (150)"},
 };
 // clang-format on
 
@@ -123,26 +164,72 @@ int ServiceClassItem(const json& V) {
     return n - 1;
 }
 
-int LoadDurationItem(const json& V) {
+// A load duration by name or as its list item 0..4, for the key Key.
+int LoadDurationItem(const std::string& Key, const json& V) {
     if (int n = 0; IntegerIn(V, 0, 4, n)) return n;
     if (V.is_string()) {
         const std::string s = V.get<std::string>();
         for (int i = 0; i < 5; ++i)
             if (s == LoadDurationNames[static_cast<std::size_t>(i)]) return i;
     }
-    FailKey("load_duration", "očekuje se stalno, dugotrajno, srednjetrajno, kratkotrajno ili "
-                             "trenutno (ili 0 do 4)");
+    FailKey(Key, "očekuje se stalno, dugotrajno, srednjetrajno, kratkotrajno ili "
+                 "trenutno (ili 0 do 4)");
 }
 
-const TNumKey* FindNumKey(const std::string& Key) {
+// The names "support" takes, by TInputTexts::ContinuousSupport.
+constexpr const char* DiscreteSupportName = "diskretni";
+constexpr const char* ContinuousSupportName = "kontinuirani";
+
+bool ContinuousSupportItem(const json& V) {
+    if (V.is_string()) {
+        const std::string s = V.get<std::string>();
+        if (s == DiscreteSupportName) return false;
+        if (s == ContinuousSupportName) return true;
+    }
+    FailKey("support", std::string("očekuje se \"") + DiscreteSupportName + "\" ili \"" +
+                           ContinuousSupportName + "\"");
+}
+
+// 3 or 4, as a number or a text, like the service class.
+int FireSidesItem(const json& V) {
+    int n = 0;
+    if (V.is_number()) {
+        if (!IntegerIn(V, 3, 4, n)) n = 0;
+    } else if (V.is_string()) {
+        const std::string s = V.get<std::string>();
+        if (s == "3" || s == "4") n = s[0] - '0';
+    } else {
+        FailKey("fire_sides", "očekuje se broj strana izloženih požaru, 3 ili 4");
+    }
+    if (n != 3 && n != 4) FailKey("fire_sides", "požaru mogu biti izložene 3 ili 4 strane");
+    return n;
+}
+
+int CategoryItem(const json& V) {
+    if (V.is_string()) {
+        const std::string s = V.get<std::string>();
+        for (int i = 0; i < ImposedCategoryCount; ++i)
+            if (s == ImposedCategoryNames[static_cast<std::size_t>(i)]) return i;
+    }
+    FailKey("q_category", "očekuje se kategorija A, B, C, D, E ili H");
+}
+
+// The number field of a number key, or NoField.
+int NumKeyField(const std::string& Key) {
     for (const TNumKey& k : NumKeys)
-        if (Key == k.Key) return &k;
-    return nullptr;
+        if (Key == k.Key) return k.Field;
+    for (const TExtraKey& k : ExtraKeys)
+        if (Key == k.Key) return k.Field;
+    return NoField;
 }
 
 bool IsChoiceKey(const std::string& Key) {
-    return Key == "element" || Key == "material" || Key == "glulam" ||
-           Key == "service_class" || Key == "load_duration" || Key == "buckling" || Key == "ltb";
+    if (Key == "element" || Key == "material" || Key == "glulam" || Key == "service_class" ||
+        Key == "load_duration" || Key == "buckling" || Key == "ltb")
+        return true;
+    for (const TExtraKey& k : ExtraKeys)
+        if (Key == k.Key) return k.Field == NoField;
+    return false;
 }
 
 bool IsFormatKey(const std::string& Key) { return Key == "format" || Key == "version"; }
@@ -168,15 +255,54 @@ void CheckFormat(const json& Obj) {
     }
 }
 
+// Where the keys whose order matters stand in one case object, as written:
+// the position among the object's keys of the last "q_category" and of the
+// last "q_duration" (the values JSON keeps for a repeated key are the last
+// ones too), -1 when absent.
+struct TKeyOrder {
+    long Keys = 0;
+    long Category = -1;
+    long Duration = -1;
+};
+
+// Parses a case file, noting the key order of each case: of the object when
+// the file is one, of each object of the array when it is an array. The
+// reading stops at the first element of an array that is not an object, so
+// the n-th order noted belongs to the n-th element whenever that is read.
+json ParseCases(const std::string& Text, std::vector<TKeyOrder>& Orders) {
+    Orders.clear();
+    bool topArray = false;
+    const json::parser_callback_t note = [&](int Depth, json::parse_event_t Event, json& Parsed) {
+        if (Depth == 0 && Event == json::parse_event_t::array_start) topArray = true;
+        if (Event == json::parse_event_t::object_start && Depth == (topArray ? 1 : 0))
+            Orders.emplace_back();
+        if (Event == json::parse_event_t::key && Depth == (topArray ? 2 : 1) && !Orders.empty()) {
+            TKeyOrder& o = Orders.back();
+            const std::string& key = Parsed.get_ref<const std::string&>();
+            if (key == "q_category") o.Category = o.Keys;
+            if (key == "q_duration") o.Duration = o.Keys;
+            ++o.Keys;
+        }
+        return true;
+    };
+    return json::parse(Text, note);
+}
+
+TKeyOrder OrderOf(const std::vector<TKeyOrder>& Orders, std::size_t Index) {
+    return Index < Orders.size() ? Orders[Index] : TKeyOrder{};
+}
+
 // Applies one case object in the order a user fills the window: the class
 // (with its values, glulam box and γ_M), the glulam box, the service class and
-// load duration (with k_mod), then every typed field, which overrides what
-// the choices filled in. A saved case has every key, so its typed texts are
-// what it ends with.
-TCase ReadCase(const json& Obj) {
+// load duration (with k_mod), the boxes and choices of the bearing, the fire
+// resistance and the loads mode (the imposed-load category with its duration,
+// then a "q_duration" written after the category over it), then every typed
+// field, which overrides what the choices filled in. A saved case has every
+// key, so its typed texts and its durations are what it ends with.
+TCase ReadCase(const json& Obj, const TKeyOrder& Order) {
     if (!Obj.is_object()) FailKey("", "Slučaj mora biti JSON objekt s ključevima polja.");
     for (auto it = Obj.begin(); it != Obj.end(); ++it)
-        if (!IsChoiceKey(it.key()) && !IsFormatKey(it.key()) && !FindNumKey(it.key()))
+        if (!IsChoiceKey(it.key()) && !IsFormatKey(it.key()) && NumKeyField(it.key()) == NoField)
             FailKey(it.key(), "nepoznat ključ");
     CheckFormat(Obj);
 
@@ -196,7 +322,7 @@ TCase ReadCase(const json& Obj) {
         kmodChoice = true;
     }
     if (auto it = Obj.find("load_duration"); it != Obj.end()) {
-        t.LoadDuration = LoadDurationItem(*it);
+        t.LoadDuration = LoadDurationItem("load_duration", *it);
         kmodChoice = true;
     }
     if (kmodChoice) ApplyKModChoice(t);
@@ -206,8 +332,31 @@ TCase ReadCase(const json& Obj) {
     }
     if (auto it = Obj.find("buckling"); it != Obj.end()) t.Buckling = Flag("buckling", *it);
     if (auto it = Obj.find("ltb"); it != Obj.end()) t.LTB = Flag("ltb", *it);
+
+    if (auto it = Obj.find("bearing"); it != Obj.end()) t.Bearing = Flag("bearing", *it);
+    if (auto it = Obj.find("support"); it != Obj.end()) t.ContinuousSupport = ContinuousSupportItem(*it);
+    if (auto it = Obj.find("fire"); it != Obj.end()) t.Fire = Flag("fire", *it);
+    if (auto it = Obj.find("fire_sides"); it != Obj.end()) t.FireSides = FireSidesItem(*it);
+    if (auto it = Obj.find("loads"); it != Obj.end()) t.Loads = Flag("loads", *it);
+    const auto category = Obj.find("q_category");
+    const auto qDuration = Obj.find("q_duration");
+    const int categoryItem = category != Obj.end() ? CategoryItem(*category) : -1;
+    const int qDurationItem = qDuration != Obj.end() ? LoadDurationItem("q_duration", *qDuration) : -1;
+    if (categoryItem >= 0) {
+        t.QCategory = categoryItem;
+        ApplyCategoryChoice(t);
+    }
+    // The category writes its duration; a duration written after it wins.
+    if (qDurationItem >= 0 && (categoryItem < 0 || Order.Duration > Order.Category))
+        t.QDuration = qDurationItem;
+    if (auto it = Obj.find("s_duration"); it != Obj.end()) t.SDuration = LoadDurationItem("s_duration", *it);
+    if (auto it = Obj.find("w_duration"); it != Obj.end()) t.WDuration = LoadDurationItem("w_duration", *it);
+
     for (const TNumKey& k : NumKeys)
         if (auto it = Obj.find(k.Key); it != Obj.end())
+            t.Num[static_cast<std::size_t>(k.Field)] = NumOrText(k.Key, *it);
+    for (const TExtraKey& k : ExtraKeys)
+        if (auto it = Obj.find(k.Key); k.Field != NoField && it != Obj.end())
             t.Num[static_cast<std::size_t>(k.Field)] = NumOrText(k.Key, *it);
     return c;
 }
@@ -267,6 +416,7 @@ const std::vector<TCaseKey>& CaseKeys() {
             {"ltb", "bočno-torzijsko izvijanje (true/false)"},
         };
         for (const TNumKey& k : NumKeys) v.push_back({k.Key, k.Meaning});
+        for (const TExtraKey& k : ExtraKeys) v.push_back({k.Key, k.Meaning});
         v.push_back({"format", "\"lamvera-case\" (spremljeni slučaj; nije obavezno)"});
         v.push_back({"version", "inačica formata, 1 (nije obavezno)"});
         return v;
@@ -276,8 +426,9 @@ const std::vector<TCaseKey>& CaseKeys() {
 
 std::vector<TCase> ReadCaseFile(const std::string& Json, bool& IsArray) {
     json doc;
+    std::vector<TKeyOrder> orders;
     try {
-        doc = json::parse(Json);
+        doc = ParseCases(Json, orders);
     } catch (const json::parse_error& e) {
         Fail("Ulazna datoteka nije ispravan JSON (greška kod bajta " + std::to_string(e.byte) +
              ").");
@@ -293,14 +444,14 @@ std::vector<TCase> ReadCaseFile(const std::string& Json, bool& IsArray) {
         for (const json& obj : doc) {
             ++n;
             try {
-                cases.push_back(ReadCase(obj));
+                cases.push_back(ReadCase(obj, OrderOf(orders, n - 1)));
             } catch (const TKeyFault& f) {
                 Fail("Slučaj " + std::to_string(n) + ": " + FaultText(f));
             }
         }
     } else {
         try {
-            cases.push_back(ReadCase(doc));
+            cases.push_back(ReadCase(doc, OrderOf(orders, 0)));
         } catch (const TKeyFault& f) {
             Fail(FaultText(f));
         }
@@ -310,8 +461,9 @@ std::vector<TCase> ReadCaseFile(const std::string& Json, bool& IsArray) {
 
 TInputTexts ReadCaseText(const std::string& Json) {
     json doc;
+    std::vector<TKeyOrder> orders;
     try {
-        doc = json::parse(Json);
+        doc = ParseCases(Json, orders);
     } catch (const json::parse_error& e) {
         // e.byte counts from 1 and points at the character that broke the text.
         const int line = LineAt(Json, e.byte > 0 ? e.byte - 1 : 0);
@@ -321,7 +473,7 @@ TInputTexts ReadCaseText(const std::string& Json) {
         throw ECaseError("Datoteka sadrži broj izvan raspona.", 0, "");
     }
     try {
-        return ReadCase(doc).Texts;
+        return ReadCase(doc, OrderOf(orders, 0)).Texts;
     } catch (const TKeyFault& f) {
         if (f.Key.empty()) {
             const int line = FirstLine(Json);
@@ -348,6 +500,33 @@ std::string WriteCaseText(const TInputTexts& T) {
     o["buckling"] = T.Buckling;
     o["ltb"] = T.LTB;
     for (const TNumKey& k : NumKeys) o[k.Key] = T.Num[static_cast<std::size_t>(k.Field)];
+    const auto durationName = [](int Item) {
+        return LoadDurationNames[static_cast<std::size_t>(Item >= 0 && Item <= 4 ? Item : 0)];
+    };
+    for (const TExtraKey& k : ExtraKeys) {
+        const std::string key = k.Key;
+        if (k.Field != NoField)
+            o[key] = T.Num[static_cast<std::size_t>(k.Field)];
+        else if (key == "bearing")
+            o[key] = T.Bearing;
+        else if (key == "support")
+            o[key] = T.ContinuousSupport ? ContinuousSupportName : DiscreteSupportName;
+        else if (key == "fire")
+            o[key] = T.Fire;
+        else if (key == "fire_sides")
+            o[key] = T.FireSides == 4 ? 4 : 3;
+        else if (key == "loads")
+            o[key] = T.Loads;
+        else if (key == "q_category")
+            o[key] = ImposedCategoryNames[static_cast<std::size_t>(
+                T.QCategory >= 0 && T.QCategory < ImposedCategoryCount ? T.QCategory : 0)];
+        else if (key == "q_duration") // after the category, so that it wins on reading
+            o[key] = durationName(T.QDuration);
+        else if (key == "s_duration")
+            o[key] = durationName(T.SDuration);
+        else if (key == "w_duration")
+            o[key] = durationName(T.WDuration);
+    }
     // Text that is not UTF-8 cannot come from the window; should it come
     // anyway, its bad bytes are replaced rather than failing the save.
     return o.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";

@@ -30,7 +30,10 @@ struct TCase {
     TInputTexts Texts;
 };
 
-// Reads a case file: one JSON object, or an array of them. Raises EError
+// Reads a case file: one JSON object, or an array of them. The keys are taken
+// in the window's order, whatever their order in the object; only a
+// "q_duration" written after "q_category" overrides the duration the category
+// fills in (before it, the category's duration wins). Raises EError
 // naming the key (or the case) for invalid JSON, an unknown key, a value of
 // the wrong type, a class or duration name not in the tables, a "format"
 // other than "lamvera-case" or a "version" newer than this program's. IsArray
@@ -53,8 +56,10 @@ public:
 // choices by name, plus "format": "lamvera-case" and "version": 1.
 // Pretty-printed UTF-8, ending with a newline. A list item outside its list
 // is written as the item that reads the same: a material outside the classes
-// as "Korisnički unos", a service class or load duration outside its list as
-// the first item.
+// as "Korisnički unos", a service class, load duration, imposed-load category
+// or duration of an action outside its list as the first item, exposed sides
+// other than 4 as 3. The imposed-load duration is written after the category,
+// so that reading it back keeps the duration rather than the category's own.
 std::string WriteCaseText(const TInputTexts& T);
 
 // One case (a JSON object) for the window: ReadCaseFile's reading of a single

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 #include <sys/resource.h>
@@ -114,6 +116,30 @@ const TBadCase BadCases[] = {
     {"duration_neg",   R"({"load_duration": -1})",                  "Ključ \"load_duration\": očekuje se stalno, dugotrajno, srednjetrajno, kratkotrajno ili trenutno (ili 0 do 4)"},
     {"duration_huge",  R"({"load_duration": 1e300})",               "Ključ \"load_duration\": očekuje se stalno, dugotrajno, srednjetrajno, kratkotrajno ili trenutno (ili 0 do 4)"},
     {"duration_frac",  R"({"load_duration": 1.5})",                 "Ključ \"load_duration\": očekuje se stalno, dugotrajno, srednjetrajno, kratkotrajno ili trenutno (ili 0 do 4)"},
+    // The bearing, fire and loads fields, read and tested only while their box is ticked.
+    {"bearing_number", R"({"bearing": true, "l_bearing": "225 mm"})", "Neispravan broj u polju: l (ležaj)"},
+    {"bearing_l",      R"({"bearing": true, "l_bearing": 0})",        "Za tlak okomito na vlakna zadajte duljinu dodira l > 0."},
+    {"bearing_a",      R"({"bearing": true, "a_bearing": "-0,1"})",   "Udaljenost a od ruba ležaja do kraja elementa mora biti >= 0."},
+    {"bearing_l1",     R"({"bearing": true, "l1_bearing": -50})",     "Udaljenost l_1 do susjednog ležaja ili opterećenja mora biti >= 0."},
+    {"bearing_fc90k",  R"({"bearing": true, "fc90k": 0})",            "Za tlak okomito na vlakna f_c,90,k mora biti veći od nule."},
+    {"bearing_force",  R"({"bearing": true, "f_c90d": "1e400"})",     "Neispravan broj u polju: F_c,90,d"},
+    {"support",        R"({"support": "zid"})",                       "Ključ \"support\": očekuje se \"diskretni\" ili \"kontinuirani\""},
+    {"fire_time",      R"({"fire": true, "t_fire": 0})",              "Vrijeme požarne otpornosti t mora biti veće od nule."},
+    {"fire_number",    R"({"fire": true, "t_fire": "R30"})",          "Neispravan broj u polju: t (požar)"},
+    {"fire_eta_high",  R"({"fire": true, "eta_fi": "1,01"})",         "Faktor eta_fi mora biti u rasponu 0 < eta_fi <= 1."},
+    {"fire_eta_zero",  R"({"fire": true, "eta_fi": 0})",              "Faktor eta_fi mora biti u rasponu 0 < eta_fi <= 1."},
+    {"fire_sides",     R"({"fire": true, "fire_sides": 2})",          "Ključ \"fire_sides\": požaru mogu biti izložene 3 ili 4 strane"},
+    {"loads_span",     R"({"loads": true, "g_k": 1, "span": 0})",     "Raspon L mora biti veći od nule."},
+    {"loads_uplift",   R"({"loads": true, "g_k": 1, "w_k": -0.5})",   "Opterećenja po duljini moraju biti >= 0 (djeluju prema dolje; odizanje nije obuhvaćeno)."},
+    {"loads_gamma",    R"({"loads": true, "g_k": 1, "gamma_q": 0})",  "gama_G i gama_Q moraju biti veći od nule."},
+    {"loads_limit",    R"({"loads": true, "g_k": 1, "w_net_limit": "0"})", "Granične vrijednosti progiba L/... moraju imati nazivnik veći od nule."},
+    {"loads_empty",    R"({"loads": true})",                          "Zadajte barem jedno opterećenje ili uzdužnu silu."},
+    {"loads_e0mean",   R"({"loads": true, "g_k": 1, "e0mean": 0})",   "Za proračun progiba zadajte E_0,mean > 0."},
+    {"loads_number",   R"({"loads": true, "g_k": 1, "n_w": "x"})",    "Neispravan broj u polju: N_W,k"},
+    {"loads_buckling", R"({"loads": true, "n_s": -10, "l_cz": 0})",   "Za proračun izvijanja zadajte duljine L_c,y i L_c,z > 0."},
+    {"category",       R"({"q_category": "F"})",                      "Ključ \"q_category\": očekuje se kategorija A, B, C, D, E ili H"},
+    {"duration",       R"({"w_duration": 5})",                        "Ključ \"w_duration\": očekuje se stalno, dugotrajno, srednjetrajno, kratkotrajno ili trenutno (ili 0 do 4)"},
+    {"loads_in_array", R"([{}, {"loads": true, "span": "x"}])",       "Slučaj 2: Neispravan broj u polju: raspon L"},
 };
 // clang-format on
 
@@ -151,6 +177,172 @@ TEST(ReportTool, JsonListsEveryCheck) {
     EXPECT_EQ(j["checks"][6]["clause"], "6.3.2 (6.23)");
     EXPECT_NEAR(j["eta_max"].get<double>(), 0.646, 0.0005);
     EXPECT_EQ(j["pass"], true);
+}
+
+double MaxEta(const nlohmann::json& Checks, bool Fire) {
+    double m = 0;
+    for (const auto& c : Checks)
+        if (c["fire"] == Fire) m = std::max(m, c["eta"].get<double>());
+    return m;
+}
+
+struct TFireJson {
+    const char* Name;
+    const char* Json;
+    int FireChecks;
+    bool FireOn;      // eta_max_fire and pass_fire are given
+    bool BurnsThrough;
+    bool PassFire;
+    int Exit;
+};
+
+// The fire keys of the JSON: off (null), on and passing, on and failing while
+// the cold checks pass, and a section that burns through (C24 160 mm wide at
+// R120 chars 0,8 · 120 + 7 = 103 mm from each side). "eta_max" stays the
+// largest cold η, "eta_max_fire" is the largest fire η, and "pass" and the
+// exit status need both verdicts. Fields of an unticked box are not read.
+TEST(ReportTool, JsonOfTheFireChecks) {
+    // clang-format off
+    const TFireJson cases[] = {
+        {"off",           R"({"t_fire": "nije broj", "l_bearing": "x"})", 0, false, false, true,  0},
+        {"on",            R"({"fire": true})",                             9, true,  false, true,  0},
+        {"four_sides",    R"({"fire": true, "fire_sides": 4, "t_fire": 15})", 9, true, false, true, 0},
+        {"fails",         R"({"fire": true, "t_fire": 60})",               9, true,  false, false, 1},
+        {"burns_through", R"({"fire": true, "t_fire": 120})",              0, true,  true,  false, 1},
+    };
+    // clang-format on
+    const double coldEtaMax = 0.646; // the default example
+    for (const TFireJson& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TRun run = RunTool(c.Json, {QStringLiteral("--json")});
+        EXPECT_EQ(run.Exit, c.Exit) << run.Err;
+        const auto j = nlohmann::json::parse(run.Out);
+        int fireChecks = 0;
+        for (const auto& check : j["checks"]) fireChecks += check["fire"].get<bool>() ? 1 : 0;
+        EXPECT_EQ(fireChecks, c.FireChecks);
+        EXPECT_EQ(j["checks"].size(), 9u + static_cast<std::size_t>(c.FireChecks));
+        EXPECT_NEAR(j["eta_max"].get<double>(), coldEtaMax, 0.0005);
+        EXPECT_DOUBLE_EQ(j["eta_max"].get<double>(), MaxEta(j["checks"], false));
+        if (!c.FireOn || c.BurnsThrough)
+            EXPECT_TRUE(j["eta_max_fire"].is_null());
+        else
+            EXPECT_DOUBLE_EQ(j["eta_max_fire"].get<double>(), MaxEta(j["checks"], true));
+        if (c.FireOn)
+            EXPECT_EQ(j["pass_fire"], c.PassFire);
+        else
+            EXPECT_TRUE(j["pass_fire"].is_null());
+        EXPECT_EQ(j["pass"], c.PassFire);
+        EXPECT_FALSE(j.contains("combinations"));
+    }
+    // The summary line of an array gives the overall verdict beside the cold η_max.
+    const TRun run = RunTool(R"([{"fire": true, "t_fire": 120}, {"fire": true}])");
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_EQ(run.Out,
+              "   1  Greda G1                  eta_max =  0,646   PRESJEK NE ZADOVOLJAVA\n"
+              "   2  Greda G1                  eta_max =  0,646   PRESJEK ZADOVOLJAVA\n");
+}
+
+// The published bearing check: GL30c typed by hand (f_c,90,k 2,5), 140 × 585,
+// k_mod 0,8, gamma_M 1,15, end support l = 225, a = 0, F = 75,8 kN:
+// l_ef = 255 mm, sigma = 75 800 / (140 · 255) = 2,12 N/mm², k_c,90 = 1,75,
+// eta = 2,12 / (1,75 · 0,8 · 2,5 / 1,15) = 0,70. An ordinary cold check that
+// sets eta_max, also with the fire check on.
+TEST(ReportTool, JsonOfThePublishedBearingCheck) {
+    const TRun run = RunTool(
+        R"({"material": "Korisnički unos", "glulam": true, "fmk": 30, "ft0k": 19.5, "ft90k": 0.5, "fc0k": 24.5,)"
+        R"( "fc90k": 2.5, "fvk": 3.5, "e0mean": 13000, "e005": 10800, "rho_k": 390, "b": 140, "h": 585,)"
+        R"( "k_mod": 0.8, "gamma_m": 1.15, "bearing": true, "l_bearing": 225, "a_bearing": 0,)"
+        R"( "l1_bearing": 0, "support": "diskretni", "f_c90d": 75.8, "fire": true})",
+        {QStringLiteral("--json")});
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    const auto j = nlohmann::json::parse(run.Out);
+    int bearing = 0;
+    for (const auto& c : j["checks"]) {
+        if (c["clause"] != "6.1.5") continue;
+        ++bearing;
+        EXPECT_NEAR(c["eta"].get<double>(), 75800.0 / (140 * 255) / (1.75 * 0.8 * 2.5 / 1.15), 1e-9);
+        EXPECT_NEAR(c["eta"].get<double>(), 0.70, 0.005);
+        EXPECT_EQ(c["fire"], false);
+        EXPECT_EQ(c["pass"], true);
+        EXPECT_DOUBLE_EQ(j["eta_max"].get<double>(), c["eta"].get<double>());
+    }
+    EXPECT_EQ(bearing, 1); // the fire section does not repeat it
+    EXPECT_EQ(j["pass"], true);
+    EXPECT_EQ(j["pass_fire"], true);
+}
+
+// Loads worked by hand. GL beam 140 × 585, E_0,mean 13 000, L = 7,5 m, service
+// class 1: g_k = 4,35 and q_k = 10 kN/m (category A) give w_inst,G = 6,45,
+// w_inst,Q = 14,84, w_inst = 21,29 and w_fin = 6,45 · 1,6 + 14,84 · 1,18 =
+// 27,83 mm; limits L/300 = 25, L/250 = 30, L/150 = 50 mm.
+TEST(ReportTool, JsonOfTheLoadsMode) {
+    const std::string beam = R"("material": "GL24h", "e0mean": 13000, "b": 140, "h": 585,)"
+                             R"( "service_class": 1, "loads": true, "span": "7,5", "g_k": 4.35, "q_k": 10)";
+    TRun run = RunTool("{" + beam + "}", {QStringLiteral("--json")});
+    ASSERT_LE(run.Exit, 1) << run.Err;
+    auto j = nlohmann::json::parse(run.Out);
+    ASSERT_EQ(j["combinations"].size(), 2u);
+    EXPECT_EQ(j["combinations"][0]["name"], "1,35·G");
+    EXPECT_EQ(j["combinations"][1]["name"], "1,35·G + 1,5·Q");
+    EXPECT_NEAR(j["deflection"]["w_inst"].get<double>(), 21.29, 0.006);
+    EXPECT_NEAR(j["deflection"]["w_fin"].get<double>(), 27.83, 0.006);
+    EXPECT_DOUBLE_EQ(j["deflection"]["w_net_fin"].get<double>(), j["deflection"]["w_fin"].get<double>());
+    std::vector<double> deflectionEtas;
+    for (const auto& c : j["checks"])
+        if (c["clause"] == "7.2") deflectionEtas.push_back(c["eta"].get<double>());
+    ASSERT_EQ(deflectionEtas.size(), 3u); // w_inst, w_net,fin, w_fin
+    EXPECT_NEAR(deflectionEtas[0], 21.29 / 25, 0.0003);
+    EXPECT_NEAR(deflectionEtas[1], 27.83 / 30, 0.0003);
+    EXPECT_NEAR(deflectionEtas[2], 27.83 / 50, 0.0003);
+
+    // All four actions: 13 combinations in the order of expression 6.10, each
+    // with the k_mod of its shortest action (0,6 / 0,8 / 0,9 / 1,1) and
+    // q_d = sum of the factors times the line loads; N_d from N_G,k = -10 alone.
+    run = RunTool("{" + beam + R"(, "s_k": 2, "w_k": 1, "n_g": -10, "n_d": "not read"})",
+                  {QStringLiteral("--json")});
+    ASSERT_LE(run.Exit, 1) << run.Err;
+    j = nlohmann::json::parse(run.Out);
+    struct TRow { const char* Name; double KMod, Qd; };
+    // clang-format off
+    const TRow rows[] = {
+        {"1,35·G",                             0.6, 1.35 * 4.35},
+        {"1,35·G + 1,5·Q",                     0.8, 1.35 * 4.35 + 15},
+        {"1,35·G + 1,5·S",                     0.9, 1.35 * 4.35 + 3},
+        {"1,35·G + 1,5·W",                     1.1, 1.35 * 4.35 + 1.5},
+        {"1,35·G + 1,5·Q + 0,75·S",            0.9, 1.35 * 4.35 + 15 + 1.5},
+        {"1,35·G + 1,05·Q + 1,5·S",            0.9, 1.35 * 4.35 + 10.5 + 3},
+        {"1,35·G + 1,5·Q + 0,9·W",             1.1, 1.35 * 4.35 + 15 + 0.9},
+        {"1,35·G + 1,05·Q + 1,5·W",            1.1, 1.35 * 4.35 + 10.5 + 1.5},
+        {"1,35·G + 1,5·S + 0,9·W",             1.1, 1.35 * 4.35 + 3 + 0.9},
+        {"1,35·G + 0,75·S + 1,5·W",            1.1, 1.35 * 4.35 + 1.5 + 1.5},
+        {"1,35·G + 1,5·Q + 0,75·S + 0,9·W",    1.1, 1.35 * 4.35 + 15 + 1.5 + 0.9},
+        {"1,35·G + 1,05·Q + 1,5·S + 0,9·W",    1.1, 1.35 * 4.35 + 10.5 + 3 + 0.9},
+        {"1,35·G + 1,05·Q + 0,75·S + 1,5·W",   1.1, 1.35 * 4.35 + 10.5 + 1.5 + 1.5},
+    };
+    // clang-format on
+    const auto& combos = j["combinations"];
+    ASSERT_EQ(combos.size(), std::size(rows));
+    std::size_t largest = 0;
+    for (std::size_t i = 0; i < combos.size(); ++i) {
+        SCOPED_TRACE(rows[i].Name);
+        const auto& c = combos[i];
+        EXPECT_EQ(c["name"], rows[i].Name);
+        EXPECT_NEAR(c["k_mod"].get<double>(), rows[i].KMod, 1e-12);
+        EXPECT_NEAR(c["q_d"].get<double>(), rows[i].Qd, 1e-9);
+        EXPECT_NEAR(c["m_yd"].get<double>(), rows[i].Qd * 7.5 * 7.5 / 8, 1e-9);
+        EXPECT_NEAR(c["v_zd"].get<double>(), rows[i].Qd * 7.5 / 2, 1e-9);
+        EXPECT_NEAR(c["n_d"].get<double>(), -13.5, 1e-12);
+        if (c["eta_max"].get<double>() > combos[largest]["eta_max"].get<double>()) largest = i;
+    }
+    // Leaving out snow and wind governs: k_mod 0,8 against a moment that
+    // grows by less than 0,9 / 0,8 with the snow added.
+    EXPECT_EQ(j["governing"], 1);
+    EXPECT_EQ(j["governing"], largest);
+    EXPECT_DOUBLE_EQ(j["eta_max"].get<double>(), MaxEta(j["checks"], false));
+    EXPECT_GE(j["eta_max"].get<double>(), combos[largest]["eta_max"].get<double>());
+    EXPECT_EQ(j["pass"], j["eta_max"].get<double>() <= 1.0);
+    EXPECT_EQ(run.Exit, j["pass"] == true ? 0 : 1);
+    for (const char* key : {"w_inst", "w_fin", "w_net_fin"}) EXPECT_TRUE(j["deflection"][key].is_number()) << key;
 }
 
 TEST(ReportTool, FiguresAreExactlyThoseTheReportPlaces) {
@@ -245,14 +437,19 @@ std::string ReadFile(const QString& Path) {
 }
 
 // --save-case writes the case as the window saves it; the tool's report of
-// the saved file is the report of the original case, for every class and
-// for numbers given as JSON numbers, comma and point texts, and an element
-// with Croatian letters and JSON/XML characters.
+// the saved file is the report of the original case, for every class, for
+// the bearing, fire and loads boxes ticked with their choices, for numbers
+// given as JSON numbers, comma and point texts, and an element with Croatian
+// letters and JSON/XML characters.
 TEST(ReportTool, SavedCaseGivesTheSameReport) {
     std::vector<std::string> cases;
     for (const TMaterial& m : Materials)
         cases.push_back(R"({"material": ")" + m.Name + R"(", "service_class": 2, "load_duration": 3})");
     cases.push_back(R"({"material": "Korisnički unos", "fmk": "27,5", "e005": 9000.5, "gamma_m": "1.2"})");
+    cases.push_back(R"({"element": "Ležaj, požar i opterećenja", "bearing": true, "support": "kontinuirani",)"
+                    R"( "l_bearing": "150", "l1_bearing": 800, "fire": true, "fire_sides": 4, "t_fire": "45",)"
+                    R"( "loads": true, "span": 4.5, "g_k": "2,5", "q_k": 3, "q_category": "E",)"
+                    R"( "q_duration": "kratkotrajno", "w_k": "0,8", "w_inst_limit": 400})");
     cases.push_back(R"({"element": "Čvor ŠĐŽ <w:p>&\"x\"", "b": "180.5", "h": 300, "k_cr": "0,8",)"
                     R"( "ltb": true, "l_ef": "5,25", "m_yd": 20.75, "glulam": true})");
     QTemporaryDir dir;

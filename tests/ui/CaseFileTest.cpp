@@ -18,6 +18,15 @@ void ExpectSameTexts(const TInputTexts& A, const TInputTexts& B) {
     EXPECT_EQ(A.Glulam, B.Glulam);
     EXPECT_EQ(A.Buckling, B.Buckling);
     EXPECT_EQ(A.LTB, B.LTB);
+    EXPECT_EQ(A.Bearing, B.Bearing);
+    EXPECT_EQ(A.ContinuousSupport, B.ContinuousSupport);
+    EXPECT_EQ(A.Fire, B.Fire);
+    EXPECT_EQ(A.FireSides, B.FireSides);
+    EXPECT_EQ(A.Loads, B.Loads);
+    EXPECT_EQ(A.QCategory, B.QCategory);
+    EXPECT_EQ(A.QDuration, B.QDuration);
+    EXPECT_EQ(A.SDuration, B.SDuration);
+    EXPECT_EQ(A.WDuration, B.WDuration);
 }
 
 // Cases a user can leave in the window: every class and the hand-entered
@@ -57,6 +66,45 @@ std::vector<TInputTexts> RoundTripCases() {
     custom.Num[nfFmk] = "33,3";
     custom.Num[nfE005] = "9 000"; // a blank inside: not a number
     cases.push_back(custom);
+
+    // The bearing, fire and loads boxes ticked, with every choice off its
+    // default and durations that contradict the category's own.
+    TInputTexts boxes = DefaultInputTexts();
+    boxes.Element = "Nosač N1 – ležaj, požar, opterećenja";
+    boxes.Bearing = true;
+    boxes.ContinuousSupport = true;
+    boxes.Num[nfFc90d] = "-75,8";
+    boxes.Num[nfBearingL] = "225";
+    boxes.Num[nfBearingA] = "12.5";
+    boxes.Num[nfBearingL1] = "1e3";
+    boxes.Fire = true;
+    boxes.FireSides = 4;
+    boxes.Num[nfFireTime] = "37,5";
+    boxes.Num[nfEtaFi] = "0.7";
+    boxes.Loads = true;
+    boxes.Num[nfSpan] = "7,5";
+    boxes.Num[nfGk] = "4,35";
+    boxes.Num[nfQk] = "10";
+    boxes.Num[nfNq] = "-12";
+    boxes.Num[nfSk] = "šest";  // not a number, with Croatian letters
+    boxes.Num[nfWk] = "";
+    boxes.Num[nfGammaG] = "1,2";
+    boxes.Num[nfWInstLimit] = "400";
+    boxes.QCategory = 4;  // E, "dugotrajno" ...
+    boxes.QDuration = 0;  // ... changed by hand to "stalno"
+    boxes.SDuration = 2;
+    boxes.WDuration = 3;
+    cases.push_back(boxes);
+    // The boxes unticked: their fields keep what was typed, numbers or not.
+    TInputTexts unticked = boxes;
+    unticked.Element = "Ležaj isključen";
+    unticked.Bearing = unticked.Fire = unticked.Loads = false;
+    unticked.Num[nfBearingL] = "duljina?";
+    unticked.Num[nfEtaFi] = "0,6,";
+    unticked.Num[nfWFinLimit] = "L/150";
+    unticked.QCategory = 5; // H with its own duration
+    ApplyCategoryChoice(unticked);
+    cases.push_back(unticked);
     return cases;
 }
 
@@ -92,6 +140,12 @@ TEST(CaseFile, SavedCaseHasEveryKeyNumbersAsTextsAndTheFormat) {
     EXPECT_EQ(j["buckling"], true);
     EXPECT_EQ(j["k_cr"], "0,67");
     EXPECT_EQ(j["b"], "160");
+    EXPECT_EQ(j["bearing"], false);
+    EXPECT_EQ(j["support"], "diskretni");
+    EXPECT_EQ(j["fire_sides"], 3);
+    EXPECT_EQ(j["q_category"], "A");
+    EXPECT_EQ(j["q_duration"], "srednjetrajno");
+    EXPECT_EQ(j["eta_fi"], "0,6");
     // Pretty-printed with the format first, one key per line, letters as UTF-8.
     EXPECT_EQ(text.substr(0, 46), "{\n  \"format\": \"lamvera-case\",\n  \"version\": 1,\n");
     t.Material = CustomMaterialItem;
@@ -134,6 +188,22 @@ const TBadFile BadFiles[] = {
                        1, "version",       "Redak 1, ključ \"version\": očekuje se cijeli broj."},
     {"version_zero",   "{\"version\": 0}",
                        1, "version",       "Redak 1, ključ \"version\": neispravna inačica formata 0."},
+    {"bad_support",    "{\"bearing\": true,\n \"support\": \"zid\"}",
+                       2, "support",       "Redak 2, ključ \"support\": očekuje se \"diskretni\" ili \"kontinuirani\"."},
+    {"flag_number",    "{\"fire\": 1}",
+                       1, "fire",          "Redak 1, ključ \"fire\": očekuje se true ili false."},
+    {"bad_sides",      "{\"fire_sides\": 5}",
+                       1, "fire_sides",    "Redak 1, ključ \"fire_sides\": požaru mogu biti izložene 3 ili 4 strane."},
+    {"sides_type",     "{\"fire_sides\": [3]}",
+                       1, "fire_sides",    "Redak 1, ključ \"fire_sides\": očekuje se broj strana izloženih požaru, 3 ili 4."},
+    {"bad_category",   "{\"q_category\": \"a\"}",
+                       1, "q_category",    "Redak 1, ključ \"q_category\": očekuje se kategorija A, B, C, D, E ili H."},
+    {"bad_q_duration", "{\"q_category\": \"A\",\n\"q_duration\": 5}",
+                       2, "q_duration",    "Redak 2, ključ \"q_duration\": očekuje se stalno, dugotrajno, srednjetrajno, kratkotrajno ili trenutno (ili 0 do 4)."},
+    {"bad_w_duration", "{\"w_duration\": \"kratko\"}",
+                       1, "w_duration",    nullptr},
+    {"span_type",      "{\"loads\": true, \"span\": null}",
+                       1, "span",          "Redak 1, ključ \"span\": očekuje se broj ili tekst broja."},
 };
 // clang-format on
 
@@ -155,6 +225,55 @@ TEST_P(CaseFileErrors, NameTheLineAndTheKey) {
 
 INSTANTIATE_TEST_SUITE_P(Table, CaseFileErrors, ::testing::ValuesIn(BadFiles),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+struct TChoiceCase {
+    const char* Json;
+    void (*Expect)(TInputTexts&); // what the keys change in the default texts
+};
+
+// The boxes and choices of the bearing, fire and loads keys. The category
+// writes its duration; a "q_duration" written after it wins, one written
+// before it does not. The k_mod field and the load duration stay as they are.
+// clang-format off
+const TChoiceCase ChoiceCases[] = {
+    {R"({"bearing": true, "support": "kontinuirani", "fire": true, "fire_sides": 4, "loads": true})",
+     [](TInputTexts& T) { T.Bearing = T.ContinuousSupport = T.Fire = T.Loads = true; T.FireSides = 4; }},
+    {R"({"support": "diskretni", "fire_sides": "3", "s_duration": "dugotrajno", "w_duration": 0})",
+     [](TInputTexts& T) { T.SDuration = 1; T.WDuration = 0; }},
+    {R"({"q_category": "E"})",
+     [](TInputTexts& T) { T.QCategory = 4; T.QDuration = 1; }},
+    {R"({"q_category": "E", "q_duration": "trenutno"})",
+     [](TInputTexts& T) { T.QCategory = 4; T.QDuration = 4; }},
+    {R"({"q_duration": "trenutno", "q_category": "E"})",
+     [](TInputTexts& T) { T.QCategory = 4; T.QDuration = 1; }},
+    {R"({"q_duration": 3, "span": 7.5, "g_k": "4,35", "w_fin_limit": 200})",
+     [](TInputTexts& T) { T.QDuration = 3; T.Num[nfSpan] = "7.5"; T.Num[nfGk] = "4,35"; T.Num[nfWFinLimit] = "200"; }},
+    {R"({"q_category": "H", "f_c90d": -75.8, "t_fire": "45", "eta_fi": 0.7})",
+     [](TInputTexts& T) { T.QCategory = 5; T.QDuration = 3; T.Num[nfFc90d] = "-75.8"; T.Num[nfFireTime] = "45"; T.Num[nfEtaFi] = "0.7"; }},
+};
+// clang-format on
+
+TEST(CaseFile, KeysOfTheBearingFireAndLoadsBoxes) {
+    for (const TChoiceCase& c : ChoiceCases) {
+        SCOPED_TRACE(c.Json);
+        TInputTexts expected = DefaultInputTexts();
+        c.Expect(expected);
+        ExpectSameTexts(ReadCaseText(c.Json), expected);
+        bool isArray = true;
+        ExpectSameTexts(ReadCaseFile(c.Json, isArray).at(0).Texts, expected);
+    }
+    // The order is that of each case of an array, not of the file or of
+    // objects nested in a value.
+    bool isArray = false;
+    const std::vector<TCase> cases = ReadCaseFile(
+        R"([{"q_duration": "stalno", "q_category": "C"}, {"q_category": "C", "q_duration": "stalno"},)"
+        R"( {"q_category": "E"}])",
+        isArray);
+    ASSERT_EQ(cases.size(), 3u);
+    EXPECT_EQ(cases[0].Texts.QDuration, 2);
+    EXPECT_EQ(cases[1].Texts.QDuration, 0);
+    EXPECT_EQ(cases[2].Texts.QDuration, 1);
+}
 
 TEST(CaseFile, FormatAndVersionAreOptionalAndCheckedByTheToolToo) {
     // A hand-written case without them reads as before; a saved one with them too.
