@@ -85,14 +85,19 @@ std::vector<std::string> ResultListLines(const TTimberRes& Res) {
     out.push_back("      Poprečni presjek i djelovanja");
     for (const TCheck& c : Res.Checks) {
         // "%-5s %-28s %-14s eta = %6s  %s", widths in characters
-        out.push_back(PadText(c.Point, 5, true) + " " + PadText(MarkupToPlain(c.Title), 28, true) +
-                      " " + PadText(c.Clause, 14, true) +
-                      " eta = " + PadText(FixStr(c.Eta, 3), 6, false) + "  " +
-                      (Passes(c.Eta) ? "OK" : "NE ZADOVOLJAVA"));
+        out.push_back(PadText(c.Point, 5, true) + " " +
+                      PadText(MarkupToPlain(ShownCheckTitle(c)), 28, true) + " " +
+                      PadText(c.Clause, 14, true) + " eta = " + PadText(FixStr(c.Eta, 3), 6, false) +
+                      "  " + (Passes(c.Eta) ? "OK" : "NE ZADOVOLJAVA"));
     }
-    if (!Res.Checks.empty()) {
-        out.push_back("      eta_max = " + FixStr(Res.EtaMax, 3) + "   " +
-                      (Passes(Res.EtaMax) ? "PRESJEK ZADOVOLJAVA" : "PRESJEK NE ZADOVOLJAVA"));
+    // With the fire check the summary also stands when the section burns
+    // through and so has no fire check, as the report's summary does.
+    if (!Res.Checks.empty() || Res.FireChecked) {
+        std::string line = "      eta_max = " + FixStr(Res.EtaMax, 3) + "   ";
+        if (Res.FireChecked)
+            line += Res.FireBurnThrough ? "u požaru presjek izgara   "
+                                        : "eta_max,fi = " + FixStr(Res.EtaMaxFire, 3) + "   ";
+        out.push_back(line + (SectionPasses(Res) ? "PRESJEK ZADOVOLJAVA" : "PRESJEK NE ZADOVOLJAVA"));
     }
     return out;
 }
