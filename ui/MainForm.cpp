@@ -474,8 +474,9 @@ QLineEdit* TFrmMain::NumEdit(TNumField Field) const {
 // Fields
 
 // The design actions and k_mod that the loads mode puts aside, in the order
-// of TFrmMain::TypedActionTexts.
-constexpr std::array<TNumField, 4> ShadowedFields = {nfNd, nfMyd, nfVzd, nfKMod};
+// of TFrmMain::TypedActionTexts. The bearing's support reaction is among
+// them: each combination's V_z,d stands for it.
+constexpr std::array<TNumField, 5> ShadowedFields = {nfNd, nfMyd, nfVzd, nfKMod, nfFc90d};
 
 TInputTexts TFrmMain::InputTexts() const {
     TInputTexts t;
@@ -604,8 +605,8 @@ void TFrmMain::SetActionsShadowed(bool On) {
 void TFrmMain::ShowGoverningActions() {
     if (!Input.Loads.On || Res.Loads.Combinations.empty()) return;
     const TCombination& c = Res.Loads.Combinations.at(Res.Loads.Governing);
-    const std::array<std::string, 4> texts = {FixStr(c.Nd, 2), FixStr(c.Myd, 2), FixStr(c.Vzd, 2),
-                                              FixStr(c.KMod, 2)};
+    const std::array<std::string, 5> texts = {FixStr(c.Nd, 2), FixStr(c.Myd, 2), FixStr(c.Vzd, 2),
+                                              FixStr(c.KMod, 2), FixStr(c.Vzd, 2)};
     for (std::size_t k = 0; k < ShadowedFields.size(); ++k) {
         QLineEdit* edit = NumEdits[ShadowedFields[k]];
         const QString s = Q(texts[k]);

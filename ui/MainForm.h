@@ -134,7 +134,7 @@ private:
     void UpdateBoxes();
     void SetActionsShadowed(bool On);
     // After a calculation in the loads mode: the governing combination's
-    // actions, k_mod and duration in their (read-only) fields.
+    // actions, k_mod, duration and support reaction in their (read-only) fields.
     void ShowGoverningActions();
 
     // Commands and the result views.
@@ -266,12 +266,12 @@ private:
 
     int NextTop = 0; // layout cursor of the input column while the window is built
     std::array<QLineEdit*, NumFieldCount> NumEdits{}; // the number edits by TNumField
-    // While the loads box is ticked: the texts typed into N_d, M_y,d, V_z,d
-    // and k_mod and the load duration chosen, which the fields give back when
-    // the box is unticked; the fields themselves show the governing
+    // While the loads box is ticked: the texts typed into N_d, M_y,d, V_z,d,
+    // k_mod and F_c,90,d and the load duration chosen, which the fields give
+    // back when the box is unticked; the fields themselves show the governing
     // combination's values.
     bool ActionsShadowed = false;
-    std::array<std::string, 4> TypedActionTexts;
+    std::array<std::string, 5> TypedActionTexts;
     int TypedLoadDuration = 0;
     bool Placed = false; // checked on the screen once, when first shown
 

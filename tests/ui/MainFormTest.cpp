@@ -1071,8 +1071,9 @@ TEST_F(Window, LoadsModeShowsTheGoverningActionsAndGivesTheTypedOnesBack) {
     // 1,35·g_k + 1,5·q_k on L = 7,5 m governs: q_d = 1,35·4,35 + 1,5·10 = 20,8725 kN/m,
     // M = q_d·L²/8 = 146,76 kNm, V = q_d·L/2 = 78,27 kN, N = 1,5·(-10) = -15 kN; roofs
     // (category H) are short-term: k_mod 0,90 in service class 1.
+    ClickBox(W->ChkBearing);
     ClickBox(W->ChkLoads);
-    for (QLineEdit* e : {W->EdNd, W->EdMyd, W->EdVzd, W->EdKMod}) {
+    for (QLineEdit* e : {W->EdNd, W->EdMyd, W->EdVzd, W->EdKMod, W->EdFc90d}) {
         EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
         QTest::keyClicks(e, "9");
     }
@@ -1088,6 +1089,7 @@ TEST_F(Window, LoadsModeShowsTheGoverningActionsAndGivesTheTypedOnesBack) {
     EXPECT_EQ(W->EdMyd->text(), "146,76");
     EXPECT_EQ(W->EdVzd->text(), "78,27");
     EXPECT_EQ(W->EdKMod->text(), "0,90");
+    EXPECT_EQ(W->EdFc90d->text(), "78,27"); // the support reaction is V_z,d
     EXPECT_EQ(W->CbLoadDuration->currentText(), "kratkotrajno");
     // Showing them is not a change of the case: it keeps what was typed.
     EXPECT_TRUE(W->Calculated);
@@ -1098,7 +1100,7 @@ TEST_F(Window, LoadsModeShowsTheGoverningActionsAndGivesTheTypedOnesBack) {
     // Unticked: the typed texts and the duration come back, and can be changed.
     ClickBox(W->ChkLoads);
     const std::vector<std::pair<QLineEdit*, const char*>> typed = {
-        {W->EdNd, "-50"}, {W->EdMyd, "12"}, {W->EdVzd, "15"}, {W->EdKMod, "0,80"}};
+        {W->EdNd, "-50"}, {W->EdMyd, "12"}, {W->EdVzd, "15"}, {W->EdKMod, "0,80"}, {W->EdFc90d, "30"}};
     for (const auto& [edit, text] : typed) {
         EXPECT_EQ(edit->text(), text) << edit->objectName().toStdString();
         EXPECT_FALSE(edit->isReadOnly());
