@@ -646,6 +646,7 @@ void TFrmMain::CategoryChange() {
     ApplyCategoryChoice(t);
     SetInputTexts(t);
     DataChanged();
+    UpdateCaption(); // the duration list is set without its signals
 }
 
 void TFrmMain::BoxToggled() {

@@ -1751,6 +1751,17 @@ TEST_F(CaseFiles, EveryNewControlMarksTheCaseAndDropsTheResult) {
         EXPECT_EQ(ListLines(), QStringList{U(Notice)}) << name;
     }
     EXPECT_TRUE(Frm->Errors.isEmpty()) << Frm->Errors.join(";").toStdString();
+
+    // Another category and then the saved one again, with its own duration:
+    // back to the saved case, no mark.
+    TInputTexts t = AllBoxesCase();
+    t.QDuration = 1; // "dugotrajno", category E's own
+    Frm->SetInputTexts(t);
+    ASSERT_TRUE(Frm->SaveCaseAs());
+    Choose(W->CbQCategory, "A - stanovi");
+    EXPECT_EQ(Frm->windowTitle(), Caption + " - sve.json*");
+    Choose(W->CbQCategory, U("E - skladišta"));
+    EXPECT_EQ(Frm->windowTitle(), Caption + " - sve.json");
 }
 } // namespace
 
