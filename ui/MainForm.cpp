@@ -280,8 +280,10 @@ void TFrmMain::BuildExtraBoxes(const TInputTexts& D) {
     ChkBearing = AddCheck("ChkBearing", "Tlak okomito na vlakna na ležaju", D.Bearing);
     EdFc90d = AddEdit("EdFc90d", "F_c,90,d  reakcija ležaja:", D.Num[nfFc90d], "kN", false);
     EdBearingL = AddEdit("EdBearingL", "l  duljina ležaja:", D.Num[nfBearingL], "mm", false);
-    EdBearingA = AddEdit("EdBearingA", "a  ležaj do kraja elementa:", D.Num[nfBearingA], "mm", false);
-    EdBearingL1 = AddEdit("EdBearingL1", "l_1  do susjednog ležaja:", D.Num[nfBearingL1], "mm", false);
+    EdBearingA =
+        AddEdit("EdBearingA", "a  ležaj do kraja elementa:", D.Num[nfBearingA], "mm", false);
+    EdBearingL1 =
+        AddEdit("EdBearingL1", "l_1  do susjednog ležaja:", D.Num[nfBearingL1], "mm", false);
     CbSupport = AddCombo("CbSupport", "Oslanjanje:");
     CbSupport->addItems({Q("diskretni"), Q("kontinuirani")});
     CbSupport->setCurrentIndex(D.ContinuousSupport ? 1 : 0);
@@ -392,7 +394,8 @@ void TFrmMain::WireHandlers() {
     connect(CbServiceClass, &QComboBox::activated, this, &TFrmMain::KModChange);
     connect(CbLoadDuration, &QComboBox::activated, this, &TFrmMain::KModChange);
     connect(CbQCategory, &QComboBox::activated, this, &TFrmMain::CategoryChange);
-    for (QComboBox* combo : {CbSupport, CbFireTime, CbFireSides, CbQDuration, CbSDuration, CbWDuration})
+    for (QComboBox* combo :
+         {CbSupport, CbFireTime, CbFireSides, CbQDuration, CbSDuration, CbWDuration})
         connect(combo, &QComboBox::activated, this, &TFrmMain::DataChanged);
     for (QCheckBox* box : {ChkBearing, ChkFire, ChkLoads})
         connect(box, &QCheckBox::toggled, this, &TFrmMain::BoxToggled);

@@ -96,8 +96,9 @@ std::vector<std::string> ResultListLines(const TTimberRes& Res) {
     for (const TCheck& c : Res.Checks) {
         out.push_back(PadText(c.Point, 5, true) + " " +
                       PadText(MarkupToPlain(ShownCheckTitle(c)), titleWidth, true) + " " +
-                      PadText(c.Clause, 14, true) + " eta = " + PadText(FixStr(c.Eta, 3), 6, false) +
-                      "  " + (Passes(c.Eta) ? "OK" : "NE ZADOVOLJAVA"));
+                      PadText(c.Clause, 14, true) + " eta = " +
+                      PadText(FixStr(c.Eta, 3), 6, false) + "  " +
+                      (Passes(c.Eta) ? "OK" : "NE ZADOVOLJAVA"));
     }
     // With the fire check the summary also stands when the section burns
     // through and so has no fire check, as the report's summary does.
@@ -106,7 +107,8 @@ std::vector<std::string> ResultListLines(const TTimberRes& Res) {
         if (Res.FireChecked)
             line += Res.FireBurnThrough ? "u požaru presjek izgara   "
                                         : "eta_max,fi = " + FixStr(Res.EtaMaxFire, 3) + "   ";
-        out.push_back(line + (SectionPasses(Res) ? "PRESJEK ZADOVOLJAVA" : "PRESJEK NE ZADOVOLJAVA"));
+        out.push_back(line +
+                      (SectionPasses(Res) ? "PRESJEK ZADOVOLJAVA" : "PRESJEK NE ZADOVOLJAVA"));
     }
     return out;
 }

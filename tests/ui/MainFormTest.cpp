@@ -1014,6 +1014,17 @@ TEST_F(Window, EachBoxAddsItsChecksWithTheirFiguresToListAndMemo) {
     }
 }
 
+TEST_F(Window, SectionBurningThroughFailsTheVerdictThoughTheColdChecksPass) {
+    // R120 on 160 mm: d_ef = 0,8 · 120 + 7 = 103 mm from each side leaves no width.
+    ClickBox(W->ChkFire);
+    Choose(W->CbFireTime, "120");
+    Calculate();
+    const QStringList list = ListLines();
+    EXPECT_EQ(list.back(), U("      eta_max = 0,646   u požaru presjek izgara   PRESJEK NE ZADOVOLJAVA"));
+    EXPECT_EQ(list.filter(U(" - požar")), QStringList{});
+    EXPECT_TRUE(W->MemoReport->toPlainText().split('\n').contains(FigureLine(12)));
+}
+
 TEST_F(Window, NewFieldsAreValidatedOnlyWhileTheirBoxIsTicked) {
     ShowActive();
     struct TCase {
