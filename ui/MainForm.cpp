@@ -49,6 +49,7 @@
 #include <clocale>
 #include <cmath>
 
+#include "calc/Loads.h"
 #include "canvas/FigureImage.h"
 #include "canvas/QtFonts.h"
 #include "canvas/QtImageCanvas.h"
@@ -82,6 +83,7 @@ const char* const RecentFilesKey = "RecentFiles";
 const char* const LastFolderKey = "LastFolder";
 const char* const WordErrorPrefix = "Greška pri izvozu u Word:\r\n";
 const char* const PdfErrorPrefix = "Greška pri izvozu u PDF:\r\n";
+constexpr std::uint8_t FireFigure = 12; // the residual section in fire
 const char* const FigureHint = "Unesite podatke i pritisnite \"Proračunaj\".";
 
 QString Q(const std::string& S) {
@@ -91,7 +93,11 @@ QString Q(const std::string& S) {
 bool SameTexts(const TInputTexts& A, const TInputTexts& B) {
     return A.Element == B.Element && A.Num == B.Num && A.Material == B.Material &&
            A.ServiceClass == B.ServiceClass && A.LoadDuration == B.LoadDuration &&
-           A.Glulam == B.Glulam && A.Buckling == B.Buckling && A.LTB == B.LTB;
+           A.Glulam == B.Glulam && A.Buckling == B.Buckling && A.LTB == B.LTB &&
+           A.Bearing == B.Bearing && A.ContinuousSupport == B.ContinuousSupport &&
+           A.Fire == B.Fire && A.FireSides == B.FireSides && A.Loads == B.Loads &&
+           A.QCategory == B.QCategory && A.QDuration == B.QDuration &&
+           A.SDuration == B.SDuration && A.WDuration == B.WDuration;
 }
 
 // The one setting the program keeps: recent case files and the last folder.
@@ -221,6 +227,7 @@ QWidget* TFrmMain::BuildInputColumn(QWidget* Parent) {
     EdLcz = AddEdit("EdLcz", "L_c,z  (izvijanje oko z):", d.Num[nfLcz], "m", false);
     ChkLTB = AddCheck("ChkLTB", "Bočno-torzijsko izvijanje (za M_y)", d.LTB);
     EdLef = AddEdit("EdLef", "l_ef  efektivna duljina:", d.Num[nfLef], "m", false);
+    BuildExtraBoxes(d);
 
     NextTop += 8;
     BtnCalc = new QPushButton(Q(CalcCaption), SbContent);
@@ -242,9 +249,14 @@ QWidget* TFrmMain::BuildInputColumn(QWidget* Parent) {
     SetTextColor(LblNote, 128, 128, 128);
 
     SbContent->setFixedSize(InputContentWidth, NextTop + LblNote->height());
-    NumEdits = {EdB,      EdH,    EdFmk,  EdFt0k,  EdFt90k,  EdFc0k, EdFc90k, EdFvk,
-                EdE0Mean, EdE005, EdRhoK, EdKMod,  EdGammaM, EdKCr,  EdKm,    EdNd,
-                EdMyd,    EdVzd,  EdTd,   EdFt90d, EdLt90,   EdLcy,  EdLcz,   EdLef};
+    NumEdits = {EdB,        EdH,         EdFmk,       EdFt0k,    EdFt90k,    EdFc0k,
+                EdFc90k,    EdFvk,       EdE0Mean,    EdE005,    EdRhoK,     EdKMod,
+                EdGammaM,   EdKCr,       EdKm,        EdNd,      EdMyd,      EdVzd,
+                EdTd,       EdFt90d,     EdLt90,      EdLcy,     EdLcz,      EdLef,
+                EdFc90d,    EdBearingL,  EdBearingA,  EdBearingL1, CbFireTime->lineEdit(),
+                EdEtaFi,    EdSpan,      EdGk,        EdNg,      EdQk,       EdNq,
+                EdSk,       EdNs,        EdWk,        EdNw,      EdGammaG,   EdGammaQ,
+                EdWInstLimit, EdWNetLimit, EdWFinLimit};
 
     // Drop-down contents and preselections, set before the handlers are wired.
     for (const TMaterial& m : Materials)
@@ -257,6 +269,77 @@ QWidget* TFrmMain::BuildInputColumn(QWidget* Parent) {
         CbLoadDuration->addItem(Q(name));
     CbLoadDuration->setCurrentIndex(d.LoadDuration);
     return SbInput;
+}
+
+// "Dodatne provjere" (the bearing and the fire resistance) and the actions
+// from characteristic loads. Each box's fields are disabled while it is not
+// ticked (UpdateBoxes): the rows keep their places, so the column does not
+// jump when a box is ticked and the user sees what each box asks for.
+void TFrmMain::BuildExtraBoxes(const TInputTexts& D) {
+    AddSection("Dodatne provjere");
+    ChkBearing = AddCheck("ChkBearing", "Tlak okomito na vlakna na ležaju", D.Bearing);
+    EdFc90d = AddEdit("EdFc90d", "F_c,90,d  reakcija ležaja:", D.Num[nfFc90d], "kN", false);
+    EdBearingL = AddEdit("EdBearingL", "l  duljina ležaja:", D.Num[nfBearingL], "mm", false);
+    EdBearingA =
+        AddEdit("EdBearingA", "a  ležaj do kraja elementa:", D.Num[nfBearingA], "mm", false);
+    EdBearingL1 =
+        AddEdit("EdBearingL1", "l_1  do susjednog ležaja:", D.Num[nfBearingL1], "mm", false);
+    CbSupport = AddCombo("CbSupport", "Oslanjanje:");
+    CbSupport->addItems({Q("diskretni"), Q("kontinuirani")});
+    CbSupport->setCurrentIndex(D.ContinuousSupport ? 1 : 0);
+
+    ChkFire = AddCheck("ChkFire", "Požarna otpornost", D.Fire);
+    // The required time: one of the usual classes or any typed value. The
+    // list's edit is the field's text; nothing typed joins the list, and no
+    // inline completion turns a typed "1" into "15".
+    CbFireTime = AddCombo("CbFireTime", "t  zahtijevano vrijeme:");
+    CbFireTime->setEditable(true);
+    CbFireTime->setInsertPolicy(QComboBox::NoInsert);
+    CbFireTime->setCompleter(nullptr);
+    CbFireTime->resize(74, ControlHeight);
+    CbFireTime->addItems({"15", "30", "45", "60", "90", "120"});
+    CbFireTime->setEditText(Q(D.Num[nfFireTime]));
+    ColumnTexts.push_back({QPoint(252, CbFireTime->y() + 3), Q("min"), false, CbFireTime});
+    QLineEdit* fireTime = CbFireTime->lineEdit();
+    fireTime->setObjectName("EdFireTime");
+    connect(fireTime, &QLineEdit::textChanged, this, &TFrmMain::DataChanged);
+    connect(fireTime, &QLineEdit::textChanged, this, &TFrmMain::UpdateCaption);
+    fireTime->installEventFilter(this);
+    CbFireSides = AddCombo("CbFireSides", "Izloženost požaru:");
+    CbFireSides->addItems({Q("3 strane: donja i bočne"), Q("4 strane")});
+    CbFireSides->setCurrentIndex(D.FireSides == 4 ? 1 : 0);
+    EdEtaFi = AddEdit("EdEtaFi", "eta_fi  faktor djelovanja:", D.Num[nfEtaFi], "", false);
+
+    AddSection("Opterećenje (prosta greda)");
+    ChkLoads = AddCheck("ChkLoads", "Djelovanja iz opterećenja", D.Loads);
+    EdSpan = AddEdit("EdSpan", "L  raspon:", D.Num[nfSpan], "m", false);
+    EdGk = AddEdit("EdGk", "g_k  stalno:", D.Num[nfGk], "kN/m", false);
+    EdNg = AddEdit("EdNg", "N_G,k  uzdužna sila:", D.Num[nfNg], "kN", false);
+    EdQk = AddEdit("EdQk", "q_k  uporabno:", D.Num[nfQk], "kN/m", false);
+    EdNq = AddEdit("EdNq", "N_Q,k  uzdužna sila:", D.Num[nfNq], "kN", false);
+    CbQCategory = AddCombo("CbQCategory", "Kategorija uporabe:");
+    for (std::size_t k = 0; k < ImposedCategoryNames.size(); ++k)
+        CbQCategory->addItem(Q(ImposedCategoryNames[k]) + QStringLiteral(" - ") +
+                             Q(ImposedCategoryUses[k]));
+    CbQDuration = AddCombo("CbQDuration", "Trajanje Q:");
+    EdSk = AddEdit("EdSk", "s_k  snijeg:", D.Num[nfSk], "kN/m", false);
+    EdNs = AddEdit("EdNs", "N_S,k  uzdužna sila:", D.Num[nfNs], "kN", false);
+    CbSDuration = AddCombo("CbSDuration", "Trajanje S:");
+    EdWk = AddEdit("EdWk", "w_k  vjetar (pritisak):", D.Num[nfWk], "kN/m", false);
+    EdNw = AddEdit("EdNw", "N_W,k  uzdužna sila:", D.Num[nfNw], "kN", false);
+    CbWDuration = AddCombo("CbWDuration", "Trajanje W:");
+    EdGammaG = AddEdit("EdGammaG", "gama_G:", D.Num[nfGammaG], "", false);
+    EdGammaQ = AddEdit("EdGammaQ", "gama_Q:", D.Num[nfGammaQ], "", false);
+    EdWInstLimit = AddEdit("EdWInstLimit", "w_inst  granica L /", D.Num[nfWInstLimit], "", false);
+    EdWNetLimit = AddEdit("EdWNetLimit", "w_net,fin  granica L /", D.Num[nfWNetLimit], "", false);
+    EdWFinLimit = AddEdit("EdWFinLimit", "w_fin  granica L /", D.Num[nfWFinLimit], "", false);
+    for (QComboBox* combo : {CbQDuration, CbSDuration, CbWDuration})
+        for (const char* name : LoadDurationNames)
+            combo->addItem(Q(name));
+    CbQCategory->setCurrentIndex(D.QCategory);
+    CbQDuration->setCurrentIndex(D.QDuration);
+    CbSDuration->setCurrentIndex(D.SDuration);
+    CbWDuration->setCurrentIndex(D.WDuration);
 }
 
 // The result area: the results list, the figure view and the report memo,
@@ -310,6 +393,12 @@ void TFrmMain::WireHandlers() {
     connect(ChkGlulam, &QCheckBox::clicked, this, &TFrmMain::ChkGlulamClick);
     connect(CbServiceClass, &QComboBox::activated, this, &TFrmMain::KModChange);
     connect(CbLoadDuration, &QComboBox::activated, this, &TFrmMain::KModChange);
+    connect(CbQCategory, &QComboBox::activated, this, &TFrmMain::CategoryChange);
+    for (QComboBox* combo :
+         {CbSupport, CbFireTime, CbFireSides, CbQDuration, CbSDuration, CbWDuration})
+        connect(combo, &QComboBox::activated, this, &TFrmMain::DataChanged);
+    for (QCheckBox* box : {ChkBearing, ChkFire, ChkLoads})
+        connect(box, &QCheckBox::toggled, this, &TFrmMain::BoxToggled);
     connect(BtnCalc, &QPushButton::clicked, this, &TFrmMain::BtnCalcClick);
     connect(BtnWord, &QPushButton::clicked, this, &TFrmMain::BtnWordClick);
     connect(LbResults, &QListWidget::currentRowChanged, this, &TFrmMain::LbResultsClick);
@@ -331,6 +420,7 @@ void TFrmMain::WireHandlers() {
 void TFrmMain::ApplyDefaults() {
     CbMaterialChange();
     KModChange();
+    UpdateBoxes();
 }
 
 void TFrmMain::AddSection(const char* Caption) {
@@ -341,20 +431,19 @@ void TFrmMain::AddSection(const char* Caption) {
 
 QLineEdit* TFrmMain::AddEdit(const char* Name, const char* Caption, const std::string& Default,
                              const char* Unit, bool Wide) {
-    ColumnTexts.push_back({QPoint(8, NextTop + 3), Q(Caption), false});
     auto* edit = new QLineEdit(Q(Default), SbContent);
     edit->setObjectName(Name);
     edit->setGeometry(172, NextTop, Wide ? 145 : 74, ControlHeight);
     connect(edit, &QLineEdit::textChanged, this, &TFrmMain::DataChanged);
     connect(edit, &QLineEdit::textChanged, this, &TFrmMain::UpdateCaption);
     edit->installEventFilter(this); // a dropped case file opens rather than becoming text
-    if (*Unit != '\0') ColumnTexts.push_back({QPoint(252, NextTop + 3), Q(Unit), false});
+    ColumnTexts.push_back({QPoint(8, NextTop + 3), Q(Caption), false, edit});
+    if (*Unit != '\0') ColumnTexts.push_back({QPoint(252, NextTop + 3), Q(Unit), false, edit});
     NextTop += 24;
     return edit;
 }
 
 QComboBox* TFrmMain::AddCombo(const char* Name, const char* Caption) {
-    ColumnTexts.push_back({QPoint(8, NextTop + 3), Q(Caption), false});
     auto* combo = new QComboBox(SbContent);
     combo->setObjectName(Name);
     combo->setEditable(false);
@@ -364,6 +453,7 @@ QComboBox* TFrmMain::AddCombo(const char* Name, const char* Caption) {
     combo->setFocusPolicy(Qt::StrongFocus);
     combo->installEventFilter(this);
     connect(combo, &QComboBox::currentIndexChanged, this, &TFrmMain::UpdateCaption);
+    ColumnTexts.push_back({QPoint(8, NextTop + 3), Q(Caption), false, combo});
     NextTop += 25;
     return combo;
 }
@@ -386,18 +476,36 @@ QLineEdit* TFrmMain::NumEdit(TNumField Field) const {
 // ---------------------------------------------------------------------------
 // Fields
 
+// The design actions and k_mod that the loads mode puts aside, in the order
+// of TFrmMain::TypedActionTexts. The bearing's support reaction is among
+// them: each combination's V_z,d stands for it.
+constexpr std::array<TNumField, 5> ShadowedFields = {nfNd, nfMyd, nfVzd, nfKMod, nfFc90d};
+
 TInputTexts TFrmMain::InputTexts() const {
-    // Texts and choices without a widget of their own stay as they were set.
-    TInputTexts t = KeptTexts;
+    TInputTexts t;
     t.Element = EdElement->text().toStdString();
-    for (std::size_t k = 0; k < NumEdits.size(); ++k)
-        if (NumEdits[k] != nullptr) t.Num[k] = NumEdits[k]->text().toStdString();
+    for (std::size_t k = 0; k < NumEdits.size(); ++k) t.Num[k] = NumEdits[k]->text().toStdString();
     t.Material = CbMaterial->currentIndex();
     t.ServiceClass = CbServiceClass->currentIndex();
     t.LoadDuration = CbLoadDuration->currentIndex();
     t.Glulam = ChkGlulam->isChecked();
     t.Buckling = ChkBuckling->isChecked();
     t.LTB = ChkLTB->isChecked();
+    t.Bearing = ChkBearing->isChecked();
+    t.ContinuousSupport = CbSupport->currentIndex() == 1;
+    t.Fire = ChkFire->isChecked();
+    t.FireSides = CbFireSides->currentIndex() == 1 ? 4 : 3;
+    t.Loads = ChkLoads->isChecked();
+    t.QCategory = CbQCategory->currentIndex();
+    t.QDuration = CbQDuration->currentIndex();
+    t.SDuration = CbSDuration->currentIndex();
+    t.WDuration = CbWDuration->currentIndex();
+    // The case holds what the user typed, not the governing values on show.
+    if (ActionsShadowed) {
+        for (std::size_t k = 0; k < ShadowedFields.size(); ++k)
+            t.Num[ShadowedFields[k]] = TypedActionTexts[k];
+        t.LoadDuration = TypedLoadDuration;
+    }
     return t;
 }
 
@@ -406,10 +514,8 @@ void TFrmMain::SetInputTexts(const TInputTexts& T) {
         const QString s = Q(Text);
         if (Edit->text() != s) Edit->setText(s);
     };
-    KeptTexts = T;
     setText(EdElement, T.Element);
-    for (std::size_t k = 0; k < NumEdits.size(); ++k)
-        if (NumEdits[k] != nullptr) setText(NumEdits[k], T.Num[k]);
+    for (std::size_t k = 0; k < NumEdits.size(); ++k) setText(NumEdits[k], T.Num[k]);
 
     // Lists and boxes are set without running their fill-in handlers.
     bool changed = false;
@@ -419,18 +525,100 @@ void TFrmMain::SetInputTexts(const TInputTexts& T) {
         Combo->setCurrentIndex(Index);
         changed = true;
     };
+    setIndex(CbMaterial, T.Material);
+    setIndex(CbServiceClass, T.ServiceClass);
+    setIndex(CbLoadDuration, T.LoadDuration);
+    setIndex(CbSupport, T.ContinuousSupport ? 1 : 0);
+    setIndex(CbFireSides, T.FireSides == 4 ? 1 : 0);
+    setIndex(CbQCategory, T.QCategory);
+    setIndex(CbQDuration, T.QDuration);
+    setIndex(CbSDuration, T.SDuration);
+    setIndex(CbWDuration, T.WDuration);
+    // The fields show T's actions now; they are also what the loads box puts
+    // aside or gives back when it follows T below.
+    if (ActionsShadowed) {
+        for (std::size_t k = 0; k < ShadowedFields.size(); ++k)
+            TypedActionTexts[k] = T.Num[ShadowedFields[k]];
+        TypedLoadDuration = T.LoadDuration;
+    }
+    // A box's toggled signal updates its fields (BoxToggled).
     auto setCheck = [&changed](QCheckBox* Check, bool Ticked) {
         if (Check->isChecked() == Ticked) return;
         Check->setChecked(Ticked);
         changed = true;
     };
-    setIndex(CbMaterial, T.Material);
-    setIndex(CbServiceClass, T.ServiceClass);
-    setIndex(CbLoadDuration, T.LoadDuration);
     setCheck(ChkGlulam, T.Glulam);
     setCheck(ChkBuckling, T.Buckling);
     setCheck(ChkLTB, T.LTB);
+    setCheck(ChkBearing, T.Bearing);
+    setCheck(ChkFire, T.Fire);
+    setCheck(ChkLoads, T.Loads);
     if (changed) DataChanged();
+}
+
+void TFrmMain::UpdateBoxes() {
+    const bool bearing = ChkBearing->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{EdFc90d, EdBearingL, EdBearingA, EdBearingL1,
+                                                      CbSupport})
+        w->setEnabled(bearing);
+    const bool fire = ChkFire->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{CbFireTime, CbFireSides, EdEtaFi})
+        w->setEnabled(fire);
+    const bool loads = ChkLoads->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             EdSpan, EdGk, EdNg, EdQk, EdNq, CbQCategory, CbQDuration, EdSk, EdNs, CbSDuration,
+             EdWk, EdNw, CbWDuration, EdGammaG, EdGammaQ, EdWInstLimit, EdWNetLimit, EdWFinLimit})
+        w->setEnabled(loads);
+    SetActionsShadowed(loads);
+    SbContent->update(); // the captions of the rows follow their controls
+}
+
+void TFrmMain::SetActionsShadowed(bool On) {
+    if (On == ActionsShadowed) return;
+    if (On) {
+        for (std::size_t k = 0; k < ShadowedFields.size(); ++k)
+            TypedActionTexts[k] = NumEdits[ShadowedFields[k]]->text().toStdString();
+        TypedLoadDuration = CbLoadDuration->currentIndex();
+    }
+    ActionsShadowed = On;
+    // Read-only edits keep their text legible and selectable; the window's
+    // background colour behind them shows that they cannot be typed into.
+    QPalette readOnly = SbContent->palette();
+    readOnly.setColor(QPalette::Base, SbContent->palette().color(QPalette::Window));
+    for (const TNumField f : ShadowedFields) {
+        QLineEdit* edit = NumEdits[f];
+        edit->setReadOnly(On);
+        edit->setPalette(On ? readOnly : QPalette());
+    }
+    CbLoadDuration->setEnabled(!On);
+    if (!On) {
+        // The typed texts come back.
+        for (std::size_t k = 0; k < ShadowedFields.size(); ++k) {
+            const QString s = Q(TypedActionTexts[k]);
+            QLineEdit* edit = NumEdits[ShadowedFields[k]];
+            if (edit->text() != s) edit->setText(s);
+        }
+        if (CbLoadDuration->currentIndex() != TypedLoadDuration) {
+            const QSignalBlocker block(CbLoadDuration);
+            CbLoadDuration->setCurrentIndex(TypedLoadDuration);
+        }
+    }
+}
+
+void TFrmMain::ShowGoverningActions() {
+    if (!Input.Loads.On || Res.Loads.Combinations.empty()) return;
+    const TCombination& c = Res.Loads.Combinations.at(Res.Loads.Governing);
+    const std::array<std::string, 5> texts = {FixStr(c.Nd, 2), FixStr(c.Myd, 2), FixStr(c.Vzd, 2),
+                                              FixStr(c.KMod, 2), FixStr(c.Vzd, 2)};
+    for (std::size_t k = 0; k < ShadowedFields.size(); ++k) {
+        QLineEdit* edit = NumEdits[ShadowedFields[k]];
+        const QString s = Q(texts[k]);
+        if (edit->text() != s) edit->setText(s);
+    }
+    if (CbLoadDuration->currentIndex() != c.Duration) {
+        const QSignalBlocker block(CbLoadDuration);
+        CbLoadDuration->setCurrentIndex(c.Duration);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -454,6 +642,20 @@ void TFrmMain::KModChange() {
     TInputTexts t = InputTexts();
     if (ApplyKModChoice(t)) SetInputTexts(t);
     DataChanged();
+}
+
+void TFrmMain::CategoryChange() {
+    TInputTexts t = InputTexts();
+    ApplyCategoryChoice(t);
+    SetInputTexts(t);
+    DataChanged();
+    UpdateCaption(); // the duration list is set without its signals
+}
+
+void TFrmMain::BoxToggled() {
+    UpdateBoxes();
+    DataChanged();
+    UpdateCaption();
 }
 
 // ---------------------------------------------------------------------------
@@ -508,6 +710,10 @@ void TFrmMain::BtnCalcClick() {
     try {
         ReadInput(Input);
         CalculateTimber(Input, Res, Report);
+        // The governing actions go into their fields before the result is
+        // marked valid, so that writing them does not drop it.
+        Calculated = false;
+        ShowGoverningActions();
         Calculated = true;
         SelectedFigure = 0;
         ShowResults();
@@ -630,9 +836,12 @@ void TFrmMain::showEvent(QShowEvent* Event) {
 void TFrmMain::LbResultsClick() {
     if (!Calculated) return;
     const int i = LbResults->currentRow();
-    if (i >= 1 && static_cast<std::size_t>(i) <= Res.Checks.size())
-        SelectedFigure = Res.Checks[static_cast<std::size_t>(i - 1)].Figure;
-    else
+    if (i >= 1 && static_cast<std::size_t>(i) <= Res.Checks.size()) {
+        // A check in fire shows the residual section: the check's own figure
+        // draws the section and its stresses at normal temperature.
+        const TCheck& c = Res.Checks[static_cast<std::size_t>(i - 1)];
+        SelectedFigure = c.Fire ? FireFigure : c.Figure;
+    } else
         SelectedFigure = 0;
     PbFigure->update();
 }
@@ -688,7 +897,10 @@ void TFrmMain::PaintInputColumn(const QRect& Area) {
         const int y = t.Pos.y();
         if (y > Area.bottom() || y + 16 < Area.top()) continue;
         painter.setFont(t.Section ? bold : normal);
-        painter.setPen(t.Section ? QColor(0, 0, 128) : palette.color(QPalette::WindowText));
+        const bool disabled = t.Control != nullptr && !t.Control->isEnabled();
+        painter.setPen(t.Section    ? QColor(0, 0, 128)
+                       : disabled ? palette.color(QPalette::Disabled, QPalette::WindowText)
+                                  : palette.color(QPalette::WindowText));
         painter.drawText(t.Pos.x(), y + (t.Section ? boldAscent : normalAscent), t.Text);
         // The bevel of a section: a lowered line (dark over light) along the
         // bottom of its box at (8, y + 12), 310 × 4.

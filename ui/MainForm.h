@@ -116,11 +116,26 @@ private:
                        const char* Unit, bool Wide);
     QComboBox* AddCombo(const char* Name, const char* Caption);
     QCheckBox* AddCheck(const char* Name, const char* Caption, bool Ticked);
+    // The three opt-in boxes below "Stabilnost": the bearing and the fire
+    // resistance ("Dodatne provjere"), and the actions from loads.
+    void BuildExtraBoxes(const TInputTexts& Defaults);
 
     // Fill-in handlers: run the rules of InputRules on the fields.
     void CbMaterialChange();
     void ChkGlulamClick();
     void KModChange();
+    // A category of imposed load chosen: its load duration is filled in.
+    void CategoryChange();
+    // A box ticked or unticked: its fields follow, the result is dropped.
+    void BoxToggled();
+    // Enables the fields of each ticked box and disables the others; while
+    // the loads box is ticked the typed design actions, k_mod and the load
+    // duration are put aside and their fields cannot be changed.
+    void UpdateBoxes();
+    void SetActionsShadowed(bool On);
+    // After a calculation in the loads mode: the governing combination's
+    // actions, k_mod, duration and support reaction in their (read-only) fields.
+    void ShowGoverningActions();
 
     // Commands and the result views.
     void DataChanged();
@@ -195,6 +210,37 @@ private:
     QLineEdit* EdLcz = nullptr;
     QCheckBox* ChkLTB = nullptr;
     QLineEdit* EdLef = nullptr;
+    // "Dodatne provjere".
+    QCheckBox* ChkBearing = nullptr;
+    QLineEdit* EdFc90d = nullptr;
+    QLineEdit* EdBearingL = nullptr;
+    QLineEdit* EdBearingA = nullptr;
+    QLineEdit* EdBearingL1 = nullptr;
+    QComboBox* CbSupport = nullptr;
+    QCheckBox* ChkFire = nullptr;
+    QComboBox* CbFireTime = nullptr; // editable: the list's times or any typed value
+    QComboBox* CbFireSides = nullptr;
+    QLineEdit* EdEtaFi = nullptr;
+    // "Djelovanja iz opterećenja".
+    QCheckBox* ChkLoads = nullptr;
+    QLineEdit* EdSpan = nullptr;
+    QLineEdit* EdGk = nullptr;
+    QLineEdit* EdNg = nullptr;
+    QLineEdit* EdQk = nullptr;
+    QLineEdit* EdNq = nullptr;
+    QComboBox* CbQCategory = nullptr;
+    QComboBox* CbQDuration = nullptr;
+    QLineEdit* EdSk = nullptr;
+    QLineEdit* EdNs = nullptr;
+    QComboBox* CbSDuration = nullptr;
+    QLineEdit* EdWk = nullptr;
+    QLineEdit* EdNw = nullptr;
+    QComboBox* CbWDuration = nullptr;
+    QLineEdit* EdGammaG = nullptr;
+    QLineEdit* EdGammaQ = nullptr;
+    QLineEdit* EdWInstLimit = nullptr;
+    QLineEdit* EdWNetLimit = nullptr;
+    QLineEdit* EdWFinLimit = nullptr;
     QPushButton* BtnCalc = nullptr;
     QPushButton* BtnWord = nullptr;
     QLabel* LblNote = nullptr;
@@ -208,17 +254,25 @@ private:
 
     // A caption, unit or section title of the input column. The column paints
     // them itself, as lightweight labels and bevels without a widget of their
-    // own; a section title is bold navy with a lowered rule below it.
+    // own; a section title is bold navy with a lowered rule below it. The
+    // caption of a disabled control is drawn in the disabled text colour.
     struct TColumnText {
         QPoint Pos; // top left of the text
         QString Text;
         bool Section = false;
+        const QWidget* Control = nullptr; // the control the caption or unit belongs to
     };
     std::vector<TColumnText> ColumnTexts;
 
     int NextTop = 0; // layout cursor of the input column while the window is built
     std::array<QLineEdit*, NumFieldCount> NumEdits{}; // the number edits by TNumField
-    TInputTexts KeptTexts = DefaultInputTexts();      // what has no widget keeps its text here
+    // While the loads box is ticked: the texts typed into N_d, M_y,d, V_z,d,
+    // k_mod and F_c,90,d and the load duration chosen, which the fields give
+    // back when the box is unticked; the fields themselves show the governing
+    // combination's values.
+    bool ActionsShadowed = false;
+    std::array<std::string, 5> TypedActionTexts;
+    int TypedLoadDuration = 0;
     bool Placed = false; // checked on the screen once, when first shown
 
     // Menu.

@@ -1,6 +1,8 @@
 // Plain-text views of a result.
 #include "ui/ReportText.h"
 
+#include <algorithm>
+
 #include "draw/TimberDraw.h"
 #include "markup/MarkupUtil.h"
 #include "markup/ReportLines.h"
@@ -83,16 +85,30 @@ std::vector<std::string> ReportMemoLines(const TReport& Lines) {
 std::vector<std::string> ResultListLines(const TTimberRes& Res) {
     std::vector<std::string> out;
     out.push_back("      Poprečni presjek i djelovanja");
+    // "%-5s %-28s %-14s eta = %6s  %s", widths in characters. The titles of
+    // the bearing, fire and deflection checks are longer: with any of them
+    // the title column is as wide as the longest title, so the columns stay
+    // aligned.
+    std::size_t titleWidth = 28;
+    if (Res.FireChecked || !Res.Loads.Combinations.empty() || Res.BearingLef > 0)
+        for (const TCheck& c : Res.Checks)
+            titleWidth = std::max(titleWidth, Utf8Length(MarkupToPlain(ShownCheckTitle(c))));
     for (const TCheck& c : Res.Checks) {
-        // "%-5s %-28s %-14s eta = %6s  %s", widths in characters
-        out.push_back(PadText(c.Point, 5, true) + " " + PadText(MarkupToPlain(c.Title), 28, true) +
-                      " " + PadText(c.Clause, 14, true) +
-                      " eta = " + PadText(FixStr(c.Eta, 3), 6, false) + "  " +
+        out.push_back(PadText(c.Point, 5, true) + " " +
+                      PadText(MarkupToPlain(ShownCheckTitle(c)), titleWidth, true) + " " +
+                      PadText(c.Clause, 14, true) + " eta = " +
+                      PadText(FixStr(c.Eta, 3), 6, false) + "  " +
                       (Passes(c.Eta) ? "OK" : "NE ZADOVOLJAVA"));
     }
-    if (!Res.Checks.empty()) {
-        out.push_back("      eta_max = " + FixStr(Res.EtaMax, 3) + "   " +
-                      (Passes(Res.EtaMax) ? "PRESJEK ZADOVOLJAVA" : "PRESJEK NE ZADOVOLJAVA"));
+    // With the fire check the summary also stands when the section burns
+    // through and so has no fire check, as the report's summary does.
+    if (!Res.Checks.empty() || Res.FireChecked) {
+        std::string line = "      eta_max = " + FixStr(Res.EtaMax, 3) + "   ";
+        if (Res.FireChecked)
+            line += Res.FireBurnThrough ? "u požaru presjek izgara   "
+                                        : "eta_max,fi = " + FixStr(Res.EtaMaxFire, 3) + "   ";
+        out.push_back(line +
+                      (SectionPasses(Res) ? "PRESJEK ZADOVOLJAVA" : "PRESJEK NE ZADOVOLJAVA"));
     }
     return out;
 }

@@ -20,8 +20,11 @@ std::string PadText(const std::string& S, std::size_t Width, bool Left);
 // The memo's lines for a report, one or more per report line by its kind.
 std::vector<std::string> ReportMemoLines(const TReport& Lines);
 
-// The results list: the section line, one line per check, and the summary
-// line when there is at least one check.
+// The results list: the section line, one line per check (a fire check
+// marked after its title), and the summary line when there is at least one
+// check or fire is checked. The summary's verdict covers the checks at normal
+// temperature and in fire; with fire it also gives η_max,fi, or that the
+// section burns through.
 std::vector<std::string> ResultListLines(const TTimberRes& Res);
 
 // The list's only line after an input changed.

@@ -29,10 +29,14 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCursor>
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <vector>
 
+#include "draw/TimberDraw.h"
+#include "markup/MarkupUtil.h"
 #include "markup/ReportLines.h"
 #include "ui/CaseFile.h"
 #include "ui/MainForm.h"
@@ -81,6 +85,35 @@ struct TFrmMainTestAccess {
           EdLcz(F.EdLcz),
           ChkLTB(F.ChkLTB),
           EdLef(F.EdLef),
+          ChkBearing(F.ChkBearing),
+          EdFc90d(F.EdFc90d),
+          EdBearingL(F.EdBearingL),
+          EdBearingA(F.EdBearingA),
+          EdBearingL1(F.EdBearingL1),
+          CbSupport(F.CbSupport),
+          ChkFire(F.ChkFire),
+          CbFireTime(F.CbFireTime),
+          CbFireSides(F.CbFireSides),
+          EdEtaFi(F.EdEtaFi),
+          ChkLoads(F.ChkLoads),
+          EdSpan(F.EdSpan),
+          EdGk(F.EdGk),
+          EdNg(F.EdNg),
+          EdQk(F.EdQk),
+          EdNq(F.EdNq),
+          CbQCategory(F.CbQCategory),
+          CbQDuration(F.CbQDuration),
+          EdSk(F.EdSk),
+          EdNs(F.EdNs),
+          CbSDuration(F.CbSDuration),
+          EdWk(F.EdWk),
+          EdNw(F.EdNw),
+          CbWDuration(F.CbWDuration),
+          EdGammaG(F.EdGammaG),
+          EdGammaQ(F.EdGammaQ),
+          EdWInstLimit(F.EdWInstLimit),
+          EdWNetLimit(F.EdWNetLimit),
+          EdWFinLimit(F.EdWFinLimit),
           BtnCalc(F.BtnCalc),
           BtnWord(F.BtnWord),
           LblNote(F.LblNote),
@@ -95,6 +128,16 @@ struct TFrmMainTestAccess {
           Input(F.Input),
           Res(F.Res) {}
     void ShowResults() { F.ShowResults(); }
+    // Where each caption and unit of the input column is painted, and the
+    // control it belongs to (none for a section title).
+    std::vector<std::pair<QRect, const QWidget*>> ColumnTextRects() const {
+        std::vector<std::pair<QRect, const QWidget*>> out;
+        for (const TFrmMain::TColumnText& t : F.ColumnTexts) {
+            const QFontMetrics m(t.Section ? QFont(F.BtnCalc->font()) : F.SbContent->font());
+            out.emplace_back(QRect(t.Pos, QSize(m.horizontalAdvance(t.Text), m.height())), t.Control);
+        }
+        return out;
+    }
 
     TFrmMain& F;
     QScrollArea* const SbInput;
@@ -130,6 +173,35 @@ struct TFrmMainTestAccess {
     QLineEdit* const EdLcz;
     QCheckBox* const ChkLTB;
     QLineEdit* const EdLef;
+    QCheckBox* const ChkBearing;
+    QLineEdit* const EdFc90d;
+    QLineEdit* const EdBearingL;
+    QLineEdit* const EdBearingA;
+    QLineEdit* const EdBearingL1;
+    QComboBox* const CbSupport;
+    QCheckBox* const ChkFire;
+    QComboBox* const CbFireTime;
+    QComboBox* const CbFireSides;
+    QLineEdit* const EdEtaFi;
+    QCheckBox* const ChkLoads;
+    QLineEdit* const EdSpan;
+    QLineEdit* const EdGk;
+    QLineEdit* const EdNg;
+    QLineEdit* const EdQk;
+    QLineEdit* const EdNq;
+    QComboBox* const CbQCategory;
+    QComboBox* const CbQDuration;
+    QLineEdit* const EdSk;
+    QLineEdit* const EdNs;
+    QComboBox* const CbSDuration;
+    QLineEdit* const EdWk;
+    QLineEdit* const EdNw;
+    QComboBox* const CbWDuration;
+    QLineEdit* const EdGammaG;
+    QLineEdit* const EdGammaQ;
+    QLineEdit* const EdWInstLimit;
+    QLineEdit* const EdWNetLimit;
+    QLineEdit* const EdWFinLimit;
     QPushButton* const BtnCalc;
     QPushButton* const BtnWord;
     QLabel* const LblNote;
@@ -224,6 +296,49 @@ public:
 
 QString U(const char* S) { return QString::fromUtf8(S); }
 
+// Every text and choice of the window's fields.
+bool SameTexts(const TInputTexts& A, const TInputTexts& B) {
+    return A.Element == B.Element && A.Num == B.Num && A.Material == B.Material &&
+           A.ServiceClass == B.ServiceClass && A.LoadDuration == B.LoadDuration &&
+           A.Glulam == B.Glulam && A.Buckling == B.Buckling && A.LTB == B.LTB &&
+           A.Bearing == B.Bearing && A.ContinuousSupport == B.ContinuousSupport &&
+           A.Fire == B.Fire && A.FireSides == B.FireSides && A.Loads == B.Loads &&
+           A.QCategory == B.QCategory && A.QDuration == B.QDuration &&
+           A.SDuration == B.SDuration && A.WDuration == B.WDuration;
+}
+
+// A case with all three boxes ticked and none of their defaults: continuous
+// support, a typed fire time, four sides, category E with a changed duration.
+TInputTexts AllBoxesCase() {
+    TInputTexts t = DefaultInputTexts();
+    t.Bearing = true;
+    t.ContinuousSupport = true;
+    t.Num[nfFc90d] = "-42,5";
+    t.Num[nfBearingL] = "120";
+    t.Num[nfBearingA] = "15";
+    t.Num[nfBearingL1] = "900";
+    t.Fire = true;
+    t.Num[nfFireTime] = "37,5";
+    t.FireSides = 4;
+    t.Num[nfEtaFi] = "0,7";
+    t.Loads = true;
+    t.Num[nfSpan] = "5,5";
+    const std::vector<std::pair<TNumField, const char*>> loads = {
+        {nfGk, "2,1"}, {nfNg, "-3"}, {nfQk, "4"}, {nfNq, "-5"}, {nfSk, "1,2"}, {nfNs, "0"},
+        {nfWk, "0,8"}, {nfNw, "2"}, {nfGammaG, "1,3"}, {nfGammaQ, "1,4"},
+        {nfWInstLimit, "350"}, {nfWNetLimit, "300"}, {nfWFinLimit, "200"}};
+    for (const auto& [field, text] : loads) t.Num[field] = text;
+    t.QCategory = 4;
+    t.QDuration = 0;
+    t.SDuration = 2;
+    t.WDuration = 3;
+    // What was typed before the loads box was ticked stays in the case.
+    t.Num[nfNd] = "-7";
+    t.Num[nfKMod] = "0,55";
+    t.LoadDuration = 1;
+    return t;
+}
+
 const char* const Notice = "Podaci su promijenjeni - ponovno pokrenite proračun.";
 
 class Window : public ::testing::Test {
@@ -266,6 +381,12 @@ protected:
         QTest::keyClicks(Edit, Text);
     }
 
+    // Clicks a check box on its indicator, as a short caption leaves the
+    // middle of the box empty.
+    static void ClickBox(QCheckBox* Box) {
+        QTest::mouseClick(Box, Qt::LeftButton, {}, QPoint(6, Box->height() / 2));
+    }
+
     void Calculate() {
         QTest::mouseClick(W->BtnCalc, Qt::LeftButton);
         ASSERT_TRUE(Frm->Errors.isEmpty()) << Frm->Errors.join("; ").toStdString();
@@ -281,8 +402,43 @@ protected:
     void ClickListRow(int Row) {
         QListWidgetItem* item = W->LbResults->item(Row);
         ASSERT_NE(item, nullptr);
+        W->LbResults->scrollToItem(item); // as a user scrolls to a row below the list's height
         const QRect r = W->LbResults->visualItemRect(item);
         QTest::mouseClick(W->LbResults->viewport(), Qt::LeftButton, {}, r.center());
+    }
+
+    // The window with every box ticked after "Proračunaj", shown at four
+    // places of the input column, each with the figure of another check:
+    // <Prefix>_1.png .. _4.png in the test output folder for review.
+    void ShootAllBoxes(const QString& Prefix) {
+        Frm->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+        Frm->SetInputTexts(AllBoxesCase());
+        Calculate();
+        QDir().mkpath(LAMVERA_TEST_OUTPUT);
+        QScrollBar* bar = W->SbInput->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0);
+        auto rowOf = [this](const char* Part) {
+            const QStringList lines = ListLines();
+            for (int i = 0; i < lines.size(); ++i)
+                if (lines[i].contains(U(Part))) return i;
+            return 0;
+        };
+        const std::vector<std::pair<int, int>> views = {
+            {0, 0},
+            {W->ChkBearing->y() - 40, rowOf("6.1.5")},
+            {W->ChkLoads->y() - 140, rowOf(" - požar")},
+            {bar->maximum(), rowOf(" progib w_")}};
+        for (std::size_t i = 0; i < views.size(); ++i) {
+            bar->setValue(views[i].first);
+            ClickListRow(views[i].second);
+            QApplication::processEvents();
+            const QString name = QStringLiteral("%1_%2.png").arg(Prefix).arg(i + 1);
+            EXPECT_TRUE(Frm->grab().toImage().save(QDir(LAMVERA_TEST_OUTPUT).filePath(name))) << i;
+        }
+        // The buttons at the foot of the column are reached by scrolling.
+        const QRect visible(QPoint(0, bar->value()), W->SbInput->viewport()->size());
+        EXPECT_TRUE(visible.contains(W->BtnCalc->geometry()));
     }
 
     std::array<QString, 9> MaterialTexts() const {
@@ -353,7 +509,12 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
           "EdFt90k", "EdFc0k", "EdFc90k", "EdFvk", "EdE0Mean", "EdE005", "EdRhoK", "CbServiceClass",
           "CbLoadDuration", "EdKMod", "EdGammaM", "EdKCr", "EdKm", "EdNd", "EdMyd", "EdVzd", "EdTd",
           "EdFt90d", "EdLt90", "ChkBuckling", "EdLcy", "EdLcz", "ChkLTB", "EdLef", "BtnCalc",
-          "BtnWord", "LblNote", "PnlRight", "LbResults", "PnlFigure", "PbFigure", "MemoReport"})
+          "BtnWord", "LblNote", "PnlRight", "LbResults", "PnlFigure", "PbFigure", "MemoReport",
+          "ChkBearing", "EdFc90d", "EdBearingL", "EdBearingA", "EdBearingL1", "CbSupport",
+          "ChkFire", "CbFireTime", "EdFireTime", "CbFireSides", "EdEtaFi", "ChkLoads", "EdSpan",
+          "EdGk", "EdNg", "EdQk", "EdNq", "CbQCategory", "CbQDuration", "EdSk", "EdNs",
+          "CbSDuration", "EdWk", "EdNw", "CbWDuration", "EdGammaG", "EdGammaQ", "EdWInstLimit",
+          "EdWNetLimit", "EdWFinLimit"})
         EXPECT_NE(Frm->findChild<QWidget*>(name), nullptr) << name;
 
     EXPECT_EQ(W->SbInput->width(), 345);
@@ -362,10 +523,16 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
     EXPECT_EQ(W->CbMaterial->geometry(), QRect(172, 162, 145, 21));
     EXPECT_EQ(W->ChkGlulam->geometry(), QRect(8, 187, 300, 17));
     EXPECT_EQ(W->EdLef->geometry().topLeft(), QPoint(172, 891));
-    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 923, 145, 30));
-    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 923, 145, 30));
-    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 963, 300, 40));
-    EXPECT_EQ(W->SbContent->height(), 1003);
+    // The boxes below the stability rows, then the buttons and the note.
+    EXPECT_EQ(W->ChkBearing->geometry(), QRect(8, 943, 300, 17));
+    EXPECT_EQ(W->CbSupport->geometry(), QRect(172, 1061, 145, 21));
+    EXPECT_EQ(W->CbFireTime->geometry(), QRect(172, 1108, 74, 21));
+    EXPECT_EQ(W->ChkLoads->geometry(), QRect(8, 1210, 300, 17));
+    EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 1644, 74, 21));
+    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 1676, 145, 30));
+    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 1676, 145, 30));
+    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 1716, 300, 40));
+    EXPECT_EQ(W->SbContent->height(), 1756);
     EXPECT_EQ(W->PbFigure->geometry(), QRect(4, 4, 800, 330));
 
     Frm->show();
@@ -380,17 +547,36 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
 
 TEST_F(Window, TabFollowsTheOrderOfTheRows) {
     ShowActive();
-    const std::vector<QWidget*> order = {
+    const std::vector<QWidget*> common = {
         W->EdElement, W->EdB, W->EdH, W->CbMaterial, W->ChkGlulam, W->EdFmk,
         W->EdFt0k, W->EdFt90k, W->EdFc0k, W->EdFc90k, W->EdFvk, W->EdE0Mean,
-        W->EdE005, W->EdRhoK, W->CbServiceClass, W->CbLoadDuration, W->EdKMod,
-        W->EdGammaM, W->EdKCr, W->EdKm, W->EdNd, W->EdMyd, W->EdVzd, W->EdTd,
-        W->EdFt90d, W->EdLt90, W->ChkBuckling, W->EdLcy, W->EdLcz, W->ChkLTB,
-        W->EdLef, W->BtnCalc, W->BtnWord, W->LbResults};
-    W->EdElement->setFocus();
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), order[i]) << i;
+        W->EdE005, W->EdRhoK, W->CbServiceClass};
+    const std::vector<QWidget*> end = {W->BtnCalc, W->BtnWord, W->LbResults};
+    // The fields of an unticked box are skipped; so is the load-duration list
+    // while the loads box is ticked.
+    const std::vector<QWidget*> unticked = {
+        W->CbLoadDuration, W->EdKMod, W->EdGammaM, W->EdKCr, W->EdKm, W->EdNd, W->EdMyd,
+        W->EdVzd, W->EdTd, W->EdFt90d, W->EdLt90, W->ChkBuckling, W->EdLcy, W->EdLcz, W->ChkLTB,
+        W->EdLef, W->ChkBearing, W->ChkFire, W->ChkLoads};
+    const std::vector<QWidget*> ticked = {
+        W->EdKMod, W->EdGammaM, W->EdKCr, W->EdKm, W->EdNd, W->EdMyd, W->EdVzd, W->EdTd,
+        W->EdFt90d, W->EdLt90, W->ChkBuckling, W->EdLcy, W->EdLcz, W->ChkLTB, W->EdLef,
+        W->ChkBearing, W->EdFc90d, W->EdBearingL, W->EdBearingA, W->EdBearingL1, W->CbSupport,
+        W->ChkFire, W->CbFireTime, W->CbFireSides, W->EdEtaFi, W->ChkLoads, W->EdSpan, W->EdGk,
+        W->EdNg, W->EdQk, W->EdNq, W->CbQCategory, W->CbQDuration, W->EdSk, W->EdNs,
+        W->CbSDuration, W->EdWk, W->EdNw, W->CbWDuration, W->EdGammaG, W->EdGammaQ,
+        W->EdWInstLimit, W->EdWNetLimit, W->EdWFinLimit};
+    for (const auto* middle : {&unticked, &ticked}) {
+        if (middle == &ticked)
+            for (QCheckBox* box : {W->ChkBearing, W->ChkFire, W->ChkLoads}) box->setChecked(true);
+        std::vector<QWidget*> order = common;
+        order.insert(order.end(), middle->begin(), middle->end());
+        order.insert(order.end(), end.begin(), end.end());
+        W->EdElement->setFocus();
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), order[i]) << i;
+        }
     }
 }
 
@@ -757,6 +943,230 @@ TEST_F(Window, ScreenshotAfterCalculating) {
 
 } // namespace
 
+
+// ---------------------------------------------------------------------------
+// The bearing, fire and loads boxes
+
+namespace {
+
+std::vector<QWidget*> BoxFields(const TFrmMainTestAccess& W, const QCheckBox* Box) {
+    if (Box == W.ChkBearing) return {W.EdFc90d, W.EdBearingL, W.EdBearingA, W.EdBearingL1, W.CbSupport};
+    if (Box == W.ChkFire) return {W.CbFireTime, W.CbFireSides, W.EdEtaFi};
+    return {W.EdSpan, W.EdGk, W.EdNg, W.EdQk, W.EdNq, W.CbQCategory, W.CbQDuration, W.EdSk,
+            W.EdNs, W.CbSDuration, W.EdWk, W.EdNw, W.CbWDuration, W.EdGammaG, W.EdGammaQ,
+            W.EdWInstLimit, W.EdWNetLimit, W.EdWFinLimit};
+}
+
+QString FigureLine(int Figure) {
+    return U("      [Slika: ") + U(MarkupToPlain(FigureCaptions[static_cast<std::size_t>(Figure)]).c_str()) + "]";
+}
+
+TEST_F(Window, EachBoxAddsItsChecksWithTheirFiguresToListAndMemo) {
+    struct TCase {
+        QCheckBox* Box;
+        const char* Loads;   // g_k typed into the loads box, or nothing
+        int Figure;          // the figure of the box's checks in the list
+        const char* Line;    // part of each list line of the box's checks
+        const char* Summary; // part of the summary line
+    };
+    const std::vector<TCase> cases = {
+        {W->ChkBearing, nullptr, 11, "Tlak okomito na vlakna na ležaju 6.1.5          eta =", "   PRESJEK ZADOVOLJAVA"},
+        {W->ChkFire, nullptr, 12, " - požar", "   eta_max,fi = "},
+        {W->ChkLoads, "2", 13, " progib w_", "   PRESJEK ZADOVOLJAVA"},
+    };
+    Calculate();
+    const QStringList plain = ListLines();
+    const QImage figure0 = Frm->FigureImage();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Figure);
+        for (QWidget* f : BoxFields(*W, c.Box)) EXPECT_FALSE(f->isEnabled()) << f->objectName().toStdString();
+        ClickBox(c.Box);
+        EXPECT_FALSE(W->Calculated); // a box changes what is checked
+        EXPECT_EQ(ListLines(), QStringList{U(Notice)});
+        for (QWidget* f : BoxFields(*W, c.Box)) EXPECT_TRUE(f->isEnabled()) << f->objectName().toStdString();
+        if (c.Loads != nullptr) Retype(W->EdGk, c.Loads);
+        Calculate();
+
+        const QStringList list = ListLines();
+        EXPECT_TRUE(list.back().contains(c.Summary)) << list.back().toStdString();
+        // The longer titles widen the title column for every line alike.
+        for (int row = 1; row <= static_cast<int>(W->Res.Checks.size()); ++row)
+            EXPECT_EQ(list[row].indexOf(" eta = "), list[1].indexOf(" eta = ")) << list[row].toStdString();
+        int rows = 0;
+        for (std::size_t i = 0; i < W->Res.Checks.size(); ++i) {
+            const int row = static_cast<int>(i) + 1;
+            if (!list[row].contains(U(c.Line))) continue;
+            ++rows;
+            ClickListRow(row);
+            EXPECT_EQ(W->SelectedFigure, c.Figure) << list[row].toStdString();
+            const QImage shown = Frm->FigureImage();
+            EXPECT_FALSE(IsPlaceholder(shown));
+            EXPECT_NE(shown, figure0);
+        }
+        EXPECT_GT(rows, 0) << list.join('\n').toStdString();
+        EXPECT_TRUE(W->MemoReport->toPlainText().split('\n').contains(FigureLine(c.Figure)));
+
+        // Unticked again: the list is the one without the box, line for line.
+        ClickBox(c.Box);
+        for (QWidget* f : BoxFields(*W, c.Box)) EXPECT_FALSE(f->isEnabled()) << f->objectName().toStdString();
+        Calculate();
+        EXPECT_EQ(ListLines(), plain);
+    }
+}
+
+TEST_F(Window, SectionBurningThroughFailsTheVerdictThoughTheColdChecksPass) {
+    // R120 on 160 mm: d_ef = 0,8 · 120 + 7 = 103 mm from each side leaves no width.
+    ClickBox(W->ChkFire);
+    Choose(W->CbFireTime, "120");
+    Calculate();
+    const QStringList list = ListLines();
+    EXPECT_EQ(list.back(), U("      eta_max = 0,646   u požaru presjek izgara   PRESJEK NE ZADOVOLJAVA"));
+    EXPECT_EQ(list.filter(U(" - požar")), QStringList{});
+    EXPECT_TRUE(W->MemoReport->toPlainText().split('\n').contains(FigureLine(12)));
+}
+
+TEST_F(Window, NewFieldsAreValidatedOnlyWhileTheirBoxIsTicked) {
+    ShowActive();
+    struct TCase {
+        QCheckBox* Box; // ticked for the case; nullptr: all boxes stay unticked
+        QLineEdit* Edit;
+        const char* Text;
+        const char* Message; // empty: the calculation goes through
+        bool Focus;          // a number error puts the cursor into the field
+    };
+    QLineEdit* fireTime = W->CbFireTime->lineEdit();
+    const std::vector<TCase> cases = {
+        {W->ChkBearing, W->EdBearingL, "abc", "Neispravan broj u polju: l (ležaj)", true},
+        {W->ChkBearing, W->EdBearingL, "0", "Za tlak okomito na vlakna zadajte duljinu dodira l > 0.", false},
+        {W->ChkBearing, W->EdBearingA, "-1", "Udaljenost a od ruba ležaja do kraja elementa mora biti >= 0.", false},
+        {W->ChkBearing, W->EdFc90d, "-75,8", "", false},
+        {nullptr, W->EdBearingL, "abc", "", false},
+        {W->ChkFire, fireTime, "30 min", "Neispravan broj u polju: t (požar)", true},
+        {W->ChkFire, fireTime, "0", "Vrijeme požarne otpornosti t mora biti veće od nule.", false},
+        {W->ChkFire, fireTime, "37,5", "", false},
+        {W->ChkFire, W->EdEtaFi, "1,2", "Faktor eta_fi mora biti u rasponu 0 < eta_fi <= 1.", false},
+        {nullptr, W->EdEtaFi, "x", "", false},
+        {W->ChkLoads, W->EdSpan, "0", "Raspon L mora biti veći od nule.", false},
+        {W->ChkLoads, W->EdQk, "-1",
+         "Opterećenja po duljini moraju biti >= 0 (djeluju prema dolje; odizanje nije obuhvaćeno).", false},
+        {W->ChkLoads, W->EdGammaQ, "x", "Neispravan broj u polju: gama_Q", true},
+        {W->ChkLoads, W->EdWFinLimit, "0", "Granične vrijednosti progiba L/... moraju imati nazivnik veći od nule.", false},
+        {W->ChkLoads, W->EdGk, "0", "Zadajte barem jedno opterećenje ili uzdužnu silu.", false},
+        // The typed design actions are not read in the loads mode.
+        {W->ChkLoads, W->EdNd, "abc", "", false},
+        {nullptr, W->EdSpan, "0", "", false},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const TCase& c = cases[i];
+        TInputTexts t = DefaultInputTexts();
+        t.Num[nfGk] = "2";
+        Frm->SetInputTexts(t);
+        c.Edit->setText(U(c.Text));
+        if (c.Box != nullptr) ClickBox(c.Box);
+        Frm->Errors.clear();
+        W->BtnCalc->setFocus();
+        QTest::mouseClick(W->BtnCalc, Qt::LeftButton);
+        if (*c.Message == '\0') {
+            EXPECT_TRUE(Frm->Errors.isEmpty()) << i << ": " << Frm->Errors.join(";").toStdString();
+            EXPECT_TRUE(W->Calculated) << i;
+            continue;
+        }
+        EXPECT_EQ(Frm->Errors, QStringList{U(c.Message)}) << i;
+        EXPECT_FALSE(W->Calculated) << i;
+        QWidget* focus = c.Edit->focusProxy() != nullptr ? c.Edit->focusProxy() : c.Edit;
+        EXPECT_EQ(QApplication::focusWidget(), c.Focus ? focus : static_cast<QWidget*>(W->BtnCalc)) << i;
+    }
+}
+
+TEST_F(Window, LoadsModeShowsTheGoverningActionsAndGivesTheTypedOnesBack) {
+    // 1,35·g_k + 1,5·q_k on L = 7,5 m governs: q_d = 1,35·4,35 + 1,5·10 = 20,8725 kN/m,
+    // M = q_d·L²/8 = 146,76 kNm, V = q_d·L/2 = 78,27 kN, N = 1,5·(-10) = -15 kN; roofs
+    // (category H) are short-term: k_mod 0,90 in service class 1.
+    ClickBox(W->ChkBearing);
+    ClickBox(W->ChkLoads);
+    for (QLineEdit* e : {W->EdNd, W->EdMyd, W->EdVzd, W->EdKMod, W->EdFc90d}) {
+        EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
+        QTest::keyClicks(e, "9");
+    }
+    EXPECT_FALSE(W->CbLoadDuration->isEnabled());
+    Retype(W->EdSpan, "7,5");
+    Retype(W->EdGk, "4,35");
+    Retype(W->EdQk, "10");
+    Retype(W->EdNq, "-10");
+    Choose(W->CbQCategory, "H - krovovi");
+    const TInputTexts before = Frm->InputTexts();
+    Calculate();
+    EXPECT_EQ(W->EdNd->text(), "-15,00");
+    EXPECT_EQ(W->EdMyd->text(), "146,76");
+    EXPECT_EQ(W->EdVzd->text(), "78,27");
+    EXPECT_EQ(W->EdKMod->text(), "0,90");
+    EXPECT_EQ(W->EdFc90d->text(), "78,27"); // the support reaction is V_z,d
+    EXPECT_EQ(W->CbLoadDuration->currentText(), "kratkotrajno");
+    // Showing them is not a change of the case: it keeps what was typed.
+    EXPECT_TRUE(W->Calculated);
+    EXPECT_TRUE(SameTexts(Frm->InputTexts(), before));
+    EXPECT_EQ(before.Num[nfMyd], "12");
+    EXPECT_EQ(before.LoadDuration, 2);
+
+    // Unticked: the typed texts and the duration come back, and can be changed.
+    ClickBox(W->ChkLoads);
+    const std::vector<std::pair<QLineEdit*, const char*>> typed = {
+        {W->EdNd, "-50"}, {W->EdMyd, "12"}, {W->EdVzd, "15"}, {W->EdKMod, "0,80"}, {W->EdFc90d, "30"}};
+    for (const auto& [edit, text] : typed) {
+        EXPECT_EQ(edit->text(), text) << edit->objectName().toStdString();
+        EXPECT_FALSE(edit->isReadOnly());
+    }
+    EXPECT_TRUE(W->CbLoadDuration->isEnabled());
+    EXPECT_EQ(W->CbLoadDuration->currentText(), "srednjetrajno");
+    Calculate();
+    EXPECT_EQ(W->Input.Myd, 12);
+}
+
+TEST_F(Window, CategoryFillsItsDurationWhichCanThenBeChanged) {
+    ClickBox(W->ChkLoads);
+    EXPECT_EQ(W->CbQCategory->currentText(), "A - stanovi");
+    EXPECT_EQ(W->CbQDuration->currentText(), "srednjetrajno");
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"E - skladišta", "dugotrajno"}, {"H - krovovi", "kratkotrajno"}, {"C - okupljanje", "srednjetrajno"}};
+    for (const auto& [category, duration] : cases) {
+        Choose(W->CbQDuration, "trenutno");
+        Choose(W->CbQCategory, U(category));
+        EXPECT_EQ(W->CbQDuration->currentText(), U(duration)) << category;
+    }
+    Choose(W->CbQDuration, "stalno");
+    EXPECT_EQ(W->CbQCategory->currentText(), "C - okupljanje");
+    EXPECT_EQ(Frm->InputTexts().QDuration, 0);
+    EXPECT_EQ(Frm->InputTexts().QCategory, 2);
+}
+
+// Every row of the column with all boxes ticked: no control on another, every
+// caption left of its control and every unit right of it, all within the column.
+TEST_F(Window, ColumnWithTheBoxesHasNoOverlaps) {
+    Frm->SetInputTexts(AllBoxesCase());
+    std::vector<QWidget*> controls;
+    for (QWidget* w : W->SbContent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden()) controls.push_back(w);
+    ASSERT_NE(std::find(controls.begin(), controls.end(), W->EdWFinLimit), controls.end());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        EXPECT_LE(controls[i]->geometry().right(), 320) << controls[i]->objectName().toStdString();
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+                << controls[i]->objectName().toStdString() << " / " << controls[j]->objectName().toStdString();
+    }
+    for (const auto& [rect, owner] : W->ColumnTextRects()) {
+        EXPECT_LE(rect.right(), 320) << rect.x() << "," << rect.y();
+        for (const QWidget* w : controls)
+            EXPECT_FALSE(rect.intersects(w->geometry()))
+                << "text at " << rect.x() << "," << rect.y() << " on " << w->objectName().toStdString();
+    }
+}
+
+TEST_F(Window, ScreenshotsWithAllBoxesTicked) {
+    ShootAllBoxes("window_boxes");
+}
+
+} // namespace
+
 // ---------------------------------------------------------------------------
 // Tried as a user would
 
@@ -951,6 +1361,10 @@ TEST_F(SmallScreen, TheWindowStaysInsideTheScreenAndShrinksToFit) {
     EXPECT_GE(Frm->frameGeometry().top(), area.top());
 }
 
+TEST_F(SmallScreen, ScreenshotsWithAllBoxesTicked) {
+    ShootAllBoxes("window_boxes_small");
+}
+
 TEST_F(SmallScreen, TheFigureIsDrawnAtTheDevicePixelRatio) {
     Frm->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
@@ -1023,11 +1437,7 @@ protected:
         t.LTB = true;
         return t;
     }
-    static bool Same(const TInputTexts& A, const TInputTexts& B) {
-        return A.Element == B.Element && A.Num == B.Num && A.Material == B.Material &&
-               A.ServiceClass == B.ServiceClass && A.LoadDuration == B.LoadDuration &&
-               A.Glulam == B.Glulam && A.Buckling == B.Buckling && A.LTB == B.LTB;
-    }
+    static bool Same(const TInputTexts& A, const TInputTexts& B) { return SameTexts(A, B); }
     QTemporaryDir Dir;
 };
 
@@ -1289,6 +1699,81 @@ TEST_F(CaseFiles, PdfReportAsksForTheNameWritesAndOpens) {
     EXPECT_EQ(Frm->Pdfs.size(), 2);
 }
 
+
+TEST_F(CaseFiles, BoxesRoundTripThroughTheWindowAndTheCaseFile) {
+    const TInputTexts all = AllBoxesCase();
+    Frm->SetInputTexts(all);
+    EXPECT_TRUE(Same(Frm->InputTexts(), all));
+    EXPECT_EQ(W->CbFireTime->currentText(), "37,5");
+    EXPECT_EQ(W->CbFireSides->currentText(), "4 strane");
+    EXPECT_EQ(W->CbSupport->currentText(), "kontinuirani");
+    EXPECT_EQ(W->CbQCategory->currentText(), U("E - skladišta"));
+    EXPECT_TRUE(W->EdNd->isReadOnly());
+    // The governing actions on show do not become the case's texts.
+    Calculate();
+    EXPECT_NE(W->EdNd->text(), "-7");
+    EXPECT_TRUE(Same(Frm->InputTexts(), all));
+
+    Frm->SaveName = Path("sve.json");
+    Action("ActSaveAs")->trigger();
+    EXPECT_EQ(Read(Path("sve.json")), QByteArray::fromStdString(WriteCaseText(all)));
+    EXPECT_EQ(Frm->windowTitle(), Caption + " - sve.json");
+    Action("ActNew")->trigger();
+    EXPECT_EQ(Frm->Questions, 0);
+    EXPECT_TRUE(Same(Frm->InputTexts(), DefaultInputTexts()));
+    EXPECT_FALSE(W->EdNd->isReadOnly());
+    EXPECT_FALSE(W->EdSpan->isEnabled());
+
+    // The window shows exactly what the case file holds, unmodified.
+    ASSERT_TRUE(Frm->OpenCase(Path("sve.json")));
+    std::string text = Read(Path("sve.json")).toStdString();
+    EXPECT_TRUE(Same(Frm->InputTexts(), ReadCaseText(text)));
+    EXPECT_EQ(Frm->windowTitle(), Caption + " - sve.json");
+}
+
+TEST_F(CaseFiles, EveryNewControlMarksTheCaseAndDropsTheResult) {
+    Frm->SaveName = Path("sve.json");
+    QLineEdit* fireTime = W->CbFireTime->lineEdit();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"support", [&] { Choose(W->CbSupport, "diskretni"); }},
+        {"fire time list", [&] { Choose(W->CbFireTime, "60"); }},
+        {"fire time typed", [&] { Retype(fireTime, "75"); }},
+        {"sides", [&] { Choose(W->CbFireSides, U("3 strane: donja i bočne")); }},
+        {"eta_fi", [&] { Retype(W->EdEtaFi, "0,6"); }},
+        {"category", [&] { Choose(W->CbQCategory, "B - uredi"); }},
+        {"Q duration", [&] { Choose(W->CbQDuration, "trenutno"); }},
+        {"S duration", [&] { Choose(W->CbSDuration, "stalno"); }},
+        {"W duration", [&] { Choose(W->CbWDuration, "trenutno"); }},
+        {"span", [&] { Retype(W->EdSpan, "6"); }},
+        {"limit", [&] { Retype(W->EdWNetLimit, "250"); }},
+        {"bearing box", [&] { ClickBox(W->ChkBearing); }},
+        {"fire box", [&] { ClickBox(W->ChkFire); }},
+        {"loads box", [&] { ClickBox(W->ChkLoads); }},
+    };
+    for (const auto& [name, change] : changes) {
+        // Saved with every box ticked: the caption has no mark.
+        Frm->SetInputTexts(AllBoxesCase());
+        ASSERT_TRUE(Frm->SaveCaseAs()) << name;
+        ASSERT_EQ(Frm->windowTitle(), Caption + " - sve.json") << name;
+        Calculate();
+        change();
+        EXPECT_EQ(Frm->windowTitle(), Caption + " - sve.json*") << name;
+        EXPECT_FALSE(W->Calculated) << name;
+        EXPECT_EQ(ListLines(), QStringList{U(Notice)}) << name;
+    }
+    EXPECT_TRUE(Frm->Errors.isEmpty()) << Frm->Errors.join(";").toStdString();
+
+    // Another category and then the saved one again, with its own duration:
+    // back to the saved case, no mark.
+    TInputTexts t = AllBoxesCase();
+    t.QDuration = 1; // "dugotrajno", category E's own
+    Frm->SetInputTexts(t);
+    ASSERT_TRUE(Frm->SaveCaseAs());
+    Choose(W->CbQCategory, "A - stanovi");
+    EXPECT_EQ(Frm->windowTitle(), Caption + " - sve.json*");
+    Choose(W->CbQCategory, U("E - skladišta"));
+    EXPECT_EQ(Frm->windowTitle(), Caption + " - sve.json");
+}
 } // namespace
 
 namespace {
