@@ -1728,6 +1728,7 @@ TEST_F(CaseFiles, BoxesRoundTripThroughTheWindowAndTheCaseFile) {
     ASSERT_TRUE(Frm->OpenCase(Path("sve.json")));
     std::string text = Read(Path("sve.json")).toStdString();
     EXPECT_TRUE(Same(Frm->InputTexts(), ReadCaseText(text)));
+    EXPECT_TRUE(Same(Frm->InputTexts(), all)); // every box and field comes back as saved
     EXPECT_EQ(Frm->windowTitle(), Caption + " - sve.json");
 }
 
