@@ -8,20 +8,6 @@
 
 #include "ui/CaseFile.h"
 
-namespace {
-
-bool SameTexts(const TInputTexts& A, const TInputTexts& B) {
-    return A.Element == B.Element && A.Num == B.Num && A.Material == B.Material &&
-           A.ServiceClass == B.ServiceClass && A.LoadDuration == B.LoadDuration &&
-           A.Glulam == B.Glulam && A.Buckling == B.Buckling && A.LTB == B.LTB &&
-           A.Bearing == B.Bearing && A.ContinuousSupport == B.ContinuousSupport &&
-           A.Fire == B.Fire && A.FireSides == B.FireSides && A.Loads == B.Loads &&
-           A.QCategory == B.QCategory && A.QDuration == B.QDuration &&
-           A.SDuration == B.SDuration && A.WDuration == B.WDuration;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
     const std::string json(reinterpret_cast<const char*>(Data), Size);
     bool isArray = false;
@@ -32,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         return 0;
     }
     for (const TCase& c : cases) {
-        if (!SameTexts(ReadCaseText(WriteCaseText(c.Texts)), c.Texts)) std::abort();
+        if (ReadCaseText(WriteCaseText(c.Texts)) != c.Texts) std::abort();
         TTimberInput input;
         try {
             ReadInputTexts(c.Texts, input);

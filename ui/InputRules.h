@@ -60,6 +60,9 @@ struct TInputTexts {
     int QDuration = 2;  // list items 0..4 of LoadDurationNames
     int SDuration = 3;
     int WDuration = 4;
+
+    // Every text and choice the same.
+    bool operator==(const TInputTexts&) const = default;
 };
 
 // The worked example the window opens with, material values, γ_M and k_mod

@@ -90,16 +90,6 @@ QString Q(const std::string& S) {
     return QString::fromStdString(S);
 }
 
-bool SameTexts(const TInputTexts& A, const TInputTexts& B) {
-    return A.Element == B.Element && A.Num == B.Num && A.Material == B.Material &&
-           A.ServiceClass == B.ServiceClass && A.LoadDuration == B.LoadDuration &&
-           A.Glulam == B.Glulam && A.Buckling == B.Buckling && A.LTB == B.LTB &&
-           A.Bearing == B.Bearing && A.ContinuousSupport == B.ContinuousSupport &&
-           A.Fire == B.Fire && A.FireSides == B.FireSides && A.Loads == B.Loads &&
-           A.QCategory == B.QCategory && A.QDuration == B.QDuration &&
-           A.SDuration == B.SDuration && A.WDuration == B.WDuration;
-}
-
 // The one setting the program keeps: recent case files and the last folder.
 QSettings ProgramSettings() {
     return QSettings(QStringLiteral("Lamvera"), QStringLiteral("Lamvera"));
@@ -1009,7 +999,7 @@ void TFrmMain::BuildMenu() {
 
 void TFrmMain::UpdateCaption() {
     if (MnuFile == nullptr || NumEdits[nfLef] == nullptr) return; // still being built
-    Modified = !SameTexts(InputTexts(), SavedTexts);
+    Modified = InputTexts() != SavedTexts;
     QString caption = Q(WindowCaption);
     if (!CaseFileName.isEmpty())
         caption += QStringLiteral(" - ") + QFileInfo(CaseFileName).fileName();

@@ -7,16 +7,21 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-void BM_CalculateTimber(benchmark::State& state) {
-    SetReportDateText("16.12.2026.");
-    const TTimberInput in = DefaultExampleInput();
+// CalculateTimber of In with its full report, once per iteration.
+void RunCalculation(benchmark::State& state, const TTimberInput& In) {
     TTimberRes res;
     TReport lines;
     for (auto _ : state) {
-        CalculateTimber(in, res, lines);
+        CalculateTimber(In, res, lines);
         benchmark::DoNotOptimize(lines.data());
         benchmark::ClobberMemory();
     }
+}
+
+void BM_CalculateTimber(benchmark::State& state) {
+    SetReportDateText("16.12.2026.");
+    const TTimberInput in = DefaultExampleInput();
+    RunCalculation(state, in);
 }
 BENCHMARK(BM_CalculateTimber);
 
@@ -27,13 +32,7 @@ void BM_CalculateTimberBearingFire(benchmark::State& state) {
     TTimberInput in = DefaultExampleInput();
     in.CheckBearing = state.range(0) != 0;
     in.CheckFire = state.range(0) != 0;
-    TTimberRes res;
-    TReport lines;
-    for (auto _ : state) {
-        CalculateTimber(in, res, lines);
-        benchmark::DoNotOptimize(lines.data());
-        benchmark::ClobberMemory();
-    }
+    RunCalculation(state, in);
     state.SetLabel(state.range(0) ? "bearing and fire on" : "both off");
 }
 BENCHMARK(BM_CalculateTimberBearingFire)->Arg(0)->Arg(1);
@@ -55,13 +54,7 @@ TTimberInput FourActionsInput() {
 void BM_CalculateTimberLoads(benchmark::State& state) {
     SetReportDateText("16.12.2026.");
     const TTimberInput in = FourActionsInput();
-    TTimberRes res;
-    TReport lines;
-    for (auto _ : state) {
-        CalculateTimber(in, res, lines);
-        benchmark::DoNotOptimize(lines.data());
-        benchmark::ClobberMemory();
-    }
+    RunCalculation(state, in);
     state.SetLabel("13 combinations + deflections, full report");
 }
 BENCHMARK(BM_CalculateTimberLoads);

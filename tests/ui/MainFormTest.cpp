@@ -296,17 +296,6 @@ public:
 
 QString U(const char* S) { return QString::fromUtf8(S); }
 
-// Every text and choice of the window's fields.
-bool SameTexts(const TInputTexts& A, const TInputTexts& B) {
-    return A.Element == B.Element && A.Num == B.Num && A.Material == B.Material &&
-           A.ServiceClass == B.ServiceClass && A.LoadDuration == B.LoadDuration &&
-           A.Glulam == B.Glulam && A.Buckling == B.Buckling && A.LTB == B.LTB &&
-           A.Bearing == B.Bearing && A.ContinuousSupport == B.ContinuousSupport &&
-           A.Fire == B.Fire && A.FireSides == B.FireSides && A.Loads == B.Loads &&
-           A.QCategory == B.QCategory && A.QDuration == B.QDuration &&
-           A.SDuration == B.SDuration && A.WDuration == B.WDuration;
-}
-
 // A case with all three boxes ticked and none of their defaults: continuous
 // support, a typed fire time, four sides, category E with a changed duration.
 TInputTexts AllBoxesCase() {
@@ -1104,7 +1093,7 @@ TEST_F(Window, LoadsModeShowsTheGoverningActionsAndGivesTheTypedOnesBack) {
     EXPECT_EQ(W->CbLoadDuration->currentText(), "kratkotrajno");
     // Showing them is not a change of the case: it keeps what was typed.
     EXPECT_TRUE(W->Calculated);
-    EXPECT_TRUE(SameTexts(Frm->InputTexts(), before));
+    EXPECT_TRUE(Frm->InputTexts() == before);
     EXPECT_EQ(before.Num[nfMyd], "12");
     EXPECT_EQ(before.LoadDuration, 2);
 
@@ -1437,7 +1426,7 @@ protected:
         t.LTB = true;
         return t;
     }
-    static bool Same(const TInputTexts& A, const TInputTexts& B) { return SameTexts(A, B); }
+    static bool Same(const TInputTexts& A, const TInputTexts& B) { return A == B; }
     QTemporaryDir Dir;
 };
 
