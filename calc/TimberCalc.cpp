@@ -189,8 +189,12 @@ const TCheck& WriteCondition(TCalcPass& P, const char* Intro, const char* Formul
 }
 
 void CalculateTimber(const TTimberInput& Input, TTimberRes& Res, TReport& Lines) {
-    SetReportTarget(&Lines);
-    Lines.clear();
+    // The old lines give their storage to the new ones; whatever happens, the
+    // list ends with exactly the lines written.
+    BeginReport(&Lines);
+    struct TEnd {
+        ~TEnd() { EndReport(); }
+    } end;
     // Every value and every check first; the report only formats them. In the
     // loads mode the pass is that of the governing combination, and the
     // report is written with its actions and k_mod.

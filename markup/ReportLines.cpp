@@ -9,6 +9,7 @@
 
 namespace {
 std::vector<std::string>* Target = nullptr;
+std::size_t Used = 0; // lines of Target written by this report; the rest are storage
 char Separator = ',';
 
 // Rounds the decimal digit string Digits (no sign, no separator, last Drop digits
@@ -166,10 +167,32 @@ std::string WithSeparator(std::string S) {
 }
 } // namespace
 
-void SetReportTarget(std::vector<std::string>* T) { Target = T; }
+void SetReportTarget(std::vector<std::string>* T) {
+    Target = T;
+    Used = T ? T->size() : 0;
+}
+
+void BeginReport(std::vector<std::string>* T) {
+    Target = T;
+    Used = 0;
+}
+
+void EndReport() {
+    if (Target && Used < Target->size()) Target->resize(Used);
+}
 
 void AddLine(const std::string& Kind, std::string Text) {
     if (!Target) return;
+    if (Used < Target->size()) {
+        // Written into the old line's storage; Text's own memory goes back at
+        // once and serves the next line's text.
+        std::string& line = (*Target)[Used++];
+        line.assign(Kind);
+        line += '|';
+        line += Text;
+        return;
+    }
+    ++Used;
     // Shift the text right and write the kind and "|" in front of it.
     const std::size_t n = Text.size();
     const std::size_t k = Kind.size() + 1;

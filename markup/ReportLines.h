@@ -9,6 +9,13 @@
 // The list the writers append to; the calculation points it at its caller's list.
 void SetReportTarget(std::vector<std::string>* Target);
 
+// A new report written over Target's lines: each line reuses the storage of
+// the old line in its place, so a calculation that runs again does not give
+// back and take again the memory of every line. EndReport drops the old lines
+// that are left over; until then they stay after the new ones.
+void BeginReport(std::vector<std::string>* Target);
+void EndReport();
+
 // Text is taken by value and becomes the line itself: the kind and "|" are
 // put in front of it, in place when it has room for three more characters.
 void AddLine(const std::string& Kind, std::string Text);

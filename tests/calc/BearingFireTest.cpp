@@ -424,3 +424,19 @@ TEST(BearingAndFire, OffLeavesNoTrace) {
     EXPECT_EQ(CountPrefix(r.Lines, "PI|12"), 0);
 }
 } // namespace
+
+// A calculation into the list of a longer earlier report gives exactly the
+// lines of a calculation into an empty list.
+TEST(Fire, ReportIntoTheListOfALongerReportIsTheSame) {
+    SetReportDateText("16.12.2026.");
+    TTimberInput both = DefaultExampleInput();
+    both.CheckBearing = both.CheckFire = true;
+    const TTimberInput plain = DefaultExampleInput();
+    TTimberRes res;
+    TReport fresh, reused;
+    CalculateTimber(plain, res, fresh);
+    CalculateTimber(both, res, reused);
+    ASSERT_GT(reused.size(), fresh.size());
+    CalculateTimber(plain, res, reused);
+    EXPECT_EQ(reused, fresh);
+}

@@ -125,6 +125,24 @@ TEST(CmpSign, ToleranceOfOneBillionth) {
     EXPECT_EQ(CmpSign(2, 1), "~>");
 }
 
+// A report written over an earlier one ends with exactly its own lines,
+// whether it is shorter or longer than the old one.
+TEST(Writers, NewReportOverOldLinesKeepsOnlyItsOwn) {
+    std::vector<std::string> lines{"TX|old one", "TX|an old line long enough for the heap", "NT|x"};
+    BeginReport(&lines);
+    AddH2("1. a");
+    AddTX("b");
+    EndReport();
+    EXPECT_EQ(lines, (std::vector<std::string>{"H2|1. a", "TX|b"}));
+    BeginReport(&lines);
+    AddTX("1");
+    AddFX("2");
+    AddPI(3);
+    EndReport();
+    SetReportTarget(nullptr);
+    EXPECT_EQ(lines, (std::vector<std::string>{"TX|1", "FX|2", "PI|3"}));
+}
+
 TEST(Writers, AppendKindSeparatorAndText) {
     std::vector<std::string> lines{"old"};
     SetReportTarget(&lines);
