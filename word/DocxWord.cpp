@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "calc/Error.h"
+#include "word/DocxFontSetters.h"
 
 namespace {
 
@@ -106,39 +107,13 @@ namespace {
 
 using TState = TDocxWord::TState;
 
-class TDocxFontImpl final : public TWordFont {
+class TDocxFontImpl final : public TDocxFontSetters {
 public:
     // A style's font (Target) or, with Target null, the selection's.
     TDocxFontImpl(TState& S, TDocxFont* Target) : S(S), Target(Target) {}
-    void SetName(const std::u16string& Name) override {
-        if (Name.empty()) throw EError("Ime fonta je prazno.");
-        Set([&](TDocxFont& f) { f.Name = Name; });
-    }
-    void SetSize(double Points) override {
-        if (!std::isfinite(Points) || Points < 1 || Points > 1638)
-            throw EError("Neispravna veličina fonta.");
-        Set([&](TDocxFont& f) { f.Size = Points; });
-    }
-    void SetBold(bool V) override { Set([&](TDocxFont& f) { f.Bold = V; }); }
-    void SetItalic(bool V) override { Set([&](TDocxFont& f) { f.Italic = V; }); }
-    void SetSubscript(bool V) override {
-        Set([&](TDocxFont& f) {
-            f.Subscript = V;
-            if (V) f.Superscript = false;
-        });
-    }
-    void SetSuperscript(bool V) override {
-        Set([&](TDocxFont& f) {
-            f.Superscript = V;
-            if (V) f.Subscript = false;
-        });
-    }
-    void SetColor(int Color) override {
-        Set([&](TDocxFont& f) { f.Color = Color < 0 ? WordColorAutomatic : (Color & 0xFFFFFF); });
-    }
 
 private:
-    template <class F> void Set(F Apply) {
+    void Change(const std::function<void(TDocxFont&)>& Apply) override {
         if (Target) Apply(*Target);
         else S.SetFont(Apply);
     }

@@ -21,6 +21,7 @@
 #include "canvas/QtFonts.h"
 #include "canvas/QtPainterCanvas.h"
 #include "draw/TimberDraw.h"
+#include "word/DocxFontSetters.h"
 #include "word/DocxModel.h"
 
 namespace {
@@ -312,39 +313,13 @@ namespace {
 
 using TState = TPdfWord::TState;
 
-class TPdfFont final : public TWordFont {
+class TPdfFont final : public TDocxFontSetters {
 public:
     // A style's font (Target) or, with Target null, the selection's.
     TPdfFont(TState& S, TDocxFont* Target) : S(S), Target(Target) {}
-    void SetName(const std::u16string& Name) override {
-        if (Name.empty()) throw EError("Ime fonta je prazno.");
-        Set([&](TDocxFont& f) { f.Name = Name; });
-    }
-    void SetSize(double Points) override {
-        if (!std::isfinite(Points) || Points < 1 || Points > 1638)
-            throw EError("Neispravna veličina fonta.");
-        Set([&](TDocxFont& f) { f.Size = Points; });
-    }
-    void SetBold(bool V) override { Set([&](TDocxFont& f) { f.Bold = V; }); }
-    void SetItalic(bool V) override { Set([&](TDocxFont& f) { f.Italic = V; }); }
-    void SetSubscript(bool V) override {
-        Set([&](TDocxFont& f) {
-            f.Subscript = V;
-            if (V) f.Superscript = false;
-        });
-    }
-    void SetSuperscript(bool V) override {
-        Set([&](TDocxFont& f) {
-            f.Superscript = V;
-            if (V) f.Subscript = false;
-        });
-    }
-    void SetColor(int Color) override {
-        Set([&](TDocxFont& f) { f.Color = Color < 0 ? WordColorAutomatic : (Color & 0xFFFFFF); });
-    }
 
 private:
-    template <class F> void Set(F Apply) {
+    void Change(const std::function<void(TDocxFont&)>& Apply) override {
         Apply(Target ? *Target : S.Pending);
         if (Target) S.StyleFontChanged();
         else S.MarkFont();
