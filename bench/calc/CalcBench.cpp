@@ -26,16 +26,21 @@ void BM_CalculateTimber(benchmark::State& state) {
 BENCHMARK(BM_CalculateTimber);
 
 // The same with the bearing and the fire checks on (argument 1) or off (0):
-// the target is at most twice the time with both off.
+// the target is at most twice the time with both off. Arguments 2 (fire
+// alone) and 3 (bearing alone) show what each of the two adds.
 void BM_CalculateTimberBearingFire(benchmark::State& state) {
     SetReportDateText("16.12.2026.");
     TTimberInput in = DefaultExampleInput();
-    in.CheckBearing = state.range(0) != 0;
-    in.CheckFire = state.range(0) != 0;
+    const auto arg = state.range(0);
+    in.CheckBearing = arg == 1 || arg == 3;
+    in.CheckFire = arg == 1 || arg == 2;
     RunCalculation(state, in);
-    state.SetLabel(state.range(0) ? "bearing and fire on" : "both off");
+    state.SetLabel(arg == 1   ? "bearing and fire on"
+                   : arg == 2 ? "fire alone"
+                   : arg == 3 ? "bearing alone"
+                              : "both off");
 }
-BENCHMARK(BM_CalculateTimberBearingFire)->Arg(0)->Arg(1);
+BENCHMARK(BM_CalculateTimberBearingFire)->Arg(0)->Arg(1)->Arg(2)->Arg(3);
 
 // The loads mode with all four actions: 13 combinations, each checked, then the
 // deflections and the full report of the governing one (target: at most 5 times
