@@ -35,6 +35,11 @@ struct TLoadsInput {
     int QCategory = 0; // 0..5, see ImposedCategoryCount
     double GammaG = 1.35;
     double GammaQ = 1.5;
+    // γ_G,inf of the permanent action where it is favourable (wind suction).
+    double GammaGInf = 1.0;
+    // Effective length of lateral-torsional buckling of the bottom edge (m),
+    // used for a combination whose line load acts upwards.
+    double LefUplift = 0;
     // Denominators of the deflection limits L/300, L/250, L/150.
     double WInstLimit = 300;
     double WNetFinLimit = 250;
