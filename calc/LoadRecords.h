@@ -16,9 +16,11 @@ inline constexpr int ActionCount = 4;
 // TLoadsInput::QCategory: A stanovi, B uredi, C okupljanje, D trgovine,
 // E skladišta, H krovovi.
 inline constexpr int ImposedCategoryCount = 6;
+inline constexpr int RoofCategory = 5; // H: not combined with snow or wind
 
 // One action: a uniformly distributed characteristic line load (kN/m, acting
-// downwards in z) and a characteristic axial force (kN, + tension).
+// downwards in z; the wind's may be negative, suction) and a characteristic
+// axial force (kN, + tension).
 struct TLoadAction {
     double Line = 0;
     double Axial = 0;
@@ -58,6 +60,8 @@ struct TCombination {
     double Nd = 0;  // kN
     double Myd = 0; // kNm, q_d·L²/8
     double Vzd = 0; // kN, q_d·L/2
+    // γ_G,inf·G + γ_Q·W: the wind's suction with the favourable permanent action.
+    bool Uplift = false;
     double EtaMax = 0;
     double EtaMaxFire = 0; // largest η of its fire checks (0 without the fire check)
 };

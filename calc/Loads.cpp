@@ -74,18 +74,33 @@ double KDef(int ServiceClass) {
     return Table.at(Index(ServiceClass - 1));
 }
 
+bool WindSuction(const TLoadsInput& Loads) { return Loads.Actions[ActW].Line < 0; }
+
 bool ActionPresent(const TLoadsInput& Loads, int Action) {
     const TLoadAction& A = Loads.Actions[Index(Action)];
+    if (Action == ActW && WindSuction(Loads)) return false;
     return Action == ActG || A.Line != 0 || A.Axial != 0;
+}
+
+bool MayCombine(const TLoadsInput& Loads, int A, int B) {
+    return Loads.QCategory != RoofCategory || (A == ActQ) == (B == ActQ);
+}
+
+bool DeflectionAction(const TLoadsInput& Loads, int Action) {
+    return Action == ActG || Loads.Actions[Index(Action)].Line > 0;
 }
 
 std::vector<TCombination> LoadCombinations(const TTimberInput& Input) {
     const TLoadsInput& L = Input.Loads;
     const double span = L.Span;
-    auto finish = [&](TCombination& C) {
+    std::vector<TCombination> out;
+    // An action with factor 0 takes no part (it sets no k_mod); a combination
+    // whose factors all equal an earlier one's is the same combination.
+    auto add = [&](TCombination& C) {
         C.Duration = 0;
         C.Qd = C.Nd = 0;
         for (int a = 0; a < ActionCount; ++a) {
+            C.Member[Index(a)] = C.Factor[Index(a)] != 0 || a == ActG;
             if (!C.Member[Index(a)]) continue;
             const TLoadAction& A = L.Actions[Index(a)];
             if (A.Duration > C.Duration) C.Duration = A.Duration;
@@ -95,31 +110,42 @@ std::vector<TCombination> LoadCombinations(const TTimberInput& Input) {
         C.KMod = KModOf(Input.ServiceClass, C.Duration);
         C.Myd = C.Qd * span * span / 8;
         C.Vzd = C.Qd * span / 2;
+        for (const TCombination& E : out)
+            if (E.Factor == C.Factor) return;
+        out.push_back(C);
     };
 
-    std::vector<TCombination> out;
     TCombination g;
-    g.Member[ActG] = true;
     g.Factor[ActG] = L.GammaG;
-    finish(g);
-    out.push_back(g);
+    add(g);
     for (const auto& set : VariableSets) {
         bool usable = true;
-        for (int a = ActQ; a < ActionCount; ++a)
-            if (set[Index(a)] && !ActionPresent(L, a)) usable = false;
+        for (int a = ActQ; a < ActionCount; ++a) {
+            if (!set[Index(a)]) continue;
+            if (!ActionPresent(L, a)) usable = false;
+            for (int b = ActQ; b < ActionCount; ++b)
+                if (set[Index(b)] && !MayCombine(L, a, b)) usable = false;
+        }
         if (!usable) continue;
         for (int lead = ActQ; lead < ActionCount; ++lead) {
             if (!set[Index(lead)]) continue;
             TCombination C = g;
             C.Leading = lead;
-            for (int a = ActQ; a < ActionCount; ++a) {
-                if (!set[Index(a)]) continue;
-                C.Member[Index(a)] = true;
-                C.Factor[Index(a)] = a == lead ? L.GammaQ : L.GammaQ * ActionPsi(L, a).Psi0;
-            }
-            finish(C);
-            out.push_back(C);
+            for (int a = ActQ; a < ActionCount; ++a)
+                if (set[Index(a)])
+                    C.Factor[Index(a)] = a == lead ? L.GammaQ : L.GammaQ * ActionPsi(L, a).Psi0;
+            add(C);
         }
+    }
+    if (WindSuction(L)) {
+        // Uplift: the permanent action is favourable (γ_G,inf), and so is every
+        // other variable action, which is left out.
+        TCombination C;
+        C.Uplift = true;
+        C.Leading = ActW;
+        C.Factor[ActG] = L.GammaGInf;
+        C.Factor[ActW] = L.GammaQ;
+        add(C);
     }
     return out;
 }
@@ -160,12 +186,12 @@ TDeflection Deflections(const TTimberInput& Input, double A, double Iy) {
     D.WFin = wG * (1 + D.KDef);
     bool first = true;
     for (int lead = ActQ; lead < ActionCount; ++lead) {
-        if (L.Actions[Index(lead)].Line == 0) continue;
+        if (!DeflectionAction(L, lead)) continue;
         double inst = wG + D.WAction[Index(lead)];
         double fin = wG * (1 + D.KDef) +
                      D.WAction[Index(lead)] * (1 + ActionPsi(L, lead).Psi2 * D.KDef);
         for (int a = ActQ; a < ActionCount; ++a) {
-            if (a == lead) continue;
+            if (a == lead || !DeflectionAction(L, a) || !MayCombine(L, a, lead)) continue;
             const TPsi psi = ActionPsi(L, a);
             inst += psi.Psi0 * D.WAction[Index(a)];
             fin += D.WAction[Index(a)] * (psi.Psi0 + psi.Psi2 * D.KDef);
@@ -200,13 +226,23 @@ std::string ShortNumber(double X) {
     return f;
 }
 
+namespace {
+// γ_G,inf with two decimals at least, as the tables give it: 1,00; 0,90; 0,925.
+std::string UpliftFactorText(double GammaGInf) {
+    const std::string s = ShortNumber(GammaGInf);
+    const std::size_t sep = s.find(DecimalSeparator());
+    return sep == std::string::npos || s.size() < sep + 3 ? FixStr(GammaGInf, 2) : s;
+}
+} // namespace
+
 std::string CombinationName(const TCombination& C) {
     static constexpr std::array<const char*, ActionCount> Letters = {"G", "Q", "S", "W"};
     std::string s;
     for (int a = 0; a < ActionCount; ++a) {
         if (!C.Member[Index(a)]) continue;
         if (!s.empty()) s += " + ";
-        s += ShortNumber(C.Factor[Index(a)]);
+        s += C.Uplift && a == ActG ? UpliftFactorText(C.Factor[Index(a)])
+                                   : ShortNumber(C.Factor[Index(a)]);
         s += "~x";
         s += Letters[Index(a)];
     }

@@ -27,12 +27,24 @@ int CategoryDuration(int Category);
 // k_def of table 3.2 (solid timber and glulam) for service class 1..3.
 double KDef(int ServiceClass);
 // The action is part of the combinations: G always, a variable action when its
-// line load or its axial force is not zero.
+// line load or its axial force is not zero. The wind's suction is favourable
+// in those combinations and takes part only in the uplift combination.
 bool ActionPresent(const TLoadsInput& Loads, int Action);
+// The wind acts as suction (w_k < 0).
+bool WindSuction(const TLoadsInput& Loads);
+// Two variable actions may act together: the imposed load of roofs
+// (category H) stands apart from snow and wind.
+bool MayCombine(const TLoadsInput& Loads, int A, int B);
+// The action's line load enters the deflections: G always, a variable action
+// when its line load acts downwards (suction lessens the deflection).
+bool DeflectionAction(const TLoadsInput& Loads, int Action);
 
 // Every combination in the order of 6.10 (γ_G·G alone; then the sets of the
-// present variable actions by size, Q, S, W within a size, each member leading
-// in turn), with k_mod and the design actions; EtaMax is left 0.
+// present variable actions that may act together by size, Q, S, W within a
+// size, each member leading in turn; with wind suction, γ_G,inf·G + γ_Q·W last),
+// with k_mod and the design actions; EtaMax is left 0. An action with factor 0
+// takes no part, and a combination whose factors equal an earlier one's is
+// left out.
 std::vector<TCombination> LoadCombinations(const TTimberInput& Input);
 // Sets N_d, M_y,d, V_z,d, k_mod and the load duration of Input to those of C.
 void ApplyCombination(TTimberInput& Input, const TCombination& C);
@@ -43,7 +55,8 @@ TTimberInput GoverningInput(const TTimberInput& Input, const TTimberRes& Res);
 TDeflection Deflections(const TTimberInput& Input, double A, double Iy);
 // X to at most three decimals without trailing zeros (1,35; 1,5; 300; 0).
 std::string ShortNumber(double X);
-// "1,35~xG + 1,5~xQ + 0,75~xS": the factors and the actions in the order G, Q, S, W.
+// "1,35~xG + 1,5~xQ + 0,75~xS": the factors and the actions in the order G, Q, S, W;
+// the uplift combination's γ_G,inf with two decimals at least ("1,00~xG + 1,5~xW").
 std::string CombinationName(const TCombination& C);
 
 // Evaluates every combination with the ordinary checks, chooses the governing

@@ -27,7 +27,7 @@ std::string ActionRow(const TLoadsInput& L, int Action) {
                     ImposedCategoryUses.at(Index(L.QCategory)), ")"});
         break;
     case ActS: name = "S - snijeg (do 1000 m nadmorske visine)"; break;
-    default: name = "W - vjetar (pritisak)"; break;
+    default: name = WindSuction(L) ? "W - vjetar (sisanje)" : "W - vjetar (pritisak)"; break;
     }
     std::string psi = "\t-\t-\t-";
     if (Action != ActG) {
@@ -49,7 +49,7 @@ void WriteLeadLines(const TLoadsInput& L, const TDeflection& D, int Lead) {
         Cat({FixStr(D.WAction[ActG], 2), " ~x (1 + ", kdef, ") + ", FixStr(D.WAction[Index(Lead)], 2),
              " ~x (1 + ", FixStr(ActionPsi(L, Lead).Psi2, 1), " ~x ", kdef, ")"});
     for (int a = ActQ; a < ActionCount; ++a) {
-        if (a == Lead || L.Actions[Index(a)].Line == 0) continue;
+        if (a == Lead || !DeflectionAction(L, a) || !MayCombine(L, a, Lead)) continue;
         const TPsi psi = ActionPsi(L, a);
         const std::string w = FixStr(D.WAction[Index(a)], 2);
         inst += Cat({" + ", FixStr(psi.Psi0, 1), " ~x ", w});
@@ -91,6 +91,18 @@ void WriteLoadsSection(const TCalcPass& P) {
           "promjenjivih djelovanja i svako od njih redom kao prevladavajuće:");
     AddFX(Cat({"E_{d} = ~g_{G} ~x G + ~g_{Q} ~x Q_{1} + ~g_{Q} ~x ~y_{0,i} ~x Q_{i};    ~g_{G} = ",
                FixStr(L.GammaG, 2), ";    ~g_{Q} = ", FixStr(L.GammaQ, 2)}));
+    if (L.QCategory == RoofCategory && ActionPresent(L, ActQ) &&
+        (ActionPresent(L, ActS) || ActionPresent(L, ActW)))
+        AddTX("Uporabno opterećenje krova (kategorija H) ne djeluje istodobno sa snijegom ni s "
+              "vjetrom (HRN EN 1991-1-1, 3.3.2(1)): Q je samo u kombinacijama bez S i W.");
+    if (WindSuction(L)) {
+        AddTX("Vjetar djeluje kao sisanje (w_{k} < 0, prema gore). U gornjim kombinacijama je "
+              "povoljan i izostavlja se (HRN EN 1990, A1.3.1); za odizanje je dodana kombinacija "
+              "s povoljnim stalnim djelovanjem (HRN EN 1990, tablica A1.2(B)) bez ostalih "
+              "promjenjivih djelovanja:");
+        AddFX(Cat({"E_{d} = ~g_{G,inf} ~x G + ~g_{Q} ~x W;    ~g_{G,inf} = ", FixStr(L.GammaGInf, 2),
+                   ";    ~g_{Q} = ", FixStr(L.GammaQ, 2)}));
+    }
     AddFX("M_{y,d} = q_{d} ~x L^{2} / 8;    V_{z,d} = q_{d} ~x L / 2");
     AddTX(Cat({"k_{mod} kombinacije određen je za razred uporabe ", std::to_string(In.ServiceClass),
                " i najkraće trajanje djelovanja u kombinaciji (HRN EN 1995-1-1, 3.1.3(2), "
@@ -107,6 +119,17 @@ void WriteLoadsSection(const TCalcPass& P) {
         AddRW(Cat({(i == R.Governing ? Cat({"@", k, " *@"}) : k), "\t", CombinationName(C), "\t",
                    FixStr(C.KMod, 2), "\t", FixStr(C.Qd, 2), "\t", FixStr(C.Nd, 2), "\t",
                    FixStr(C.Myd, 2), "\t", FixStr(C.Vzd, 2), "\t", FixStr(C.EtaMax, 3)}));
+    }
+    for (std::size_t i = 0; i < R.Combinations.size(); ++i) {
+        const TCombination& C = R.Combinations[i];
+        if (!(C.Qd < 0)) continue;
+        AddTX(Cat({"Kombinacija K", std::to_string(i + 1), " djeluje prema gore (q_{d} = ",
+                   FixStr(C.Qd, 2), " kN/m < 0): M_{y,d} i V_{z,d} su negativni i tlačen je "
+                   "donji rub grede",
+                   (In.CheckLTB ? Cat({"; bočno-torzijsko izvijanje s efektivnom duljinom donjeg "
+                                       "ruba l_{ef} = ",
+                                       FixStr(L.LefUplift, 2), " m."})
+                                : std::string("."))}));
     }
     const TCombination& G = R.Combinations.at(R.Governing);
     AddTX(Cat({"* Mjerodavna je kombinacija K", std::to_string(R.Governing + 1),
@@ -134,7 +157,7 @@ void WriteDeflectionSection(TCalcPass& P) {
     AddFX("w_{inst} = 5 ~x q ~x L^{4} / (384 ~x E_{0,mean} ~x I_{y}) + 1,2 ~x q ~x L^{2} / "
           "(8 ~x G_{mean} ~x A)");
     for (int a = 0; a < ActionCount; ++a) {
-        if (a != ActG && L.Actions[Index(a)].Line == 0) continue;
+        if (!DeflectionAction(L, a)) continue;
         const std::string q = FixStr(L.Actions[Index(a)].Line, 2);
         AddFX(Cat({WName(a), " = 5 ~x ", q, " ~x ", span, "^{4} / (384 ~x ", e, " ~x ",
                    NumStrP(R.Iy), ") + 1,2 ~x ", q, " ~x ", span, "^{2} / (8 ~x ", g, " ~x ",
@@ -142,6 +165,8 @@ void WriteDeflectionSection(TCalcPass& P) {
                    FixStr(D.WShear[Index(a)], 2), " = ", FixStr(D.WAction[Index(a)], 2),
                    " mm   (", LoadSymbols[Index(a)], " = ", q, " kN/m)"}));
     }
+    if (WindSuction(L))
+        AddTX("Sisanje vjetra (w_{k} < 0) smanjuje progib i u progibima se izostavlja.");
     AddTX(Cat({"Faktor deformacije za razred uporabe ", std::to_string(In.ServiceClass),
                " (tablica 3.2): k_{def} = ", FixStr(D.KDef, 2)}));
     AddTX("Karakteristična kombinacija, svako promjenjivo djelovanje redom kao prevladavajuće "
@@ -155,7 +180,7 @@ void WriteDeflectionSection(TCalcPass& P) {
                    FixStr(D.WFin, 2), " mm"}));
     } else {
         for (int a = ActQ; a < ActionCount; ++a)
-            if (L.Actions[Index(a)].Line != 0) WriteLeadLines(L, D, a);
+            if (DeflectionAction(L, a)) WriteLeadLines(L, D, a);
         AddTX(Cat({"Mjerodavno: w_{inst} = ", FixStr(D.WInst, 2), " mm (Q_{1} = ",
                    ActionLetters[Index(D.InstLeading)], "), w_{fin} = ", FixStr(D.WFin, 2),
                    " mm (Q_{1} = ", ActionLetters[Index(D.FinLeading)], ")."}));

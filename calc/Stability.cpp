@@ -28,6 +28,12 @@ TBucklingValues BucklingValues(double L, double I, double BetaC, double Fc0k, do
     return v;
 }
 
+bool UpwardActions(const TTimberInput& In) { return In.Loads.On && In.Myd < 0; }
+
+double LtbLength(const TTimberInput& In) {
+    return UpwardActions(In) ? In.Loads.LefUplift : In.Lef;
+}
+
 void ComputeBuckling(TCalcPass& P) {
     TTimberRes& R = P.Res;
     TBucklingValues y = BucklingValues(P.In.Lcy, R.RadY, R.BetaC, P.Mat.Fc0k, P.Mat.E005);
@@ -45,7 +51,7 @@ void ComputeBuckling(TCalcPass& P) {
 void ComputeLateralTorsional(TCalcPass& P) {
     TTimberRes& R = P.Res;
     const double b = P.In.B, h = P.In.H;
-    R.SigmaMCrit = 0.78 * b * b * P.Mat.E005 / (h * P.In.Lef * 1000); // 6.32
+    R.SigmaMCrit = 0.78 * b * b * P.Mat.E005 / (h * LtbLength(P.In) * 1000); // 6.32
     R.LambdaRelM = std::sqrt(P.Mat.Fmk / R.SigmaMCrit);               // 6.30
     if (R.LambdaRelM <= 0.75)                                         // 6.34
         R.KCrit = 1;
@@ -97,10 +103,14 @@ void WriteLateralTorsional(TCalcPass& P) {
     const TTimberRes& R = P.Res;
     // No picture: the section shares figure 5 with the bending section before it.
     AddH3(Cat({PeekCheck(P).Point, " Bočno-torzijsko izvijanje (6.3.3)"}));
+    if (UpwardActions(P.In))
+        AddTX(Cat({"Opterećenje djeluje prema gore (M_{y,d} < 0): tlačen je donji rub grede, "
+                   "za koji vrijedi efektivna duljina l_{ef} = ",
+                   FixStr(LtbLength(P.In), 2), " m."}));
     AddTX("Kritično naprezanje savijanja za pravokutni presjek od crnogoričnog drva (izraz 6.32):");
     AddFX(Cat({"~s_{m,crit} = 0,78 ~x b^{2} ~x E_{0,05} / (h ~x l_{ef}) = 0,78 ~x ",
                FixStr(P.In.B, 0), "^{2} ~x ", FixStr(P.Mat.E005, 0), " / (", FixStr(P.In.H, 0),
-               " ~x ", FixStr(P.In.Lef * 1000, 0), ") = ", FixStr(R.SigmaMCrit, 2), " N/mm^{2}"}));
+               " ~x ", FixStr(LtbLength(P.In) * 1000, 0), ") = ", FixStr(R.SigmaMCrit, 2), " N/mm^{2}"}));
     AddTX("Relativna vitkost za savijanje (izraz 6.30):");
     AddFX(Cat({"~l_{rel,m} = ~r(f_{m,k} / ~s_{m,crit}) = ~r(", FixStr(P.Mat.Fmk, 1), " / ",
                FixStr(R.SigmaMCrit, 2), ") = ", FixStr(R.LambdaRelM, 3)}));

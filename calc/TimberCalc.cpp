@@ -54,9 +54,12 @@ void WriteInputSection(const TCalcPass& P) {
     if (P.Compression && In.CheckBuckling)
         AddFX(Cat({"Duljine izvijanja: L_{c,y} = ", FixStr(In.Lcy, 2),
                    " m;    L_{c,z} = ", FixStr(In.Lcz, 2), " m"}));
+    if (UpwardActions(In))
+        AddTX("Opterećenje mjerodavne kombinacije djeluje prema gore (odizanje): M_{y,d} i "
+              "V_{z,d} su negativni, tlačen je donji rub grede.");
     if (P.Bending && In.CheckLTB)
-        AddFX(Cat({"Efektivna duljina za bočno-torzijsko izvijanje: l_{ef} = ", FixStr(In.Lef, 2),
-                   " m"}));
+        AddFX(Cat({"Efektivna duljina za bočno-torzijsko izvijanje: l_{ef} = ",
+                   FixStr(LtbLength(In), 2), (UpwardActions(In) ? " m (donji rub)" : " m")}));
     WriteExtraInputLines(P);
 
     AddTX(Cat({"Karakteristične vrijednosti svojstava materijala ", M.Name, ":"}));

@@ -165,6 +165,13 @@ double BetaC(bool Glulam);
 // Instability factor k_c for a relative slenderness (used by the buckling figure too).
 double BucklingKc(double BetaC, double LambdaRel);
 
+// The effective length of lateral-torsional buckling in use, m: l_ef, or in
+// the loads mode with an upward load (M_y,d < 0, the bottom edge in
+// compression) the bottom edge's.
+double LtbLength(const TTimberInput& In);
+// The loads mode's design actions act upwards: the bottom edge is in compression.
+bool UpwardActions(const TTimberInput& In);
+
 struct TBucklingValues {
     double Lambda = 0, LambdaRel = 0, K = 0, Kc = 1;
 };

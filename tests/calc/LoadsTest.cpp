@@ -182,18 +182,6 @@ TEST(LoadCombinations, KModFollowsTheShortestDurationInEveryServiceClass) {
             EXPECT_EQ(c[1].KMod, table[sc - 1][d]) << sc << " " << d;
             EXPECT_EQ(c[1].Duration, d);
         }
-    // An accompanying action with ψ_0 = 0 (category H) still sets k_mod.
-    TTimberInput in = LoadsBase();
-    SetAction(in, ActG, 1);
-    SetAction(in, ActQ, 1);
-    SetAction(in, ActW, 1);
-    in.Loads.QCategory = 5;
-    in.Loads.Actions[ActQ].Duration = CategoryDuration(5);
-    const std::vector<TCombination> c = LoadCombinations(in);
-    ASSERT_EQ(c.size(), 5u);
-    EXPECT_EQ(CombinationName(c[4]), "1,35~xG + 0~xQ + 1,5~xW");
-    EXPECT_EQ(c[3].KMod, 1.1); // Q leading, W accompanying: trenutno
-    EXPECT_NEAR(c[3].Qd, 1.35 + 1.5 + 0.9, 1e-12);
 }
 
 TEST(LoadCombinations, SingleActionsAndAxialOnlyActions) {
@@ -229,24 +217,6 @@ TEST(LoadCombinations, SingleActionsAndAxialOnlyActions) {
     EXPECT_NEAR(c[1].Qd, 2.7, 1e-12);
     EvaluateTimber(in, res);
     EXPECT_EQ(res.Loads.Deflection.InstLeading, -1);
-}
-
-// S leading with a category-H imposed load (ψ_0 = 0, also short-term) equals
-// γ_G·G + γ_Q·S exactly; both are kept and the first of the two governs.
-TEST(LoadCombinations, TieGoesToTheFirstCombination) {
-    TTimberInput in = LoadsBase();
-    SetAction(in, ActG, 2);
-    SetAction(in, ActQ, 0.5);
-    SetAction(in, ActS, 3);
-    in.Loads.QCategory = 5;
-    in.Loads.Actions[ActQ].Duration = CategoryDuration(5);
-    TTimberRes res;
-    EvaluateTimber(in, res);
-    const std::vector<TCombination>& c = res.Loads.Combinations;
-    ASSERT_EQ(c.size(), 5u);
-    EXPECT_EQ(c[2].EtaMax, c[4].EtaMax);
-    EXPECT_GT(c[2].EtaMax, c[3].EtaMax);
-    EXPECT_EQ(res.Loads.Governing, 2u);
 }
 
 // GL30c typed by hand (E_0,mean = 13000), 140 × 585, L = 7,5 m, service class 1,
