@@ -527,7 +527,24 @@ public:
         QString s = QString::fromStdU16String(Text);
         s.replace(QLatin1Char('\n'), QChar::LineSeparator);
         s.remove(QLatin1Char('\r'));
-        S.Insert(s, S.PendingFormat());
+        // A word joiner (U+2060) is in none of the report's fonts: left to
+        // font merging it would come from a fallback font whose taller
+        // ascent raises its line. In the run's own font it is shaped as
+        // nothing, and still joins the characters on both sides.
+        const QChar joiner(0x2060);
+        qsizetype at = s.indexOf(joiner);
+        if (at < 0) {
+            S.Insert(s, S.PendingFormat());
+            return;
+        }
+        QTextCharFormat unmerged = S.PendingFormat();
+        unmerged.setFontStyleStrategy(QFont::NoFontMerging);
+        qsizetype from = 0;
+        for (; at >= 0; from = at + 1, at = s.indexOf(joiner, from)) {
+            if (at > from) S.Insert(s.mid(from, at - from), S.PendingFormat());
+            S.Insert(QString(joiner), unmerged);
+        }
+        if (from < s.size()) S.Insert(s.mid(from), S.PendingFormat());
     }
 
     void TypeParagraph() override {
