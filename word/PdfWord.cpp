@@ -431,7 +431,9 @@ public:
         if (Behavior < 0 || Behavior > 2) throw EError("Neispravan način prilagodbe tablice.");
         // Columns without a set width are fitted to their contents by the layout.
     }
-    // Qt's layout never splits a row of one line, the only rows of the report.
+    // Not carried over: Qt's layout moves a row of one line whole to the next
+    // page, but splits a row of several lines between them (a short table is
+    // kept whole by its rows' KeepWithNext; a longer one may split such a row).
     void SetAllowBreakAcrossPages(bool) override {}
     void SetRowKeepWithNext(int Row, bool Keep) override {
         CheckRow(Row);
