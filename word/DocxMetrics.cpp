@@ -35,6 +35,8 @@ double DocxTextWidth(const std::u16string& Text, const std::u16string& FontName,
     const short* table = serif ? (Bold ? SerifBold : SerifRegular) : (Bold ? SansBold : SansRegular);
     double units = 0;
     for (char16_t c : Text) {
+        if (c == 0x2060) continue;  // word joiner: no width
+        if (c == 0x00A0) c = u' '; // no-break space: as wide as a space
         c = BaseLetter(c);
         if (c >= 32 && c < 127) units += table[c - 32];
         else if (c >= 0xDC00 && c <= 0xDFFF) continue; // second half of a pair

@@ -39,6 +39,7 @@ struct TDocxRow {
     std::vector<TDocxCell> Cells;
     int Shading = -1;     // background colour, -1 none
     bool Heading = false; // repeated at the top of every page
+    bool CantSplit = false; // kept whole on one page
 };
 
 struct TDocxTable {

@@ -190,6 +190,13 @@ public:
         this->Row(Row).Shading = Color < 0 ? -1 : (Color & 0xFFFFFF);
     }
     void SetRowHeadingFormat(int Row, bool Heading) override { this->Row(Row).Heading = Heading; }
+    void SetAllowBreakAcrossPages(bool Allow) override {
+        for (TDocxRow& r : Table().Rows) r.CantSplit = !Allow;
+    }
+    void SetRowKeepWithNext(int Row, bool Keep) override {
+        for (TDocxCell& c : this->Row(Row).Cells)
+            for (TDocxPara& p : c.Paras) p.KeepNext = Keep;
+    }
     void AutoFitBehavior(int Behavior) override {
         if (Behavior < 0 || Behavior > 2) throw EError("Neispravan način prilagodbe tablice.");
         Table().AutoFit = Behavior;

@@ -349,9 +349,10 @@ void Table(TXml& X, const TDocxModel& M, const TDocxTable& T) {
     X.End();
     for (const TDocxRow& row : T.Rows) {
         X.Start("w:tr");
-        if (row.Heading) {
+        if (row.Heading || row.CantSplit) {
             X.Start("w:trPr");
-            X.Empty("w:tblHeader");
+            if (row.CantSplit) X.Empty("w:cantSplit");
+            if (row.Heading) X.Empty("w:tblHeader");
             X.End();
         }
         for (std::size_t c = 0; c < row.Cells.size(); ++c) {

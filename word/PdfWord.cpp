@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextObjectInterface>
 #include <QTextTable>
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -198,6 +199,7 @@ struct TPdfWord::TState {
     struct TTable {
         QTextTable* Table = nullptr;
         std::vector<std::pair<QTextCursor, QTextCursor>> Cells;
+        std::vector<char> KeepRows; // each row kept on the page of the next (the last: of the paragraph after)
     };
     std::vector<TTable> Tables;
     double TopMargin = 70.85, BottomMargin = 70.85, LeftMargin = 70.85, RightMargin = 70.85;
@@ -429,6 +431,14 @@ public:
         if (Behavior < 0 || Behavior > 2) throw EError("Neispravan način prilagodbe tablice.");
         // Columns without a set width are fitted to their contents by the layout.
     }
+    // Not carried over: Qt's layout moves a row of one line whole to the next
+    // page, but splits a row of several lines between them (a short table is
+    // kept whole by its rows' KeepWithNext; a longer one may split such a row).
+    void SetAllowBreakAcrossPages(bool) override {}
+    void SetRowKeepWithNext(int Row, bool Keep) override {
+        CheckRow(Row);
+        S.Tables[static_cast<std::size_t>(Id - 1)].KeepRows[static_cast<std::size_t>(Row - 1)] = Keep;
+    }
 
 private:
     QTextTable* Table() { return S.Tables[static_cast<std::size_t>(Id - 1)].Table; }
@@ -519,7 +529,24 @@ public:
         QString s = QString::fromStdU16String(Text);
         s.replace(QLatin1Char('\n'), QChar::LineSeparator);
         s.remove(QLatin1Char('\r'));
-        S.Insert(s, S.PendingFormat());
+        // A word joiner (U+2060) is in none of the report's fonts: left to
+        // font merging it would come from a fallback font whose taller
+        // ascent raises its line. In the run's own font it is shaped as
+        // nothing, and still joins the characters on both sides.
+        const QChar joiner(0x2060);
+        qsizetype at = s.indexOf(joiner);
+        if (at < 0) {
+            S.Insert(s, S.PendingFormat());
+            return;
+        }
+        QTextCharFormat unmerged = S.PendingFormat();
+        unmerged.setFontStyleStrategy(QFont::NoFontMerging);
+        qsizetype from = 0;
+        for (; at >= 0; from = at + 1, at = s.indexOf(joiner, from)) {
+            if (at > from) S.Insert(s.mid(from, at - from), S.PendingFormat());
+            S.Insert(QString(joiner), unmerged);
+        }
+        if (from < s.size()) S.Insert(s.mid(from), S.PendingFormat());
     }
 
     void TypeParagraph() override {
@@ -650,6 +677,7 @@ public:
             }
         TState::TTable cells;
         cells.Table = table;
+        cells.KeepRows.assign(static_cast<std::size_t>(Rows), 0);
         for (int row = 0; row < Rows; ++row)
             for (int col = 0; col < Columns; ++col) {
                 const QTextTableCell cell = table->cellAt(row, col);
@@ -767,7 +795,7 @@ void PrepareLayout(QTextDocument& Doc, const std::vector<TState::TTable>& Tables
 
 // The tables laid out with uncollapsed borders (PrepareLayout) that run over a
 // page collapse them again, all in one edit: one more layout.
-void CollapseLongTables(QTextDocument& Doc, const std::vector<TState::TTable>& Tables,
+bool CollapseLongTables(QTextDocument& Doc, const std::vector<TState::TTable>& Tables,
                         double PageHeight) {
     QAbstractTextDocumentLayout* layout = Doc.documentLayout();
     const auto page = [&](double Y) { return static_cast<long long>(std::floor(Y / PageHeight)); };
@@ -784,40 +812,140 @@ void CollapseLongTables(QTextDocument& Doc, const std::vector<TState::TTable>& T
         t.Table->setFormat(f);
     }
     if (editing) edit.endEditBlock();
+    return editing;
 }
 
-// Qt's layout has no "keep with next": a paragraph so marked (a figure) whose
-// next paragraph (its caption) starts on a later page begins a new page
-// itself. Each break can move what follows, so the check runs again until
-// nothing moves (a picture taller than a page is left where it is). A
-// paragraph is on the page of its first line: a line that does not fit at the
-// bottom of a page moves to the next one, away from its paragraph's place.
-// The middle of the line tells its page, as its top may lie a rounding error
-// above the page's edge.
-void KeepWithNext(QTextDocument& Doc, double PageHeight) {
-    QAbstractTextDocumentLayout* layout = Doc.documentLayout();
+// Where Qt's layout breaks the pages is set right after it: Qt moves a line
+// that does not fit to the next page, but keeps no paragraph, heading or table
+// together. The document's flow (the paragraphs and tables of its body) is
+// checked from the top, and where one of these rules is broken the first item
+// of the group that must move begins a new page:
+// - a paragraph is never split over two pages (Qt would also draw its last
+//   line of the one page, clipped, at the top of the next one);
+// - a paragraph kept with the next (a heading by its style, a figure by its
+//   own setting) is on the page where the next item starts;
+// - a table whose rows all keep with the next is on one page;
+// - a table whose last row keeps with the next is on the page where the next
+//   paragraph starts.
+// A group taller than a page, or one that already starts a page, is left as
+// it is. Each break moves what follows, so the check goes on from the item
+// that moved until nothing moves. The middle of a line tells its page, as its
+// top may lie a rounding error above the page's edge.
+struct TFlowItem {
+    QTextBlock Block;                 // a paragraph, or
+    const TState::TTable* Table = nullptr; // a table
+    double Top = 0, Bottom = 0;       // extent
+    double First = 0, Last = 0;       // middle of the first and of the last line
+    double FirstBottom = 0;           // bottom of the first line
+    bool KeepTogether = false, KeepNext = false;
+};
+
+// Extent and lines of a paragraph (anywhere in the document).
+void MeasureBlock(const QAbstractTextDocumentLayout& Layout, const QTextBlock& B, TFlowItem& Item,
+                  bool AsFirst, bool AsLast) {
+    const QRectF r = Layout.blockBoundingRect(B);
+    const QTextLayout* l = B.layout();
+    const int n = l->lineCount();
+    if (AsFirst) {
+        Item.Top = r.top();
+        Item.First = n > 0 ? r.top() + l->lineAt(0).y() + l->lineAt(0).height() / 2 : r.top();
+        Item.FirstBottom = n > 0 ? r.top() + l->lineAt(0).y() + l->lineAt(0).height() : r.bottom();
+    }
+    if (AsLast) {
+        Item.Bottom = r.bottom();
+        Item.Last = n > 0 ? r.top() + l->lineAt(n - 1).y() + l->lineAt(n - 1).height() / 2 : r.bottom();
+    }
+}
+
+std::vector<TFlowItem> MeasureFlow(QTextDocument& Doc, const std::vector<TState::TTable>& Tables) {
+    const QAbstractTextDocumentLayout& layout = *Doc.documentLayout();
+    std::vector<TFlowItem> items;
+    for (QTextFrame::iterator it = Doc.rootFrame()->begin(); !it.atEnd(); ++it) {
+        TFlowItem item;
+        if (QTextFrame* f = it.currentFrame()) {
+            for (const TState::TTable& t : Tables)
+                if (t.Table == f) item.Table = &t;
+            if (!item.Table) continue;
+            const QTextTable& table = *item.Table->Table;
+            MeasureBlock(layout, table.cellAt(0, 0).firstCursorPosition().block(), item, true, false);
+            MeasureBlock(layout, table.cellAt(table.rows() - 1, table.columns() - 1).lastCursorPosition().block(),
+                         item, false, true);
+            const QRectF r = layout.frameBoundingRect(f);
+            item.Top = r.top();
+            item.Bottom = r.bottom();
+            const std::vector<char>& keep = item.Table->KeepRows;
+            item.KeepTogether = keep.size() > 1 && std::all_of(keep.begin(), keep.end() - 1, [](char k) { return k != 0; });
+            item.KeepNext = !keep.empty() && keep.back() != 0;
+        } else {
+            item.Block = it.currentBlock();
+            MeasureBlock(layout, item.Block, item, true, true);
+            const QTextBlockFormat b = item.Block.blockFormat();
+            item.KeepTogether = true;
+            item.KeepNext = b.hasProperty(ppKeepWithNext)
+                                ? b.boolProperty(ppKeepWithNext)
+                                : b.hasProperty(ppStyle) && b.intProperty(ppStyle) < WordStyleNormal;
+        }
+        items.push_back(item);
+    }
+    return items;
+}
+
+bool BreaksBefore(const TFlowItem& Item) {
+    const QTextFormat::PageBreakFlags f = Item.Table ? Item.Table->Table->format().pageBreakPolicy()
+                                                     : Item.Block.blockFormat().pageBreakPolicy();
+    return f & QTextFormat::PageBreak_AlwaysBefore;
+}
+
+void SetBreakBefore(const TFlowItem& Item, bool Break) {
+    if (BreaksBefore(Item) == Break) return;
+    if (Item.Table) {
+        QTextTableFormat f = Item.Table->Table->format();
+        f.setPageBreakPolicy(Break ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
+        Item.Table->Table->setFormat(f);
+    } else {
+        QTextCursor c(Item.Block);
+        QTextBlockFormat f = Item.Block.blockFormat();
+        f.setPageBreakPolicy(Break ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
+        c.setBlockFormat(f);
+    }
+}
+
+void Paginate(QTextDocument& Doc, const std::vector<TState::TTable>& Tables, double PageHeight) {
     const auto page = [&](double Y) { return static_cast<long long>(std::floor(Y / PageHeight)); };
-    const auto start = [](const QTextBlock& B, const QRectF& Rect) {
-        const QTextLayout* l = B.layout();
-        if (l->lineCount() == 0) return Rect.top();
-        const QTextLine line = l->lineAt(0);
-        return Rect.top() + line.y() + line.height() / 2;
-    };
-    for (int pass = 0; pass < 100; ++pass) {
+    std::vector<char> settled; // items whose group cannot be helped
+    std::size_t from = 0;
+    for (int pass = 0; pass < 10000; ++pass) {
+        const std::vector<TFlowItem> items = MeasureFlow(Doc, Tables);
+        settled.resize(items.size(), 0);
         bool moved = false;
-        for (QTextBlock b = Doc.begin(); b.isValid(); b = b.next()) {
-            const QTextBlock next = b.next();
-            if (!next.isValid() || !b.blockFormat().property(ppKeepWithNext).toBool()) continue;
-            if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
-            const QRectF here = layout->blockBoundingRect(b);
-            const QRectF after = layout->blockBoundingRect(next);
-            if (page(start(next, after)) <= page(start(b, here)) || here.height() >= PageHeight) continue;
-            QTextCursor c(b);
-            QTextBlockFormat f = b.blockFormat();
-            f.setPageBreakPolicy(f.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
-            c.setBlockFormat(f);
+        for (std::size_t i = from; i < items.size() && !moved; ++i) {
+            const TFlowItem& it = items[i];
+            // The end of what must share a page with the start of the group.
+            double end = 0;
+            std::size_t last = i; // the last item whose own break the group's break replaces
+            if (it.KeepTogether && page(it.First) != page(it.Last)) {
+                end = it.Bottom;
+            } else if (it.KeepNext && i + 1 < items.size() && page(items[i + 1].First) != page(it.Last)) {
+                const TFlowItem& next = items[i + 1];
+                end = next.KeepTogether ? next.Bottom : next.FirstBottom;
+                last = i + 1;
+            } else {
+                continue;
+            }
+            std::size_t head = i;
+            while (head > 0 && items[head - 1].KeepNext) --head;
+            if (settled[head]) continue;
+            // The group fits on a page below the head, and the head is not yet
+            // the first item of its page.
+            const bool startsPage = head == 0 || page(items[head - 1].Last) != page(items[head].First);
+            if (startsPage || BreaksBefore(items[head]) || end - items[head].Top >= PageHeight) {
+                settled[head] = 1;
+                continue;
+            }
+            SetBreakBefore(items[head], true);
+            for (std::size_t k = head + 1; k <= last; ++k) SetBreakBefore(items[k], false);
+            from = head;
             moved = true;
-            break; // the layout below this block has changed
         }
         if (!moved) return;
     }
@@ -847,7 +975,9 @@ void TPdfWord::WritePdf(QIODevice& Out, const std::string& Title) {
         s.Editing = false;
         CollapseLongTables(s.Doc, s.Tables, textH);
     }
-    KeepWithNext(s.Doc, textH);
+    Paginate(s.Doc, s.Tables, textH);
+    // A table the breaks moved over a page collapses its borders; that can move what follows.
+    while (CollapseLongTables(s.Doc, s.Tables, textH)) Paginate(s.Doc, s.Tables, textH);
 
     QPainter painter;
     if (!painter.begin(&writer)) throw EError("Nije moguće započeti PDF dokument.");
@@ -861,8 +991,11 @@ void TPdfWord::WritePdf(QIODevice& Out, const std::string& Title) {
         // A line moved to the next page can start a rounding error above the
         // page's edge: the page ends one device unit (1/1200 inch) early, so
         // the top of such a line (a figure's frame) is not drawn here too.
-        ctx.clip = QRectF(0, p * textH, textW, textH - 1);
-        painter.setClipRect(ctx.clip);
+        // Qt draws a paragraph whose lines reach into the clip together with
+        // the last line above it: the clip begins one unit below the page's
+        // top, so a paragraph that ends right at the top is not drawn here.
+        painter.setClipRect(QRectF(0, p * textH, textW, textH - 1));
+        ctx.clip = QRectF(0, p * textH + 1, textW, textH - 2);
         s.Doc.documentLayout()->draw(&painter, ctx);
         painter.restore();
 

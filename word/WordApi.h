@@ -64,6 +64,11 @@ public:
     virtual std::unique_ptr<TWordRange> CellRange(int Row, int Column) = 0; // Cell(r, c).Range, 1-based
     virtual void SetRowShading(int Row, int Color) = 0; // Rows.Item(r).Shading.BackgroundPatternColor
     virtual void SetRowHeadingFormat(int Row, bool Heading) = 0; // Rows.Item(r).HeadingFormat
+    // Rows.AllowBreakAcrossPages: false keeps each row on one page.
+    virtual void SetAllowBreakAcrossPages(bool Allow) = 0;
+    // Rows.Item(r).Range.ParagraphFormat.KeepWithNext: the row stays on the
+    // page of the next row (of the paragraph after the table, for the last).
+    virtual void SetRowKeepWithNext(int Row, bool Keep) = 0;
     virtual void AutoFitBehavior(int Behavior) = 0;                // WordAutoFitContent
 };
 

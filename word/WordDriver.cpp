@@ -44,7 +44,8 @@ void WriteLines(TWordDocument& Document, TWordSelection& Selection, const TRepor
         if (kind == "RW") {
             tableRows.clear();
             while (i < Lines.size() && LineKind(Lines[i]) == "RW") tableRows.push_back(LineText(Lines[i++]));
-            WriteTable(Document, Selection, tableRows);
+            // A result line right after a table is its verdict.
+            WriteTable(Document, Selection, tableRows, i < Lines.size() && LineKind(Lines[i]) == "RS");
             continue;
         }
         FormatParagraph(Selection, kind);

@@ -1,6 +1,8 @@
 // Paragraph formats of the line kinds and markup typed as runs.
 #include "word/WordFormat.h"
 
+#include <string_view>
+
 #include "markup/MarkupUtil.h"
 
 void FormatParagraph(TWordSelection& Selection, const std::string& Kind) {
@@ -49,15 +51,89 @@ void FormatParagraph(TWordSelection& Selection, const std::string& Kind) {
     }
 }
 
+namespace {
+
+constexpr char16_t NoBreakSpace = 0x00A0;
+constexpr char16_t WordJoiner = 0x2060;
+
+// The units of the report, the longer first where one begins another.
+constexpr const char16_t* Units[] = {
+    u"mm/min", u"N/mm", u"kN/m", u"kg/m", u"kNm", u"kN", u"MPa", u"GPa", u"kPa",
+    u"mm", u"cm", u"min", u"m", u"N", u"%", u"°C", u"°",
+};
+
+bool IsLetter(char16_t C) {
+    return (C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z') ||
+           (C >= 0xC0 && C <= 0x24F && C != 0xD7 && C != 0xF7) || // Latin letters, not × and ÷
+           (C >= 0x370 && C <= 0x3FF);                             // Greek
+}
+bool IsDigit(char16_t C) { return C >= u'0' && C <= u'9'; }
+
+// The length of the unit at At in Text that stands as a word of its own, or 0.
+std::size_t UnitAt(const std::u16string& Text, std::size_t At) {
+    if (At > 0 && IsLetter(Text[At - 1])) return 0;
+    for (const char16_t* unit : Units) {
+        const std::u16string_view u(unit);
+        if (Text.compare(At, u.size(), u) != 0) continue;
+        const std::size_t end = At + u.size();
+        if (end < Text.size() && IsLetter(Text[end])) continue;
+        return u.size();
+    }
+    return 0;
+}
+
+} // namespace
+
+std::vector<std::u16string> KeepUnitsTogether(std::vector<std::u16string> Texts) {
+    std::u16string all;
+    std::vector<std::size_t> owner; // the text each character of all is in
+    for (std::size_t t = 0; t < Texts.size(); ++t) {
+        all += Texts[t];
+        owner.resize(all.size(), t);
+    }
+    std::vector<char> joinAfter(all.size(), 0);
+    bool changed = false;
+    for (std::size_t i = 0; i < all.size();) {
+        const std::size_t n = UnitAt(all, i);
+        if (n == 0) {
+            ++i;
+            continue;
+        }
+        if (i >= 2 && all[i - 1] == u' ' && IsDigit(all[i - 2])) {
+            all[i - 1] = NoBreakSpace;
+            changed = true;
+        }
+        for (std::size_t k = i; k + 1 < i + n; ++k)
+            if (all[k] == u'/') {
+                joinAfter[k] = 1;
+                changed = true;
+            }
+        i += n;
+    }
+    if (!changed) return Texts;
+    std::vector<std::u16string> out(Texts.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        out[owner[i]].push_back(all[i]);
+        if (joinAfter[i]) out[owner[i]].push_back(WordJoiner);
+    }
+    return out;
+}
+
 void WriteRuns(TWordSelection& Selection, const std::string& Markup, bool AllBold) {
     TWordFont& font = Selection.Font();
-    for (const TSeg& seg : ParseMarkup(Markup)) {
-        if (seg.Text.empty()) continue;
+    const TSegArray segs = ParseMarkup(Markup);
+    std::vector<std::u16string> texts;
+    texts.reserve(segs.size());
+    for (const TSeg& seg : segs) texts.push_back(seg.Text);
+    texts = KeepUnitsTogether(std::move(texts));
+    for (std::size_t i = 0; i < segs.size(); ++i) {
+        const TSeg& seg = segs[i];
+        if (texts[i].empty()) continue;
         font.SetSubscript(seg.Sub);
         font.SetSuperscript(seg.Sup);
         font.SetBold(seg.Bold || AllBold);
         font.SetColor(seg.Color >= 0 ? seg.Color : WordColorAutomatic);
-        Selection.TypeText(seg.Text);
+        Selection.TypeText(texts[i]);
     }
     font.SetSubscript(false);
     font.SetSuperscript(false);

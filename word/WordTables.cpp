@@ -43,7 +43,7 @@ std::vector<std::string> SplitCells(const std::string& Row) {
 }
 
 void WriteTable(TWordDocument& Document, TWordSelection& Selection,
-                const std::vector<std::string>& Rows) {
+                const std::vector<std::string>& Rows, bool KeepWithNext) {
     std::vector<std::vector<std::string>> cells;
     cells.reserve(Rows.size());
     std::size_t columns = 1;
@@ -69,6 +69,15 @@ void WriteTable(TWordDocument& Document, TWordSelection& Selection,
         table->SetRowShading(1, HeaderShading);
         table->SetRowHeadingFormat(1, true);
         table->AutoFitBehavior(WordAutoFitContent);
+    } catch (...) {
+    }
+    // Nor is where the pages break.
+    try {
+        table->SetAllowBreakAcrossPages(false);
+        const int rows = static_cast<int>(Rows.size());
+        if (Rows.size() <= ShortTableRows)
+            for (int r = 1; r < rows; ++r) table->SetRowKeepWithNext(r, true);
+        if (KeepWithNext) table->SetRowKeepWithNext(rows, true);
     } catch (...) {
     }
     Selection.EndKey(WordStory);

@@ -2,6 +2,7 @@
 // one table, and a picture line as a figure metafile with its numbered caption.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,16 @@ struct TExportFigures {
 // adds no empty cell, an empty text has none.
 std::vector<std::string> SplitCells(const std::string& Row);
 
+// Tables of up to this many rows stay whole on one page.
+inline constexpr std::size_t ShortTableRows = 15;
+
 // Adds the table of one block of row texts at the insertion point (first row
 // bold, shaded and repeated on every page) and leaves the insertion point at
-// the end of the document.
+// the end of the document. No row is split over a page; a short table keeps
+// every row with the next, and KeepWithNext keeps the last row with the
+// paragraph after the table (a verdict stays with the rows it sums up).
 void WriteTable(TWordDocument& Document, TWordSelection& Selection,
-                const std::vector<std::string>& Rows);
+                const std::vector<std::string>& Rows, bool KeepWithNext = false);
 
 // The picture line Text (a figure number): draws the figure into a new metafile
 // of the export's folder, inserts it 450 pt wide in the current (centred)

@@ -143,6 +143,12 @@ public:
     void SetRowHeadingFormat(int R, bool V) override {
         L.Call("Rows(" + std::to_string(R) + ").HeadingFormat=" + (V ? "1" : "0"));
     }
+    void SetAllowBreakAcrossPages(bool V) override {
+        L.Call(std::string("Rows.AllowBreakAcrossPages=") + (V ? "1" : "0"));
+    }
+    void SetRowKeepWithNext(int R, bool V) override {
+        L.Call("Rows(" + std::to_string(R) + ").KeepWithNext=" + (V ? "1" : "0"));
+    }
     void AutoFitBehavior(int B) override { L.Call("Table.AutoFitBehavior(" + std::to_string(B) + ")"); }
 
 private:

@@ -144,3 +144,35 @@ TEST(PdfExport, FigureStaysOnThePageOfItsCaption) {
 }
 
 } // namespace
+
+namespace {
+
+// A number keeps its unit and a unit its parts on one line: the same text
+// after ever longer fillers puts the line's end at each of its characters.
+TEST(PdfExport, UnitNeverWraps) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const TReport lines = Lines([] {
+        for (int k = 0; k < 40; ++k)
+            AddTX(std::string(static_cast<std::size_t>(k), 'x') +
+                  " riječi koje popunjavaju redak do kraja, riječi koje popunjavaju redak do kraja ~b_{n} = "
+                  "0,70 mm/min i f_{m,d} = 14,77 N/mm^{2} kraj");
+    });
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("jedinice.pdf"));
+    ExportToPdfFile(lines, TTimberInput{}, TTimberRes{}, path.toStdString());
+    int unitFirst = 0; // lines that begin with a number and its unit moved whole
+    for (const QString& page : PdfPages(path))
+        for (const QString& line : page.split(QLatin1Char('\n'))) {
+            const QString l = line.trimmed();
+            SCOPED_TRACE(l.toStdString());
+            EXPECT_FALSE(l.endsWith(QStringLiteral("0,70")) || l.endsWith(QStringLiteral("14,77")));
+            EXPECT_FALSE(l.endsWith(QLatin1Char('/')));
+            EXPECT_FALSE(l.startsWith(QStringLiteral("mm")) || l.startsWith(QStringLiteral("min")) ||
+                         l.startsWith(QStringLiteral("N/")));
+            if (l.startsWith(QStringLiteral("0,70")) || l.startsWith(QStringLiteral("14,77"))) ++unitFirst;
+        }
+    EXPECT_GT(unitFirst, 0);
+}
+
+} // namespace

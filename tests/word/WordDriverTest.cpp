@@ -78,7 +78,8 @@ TEST_F(DriverTest, HeadingTextTableFigureResult) {
         "Selection.Style=-1", "TypeText(Tekst)", "TypeParagraph",
         "Selection.Style=-1", "Selection.Range", "Tables.Add(2,2)", "Table.Borders.Enable=1",
         "TypeText(a)", "TypeText(b)", "TypeText(c)", "TypeText(d)",
-        "Rows(1).Shading=15263976", "Rows(1).HeadingFormat=1", "Table.AutoFitBehavior(1)", "EndKey(6)",
+        "Rows(1).Shading=15263976", "Rows(1).HeadingFormat=1", "Table.AutoFitBehavior(1)",
+        "Rows.AllowBreakAcrossPages=0", "Rows(1).KeepWithNext=1", "EndKey(6)",
         "Selection.Style=-1", "AddPicture(0,1)", "Shape.LockAspectRatio=-1", "Shape.Width=450",
         "EndKey(6)", "TypeParagraph", "Selection.Style=-1",
         "TypeText(Slika 1: Izvijanje tlačnog štapa - krivulja k)", "TypeText(c)", "TypeParagraph",
@@ -127,12 +128,26 @@ TEST_F(DriverTest, TwoBlocksOfRowsAreTwoTables) {
     EXPECT_EQ(std::count(s.begin(), s.end(), "Tables.Add(2,1)"), 1);
 }
 
+// A result line right after a table is its verdict: the last row keeps with it.
+TEST_F(DriverTest, TableKeepsItsLastRowWithTheResultAfterIt) {
+    for (const char* after : {"RS|@~GZADOVOLJAVA~K@", "TX|x", "NT|x", "H2|x"}) {
+        SCOPED_TRACE(after);
+        Log = {};
+        Run({"RW|a", "RW|b", after});
+        const auto s = Structure(Log.Calls);
+        const bool keeps = std::count(s.begin(), s.end(), "Rows(2).KeepWithNext=1") == 1;
+        EXPECT_EQ(keeps, std::string(after).rfind("RS|", 0) == 0);
+        EXPECT_EQ(std::count(s.begin(), s.end(), "Rows(1).KeepWithNext=1"), 1);
+    }
+}
+
 TEST_F(DriverTest, ReportEndingInATableGoesHomeAfterIt) {
     Run({"TX|x", "RW|a", "RW|b"});
     const auto s = Structure(Log.Calls);
-    const std::vector<std::string> tail(s.end() - 7, s.end());
+    const std::vector<std::string> tail(s.end() - 9, s.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"Rows(1).Shading=15263976", "Rows(1).HeadingFormat=1",
-                                              "Table.AutoFitBehavior(1)", "EndKey(6)", "HomeKey(6)",
+                                              "Table.AutoFitBehavior(1)", "Rows.AllowBreakAcrossPages=0",
+                                              "Rows(1).KeepWithNext=1", "EndKey(6)", "HomeKey(6)",
                                               "ScreenUpdating=1", "Visible=1"}));
 }
 

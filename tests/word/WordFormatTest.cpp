@@ -161,3 +161,58 @@ TEST(WriteRuns, LeavesItalicNameAndSizeAlone) {
 }
 
 } // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// KeepUnitsTogether: "_" stands for the no-break space, "|" for the word
+// joiner; runs are separated by "#".
+
+std::vector<std::u16string> Runs(const std::u16string& Joined) {
+    std::vector<std::u16string> out(1);
+    for (char16_t c : Joined) {
+        if (c == u'#') out.emplace_back();
+        else out.back().push_back(c == u'_' ? char16_t(0x00A0) : c == u'|' ? char16_t(0x2060) : c);
+    }
+    return out;
+}
+
+struct TUnitCase {
+    const char16_t* In;
+    const char16_t* Out;
+};
+
+// clang-format off
+const TUnitCase UnitCases[] = {
+    {u"β = 0,70 mm/min", u"β = 0,70_mm/|min"},
+    {u"f = 14,77 N/mm#2", u"f = 14,77_N/|mm#2"},               // the square is a run of its own
+    {u"I = 1,843 · 10#8# mm#4", u"I = 1,843 · 10#8#_mm#4"},    // the number ends in the run before
+    {u"q#k# [kN/m]", u"q#k# [kN/|m]"},                         // a unit alone, in a header cell
+    {u"h = 240 mm ≥ 150 mm → k = 1", u"h = 240_mm ≥ 150_mm → k = 1"},
+    {u"L = 4,00 m; t = 30 min; 5 %-tni; 20 kN, 5,4 kNm", u"L = 4,00_m; t = 30_min; 5_%-tni; 20_kN, 5,4_kNm"},
+    {u"w = 4000 / 300 = 13,33 mm", u"w = 4000 / 300 = 13,33_mm"}, // a fraction is no unit
+    {u"2 metra, 3 mina, 4 Nm, 5 i 6", u"2 metra, 3 mina, 4 Nm, 5 i 6"}, // words, not units
+    {u"N#d# (N > 0 vlak); m/s", u"N#d# (N > 0 vlak); m/s"},     // no number before, no unit with "/"
+    {u"12,5  mm", u"12,5  mm"},                                // only one space
+    {u"", u""},
+};
+// clang-format on
+
+TEST(KeepUnitsTogether, NumberWithItsUnitAndUnitInOnePiece) {
+    for (const TUnitCase& c : UnitCases) {
+        SCOPED_TRACE(ToUtf8(c.In));
+        EXPECT_EQ(KeepUnitsTogether(Runs(c.In)), Runs(c.Out));
+    }
+}
+
+// What the writers are given; the report's own text is not changed.
+TEST(WriteRuns, TypesUnitsWithNoBreakCharacters) {
+    TFakeWordLog log;
+    TFakeWord word(log);
+    WriteRuns(word.Selection(), "~b_{n} = 0,70 mm/min; f = 2,5 N/mm^{2}", false);
+    ASSERT_EQ(log.Runs.size(), 4u);
+    EXPECT_EQ(log.Runs[2].Text, " = 0,70\xc2\xa0mm/\xe2\x81\xa0min; f = 2,5\xc2\xa0N/\xe2\x81\xa0mm");
+    EXPECT_EQ(log.Runs[3].Text, "2");
+}
+
+} // namespace

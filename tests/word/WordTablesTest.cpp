@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 #include "tests/word/FakeWord.h"
@@ -55,7 +56,8 @@ TEST(WriteTable, RowsCellsHeaderAndEnd) {
         "Cell(3,1).Range", "Cell(3,1).Range.Select", "Collapse(1)", "TypeText(d)",
         "Cell(3,2).Range", "Cell(3,2).Range.Select", "Collapse(1)", "TypeText(e)",
         "Cell(3,3).Range", "Cell(3,3).Range.Select", "Collapse(1)", "TypeText(f)",
-        "Rows(1).Shading=15263976", "Rows(1).HeadingFormat=1", "Table.AutoFitBehavior(1)", "EndKey(6)"};
+        "Rows(1).Shading=15263976", "Rows(1).HeadingFormat=1", "Table.AutoFitBehavior(1)",
+        "Rows.AllowBreakAcrossPages=0", "Rows(1).KeepWithNext=1", "Rows(2).KeepWithNext=1", "EndKey(6)"};
     EXPECT_EQ(TableCalls(log.Calls), expected);
     // Header cells bold, body cells not; all in the table paragraph's Arial 10.
     ASSERT_EQ(log.Runs.size(), 6u);
@@ -63,6 +65,42 @@ TEST(WriteTable, RowsCellsHeaderAndEnd) {
     for (std::size_t i = 1; i < 6; ++i) EXPECT_EQ(log.Runs[i].Font.Bold, 0) << i;
     EXPECT_EQ(log.Runs[3].Font.Name, "Arial");
     EXPECT_EQ(log.Runs[3].Font.Size, 10);
+}
+
+// Up to 15 rows a table keeps each row with the next, so it stays on one
+// page; a longer one runs over pages. Its last row keeps with the paragraph
+// after it only when asked to.
+TEST(WriteTable, ShortTableKeepsTogetherLastRowKeepsWhenAsked) {
+    struct TCase {
+        std::size_t Rows;
+        bool KeepWithNext;
+        std::vector<int> Kept; // rows kept with the next
+    };
+    const TCase cases[] = {
+        {1, false, {}},
+        {1, true, {1}},
+        {3, false, {1, 2}},
+        {15, false, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+        {15, true, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {16, false, {}},
+        {16, true, {16}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Rows) + (c.KeepWithNext ? " keep" : ""));
+        TFakeWordLog log;
+        TFakeWord word(log);
+        WriteTable(word.AddDocument(), word.Selection(), std::vector<std::string>(c.Rows, "x"), c.KeepWithNext);
+        std::vector<int> kept;
+        for (const std::string& call : log.Calls) {
+            int row = 0;
+            if (std::sscanf(call.c_str(), "Rows(%d)", &row) == 1 &&
+                call == "Rows(" + std::to_string(row) + ").KeepWithNext=1")
+                kept.push_back(row);
+        }
+        EXPECT_EQ(kept, c.Kept);
+        EXPECT_EQ(std::count(log.Calls.begin(), log.Calls.end(), "Rows.AllowBreakAcrossPages=0"), 1);
+        EXPECT_EQ(log.Calls.back(), "EndKey(6)");
+    }
 }
 
 TEST(WriteTable, SingleRowAndEmptyRowTexts) {
@@ -84,6 +122,7 @@ struct TFailCase {
 
 const TFailCase TableFailCases[] = {
     {"Rows(1).Shading", false, {"Rows(1).HeadingFormat=1", "Table.AutoFitBehavior(1)"}},
+    {"Rows.AllowBreakAcrossPages", false, {"Rows(1).KeepWithNext=1"}},
     {"Rows(1).HeadingFormat", false, {"Table.AutoFitBehavior(1)"}},
     {"Table.AutoFitBehavior", false, {}},
     {"Table.Borders.Enable", true, {"Cell(1,1).Range", "EndKey(6)"}},

@@ -93,9 +93,21 @@ class DefaultReport(unittest.TestCase):
                 for r in cell.paragraphs[0].runs:
                     self.assertTrue(r.bold)
             for row in t.rows[1:]:
-                self.assertIsNone(row._tr.trPr)
+                self.assertIsNone(row._tr.trPr.find(qn("w:tblHeader")))
                 for cell in row.cells:
                     self.assertIsNone(cell._tc.tcPr.find(qn("w:shd")))
+            # No row is split over a page; a short table keeps each row with
+            # the next, and the table of the summary its last row with the verdict.
+            short = len(t.rows) <= 15
+            after = t._tbl.getnext()
+            verdict = after is not None and after.tag == qn("w:p") and "Mjerodavna iskoristivost" in "".join(
+                x.text or "" for x in after.iter(qn("w:t")))
+            for i, row in enumerate(t.rows):
+                self.assertIsNotNone(row._tr.trPr.find(qn("w:cantSplit")))
+                keep = verdict if i == len(t.rows) - 1 else short
+                for cell in row.cells:
+                    for p in cell.paragraphs:
+                        self.assertEqual(bool(p.paragraph_format.keep_with_next), keep, (i, cell.text))
             borders = t._tbl.tblPr.find(qn("w:tblBorders"))
             self.assertEqual(len(borders), 6)
             self.assertEqual(t._tbl.tblPr.find(qn("w:tblLayout")).get(qn("w:type")), "autofit")

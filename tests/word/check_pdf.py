@@ -9,6 +9,7 @@ import shutil
 import subprocess
 import sys
 import unittest
+import xml.etree.ElementTree as ET
 
 FOLDER = sys.argv.pop(1) if len(sys.argv) > 1 else "."
 TOOLS = ("pdftotext", "pdffonts", "pdfimages")
@@ -35,6 +36,25 @@ def docx_paragraphs(path):
             for cell in row.cells:
                 paras.extend(cell.paragraphs)
     return paras
+
+
+# The cases written with their .docx for the page checks.
+PAGE_CASES = ("default", "loads", "fire", "bearing", "every-box")
+
+
+def page_lines(path):
+    """Each page's height and its text lines as (top, bottom, text), in points."""
+    xml = run("pdftotext", "-bbox-layout", path, "-")
+    xml = re.sub(r"<!DOCTYPE[^>]*>", "", xml)
+    ns = "{http://www.w3.org/1999/xhtml}"
+    pages = []
+    for page in ET.fromstring(xml).iter(ns + "page"):
+        lines = []
+        for line in page.iter(ns + "line"):
+            text = " ".join(w.text or "" for w in line.iter(ns + "word"))
+            lines.append((float(line.get("yMin")), float(line.get("yMax")), text))
+        pages.append((float(page.get("height")), lines))
+    return pages
 
 
 class ReportPdf(unittest.TestCase):
@@ -82,6 +102,28 @@ class ReportPdf(unittest.TestCase):
                 fonts.add(cols[0].split("+")[-1])
             self.assertIn("LiberationSans", fonts)
             self.assertIn("LiberationSerif", fonts)
+
+    def test_pages_break_between_whole_lines_and_after_no_heading(self):
+        # Every line inside one page's text area (the margins of the report:
+        # 57 pt at the top and at the bottom; below it only the page number),
+        # and no page ending with a heading, over the cases of the report.
+        for name in PAGE_CASES:
+            headings = {squeezed(p.text) for p in docx_paragraphs(f"{FOLDER}/{name}.docx")
+                        if p.style.name.startswith("Heading")}
+            pages = page_lines(f"{FOLDER}/{name}.pdf")
+            self.assertGreater(len(pages), 1, name)
+            for number, (height, lines) in enumerate(pages, 1):
+                body = []
+                for top, bottom, text in lines:
+                    where = f"{name} page {number}: {text}"
+                    if top >= height - 57:
+                        self.assertEqual(text, str(number), where)  # the footer
+                        continue
+                    self.assertGreaterEqual(top, 57 - 1, where)
+                    self.assertLessEqual(bottom, height - 57 + 1, where)
+                    body.append((top, text))
+                if number < len(pages):
+                    self.assertNotIn(squeezed(max(body)[1]), headings, f"{name} page {number}")
 
     def test_no_raster_image(self):
         for name in ("default", "element"):
