@@ -380,7 +380,7 @@ QWidget* TFrmMain::BuildResultArea(QWidget* Parent) {
     verdictRows->setSpacing(2);
     LblVerdict = new QLabel(PnlVerdict);
     LblVerdict->setObjectName("LblVerdict");
-    LblVerdict->setFont(ProgramFont("Tahoma", 10, true));
+    LblVerdict->setFont(ProgramFont("Arial", 10, true)); // has the Greek η
     LblVerdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // One line high also while empty, so the list does not move.
     LblVerdict->setMinimumHeight(QFontMetrics(LblVerdict->font()).height());

@@ -24,6 +24,7 @@ QString Q(const std::string& S) {
     return QString::fromStdString(S);
 }
 
+const char* const ChoiceTitle = "Odabrani presjek:";
 const char* const PassingTitle = "Najmanji presjeci koji zadovoljavaju:";
 const char* const FailingTitle = "Najmanje iskorišteni presjeci (nijedan ne zadovoljava):";
 
@@ -60,6 +61,8 @@ void Search(const TSectionDialog& D, TState& S) {
     D.LbSections->clear();
     S.Listed.clear();
     D.LblList->setText(QString::fromUtf8(PassingTitle));
+    auto* choiceTitle = D.Dialog->findChild<QLabel*>(QStringLiteral("LblChoiceTitle"));
+    if (choiceTitle != nullptr) choiceTitle->setText(QString::fromUtf8(ChoiceTitle));
     SetTextColor(D.LblChoice, D.Dialog->palette().color(QPalette::WindowText));
     if (!maxH.empty()) {
         if (!ParseNumberText(maxH, opt.MaxH)) {
@@ -87,6 +90,7 @@ void Search(const TSectionDialog& D, TState& S) {
         D.LblChoice->setText(NonePassesText(S.Input, opt));
         SetTextColor(D.LblChoice, FailColor);
         D.LblList->setText(QString::fromUtf8(FailingTitle));
+        if (choiceTitle != nullptr) choiceTitle->setText(QString::fromUtf8("Rezultat pretrage:"));
     }
     D.BtnApply->setEnabled(s.Found);
 }
@@ -129,7 +133,9 @@ TSectionDialog CreateSectionDialog(QWidget* Parent, const TTimberInput& Input,
     buttons->addWidget(D.BtnClose);
     auto* column = new QVBoxLayout(D.Dialog);
     column->addLayout(options);
-    column->addWidget(new QLabel(QString::fromUtf8("Odabrani presjek:"), D.Dialog));
+    auto* choiceTitle = new QLabel(QString::fromUtf8(ChoiceTitle), D.Dialog);
+    choiceTitle->setObjectName("LblChoiceTitle");
+    column->addWidget(choiceTitle);
     column->addWidget(D.LblChoice);
     column->addWidget(D.LblList);
     column->addWidget(D.LbSections);

@@ -1543,6 +1543,10 @@ TEST_F(Window, AChangeGreysTheReportAndTheVerdictUntilTheNextCalculation) {
     const QColor grey(128, 128, 128);
     EXPECT_EQ(W->MemoReport->palette().color(QPalette::Text), grey);
     EXPECT_EQ(W->LblVerdict->palette().color(QPalette::WindowText), grey);
+    Frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+    QDir().mkpath(LAMVERA_TEST_OUTPUT);
+    EXPECT_TRUE(Frm->grab().save(QDir(LAMVERA_TEST_OUTPUT).filePath("window_stale.png")));
     Calculate();
     EXPECT_EQ(W->MemoReport->palette().color(QPalette::Text), text);
     EXPECT_EQ(W->LblVerdict->palette().color(QPalette::WindowText), QColor(0, 128, 0));
@@ -1571,6 +1575,9 @@ TEST_F(Window, GoverningActionFieldsAreEmptyUntilCalculated) {
     ClickBox(W->ChkBearing);
     ClickBox(W->ChkLoads);
     expectBlank("ticked");
+    QDir().mkpath(LAMVERA_TEST_OUTPUT);
+    const QRect actions(0, W->EdKMod->y() - 30, 320, W->EdVzd->y() + 60 - W->EdKMod->y());
+    EXPECT_TRUE(W->SbContent->grab(actions).save(QDir(LAMVERA_TEST_OUTPUT).filePath("column_not_calculated.png")));
     EXPECT_EQ(Frm->InputTexts().Num[nfMyd], "12"); // the typed value stays in the case
     Retype(W->EdGk, "4,35");
     Calculate();
