@@ -108,6 +108,16 @@ TSectionSearch SearchSection(const TTimberInput& Input, const TSectionOptions& O
     std::sort(passing.begin(), passing.end(), SmallerSection);
     S.Best = S.Found ? passing.front() : all[best];
     FillGoverning(in, res, S.Best);
+    if (!S.Found) {
+        // The Keep least utilised, in the order of the choice: the first is Best.
+        const std::size_t n = std::min(Keep, all.size());
+        std::partial_sort(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(n), all.end(),
+                          LessUtilised);
+        all.resize(n);
+        for (TSectionCandidate& c : all)
+            FillGoverning(in, res, c);
+        S.LeastUtilised = std::move(all);
+    }
     if (passing.size() > Keep) passing.resize(Keep);
     for (TSectionCandidate& c : passing)
         FillGoverning(in, res, c);

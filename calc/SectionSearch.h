@@ -39,6 +39,9 @@ struct TSectionSearch {
     // one with the smallest η_max. Meaningless when Candidates is 0.
     TSectionCandidate Best;
     std::vector<TSectionCandidate> Smallest; // the smallest passing sections, smallest first
+    // When none passes: the least utilised sections, the least utilised
+    // first (Best is the first of them); empty when some section passes.
+    std::vector<TSectionCandidate> LeastUtilised;
 };
 
 // The sections the options leave to try, in catalogue order (b, then h).
@@ -48,6 +51,7 @@ std::vector<TSectionCandidate> CatalogueSections(const TTimberInput& Input,
 // Evaluates Input with b and h of each catalogue section. Among the passing
 // sections the smallest area wins, then the smaller h, then the smaller b;
 // when none passes, the smallest η_max wins (NaN last), then the same order.
-// Smallest keeps up to Keep passing sections in the order of that choice.
+// Smallest keeps up to Keep passing sections in the order of that choice;
+// when none passes, LeastUtilised keeps up to Keep sections by η_max.
 TSectionSearch SearchSection(const TTimberInput& Input, const TSectionOptions& Options,
                              std::size_t Keep = 5);

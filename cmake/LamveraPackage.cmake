@@ -53,8 +53,9 @@ flexural and lateral-torsional buckling and their combinations.
 The window shows the checks, a diagram of each and the calculation report,
 and writes the full report as a Word document (.docx). lamvera-report does
 the same from the command line for one case or many. All text is Croatian.")
-# Library packages from the programs' own links, plus the fonts they name.
+# Library packages from the programs' own links, plus the fonts they name and
+# Qt's translations (qtbase_hr.qm: Qt's own dialogs and buttons in Croatian).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-wine")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-wine, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

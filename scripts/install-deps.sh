@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-translations-l10n
   libzip-dev libuemf-dev nlohmann-json3-dev
   fontconfig fonts-liberation2 fonts-wine
   python3 python3-docx poppler-utils

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -34,12 +35,13 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QStyle>
 #include <QTimer>
+#include <QToolBar>
+#include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -61,6 +63,7 @@
 #include "ui/ReportText.h"
 #include "word/DesktopOpen.h"
 #include "word/PdfExport.h"
+#include "word/WordExport.h"
 
 namespace {
 
@@ -78,6 +81,7 @@ const char* const CalcCaption = "Proračunaj";
 const char* const WindowCaption = "Proračun drvenog presjeka - HRN EN 1995-1-1 (Eurokod 5)";
 const char* const CaseFilter = "Lamvera slučaj (*.json)";
 const char* const PdfFilter = "PDF dokument (*.pdf)";
+const char* const WordFilter = "Word dokument (*.docx)";
 constexpr int RecentFileCount = 5;
 const char* const RecentFilesKey = "RecentFiles";
 const char* const LastFolderKey = "LastFolder";
@@ -85,6 +89,12 @@ const char* const WordErrorPrefix = "Greška pri izvozu u Word:\r\n";
 const char* const PdfErrorPrefix = "Greška pri izvozu u PDF:\r\n";
 constexpr std::uint8_t FireFigure = 12; // the residual section in fire
 const char* const FigureHint = "Unesite podatke i pritisnite \"Proračunaj\".";
+// The read-only fields of the governing actions before a calculation.
+const char* const NotCalculatedHint = "neizračunato";
+// The verdict line's colours, and the grey of a result no longer current.
+const QColor PassColor(0, 128, 0);
+const QColor FailColor(192, 0, 0);
+const QColor StaleColor(128, 128, 128);
 
 QString Q(const std::string& S) {
     return QString::fromStdString(S);
@@ -130,6 +140,25 @@ void PrepareApplication() {
     // document's.
     QApplication::setApplicationName(QStringLiteral("Lamvera - EC5"));
     RegisterProgramFonts();
+    InstallQtTranslation();
+}
+
+bool InstallQtTranslation() {
+    static QTranslator* installed = nullptr;
+    if (installed != nullptr) return true;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    // Qt's own folder (Debian: qt6-translations-l10n), else a "translations"
+    // folder next to the program as a Windows installation has it.
+    for (const QString& folder :
+         {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+          QCoreApplication::applicationDirPath() + QStringLiteral("/translations")})
+        if (translator->load(QStringLiteral("qtbase_hr"), folder)) {
+            QCoreApplication::installTranslator(translator);
+            installed = translator;
+            return true;
+        }
+    delete translator;
+    return false;
 }
 
 TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
@@ -138,6 +167,7 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     setFont(ProgramFont("Tahoma", 8));
     // The menu bar sits above the client area, which keeps its design size.
     BuildMenu();
+    BuildToolBar();
     resize(DesignSize());
     PlaceOnScreen();
     setAcceptDrops(true);
@@ -224,7 +254,7 @@ QWidget* TFrmMain::BuildInputColumn(QWidget* Parent) {
     BtnCalc->setObjectName("BtnCalc");
     BtnCalc->setGeometry(8, NextTop, 145, 30);
     BtnCalc->setFont(ProgramFont("Tahoma", 8, true));
-    BtnWord = new QPushButton(Q("Izvještaj u Word"), SbContent);
+    BtnWord = new QPushButton(Q("Izvještaj u Word…"), SbContent);
     BtnWord->setObjectName("BtnWord");
     BtnWord->setGeometry(165, NextTop, 145, 30);
     NextTop += 40;
@@ -341,6 +371,23 @@ QWidget* TFrmMain::BuildResultArea(QWidget* Parent) {
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
 
+    // The verdict line, always in view above the list.
+    PnlVerdict = new QWidget(PnlRight);
+    PnlVerdict->setObjectName("PnlVerdict");
+    PnlVerdict->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* verdictRows = new QVBoxLayout(PnlVerdict);
+    verdictRows->setContentsMargins(6, 4, 6, 4);
+    verdictRows->setSpacing(2);
+    LblVerdict = new QLabel(PnlVerdict);
+    LblVerdict->setObjectName("LblVerdict");
+    LblVerdict->setFont(ProgramFont("Arial", 10, true)); // has the Greek η
+    LblVerdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // One line high also while empty, so the list does not move.
+    LblVerdict->setMinimumHeight(QFontMetrics(LblVerdict->font()).height());
+    verdictRows->addWidget(LblVerdict);
+    rows->addWidget(PnlVerdict);
+    VerdictDesignHeight = PnlVerdict->sizeHint().height();
+
     LbResults = new QListWidget(PnlRight);
     LbResults->setObjectName("LbResults");
     LbResults->setFixedHeight(ResultsListHeight);
@@ -397,11 +444,8 @@ void TFrmMain::WireHandlers() {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) {
         if (Now != nullptr && SbContent->isAncestorOf(Now)) SbInput->ensureWidgetVisible(Now);
     });
-    // "Proračunaj" from anywhere in the window.
-    for (const QKeySequence& key :
-         {QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_Return),
-          QKeySequence(Qt::CTRL | Qt::Key_Enter)})
-        connect(new QShortcut(key, this), &QShortcut::activated, this, &TFrmMain::BtnCalcClick);
+    // "Proračunaj" from anywhere in the window: F9 and Ctrl+Return are the
+    // shortcuts of its command (BuildMenu).
     PnlRight->installEventFilter(this);
 }
 
@@ -544,6 +588,7 @@ void TFrmMain::SetInputTexts(const TInputTexts& T) {
     setCheck(ChkFire, T.Fire);
     setCheck(ChkLoads, T.Loads);
     if (changed) DataChanged();
+    BlankGoverningActions(); // T's typed actions are not what the fields show
 }
 
 void TFrmMain::UpdateBoxes() {
@@ -579,7 +624,9 @@ void TFrmMain::SetActionsShadowed(bool On) {
         QLineEdit* edit = NumEdits[f];
         edit->setReadOnly(On);
         edit->setPalette(On ? readOnly : QPalette());
+        edit->setPlaceholderText(On ? Q(NotCalculatedHint) : QString());
     }
+    BlankGoverningActions();
     CbLoadDuration->setEnabled(!On);
     if (!On) {
         // The typed texts come back.
@@ -592,6 +639,18 @@ void TFrmMain::SetActionsShadowed(bool On) {
             const QSignalBlocker block(CbLoadDuration);
             CbLoadDuration->setCurrentIndex(TypedLoadDuration);
         }
+    }
+}
+
+void TFrmMain::BlankGoverningActions() {
+    if (!ActionsShadowed || Calculated) return;
+    // What the fields show is not part of the case (InputTexts gives the typed
+    // texts), so emptying them changes nothing else.
+    for (const TNumField f : ShadowedFields) {
+        QLineEdit* edit = NumEdits[f];
+        if (edit->text().isEmpty()) continue;
+        const QSignalBlocker block(edit);
+        edit->clear();
     }
 }
 
@@ -671,8 +730,27 @@ void TFrmMain::DataChanged() {
     Calculated = false;
     LbResults->clear();
     LbResults->addItem(Q(ChangedNotice));
+    SetResultStale(true);
+    BlankGoverningActions();
     FitResultsList();
     PbFigure->update();
+}
+
+void TFrmMain::SetResultStale(bool Stale) {
+    QPalette memo = MemoReport->palette();
+    memo.setColor(QPalette::Active, QPalette::Text,
+                  Stale ? StaleColor : palette().color(QPalette::Active, QPalette::Text));
+    memo.setColor(QPalette::Inactive, QPalette::Text,
+                  Stale ? StaleColor : palette().color(QPalette::Inactive, QPalette::Text));
+    MemoReport->setPalette(memo);
+    QPalette verdict = LblVerdict->palette();
+    if (Stale) verdict.setColor(QPalette::WindowText, StaleColor);
+    else verdict.setColor(QPalette::WindowText, SectionPasses(Res) ? PassColor : FailColor);
+    LblVerdict->setPalette(verdict);
+}
+
+void TFrmMain::ShowVerdict() {
+    LblVerdict->setText(Q(VerdictText(Res)));
 }
 
 void TFrmMain::SectionSearchClick() {
@@ -711,21 +789,31 @@ void TFrmMain::BtnCalcClick() {
     } catch (const std::exception& e) {
         // EError carries the user's message; anything else (an exhausted heap)
         // is shown the same way rather than let out of the event loop.
+        const bool wasCalculated = Calculated;
         Calculated = false;
+        if (wasCalculated) SetResultStale(true);
+        BlankGoverningActions();
         PbFigure->update();
         ShowError(QString::fromUtf8(e.what()));
     }
 }
 
+// Asks where, writes the document there (replacing a file only once the new
+// one is complete) and opens it.
 void TFrmMain::BtnWordClick() {
     if (!Calculated) BtnCalcClick();
     if (!Calculated) return;
+    QString name =
+        AskWordFileName(QDir(ReportFolder()).filePath(Q(DocumentFileName(Input.Element))));
+    if (name.isEmpty()) return;
+    if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".docx");
     QString error;
+    bool saved = false, opened = false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        const TWordExportResult result = ExportReport();
-        // Saved but not shown: the user learns where the document is.
-        if (!result.Opened) error = Q(WordErrorPrefix) + Q(WordExportNotice(result));
+        ExportReport(name);
+        saved = true;
+        opened = OpenDocument(name);
     } catch (const EError& e) {
         error = Q(WordErrorPrefix) + QString::fromUtf8(e.what());
     } catch (const std::exception& e) {
@@ -736,10 +824,19 @@ void TFrmMain::BtnWordClick() {
     // The cursor is back before any box appears, also when the export failed.
     QApplication::restoreOverrideCursor();
     if (!error.isEmpty()) ShowError(error);
+    else if (saved && !opened) ShowNotOpened(name);
 }
 
-TWordExportResult TFrmMain::ExportReport() {
-    return ExportToWord(Report, Input, Res);
+void TFrmMain::ExportReport(const QString& FileName) {
+    SaveWordReport(Report, Input, Res, FileName.toStdString());
+}
+
+QString TFrmMain::ReportFolder() const {
+    return CaseFileName.isEmpty() ? LastFolder() : QFileInfo(CaseFileName).absolutePath();
+}
+
+void TFrmMain::ShowNotOpened(const QString& FileName) {
+    ShowNotice(Q(SavedNotOpenedText(Native(QFileInfo(FileName).absoluteFilePath()).toStdString())));
 }
 
 void TFrmMain::ShowResults() {
@@ -754,8 +851,16 @@ void TFrmMain::ShowResults() {
     LbResults->setUpdatesEnabled(false);
     LbResults->clear();
     LbResults->addItems(items);
+    // Failing checks and a failing summary in red; the texts stay as they are.
+    for (std::size_t k = 0; k < Res.Checks.size(); ++k)
+        if (!Passes(Res.Checks[k].Eta))
+            LbResults->item(static_cast<int>(k) + 1)->setForeground(FailColor);
+    if (LbResults->count() > static_cast<int>(Res.Checks.size()) + 1 && !SectionPasses(Res))
+        LbResults->item(LbResults->count() - 1)->setForeground(FailColor);
     LbResults->setUpdatesEnabled(true);
     LbResults->setCurrentRow(0);
+    ShowVerdict();
+    SetResultStale(false);
     FitResultsList();
 }
 
@@ -763,8 +868,10 @@ void TFrmMain::ShowResults() {
 // A taller window gives the extra height to the list first, until every line
 // of it is visible, and then to the memo.
 void TFrmMain::FitResultsList() {
-    const int memoDesignHeight = WindowHeight - ResultsListHeight - FigurePanelHeight;
-    const int room = PnlRight->height() - FigurePanelHeight - memoDesignHeight;
+    const int memoDesignHeight =
+        WindowHeight - VerdictDesignHeight - ResultsListHeight - FigurePanelHeight;
+    const int room =
+        PnlRight->height() - PnlVerdict->sizeHint().height() - FigurePanelHeight - memoDesignHeight;
     int needed = 2 * LbResults->frameWidth();
     if (LbResults->count() > 0) needed += LbResults->count() * LbResults->sizeHintForRow(0);
     if (LbResults->horizontalScrollBar()->isVisible())
@@ -946,7 +1053,8 @@ void TFrmMain::ShowNotice(const QString& Message) {
 
 QSize TFrmMain::DesignSize() const {
     return {WindowWidth,
-            WindowHeight + (menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height())};
+            WindowHeight + (menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height()) +
+                (TbMain != nullptr ? TbMain->sizeHint().height() : 0)};
 }
 
 void TFrmMain::BuildMenu() {
@@ -978,23 +1086,51 @@ void TFrmMain::BuildMenu() {
         ActRecent.push_back(a);
     }
     MnuFile->addSeparator();
-    add(MnuFile, "ActWord", "Izvještaj u Word", QKeySequence(), &TFrmMain::BtnWordClick);
-    add(MnuFile, "ActPdf", "Izvještaj u PDF…", QKeySequence(Qt::CTRL | Qt::Key_P),
-        &TFrmMain::PdfClick);
-    MnuFile->addSeparator();
     QAction* quit = MnuFile->addAction(Q("Izlaz"));
     quit->setObjectName("ActExit");
     connect(quit, &QAction::triggered, this, &QWidget::close);
 
-    // Tools of the window join this menu.
-    MnuTools = bar->addMenu(Q("Alati"));
-    MnuTools->setObjectName("MnuTools");
-    add(MnuTools, "ActSection", "Odabir presjeka…", QKeySequence(), &TFrmMain::SectionSearchClick);
+    // The calculation and what follows from it; the menu shows each shortcut
+    // beside its command, and the tool bar repeats the commands.
+    MnuCalc = bar->addMenu(Q("Proračun"));
+    MnuCalc->setObjectName("MnuCalc");
+    QAction* calc = add(MnuCalc, "ActCalc", CalcCaption, QKeySequence(Qt::Key_F9),
+                        &TFrmMain::BtnCalcClick);
+    calc->setShortcuts({QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_Return),
+                        QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    MnuCalc->addSeparator();
+    add(MnuCalc, "ActWord", "Izvještaj u Word…", QKeySequence(Qt::CTRL | Qt::Key_D),
+        &TFrmMain::BtnWordClick);
+    add(MnuCalc, "ActPdf", "Izvještaj u PDF…", QKeySequence(Qt::CTRL | Qt::Key_P),
+        &TFrmMain::PdfClick);
+    MnuCalc->addSeparator();
+    add(MnuCalc, "ActSection", "Odabir presjeka…", QKeySequence(Qt::CTRL | Qt::Key_F),
+        &TFrmMain::SectionSearchClick);
 
     MnuHelp = bar->addMenu(Q("Pomoć"));
     MnuHelp->setObjectName("MnuHelp");
     add(MnuHelp, "ActAbout", "O programu", QKeySequence(), &TFrmMain::ShowAbout);
     UpdateRecentMenu();
+}
+
+void TFrmMain::BuildToolBar() {
+    TbMain = new QToolBar(Q("Proračun"), this);
+    TbMain->setObjectName("TbMain");
+    TbMain->setMovable(false);
+    TbMain->setFloatable(false);
+    TbMain->toggleViewAction()->setEnabled(false); // the bar cannot be hidden
+    TbMain->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const char* name : {"ActCalc", "ActWord", "ActPdf", "ActSection"}) {
+        auto* a = MnuCalc->findChild<QAction*>(QString::fromLatin1(name));
+        TbMain->addAction(a);
+        // The button's tip names the shortcut the menu shows.
+        TbMain->widgetForAction(a)->setToolTip(
+            a->text() + QStringLiteral(" (") + a->shortcut().toString(QKeySequence::NativeText) +
+            QLatin1Char(')'));
+        TbMain->widgetForAction(a)->setObjectName(QStringLiteral("Tb") +
+                                                  QString::fromLatin1(name + 3));
+    }
+    addToolBar(Qt::TopToolBarArea, TbMain);
 }
 
 void TFrmMain::UpdateCaption() {
@@ -1177,23 +1313,22 @@ void TFrmMain::closeEvent(QCloseEvent* Event) {
 void TFrmMain::PdfClick() {
     if (!Calculated) BtnCalcClick();
     if (!Calculated) return;
-    const QString folder =
-        CaseFileName.isEmpty() ? LastFolder() : QFileInfo(CaseFileName).absolutePath();
-    QString name = AskPdfFileName(QDir(folder).filePath(Q(PdfFileName(Input.Element))));
+    QString name = AskPdfFileName(QDir(ReportFolder()).filePath(Q(PdfFileName(Input.Element))));
     if (name.isEmpty()) return;
     if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".pdf");
     QString error;
+    bool saved = false, opened = false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         ExportPdf(name);
-        if (!OpenDocument(name))
-            error = Q(PdfErrorPrefix) + Q("Dokument nije moguće otvoriti.\r\nSpremljen je u: ") +
-                    Native(QFileInfo(name).absoluteFilePath());
+        saved = true;
+        opened = OpenDocument(name);
     } catch (const std::exception& e) {
         error = Q(PdfErrorPrefix) + QString::fromUtf8(e.what());
     }
     QApplication::restoreOverrideCursor();
     if (!error.isEmpty()) ShowError(error);
+    else if (saved && !opened) ShowNotOpened(name);
 }
 
 void TFrmMain::ExportPdf(const QString& FileName) {
@@ -1230,12 +1365,23 @@ QString TFrmMain::AskPdfFileName(const QString& Suggested) {
     return QFileDialog::getSaveFileName(this, Q("Izvještaj u PDF"), Suggested, Q(PdfFilter));
 }
 
+QString TFrmMain::AskWordFileName(const QString& Suggested) {
+    return QFileDialog::getSaveFileName(this, Q("Izvještaj u Word"), Suggested, Q(WordFilter));
+}
+
 void TFrmMain::ShowAbout() {
-    QMessageBox::about(
-        this, Q("O programu"),
-        Q("<p><b>Lamvera</b> ") + QStringLiteral(LAMVERA_VERSION) +
+    QMessageBox::about(this, Q("O programu"), AboutText());
+}
+
+QString TFrmMain::AboutText() {
+    return Q("<p><b>Lamvera</b> ") + QStringLiteral(LAMVERA_VERSION) +
             Q("</p><p>Proračun drvenog pravokutnog presjeka prema HRN EN 1995-1-1 (Eurokod 5): "
               "granično stanje nosivosti, puno i lijepljeno lamelirano drvo.</p>"
+              "<p>Dodatne provjere: tlak okomito na vlakna na ležaju (6.1.5), požarna otpornost "
+              "metodom reduciranog poprečnog presjeka prema HRN EN 1995-1-2, djelovanja iz "
+              "opterećenja proste grede s kombinacijama prema HRN EN 1990 i progibi "
+              "w_inst, w_net,fin i w_fin (7.2) te odabir najmanjeg presjeka iz kataloga "
+              "punog i lijepljenog lameliranog drva.</p>"
               "<p>Korištene biblioteke i njihove licence:<br>"
               "Qt ") +
             QString::fromLatin1(qVersion()) +
@@ -1244,5 +1390,5 @@ void TFrmMain::ShowAbout() {
               "libUEMF – GNU GPL v2<br>"
               "nlohmann/json – MIT<br>"
               "Fontovi Liberation – SIL Open Font License 1.1<br>"
-              "Font Tahoma iz projekta Wine – GNU LGPL v2.1</p>"));
+              "Font Tahoma iz projekta Wine – GNU LGPL v2.1</p>");
 }

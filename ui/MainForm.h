@@ -31,12 +31,18 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
+class QToolBar;
 class TCanvas;
 
 // Sets up the application object for the window: number and date locale,
-// the application's name, the program's fonts. Call once after constructing
-// the QApplication.
+// the application's name, the program's fonts, Qt's own texts in Croatian.
+// Call once after constructing the QApplication.
 void PrepareApplication();
+
+// Installs Qt's Croatian translation (qtbase_hr.qm) for the texts of Qt's own
+// dialogs and buttons, from Qt's translations folder (on Windows the one next
+// to the program); false when the system has none.
+bool InstallQtTranslation();
 
 class TFrmMain : public QMainWindow {
     Q_OBJECT
@@ -71,14 +77,17 @@ public:
     // Opens the first argument after the program's name that is not an option.
     bool OpenStartFile(const QStringList& Arguments);
 
+    // The About box's text: the version, what the program checks, the libraries.
+    static QString AboutText();
+
 protected:
     // The boxes and the export, replaced in the tests.
     // The error box: one message, error icon, one OK button.
     virtual void ShowError(const QString& Message);
     // An information box, one OK button.
     virtual void ShowNotice(const QString& Message);
-    // Writes the result on show as a Word document and opens it (ExportToWord).
-    virtual TWordExportResult ExportReport();
+    // Writes the result on show as a Word document to FileName (SaveWordReport).
+    virtual void ExportReport(const QString& FileName);
     // The question before unsaved changes would be lost, and the file dialogs
     // (an empty name: cancelled).
     enum class TSaveAnswer { Save, Discard, Cancel };
@@ -86,6 +95,7 @@ protected:
     virtual QString AskOpenFileName(const QString& Folder);
     virtual QString AskSaveFileName(const QString& Suggested);
     virtual QString AskPdfFileName(const QString& Suggested);
+    virtual QString AskWordFileName(const QString& Suggested);
     // Writes the result on show as a PDF (ExportToPdfFile).
     virtual void ExportPdf(const QString& FileName);
     // Shows a saved document in the desktop's application; false if it could not.
@@ -110,7 +120,9 @@ private:
     void WireHandlers();
     void ApplyDefaults();
     void BuildMenu();
-    QSize DesignSize() const; // the design's client area plus the menu bar
+    // The "Proračun" commands in a tool bar below the menu.
+    void BuildToolBar();
+    QSize DesignSize() const; // the design's client area plus the menu and tool bars
     void AddSection(const char* Caption);
     QLineEdit* AddEdit(const char* Name, const char* Caption, const std::string& Default,
                        const char* Unit, bool Wide);
@@ -144,7 +156,19 @@ private:
     // catalogue search; the chosen section goes into b and h and is calculated.
     void SectionSearchClick();
     void BtnWordClick();
+    // Where a report is suggested: the case file's folder, else the last one.
+    QString ReportFolder() const;
+    // The box after a report was saved but no application opened it.
+    void ShowNotOpened(const QString& FileName);
     void ShowResults();
+    // The verdict line above the list, in green or red, for the result on show.
+    void ShowVerdict();
+    // A result no longer current: the memo and the verdict keep their text in
+    // grey until the next calculation; false shows them in their colours.
+    void SetResultStale(bool Stale);
+    // While the loads mode has no current result, the read-only fields of the
+    // governing actions are empty (marked as not yet calculated).
+    void BlankGoverningActions();
     void LbResultsClick();
     void PbFigurePaint();
     void FitResultsList();
@@ -245,8 +269,12 @@ private:
     QPushButton* BtnWord = nullptr;
     QLabel* LblNote = nullptr;
 
-    // Result area.
+    // Result area. The verdict panel sits above the list and holds its rows
+    // (the verdict line first); it never scrolls with the list.
     QWidget* PnlRight = nullptr;
+    QWidget* PnlVerdict = nullptr;
+    QLabel* LblVerdict = nullptr;
+    int VerdictDesignHeight = 0; // the panel's height with the verdict line alone
     QListWidget* LbResults = nullptr;
     QFrame* PnlFigure = nullptr;
     QWidget* PbFigure = nullptr;
@@ -277,7 +305,8 @@ private:
 
     // Menu.
     QMenu* MnuFile = nullptr;
-    QMenu* MnuTools = nullptr;
+    QMenu* MnuCalc = nullptr;
+    QToolBar* TbMain = nullptr;
     QMenu* MnuHelp = nullptr;
     QAction* RecentSeparator = nullptr;
     std::vector<QAction*> ActRecent;

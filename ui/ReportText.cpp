@@ -113,6 +113,31 @@ std::vector<std::string> ResultListLines(const TTimberRes& Res) {
     return out;
 }
 
+namespace {
+// "(point title)" of the first check of the kind (fire or not) whose η is Eta,
+// as the list names it; empty when there is none (a NaN η).
+std::string GoverningText(const TTimberRes& Res, bool Fire, double Eta) {
+    for (const TCheck& c : Res.Checks)
+        if (c.Fire == Fire && c.Eta == Eta)
+            return " (" + c.Point + " " + MarkupToPlain(ShownCheckTitle(c)) + ")";
+    return {};
+}
+} // namespace
+
+std::string VerdictText(const TTimberRes& Res) {
+    if (Res.Checks.empty() && !Res.FireChecked) return {};
+    std::string s = SectionPasses(Res) ? "PRESJEK ZADOVOLJAVA" : "PRESJEK NE ZADOVOLJAVA";
+    const bool cold = std::any_of(Res.Checks.begin(), Res.Checks.end(),
+                                  [](const TCheck& C) { return !C.Fire; });
+    if (cold)
+        s += "   η_max = " + FixStr(Res.EtaMax, 3) + GoverningText(Res, false, Res.EtaMax);
+    if (Res.FireChecked)
+        s += Res.FireBurnThrough ? "   u požaru presjek izgara"
+                                 : "   η_max,fi = " + FixStr(Res.EtaMaxFire, 3) +
+                                       GoverningText(Res, true, Res.EtaMaxFire);
+    return s;
+}
+
 std::string SectionChoiceText(const TSectionCandidate& C) {
     std::string s = "b × h = " + FixStr(C.B, 0) + " × " + FixStr(C.H, 0) +
                     " mm, eta_max = " + FixStr(C.EtaMax, 3);

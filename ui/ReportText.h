@@ -27,6 +27,14 @@ std::vector<std::string> ReportMemoLines(const TReport& Lines);
 // section burns through.
 std::vector<std::string> ResultListLines(const TTimberRes& Res);
 
+// The verdict the window keeps in view above the list: "PRESJEK ZADOVOLJAVA"
+// or "PRESJEK NE ZADOVOLJAVA", then η_max with the check that governs it
+// (point and title as the list names it), and with fire η_max,fi with its
+// check or that the section burns through; e.g.
+// "PRESJEK NE ZADOVOLJAVA   η_max = 1,234 (8.1 Trenutni progib w_inst)".
+// Empty when the list has no summary line (no check and no fire check).
+std::string VerdictText(const TTimberRes& Res);
+
 // The list's only line after an input changed.
 inline constexpr const char* ChangedNotice = "Podaci su promijenjeni - ponovno pokrenite proračun.";
 

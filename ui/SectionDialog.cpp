@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QColor>
+#include <QPalette>
 #include <memory>
 #include <vector>
 
@@ -16,8 +18,34 @@
 #include "ui/ReportText.h"
 
 namespace {
+const QColor FailColor(192, 0, 0);
+
 QString Q(const std::string& S) {
     return QString::fromStdString(S);
+}
+
+const char* const ChoiceTitle = "Odabrani presjek:";
+const char* const PassingTitle = "Najmanji presjeci koji zadovoljavaju:";
+const char* const FailingTitle = "Najmanje iskorišteni presjeci (nijedan ne zadovoljava):";
+
+// The message when no section passes: that none does, and for solid timber
+// the glulam catalogue with its larger sections.
+QString NonePassesText(const TTimberInput& Input, const TSectionOptions& Options) {
+    QString s = QString::fromUtf8(Input.Material.Glulam
+                                      ? "Nijedan presjek iz kataloga lijepljenog lameliranog drva "
+                                      : "Nijedan presjek iz kataloga punog drva (do 300 × 300 mm) ");
+    if (Options.KeepWidth || Options.LimitH) s += QString::fromUtf8("uz zadane uvjete ");
+    s += QString::fromUtf8("ne zadovoljava.");
+    if (!Input.Material.Glulam)
+        s += QString::fromUtf8("\nPrijedlog: lijepljeno lamelirano drvo (klasa GL u polju "
+                               "\"Klasa čvrstoće\"), s visinama presjeka do 2000 mm.");
+    return s;
+}
+
+void SetTextColor(QWidget* W, const QColor& Color) {
+    QPalette p = W->palette();
+    p.setColor(QPalette::WindowText, Color);
+    W->setPalette(p);
 }
 
 // What the dialog shows: the last search and the sections of its list.
@@ -32,6 +60,10 @@ void Search(const TSectionDialog& D, TState& S) {
     const std::string maxH = D.EdMaxH->text().trimmed().toStdString();
     D.LbSections->clear();
     S.Listed.clear();
+    D.LblList->setText(QString::fromUtf8(PassingTitle));
+    auto* choiceTitle = D.Dialog->findChild<QLabel*>(QStringLiteral("LblChoiceTitle"));
+    if (choiceTitle != nullptr) choiceTitle->setText(QString::fromUtf8(ChoiceTitle));
+    SetTextColor(D.LblChoice, D.Dialog->palette().color(QPalette::WindowText));
     if (!maxH.empty()) {
         if (!ParseNumberText(maxH, opt.MaxH)) {
             D.LblChoice->setText(Q(NumberErrorText("Najveća visina")));
@@ -46,12 +78,21 @@ void Search(const TSectionDialog& D, TState& S) {
         D.BtnApply->setEnabled(false);
         return;
     }
-    // Passing sections, smallest first; when none passes, the least utilised one.
-    S.Listed = s.Found ? s.Smallest : std::vector<TSectionCandidate>{s.Best};
-    for (const TSectionCandidate& c : S.Listed)
-        D.LbSections->addItem(Q(SectionChoiceText(c)));
+    // Passing sections, smallest first; when none passes, the least utilised
+    // ones, in red under their own title, and nothing to apply.
+    S.Listed = s.Found ? s.Smallest : s.LeastUtilised;
+    for (const TSectionCandidate& c : S.Listed) {
+        auto* item = new QListWidgetItem(Q(SectionChoiceText(c)), D.LbSections);
+        if (!c.Pass) item->setForeground(FailColor);
+    }
     D.LbSections->setCurrentRow(0);
-    D.BtnApply->setEnabled(true);
+    if (!s.Found) {
+        D.LblChoice->setText(NonePassesText(S.Input, opt));
+        SetTextColor(D.LblChoice, FailColor);
+        D.LblList->setText(QString::fromUtf8(FailingTitle));
+        if (choiceTitle != nullptr) choiceTitle->setText(QString::fromUtf8("Rezultat pretrage:"));
+    }
+    D.BtnApply->setEnabled(s.Found);
 }
 } // namespace
 
@@ -70,6 +111,8 @@ TSectionDialog CreateSectionDialog(QWidget* Parent, const TTimberInput& Input,
     D.LblChoice = new QLabel(D.Dialog);
     D.LblChoice->setObjectName("LblChoice");
     D.LblChoice->setWordWrap(true);
+    D.LblList = new QLabel(QString::fromUtf8(PassingTitle), D.Dialog);
+    D.LblList->setObjectName("LblList");
     D.LbSections = new QListWidget(D.Dialog);
     D.LbSections->setObjectName("LbSections");
     D.BtnApply = new QPushButton(QString::fromUtf8("Primijeni"), D.Dialog);
@@ -90,10 +133,11 @@ TSectionDialog CreateSectionDialog(QWidget* Parent, const TTimberInput& Input,
     buttons->addWidget(D.BtnClose);
     auto* column = new QVBoxLayout(D.Dialog);
     column->addLayout(options);
-    column->addWidget(new QLabel(QString::fromUtf8("Odabrani presjek:"), D.Dialog));
+    auto* choiceTitle = new QLabel(QString::fromUtf8(ChoiceTitle), D.Dialog);
+    choiceTitle->setObjectName("LblChoiceTitle");
+    column->addWidget(choiceTitle);
     column->addWidget(D.LblChoice);
-    column->addWidget(
-        new QLabel(QString::fromUtf8("Najmanji presjeci koji zadovoljavaju:"), D.Dialog));
+    column->addWidget(D.LblList);
     column->addWidget(D.LbSections);
     column->addLayout(buttons);
     D.Dialog->resize(520, 320);

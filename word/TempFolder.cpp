@@ -47,6 +47,22 @@ bool UnchangedSince(const QFileInfo& Folder, const QDateTime& Limit) {
     return true;
 }
 
+// The export makes the folder and writes its document within a moment.
+constexpr qint64 ExportSeconds = 5;
+
+// Something in the folder was modified after the export: the document saved
+// again, or a file saved beside it. Unknown (no time of making): changed.
+bool ChangedAfterExport(const QFileInfo& Folder) {
+    const QDateTime made = Folder.birthTime();
+    if (!made.isValid()) return true;
+    const QDateTime exported = made.addSecs(ExportSeconds);
+    const QDir dir(Folder.absoluteFilePath());
+    for (const QFileInfo& entry :
+         dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        if (entry.lastModified() > exported) return true;
+    return false;
+}
+
 } // namespace
 
 QString UserTempFolder() {
@@ -59,9 +75,10 @@ QString DocumentFolderTemplate(const QString& TempRoot) {
     return TempRoot + QLatin1Char('/') + QLatin1String(DocumentFolderPrefix) + QStringLiteral("XXXXXX");
 }
 
-void RemoveOldDocumentFolders(const QString& TempRoot, std::chrono::seconds MaxAge) {
+void RemoveOldDocumentFolders(const QString& TempRoot, std::chrono::seconds MaxAge,
+                              const QDateTime& Now) {
     if (TempRoot.isEmpty()) return;
-    const QDateTime limit = QDateTime::currentDateTimeUtc().addSecs(-static_cast<qint64>(MaxAge.count()));
+    const QDateTime limit = Now.addSecs(-static_cast<qint64>(MaxAge.count()));
     const QDir root(TempRoot);
     const QStringList pattern{QLatin1String(DocumentFolderPrefix) + QLatin1Char('*')};
     for (const QFileInfo& folder :
@@ -69,7 +86,7 @@ void RemoveOldDocumentFolders(const QString& TempRoot, std::chrono::seconds MaxA
         // A link or junction is never followed, whatever it is called.
         if (folder.isSymLink() || folder.isJunction() || !folder.isDir()) continue;
         if (!IsDocumentFolderName(folder.fileName()) || !OwnedByUser(folder)) continue;
-        if (!UnchangedSince(folder, limit)) continue;
+        if (!UnchangedSince(folder, limit) || ChangedAfterExport(folder)) continue;
         QDir(folder.absoluteFilePath()).removeRecursively(); // removes links inside, not their targets
     }
 }

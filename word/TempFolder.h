@@ -1,6 +1,7 @@
 // The user's folder for temporary files and the program's own folders in it.
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <chrono>
@@ -20,7 +21,13 @@ QString DocumentFolderTemplate(const QString& TempRoot);
 
 // Removes the document folders (DocumentFolderTemplate) in TempRoot whose
 // folder and every entry directly in it were last changed more than MaxAge
-// ago. Only real folders (no links) owned by this user whose name matches the
-// template exactly are touched; anything else is left alone, and a folder that
-// cannot be removed is passed over silently.
-void RemoveOldDocumentFolders(const QString& TempRoot, std::chrono::seconds MaxAge);
+// before Now, and whose document was not changed after the export: no entry
+// in the folder was last modified later than a few seconds after the folder
+// was made (the export writes its document at once; a document saved again
+// from the word processor, or another file saved beside it, is the user's
+// and keeps the folder). A folder whose file system does not tell when it was
+// made is kept. Only real folders (no links) owned by this user whose name
+// matches the template exactly are touched; anything else is left alone, and
+// a folder that cannot be removed is passed over silently.
+void RemoveOldDocumentFolders(const QString& TempRoot, std::chrono::seconds MaxAge,
+                              const QDateTime& Now = QDateTime::currentDateTimeUtc());

@@ -110,6 +110,17 @@ TWordExportResult ExportToWord(const TReport& Lines, const TTimberInput& Input, 
     return result;
 }
 
+std::string SavedNotOpenedText(const std::string& FileName) {
+    return "Izvještaj je spremljen u datoteku:\r\n" + FileName +
+           "\r\n\r\nNijedan program ga nije otvorio; otvorite ga sami iz te mape.";
+}
+
+void SaveWordReport(const TReport& Lines, const TTimberInput& Input, const TTimberRes& Res,
+                    const std::string& FileName) {
+    RemoveOldDocumentFolders(UserTempFolder(), KeepDocumentFolders);
+    ExportToDocxFile(Lines, Input, Res, FileName);
+}
+
 void ExportToDocxFile(const TReport& Lines, const TTimberInput& Input, const TTimberRes& Res,
                       const std::string& FileName) {
     WriteWordReport(DocxStarter([&](const std::string& Docx) { WriteFile(QPath(FileName), Docx); }),

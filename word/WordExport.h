@@ -23,6 +23,16 @@ TWordExportResult ExportToWord(const TReport& Lines, const TTimberInput& Input, 
 // The message for a document that was saved but could not be opened.
 std::string WordExportNotice(const TWordExportResult& Result);
 
+// The message for a report (Word or PDF) that was saved as FileName (as shown
+// to the user) but that no application opened.
+std::string SavedNotOpenedText(const std::string& FileName);
+
+// The window's "Izvještaj u Word…": first removes the program's old document
+// folders under the temporary folder (RemoveOldDocumentFolders, seven days),
+// then writes the document to FileName as ExportToDocxFile does.
+void SaveWordReport(const TReport& Lines, const TTimberInput& Input, const TTimberRes& Res,
+                    const std::string& FileName);
+
 // The same document written to FileName, without opening anything. FileName
 // is replaced only once the new document is complete and on the disk; on a
 // failure it stays as it was and the EError names it.

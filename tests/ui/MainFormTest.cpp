@@ -26,6 +26,9 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QToolBar>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCursor>
@@ -40,6 +43,7 @@
 #include "markup/ReportLines.h"
 #include "ui/CaseFile.h"
 #include "ui/MainForm.h"
+#include "ui/ReportText.h"
 #include "word/DesktopOpen.h"
 
 // Readable failure messages for Qt values.
@@ -118,6 +122,8 @@ struct TFrmMainTestAccess {
           BtnWord(F.BtnWord),
           LblNote(F.LblNote),
           PnlRight(F.PnlRight),
+          PnlVerdict(F.PnlVerdict),
+          LblVerdict(F.LblVerdict),
           LbResults(F.LbResults),
           PnlFigure(F.PnlFigure),
           PbFigure(F.PbFigure),
@@ -206,6 +212,8 @@ struct TFrmMainTestAccess {
     QPushButton* const BtnWord;
     QLabel* const LblNote;
     QWidget* const PnlRight;
+    QWidget* const PnlVerdict;
+    QLabel* const LblVerdict;
     QListWidget* const LbResults;
     QFrame* const PnlFigure;
     QWidget* const PbFigure;
@@ -233,6 +241,7 @@ public:
         int ListLines = 0;
         bool WaitCursor = false;
         TTimberInput Input;
+        QString FileName;
     };
     std::vector<TExportCall> Exports;
     bool RealExport = false;  // the real export instead of the record
@@ -249,7 +258,8 @@ public:
         return a;
     }
     QString OpenName, SaveName, PdfName;
-    QStringList Asked; // "open <folder>", "save <suggested>", "pdf <suggested>"
+    QString WordName = "/tmp/x/izvj.docx";
+    QStringList Asked; // "open <folder>", "save <suggested>", "pdf <suggested>", "word <suggested>"
     QString AskOpenFileName(const QString& Folder) override {
         Asked << "open " + Folder;
         return OpenName;
@@ -261,6 +271,10 @@ public:
     QString AskPdfFileName(const QString& Suggested) override {
         Asked << "pdf " + Suggested;
         return PdfName;
+    }
+    QString AskWordFileName(const QString& Suggested) override {
+        Asked << "word " + Suggested;
+        return WordName;
     }
     bool RealPdf = false;
     QStringList Pdfs;
@@ -276,21 +290,21 @@ public:
         SectionDialog = D;
     }
     bool DocumentOpens = true;
+    bool RealOpen = false; // the desktop's opener instead of the record
     QStringList Shown;
     bool OpenDocument(const QString& FileName) override {
         Shown << FileName;
+        if (RealOpen) return TFrmMain::OpenDocument(FileName);
         return DocumentOpens;
     }
     std::string ExportError;  // raised as EError when not empty
-    bool ExportOpens = true;
-    TWordExportResult ExportReport() override {
-        if (RealExport) return TFrmMain::ExportReport();
+    void ExportReport(const QString& FileName) override {
+        if (RealExport) return TFrmMain::ExportReport(FileName);
         const QCursor* cursor = QApplication::overrideCursor();
         const TFrmMainTestAccess w(*this);
         Exports.push_back({w.Calculated, w.LbResults->count(),
-                           cursor != nullptr && cursor->shape() == Qt::WaitCursor, w.Input});
+                           cursor != nullptr && cursor->shape() == Qt::WaitCursor, w.Input, FileName});
         if (!ExportError.empty()) throw EError(ExportError);
-        return {"/tmp/x/Proračun - Greda G1.docx", ExportOpens};
     }
 };
 
@@ -491,8 +505,9 @@ TEST_F(Window, OpensWithTheDefaultExampleAndNoResult) {
 }
 
 TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
-    // The menu bar adds its height above the client area of the design size.
-    EXPECT_EQ(Frm->height(), 820 + Frm->menuBar()->sizeHint().height());
+    // The menu and tool bars add their height above the client area of the design size.
+    EXPECT_EQ(Frm->height(), 820 + Frm->menuBar()->sizeHint().height() +
+                                 Frm->findChild<QToolBar*>("TbMain")->sizeHint().height());
     for (const char* name :
          {"SbInput", "EdElement", "EdB", "EdH", "CbMaterial", "ChkGlulam", "EdFmk", "EdFt0k",
           "EdFt90k", "EdFc0k", "EdFc90k", "EdFvk", "EdE0Mean", "EdE005", "EdRhoK", "CbServiceClass",
@@ -528,7 +543,11 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
     EXPECT_EQ(W->LbResults->height(), 150);
     EXPECT_EQ(W->PnlFigure->height(), 338);
-    EXPECT_EQ(W->PnlFigure->y(), 150);
+    // The verdict line above the list, one line of bold text high.
+    EXPECT_EQ(W->PnlVerdict->y(), 0);
+    EXPECT_EQ(W->PnlVerdict->height(), W->LblVerdict->fontMetrics().height() + 8);
+    EXPECT_EQ(W->LbResults->y(), W->PnlVerdict->height());
+    EXPECT_EQ(W->PnlFigure->y(), W->PnlVerdict->height() + 150);
     // The column is taller than the window: the buttons are reached by scrolling.
     EXPECT_GT(W->SbInput->verticalScrollBar()->maximum(), 0);
     EXPECT_GT(W->MemoReport->height(), 250);
@@ -838,11 +857,22 @@ TEST_F(Window, WordErrorIsShownWithItsPrefixAndTheResultStays) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(Window, DocumentThatCannotBeOpenedIsAnErrorNamingIt) {
-    Frm->ExportOpens = false;
+// Saved but not opened is no export error: the notice says where it is.
+TEST_F(Window, DocumentThatCannotBeOpenedIsANoticeNamingTheSavedFile) {
+    Frm->DocumentOpens = false;
     QTest::mouseClick(W->BtnWord, Qt::LeftButton);
-    EXPECT_EQ(Frm->Errors, QStringList{U("Greška pri izvozu u Word:\r\nDokument nije moguće otvoriti.\r\n"
-                                         "Spremljen je u: /tmp/x/Proračun - Greda G1.docx")});
+    EXPECT_EQ(Frm->Shown, QStringList{"/tmp/x/izvj.docx"});
+    EXPECT_TRUE(Frm->Errors.isEmpty());
+    EXPECT_EQ(Frm->Notices, QStringList{U("Izvještaj je spremljen u datoteku:\r\n/tmp/x/izvj.docx\r\n\r\n"
+                                          "Nijedan program ga nije otvorio; otvorite ga sami iz te mape.")});
+}
+
+// A failed write is an export error, and nothing is opened.
+TEST_F(Window, WordExportErrorOpensNothing) {
+    Frm->ExportError = "Nije moguće spremiti dokument:\r\n/tmp/x/izvj.docx";
+    QTest::mouseClick(W->BtnWord, Qt::LeftButton);
+    EXPECT_TRUE(Frm->Shown.isEmpty());
+    EXPECT_EQ(Frm->Errors, QStringList{U("Greška pri izvozu u Word:\r\nNije moguće spremiti dokument:\r\n/tmp/x/izvj.docx")});
     EXPECT_TRUE(Frm->Notices.isEmpty());
 }
 
@@ -859,6 +889,8 @@ protected:
         qputenv("PATH", Bin.path().toUtf8() + ":" + OldPath);
         qputenv("TMPDIR", Temp.path().toUtf8());
         Frm->RealExport = true;
+        Frm->RealOpen = true;
+        Frm->WordName = Temp.filePath(U("Proračun - Greda G1.docx"));
     }
     void TearDown() override {
         qputenv("PATH", OldPath);
@@ -880,17 +912,16 @@ protected:
     QByteArray OldPath, OldTemp;
 };
 
-TEST_F(RealOpener, FailingOpenerGivesTheErrorBoxWithTheSavedPath) {
+TEST_F(RealOpener, FailingOpenerGivesTheNoticeWithTheSavedPath) {
     FakeOpener("exit 3");
     QTest::mouseClick(W->BtnWord, Qt::LeftButton);
-    ASSERT_EQ(Frm->Errors.size(), 1);
     const QString path = OpenedArg();
-    EXPECT_TRUE(path.startsWith(Temp.path() + "/lamvera-dokument-")) << path.toStdString();
-    EXPECT_TRUE(path.endsWith(U("/Proračun - Greda G1.docx"))) << path.toStdString();
+    EXPECT_EQ(path, Frm->WordName); // where the user said, not a temporary folder
     EXPECT_TRUE(QFile::exists(path));
-    EXPECT_EQ(Frm->Errors[0], U("Greška pri izvozu u Word:\r\nDokument nije moguće otvoriti.\r\nSpremljen je u: ") +
-                                  path);
-    EXPECT_TRUE(Frm->Notices.isEmpty());
+    EXPECT_TRUE(Frm->Errors.isEmpty());
+    ASSERT_EQ(Frm->Notices.size(), 1);
+    EXPECT_EQ(Frm->Notices[0], U("Izvještaj je spremljen u datoteku:\r\n") + path +
+                                   U("\r\n\r\nNijedan program ga nije otvorio; otvorite ga sami iz te mape."));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -923,7 +954,8 @@ TEST_F(Window, ScreenshotAfterCalculating) {
     Calculate();
     QDir().mkpath(LAMVERA_TEST_OUTPUT);
     const QImage shot = Frm->grab().toImage();
-    EXPECT_EQ(shot.size(), QSize(1210, 820 + Frm->menuBar()->height()));
+    EXPECT_EQ(shot.size(),
+              QSize(1210, 820 + Frm->menuBar()->height() + Frm->findChild<QToolBar*>("TbMain")->height()));
     EXPECT_TRUE(shot.save(QDir(LAMVERA_TEST_OUTPUT).filePath("window_default.png")));
     W->SbInput->verticalScrollBar()->setValue(W->SbInput->verticalScrollBar()->maximum());
     ClickListRow(2);
@@ -1271,7 +1303,7 @@ TEST_F(Window, ATallerWindowGrowsTheListFirstUntilEveryLineShows) {
 
     Frm->resize(1210, 1000);
     QTRY_VERIFY(W->LbResults->height() > 153);
-    QTRY_COMPARE(W->PnlFigure->y(), W->LbResults->height());
+    QTRY_COMPARE(W->PnlFigure->y(), W->PnlVerdict->height() + W->LbResults->height());
     EXPECT_EQ(VisibleRows(W->LbResults), 11);
     EXPECT_GT(W->MemoReport->height(), memo);
     EXPECT_LT(W->LbResults->height(), 150 + 180);
@@ -1388,6 +1420,200 @@ namespace {
 
 const QString Caption = U("Proračun drvenog presjeka - HRN EN 1995-1-1 (Eurokod 5)");
 
+
+// ---------------------------------------------------------------------------
+// Verdict line, a result no longer current, the Word report, Qt's texts
+
+// The verdict text from checks made by hand: the first check whose η is η_max
+// governs, a fire check carries its mark, a burnt-through section says so.
+TEST(Verdict, NamesTheVerdictEtaMaxAndTheGoverningCheck) {
+    SetDecimalSeparator(',');
+    const auto check = [](const char* Point, const char* Title, double Eta, bool Fire = false) {
+        TCheck c;
+        c.Point = Point;
+        c.Title = Title;
+        c.Eta = Eta;
+        c.Fire = Fire;
+        return c;
+    };
+    struct TCase {
+        TCheckArray Checks;
+        double EtaMax;
+        bool FireChecked, BurnThrough;
+        double EtaMaxFire;
+        const char* Text;
+    };
+    const std::vector<TCase> cases = {
+        {{check("5.3", "Savijanje", 0.5), check("8.1", "Trenutni progib w_inst", 1.234),
+          check("8.2", "Konačni progib w_fin", 1.234)},
+         1.234, false, false, 0,
+         "PRESJEK NE ZADOVOLJAVA   η_max = 1,234 (8.1 Trenutni progib w_inst)"},
+        {{check("5.3", "Savijanje", 0.921)}, 0.921, false, false, 0,
+         "PRESJEK ZADOVOLJAVA   η_max = 0,921 (5.3 Savijanje)"},
+        {{check("5.3", "Savijanje", 0.5), check("5.3", "Savijanje", 0.8, true)}, 0.5, true, false, 0.8,
+         "PRESJEK ZADOVOLJAVA   η_max = 0,500 (5.3 Savijanje)   η_max,fi = 0,800 (5.3 Savijanje - požar)"},
+        {{check("5.3", "Savijanje", 0.5), check("5.4", "Posmik", 1.1, true)}, 0.5, true, false, 1.1,
+         "PRESJEK NE ZADOVOLJAVA   η_max = 0,500 (5.3 Savijanje)   η_max,fi = 1,100 (5.4 Posmik - požar)"},
+        {{check("5.3", "Savijanje", 0.5)}, 0.5, true, true, 0,
+         "PRESJEK NE ZADOVOLJAVA   η_max = 0,500 (5.3 Savijanje)   u požaru presjek izgara"},
+        {{}, 0, false, false, 0, ""},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        TTimberRes res;
+        res.Checks = cases[i].Checks;
+        res.EtaMax = cases[i].EtaMax;
+        res.FireChecked = cases[i].FireChecked;
+        res.FireBurnThrough = cases[i].BurnThrough;
+        res.EtaMaxFire = cases[i].EtaMaxFire;
+        EXPECT_EQ(VerdictText(res), cases[i].Text) << i;
+    }
+}
+
+// The window as it is on a screen of Width × Height: the work area less a
+// task bar, the frame's title bar and borders.
+void ResizeForScreen(QWidget* Window, int Width, int Height) {
+    Window->resize(Width - 16, Height - 40 - 39);
+}
+
+// With the three boxes ticked the deflections fail below the list's fold; the
+// verdict above the list says so in red, wholly in view, at 1366 × 768.
+TEST_F(Window, FailingVerdictStaysInViewAboveTheListAt1366x768) {
+    Frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+    Frm->SetInputTexts(AllBoxesCase());
+    Calculate();
+    QDir().mkpath(LAMVERA_TEST_OUTPUT);
+    const QStringList lines = ListLines();
+    ASSERT_TRUE(lines.last().endsWith("PRESJEK NE ZADOVOLJAVA")) << lines.last().toStdString();
+    for (const std::pair<int, int>& screen : {std::pair{1366, 768}, std::pair{1600, 1000}}) {
+        ResizeForScreen(Frm.get(), screen.first, screen.second);
+        QApplication::processEvents();
+        const QString name = QStringLiteral("window_failing_%1x%2.png").arg(screen.first).arg(screen.second);
+        EXPECT_TRUE(Frm->grab().save(QDir(LAMVERA_TEST_OUTPUT).filePath(name)));
+
+        // The verdict: above the list, wholly inside the window, not scrolled.
+        QLabel* verdict = W->LblVerdict;
+        EXPECT_TRUE(verdict->isVisible());
+        const QRect inWindow(verdict->mapTo(Frm.get(), QPoint(0, 0)), verdict->size());
+        EXPECT_TRUE(Frm->rect().contains(inWindow)) << screen.first;
+        EXPECT_EQ(verdict->visibleRegion().boundingRect(), verdict->rect()) << screen.first;
+        EXPECT_LE(verdict->mapTo(Frm.get(), QPoint(0, verdict->height())).y(),
+                  W->LbResults->mapTo(Frm.get(), QPoint(0, 0)).y());
+        EXPECT_LE(verdict->fontMetrics().horizontalAdvance(verdict->text()), verdict->width());
+    }
+
+    // Its text: the list's verdict and η_max, the check that governs and that
+    // check's row; the failing rows and the summary in red, the others not.
+    const QString text = W->LblVerdict->text();
+    const QString etaMax = lines.last().section("eta_max = ", 1).section(' ', 0, 0);
+    EXPECT_TRUE(text.startsWith(U("PRESJEK NE ZADOVOLJAVA   η_max = ") + etaMax + " (")) << text.toStdString();
+    const QString governing = text.section(" (", 1).section(")", 0, 0);
+    int governingRows = 0;
+    for (int i = 1; i < W->LbResults->count(); ++i) {
+        const QListWidgetItem* item = W->LbResults->item(i);
+        const bool fails = item->text().endsWith("NE ZADOVOLJAVA");
+        if (fails) EXPECT_EQ(item->foreground().color(), QColor(192, 0, 0)) << i;
+        else EXPECT_EQ(item->foreground().style(), Qt::NoBrush) << i;
+        const QString row = item->text().simplified();
+        if (row.startsWith(governing.simplified()) && row.contains("eta = " + etaMax)) ++governingRows;
+    }
+    EXPECT_GE(governingRows, 1) << governing.toStdString();
+    EXPECT_EQ(W->LblVerdict->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+
+    // The default example passes: the verdict in green.
+    Frm->SetInputTexts(DefaultInputTexts());
+    Calculate();
+    EXPECT_EQ(W->LblVerdict->text(), U("PRESJEK ZADOVOLJAVA   η_max = 0,646 (5.7 Izvijanje y + savijanje)"));
+    EXPECT_EQ(W->LblVerdict->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+}
+
+// After a change the report text, and the verdict, stay as they were but grey
+// until the next calculation; a failed calculation greys them too.
+TEST_F(Window, AChangeGreysTheReportAndTheVerdictUntilTheNextCalculation) {
+    const QColor text = W->MemoReport->palette().color(QPalette::Text);
+    EXPECT_TRUE(W->LblVerdict->text().isEmpty());
+    Calculate();
+    const QString memo = W->MemoReport->toPlainText();
+    const QString verdict = W->LblVerdict->text();
+    EXPECT_EQ(W->MemoReport->palette().color(QPalette::Text), text);
+    QTest::keyClicks(W->EdTd, "1");
+    EXPECT_EQ(ListLines(), QStringList{U(Notice)});
+    EXPECT_EQ(W->MemoReport->toPlainText(), memo);
+    EXPECT_EQ(W->LblVerdict->text(), verdict);
+    const QColor grey(128, 128, 128);
+    EXPECT_EQ(W->MemoReport->palette().color(QPalette::Text), grey);
+    EXPECT_EQ(W->LblVerdict->palette().color(QPalette::WindowText), grey);
+    Frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+    QDir().mkpath(LAMVERA_TEST_OUTPUT);
+    EXPECT_TRUE(Frm->grab().save(QDir(LAMVERA_TEST_OUTPUT).filePath("window_stale.png")));
+    Calculate();
+    EXPECT_EQ(W->MemoReport->palette().color(QPalette::Text), text);
+    EXPECT_EQ(W->LblVerdict->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+
+    // A stability box keeps the result; the calculation that then fails drops it.
+    Retype(W->EdLef, "0");
+    Calculate();
+    QTest::mouseClick(W->ChkLTB, Qt::LeftButton);
+    EXPECT_EQ(W->MemoReport->palette().color(QPalette::Text), text);
+    QTest::mouseClick(W->BtnCalc, Qt::LeftButton);
+    ASSERT_EQ(Frm->Errors.size(), 1);
+    EXPECT_EQ(W->MemoReport->palette().color(QPalette::Text), grey);
+    EXPECT_EQ(W->LblVerdict->palette().color(QPalette::WindowText), grey);
+}
+
+// In the loads mode the fields of the governing actions are empty, marked as
+// not yet calculated, until a calculation fills them, and again after a change.
+TEST_F(Window, GoverningActionFieldsAreEmptyUntilCalculated) {
+    const std::vector<QLineEdit*> fields = {W->EdNd, W->EdMyd, W->EdVzd, W->EdKMod, W->EdFc90d};
+    const auto expectBlank = [&](const char* When) {
+        for (QLineEdit* e : fields) {
+            EXPECT_EQ(e->text(), "") << When << " " << e->objectName().toStdString();
+            EXPECT_EQ(e->placeholderText(), U("neizračunato")) << When;
+        }
+    };
+    ClickBox(W->ChkBearing);
+    ClickBox(W->ChkLoads);
+    expectBlank("ticked");
+    QDir().mkpath(LAMVERA_TEST_OUTPUT);
+    const QRect actions(0, W->EdKMod->y() - 30, 320, W->EdVzd->y() + 60 - W->EdKMod->y());
+    EXPECT_TRUE(W->SbContent->grab(actions).save(QDir(LAMVERA_TEST_OUTPUT).filePath("column_not_calculated.png")));
+    EXPECT_EQ(Frm->InputTexts().Num[nfMyd], "12"); // the typed value stays in the case
+    Retype(W->EdGk, "4,35");
+    Calculate();
+    for (QLineEdit* e : fields) EXPECT_FALSE(e->text().isEmpty()) << e->objectName().toStdString();
+    Retype(W->EdGk, "5");
+    expectBlank("changed");
+
+    // A case opened with the box ticked, while it is ticked already.
+    Calculate();
+    Frm->SetInputTexts(AllBoxesCase());
+    expectBlank("opened");
+    EXPECT_EQ(Frm->InputTexts().Num[nfNd], "-7");
+    ClickBox(W->ChkLoads); // the typed texts come back, without the mark
+    EXPECT_EQ(W->EdNd->text(), "-7");
+    EXPECT_EQ(W->EdNd->placeholderText(), "");
+}
+
+TEST_F(Window, AboutNamesWhatTheProgramChecks) {
+    const QString about = TFrmMain::AboutText();
+    for (const char* part : {"HRN EN 1995-1-1", "tlak okomito na vlakna na ležaju", "požarna otpornost",
+                             "HRN EN 1995-1-2", "djelovanja iz opterećenja", "HRN EN 1990", "progibi",
+                             "odabir najmanjeg presjeka"})
+        EXPECT_TRUE(about.contains(U(part))) << part;
+}
+
+// Qt's own buttons and dialogs in Croatian, when the system has Qt's translation.
+TEST_F(Window, QtsOwnTextsAreCroatian) {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_hr.qm"))
+        GTEST_SKIP() << "qt6-translations-l10n is not installed";
+    EXPECT_TRUE(InstallQtTranslation());
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Save);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), "Odustani");
+    EXPECT_EQ(box.button(QMessageBox::Save)->text(), "Spremi");
+}
+
 class CaseFiles : public Window {
 protected:
     void SetUp() override {
@@ -1433,27 +1659,42 @@ protected:
 TEST_F(CaseFiles, MenuBarAboveTheClientArea) {
     QStringList menus;
     for (QAction* a : Frm->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"Datoteka", "Alati", U("Pomoć")}));
-    ASSERT_NE(Frm->findChild<QMenu*>("MnuTools"), nullptr);
-    EXPECT_EQ(Frm->findChild<QMenu*>("MnuTools")->title(), "Alati");
+    EXPECT_EQ(menus, (QStringList{"Datoteka", U("Proračun"), U("Pomoć")}));
 
-    QStringList items;
-    for (QAction* a : Frm->findChild<QMenu*>("MnuFile")->actions())
-        if (a->isVisible() && !a->isSeparator()) items << a->text();
-    EXPECT_EQ(items, (QStringList{"Novi", U("Otvori…"), "Spremi", U("Spremi kao…"), U("Izvještaj u Word"),
-                                  U("Izvještaj u PDF…"), "Izlaz"}));
+    const auto items = [](const QMenu* Menu) {
+        QStringList out;
+        for (QAction* a : Menu->actions())
+            if (a->isVisible() && !a->isSeparator()) out << a->text();
+        return out;
+    };
+    EXPECT_EQ(items(Frm->findChild<QMenu*>("MnuFile")),
+              (QStringList{"Novi", U("Otvori…"), "Spremi", U("Spremi kao…"), "Izlaz"}));
+    // The commands of the result, each with the shortcut its menu item shows,
+    // and the same commands in the tool bar.
+    const QStringList calc = {U("Proračunaj"), U("Izvještaj u Word…"), U("Izvještaj u PDF…"),
+                              U("Odabir presjeka…")};
+    ASSERT_NE(Frm->findChild<QMenu*>("MnuCalc"), nullptr);
+    EXPECT_EQ(items(Frm->findChild<QMenu*>("MnuCalc")), calc);
+    auto* bar = Frm->findChild<QToolBar*>("TbMain");
+    ASSERT_NE(bar, nullptr);
+    QStringList tools;
+    for (QAction* a : bar->actions()) tools << a->text();
+    EXPECT_EQ(tools, calc);
+    EXPECT_EQ(bar->widgetForAction(Action("ActCalc"))->toolTip(), U("Proračunaj (F9)"));
     EXPECT_EQ(Action("ActAbout")->text(), "O programu");
     const std::vector<std::pair<const char*, QKeySequence>> keys = {
         {"ActNew", QKeySequence("Ctrl+N")},        {"ActOpen", QKeySequence("Ctrl+O")},
         {"ActSave", QKeySequence("Ctrl+S")},       {"ActSaveAs", QKeySequence("Ctrl+Shift+S")},
-        {"ActPdf", QKeySequence("Ctrl+P")}};
+        {"ActCalc", QKeySequence("F9")},           {"ActWord", QKeySequence("Ctrl+D")},
+        {"ActPdf", QKeySequence("Ctrl+P")},        {"ActSection", QKeySequence("Ctrl+F")}};
     for (const auto& [name, key] : keys) EXPECT_EQ(Action(name)->shortcut(), key) << name;
 
     Frm->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
-    EXPECT_EQ(Frm->centralWidget()->geometry(), QRect(0, Frm->menuBar()->height(), 1210, 820));
-    EXPECT_EQ(Frm->height(), 820 + Frm->menuBar()->height());
-    EXPECT_EQ(W->PnlFigure->y(), 150);
+    const int bars = Frm->menuBar()->height() + bar->height();
+    EXPECT_EQ(Frm->centralWidget()->geometry(), QRect(0, bars, 1210, 820));
+    EXPECT_EQ(Frm->height(), 820 + bars);
+    EXPECT_EQ(W->PnlFigure->y(), W->PnlVerdict->height() + 150);
     EXPECT_EQ(W->LbResults->height(), 150);
 }
 
@@ -1678,8 +1919,9 @@ TEST_F(CaseFiles, PdfReportAsksForTheNameWritesAndOpens) {
     Frm->PdfName = Path("real.pdf");
     Action("ActPdf")->trigger();
     EXPECT_TRUE(Read(Path("real.pdf")).startsWith("%PDF"));
-    EXPECT_EQ(Frm->Errors, QStringList{U("Greška pri izvozu u PDF:\r\nDokument nije moguće otvoriti.\r\nSpremljen je u: ") +
-                                       Path("real.pdf")});
+    EXPECT_TRUE(Frm->Errors.isEmpty());
+    EXPECT_EQ(Frm->Notices, QStringList{U("Izvještaj je spremljen u datoteku:\r\n") + Path("real.pdf") +
+                                        U("\r\n\r\nNijedan program ga nije otvorio; otvorite ga sami iz te mape.")});
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // A cancelled dialog writes nothing.
@@ -1688,6 +1930,36 @@ TEST_F(CaseFiles, PdfReportAsksForTheNameWritesAndOpens) {
     EXPECT_EQ(Frm->Pdfs.size(), 2);
 }
 
+
+// "Izvještaj u Word…" asks where (the case file's folder, the element's name),
+// writes the document there and opens it; cancelled, it writes nothing. No
+// temporary folder is made.
+TEST_F(CaseFiles, WordReportAsksForTheNameAndWritesThere) {
+    QTemporaryDir temp;
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temp.path().toUtf8());
+    Frm->RealExport = true;
+    Frm->WordName = Path("izvj");
+    Action("ActWord")->trigger(); // calculates first
+    EXPECT_TRUE(W->Calculated);
+    EXPECT_EQ(Frm->Asked, QStringList{"word " + QDir(QDir::homePath()).filePath(U("Proračun - Greda G1.docx"))});
+    EXPECT_TRUE(Read(Path("izvj.docx")).startsWith("PK"));
+    EXPECT_EQ(Frm->Shown, QStringList{Path("izvj.docx")});
+    EXPECT_TRUE(Frm->Errors.isEmpty());
+    EXPECT_TRUE(Frm->Notices.isEmpty());
+    EXPECT_TRUE(QDir(temp.path()).isEmpty());
+
+    // With a case file the suggestion is in its folder; a cancelled dialog writes nothing.
+    Frm->SaveName = Path("slucaj.json");
+    Action("ActSave")->trigger();
+    Frm->WordName.clear();
+    const QStringList before = QDir(Dir.path()).entryList(QDir::Files);
+    QTest::mouseClick(W->BtnWord, Qt::LeftButton);
+    EXPECT_EQ(Frm->Asked.last(), "word " + Path("Proračun - Greda G1.docx"));
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), before);
+    EXPECT_EQ(Frm->Shown.size(), 1);
+    if (oldTemp.isNull()) qunsetenv("TMPDIR"); else qputenv("TMPDIR", oldTemp);
+}
 
 TEST_F(CaseFiles, BoxesRoundTripThroughTheWindowAndTheCaseFile) {
     const TInputTexts all = AllBoxesCase();
@@ -1774,7 +2046,7 @@ TEST_F(CaseFiles, SectionSearchFromTheToolsMenu) {
     QAction* act = Action("ActSection");
     ASSERT_NE(act, nullptr);
     EXPECT_EQ(act->text(), U("Odabir presjeka…"));
-    EXPECT_TRUE(Frm->findChild<QMenu*>("MnuTools")->actions().contains(act));
+    EXPECT_TRUE(Frm->findChild<QMenu*>("MnuCalc")->actions().contains(act));
 
     w.EdH->setText("abc");
     act->trigger();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <sys/resource.h>
@@ -229,6 +231,41 @@ TEST_F(SaveFileTest, OldDocumentFoldersAreRemovedWhenAnExportStarts) {
     EXPECT_EQ(exports, 1);
     EXPECT_EQ(after, expected);
     if (!foreign) std::cout << "(folder of another owner not tried: chown refused)\n";
+}
+
+// Thirty days after the exports: a folder whose document the user saved again
+// in the word processor ten days after the export, or beside which they saved
+// another file, is theirs and stays; an untouched one goes. (The folders are
+// made now, which is their export; "now" is moved thirty days on.)
+TEST_F(SaveFileTest, OldFolderWhoseDocumentWasChangedAfterTheExportIsKept) {
+    const fs::path tmp = Tmp / "tmp";
+    const QString root = QString::fromStdString(tmp.string());
+    const auto exported = fs::file_time_type::clock::now();
+    const auto edited = exported + std::chrono::hours(24 * 20);
+    const auto folder = [&](const std::string& Name) {
+        fs::create_directories(tmp / Name);
+        std::ofstream(tmp / Name / "Proračun - G.docx") << "x";
+        fs::last_write_time(tmp / Name / "Proračun - G.docx", exported);
+        return tmp / Name;
+    };
+    folder("lamvera-dokument-untch1");
+    const fs::path saved = folder("lamvera-dokument-saved1");
+    fs::last_write_time(saved / "Proračun - G.docx", edited);
+    const fs::path beside = folder("lamvera-dokument-besid1");
+    std::ofstream(beside / "Proračun - G izmjene.docx") << "y";
+    fs::last_write_time(beside / "Proračun - G izmjene.docx", edited);
+    for (const fs::path& f : {tmp / "lamvera-dokument-untch1", saved, beside})
+        fs::last_write_time(f, edited); // the folder itself is old by then too
+    if (!QFileInfo(root + "/lamvera-dokument-untch1").birthTime().isValid())
+        GTEST_SKIP() << "the file system does not tell when a folder was made";
+
+    const QDateTime later = QDateTime::currentDateTimeUtc().addDays(30);
+    RemoveOldDocumentFolders(root, std::chrono::hours(24 * 7), later);
+    EXPECT_EQ(Names(tmp), (std::set<std::string>{"lamvera-dokument-besid1",
+                                                 "lamvera-dokument-besid1/Proračun - G.docx",
+                                                 "lamvera-dokument-besid1/Proračun - G izmjene.docx",
+                                                 "lamvera-dokument-saved1",
+                                                 "lamvera-dokument-saved1/Proračun - G.docx"}));
 }
 
 } // namespace
