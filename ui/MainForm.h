@@ -12,6 +12,7 @@
 
 #include "calc/TimberCalc.h"
 #include "ui/InputRules.h"
+#include "ui/Plausibility.h"
 #include "ui/SectionDialog.h"
 #include "word/WordExport.h"
 
@@ -145,6 +146,10 @@ private:
     void SectionSearchClick();
     void BtnWordClick();
     void ShowResults();
+    // The plausibility warnings of the result on show: a mark with the texts
+    // as its tooltip at each field concerned, and the lines above the results
+    // list (hidden when there are none). Empty: every mark goes.
+    void ShowWarnings(const std::vector<TPlausibilityWarning>& Warnings);
     void LbResultsClick();
     void PbFigurePaint();
     void FitResultsList();
@@ -210,6 +215,7 @@ private:
     QLineEdit* EdLcz = nullptr;
     QCheckBox* ChkLTB = nullptr;
     QLineEdit* EdLef = nullptr;
+    QLineEdit* EdLefUplift = nullptr; // l_ef of the bottom edge, with the loads box
     // "Dodatne provjere".
     QCheckBox* ChkBearing = nullptr;
     QLineEdit* EdFc90d = nullptr;
@@ -237,6 +243,7 @@ private:
     QLineEdit* EdNw = nullptr;
     QComboBox* CbWDuration = nullptr;
     QLineEdit* EdGammaG = nullptr;
+    QLineEdit* EdGammaGInf = nullptr;
     QLineEdit* EdGammaQ = nullptr;
     QLineEdit* EdWInstLimit = nullptr;
     QLineEdit* EdWNetLimit = nullptr;
@@ -247,6 +254,8 @@ private:
 
     // Result area.
     QWidget* PnlRight = nullptr;
+    QLabel* LblWarnings = nullptr;
+    std::vector<QAction*> WarningMarks; // the marks at the fields, owned by their edits
     QListWidget* LbResults = nullptr;
     QFrame* PnlFigure = nullptr;
     QWidget* PbFigure = nullptr;
