@@ -24,6 +24,7 @@
 #include "canvas/FigureImage.h"
 #include "canvas/QtFonts.h"
 #include "ui/CaseFile.h"
+#include "ui/Plausibility.h"
 #include "draw/TimberDraw.h"
 #include "markup/MarkupUtil.h"
 #include "markup/ReportLines.h"
@@ -74,14 +75,17 @@ void PrintHelp() {
                  "                   cijeli slučaj kako ga sprema prozor: svi ključevi, brojevi kao\n"
                  "                   tekst polja (za niz: mapa, jedna datoteka po slučaju)\n"
                  "  --json           provjere, eta_max i (uz požar i opterećenja) eta_max_fire,\n"
-                 "                   kombinacije i progibi kao JSON umjesto teksta\n"
+                 "                   kombinacije i progibi kao JSON umjesto teksta; uz\n"
+                 "                   neuobičajene vrijednosti i popis \"warnings\"\n"
                  "  --size           najmanji presjek iz kataloga koji zadovoljava, zatim\n"
                  "                   izvještaj za taj presjek (mijenjaju se samo b i h)\n"
                  "  --keep-width     uz --size: zadržava širinu b i traži samo visinu\n"
                  "  --max-h MM       uz --size: najveća visina h u mm\n"
                  "  --help           ova pomoć\n\n"
                  "Izlazni status: 0 svi slučajevi zadovoljavaju, 1 neki ne zadovoljava,\n"
-                 "2 neispravan ulaz ili greška pri pisanju.\n\nKljučevi:\n";
+                 "2 neispravan ulaz ili greška pri pisanju. Neuobičajene ali dopuštene\n"
+                 "vrijednosti (npr. k_mod > 1,1) daju upozorenje na standardnoj greški;\n"
+                 "izvještaj i izlazni status ostaju isti.\n\nKljučevi:\n";
     for (const TCaseKey& k : CaseKeys())
         std::cout << "  " << PadText(k.Key, 15, true) << k.Meaning << "\n";
 }
@@ -260,6 +264,17 @@ int Run(const TOptions& O) {
         }
     }
 
+    // Values the rules accept but that look wrong: one line each on standard
+    // error and, with --json, a "warnings" list of the case. The report and
+    // the exit status do not change.
+    std::vector<std::vector<TPlausibilityWarning>> warnings;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        warnings.push_back(PlausibilityWarnings(inputs[i]));
+        for (const TPlausibilityWarning& w : warnings.back())
+            std::cerr << (isArray ? "Slučaj " + std::to_string(i + 1) + ": " : std::string())
+                      << w.Text << "\n";
+    }
+
     bool allPass = true;
     nlohmann::json jsonOut = nlohmann::json::array();
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -292,7 +307,14 @@ int Run(const TOptions& O) {
                          isArray ? O.Figures + "/" + CaseStem(i, in.Element) : O.Figures);
 
         if (O.Json) {
-            jsonOut.push_back(O.Size ? SizeJson(sizes[i]) : CaseJson(in, res));
+            nlohmann::json j = O.Size ? SizeJson(sizes[i]) : CaseJson(in, res);
+            // Only when there is one, so that the output of a plausible case stays as it was.
+            if (!warnings[i].empty()) {
+                nlohmann::json list = nlohmann::json::array();
+                for (const TPlausibilityWarning& w : warnings[i]) list.push_back(w.Text);
+                j["warnings"] = list;
+            }
+            jsonOut.push_back(j);
         } else if (isArray && O.Size) {
             std::cout << PadText(std::to_string(i + 1), 4, false) << "  "
                       << PadText(in.Element.empty() ? "-" : in.Element, 24, true) << "  "

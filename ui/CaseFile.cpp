@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "calc/Loads.h"
+#include "markup/ReportLines.h"
 
 namespace {
 
@@ -45,7 +46,9 @@ const TNumKey NumKeys[] = {
 // order they are listed and saved: each box, then its fields and choices.
 // Field is the number field of a number key, NoField for a choice.
 constexpr int NoField = -1;
-struct TExtraKey { const char* Key; int Field; const char* Meaning; };
+// Sparse: saved only when the field's text differs from the default example's,
+// so that the case files of the keys' earlier cases stay as they were.
+struct TExtraKey { const char* Key; int Field; const char* Meaning; bool Sparse = false; };
 const TExtraKey ExtraKeys[] = {
     {"bearing",      NoField,      "tlak okomito na vlakna na ležaju (true/false)"},
     {"f_c90d",       nfFc90d,      "F_c,90,d, kN (reakcija ležaja)"},
@@ -70,14 +73,17 @@ const TExtraKey ExtraKeys[] = {
     {"s_k",          nfSk,         "s_k, snijeg, kN/m"},
     {"n_s",          nfNs,         "N_S,k, kN"},
     {"s_duration",   NoField,      "trajanje snijega, kao load_duration"},
-    {"w_k",          nfWk,         "w_k, vjetar (pritisak), kN/m"},
+    {"w_k",          nfWk,         "w_k, vjetar, kN/m (+ pritisak / - odizanje)"},
     {"n_w",          nfNw,         "N_W,k, kN"},
     {"w_duration",   NoField,      "trajanje vjetra, kao load_duration"},
     {"gamma_g",      nfGammaG,     "gama_G"},
+    {"gamma_g_inf",  nfGammaGInf,  "gama_G,inf, povoljno stalno djelovanje (1,00)", true},
     {"gamma_q",      nfGammaQ,     "gama_Q"},
     {"w_inst_limit", nfWInstLimit, "nazivnik granice L/... za w_inst (300)"},
     {"w_net_limit",  nfWNetLimit,  "nazivnik granice L/... za w_net,fin (250)"},
     {"w_fin_limit",  nfWFinLimit,  "nazivnik granice L/... za w_fin (150)"},
+    {"l_ef_uplift",  nfLefUplift,  "l_ef,donji rub, m: bočno-torzijsko izvijanje donjeg ruba "
+                                   "pri odizanju (prazno = l_ef)", true},
 };
 // clang-format on
 
@@ -100,18 +106,26 @@ std::string KeyError(const std::string& Key, const std::string& What) {
 
 std::string FaultText(const TKeyFault& F) { return F.Key.empty() ? F.What : KeyError(F.Key, F.What); }
 
-// A JSON number as the text a user would type for the same value: the
-// shortest text that reads back to exactly that double.
+// A JSON number as the window's field would show the same value: the
+// shortest text that reads back to exactly that double, with the decimal
+// comma ("0,8"). Written out in full ("0,0001", "1500000") up to 24
+// characters; beyond that, with an exponent ("1e+300", "2,5e-30").
 std::string NumberText(const json& V) {
-    char buf[64];
+    char buf[400];
     std::to_chars_result r;
-    if (V.is_number_integer() && V.is_number_unsigned())
+    if (V.is_number_integer() && V.is_number_unsigned()) {
         r = std::to_chars(buf, buf + sizeof buf, V.get<std::uint64_t>());
-    else if (V.is_number_integer())
+    } else if (V.is_number_integer()) {
         r = std::to_chars(buf, buf + sizeof buf, V.get<std::int64_t>());
-    else
-        r = std::to_chars(buf, buf + sizeof buf, V.get<double>());
-    return std::string(buf, r.ptr);
+    } else {
+        const double v = V.get<double>();
+        r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+        if (r.ec != std::errc() || r.ptr - buf > 24)
+            r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    }
+    std::string text(buf, r.ptr);
+    std::replace(text.begin(), text.end(), '.', DecimalSeparator());
+    return text;
 }
 
 std::string NumOrText(const std::string& Key, const json& V) {
@@ -500,13 +514,16 @@ std::string WriteCaseText(const TInputTexts& T) {
     o["buckling"] = T.Buckling;
     o["ltb"] = T.LTB;
     for (const TNumKey& k : NumKeys) o[k.Key] = T.Num[static_cast<std::size_t>(k.Field)];
+    const TInputTexts defaults = DefaultInputTexts();
     const auto durationName = [](int Item) {
         return LoadDurationNames[static_cast<std::size_t>(Item >= 0 && Item <= 4 ? Item : 0)];
     };
     for (const TExtraKey& k : ExtraKeys) {
         const std::string key = k.Key;
-        if (k.Field != NoField)
-            o[key] = T.Num[static_cast<std::size_t>(k.Field)];
+        if (k.Field != NoField) {
+            const auto field = static_cast<std::size_t>(k.Field);
+            if (!k.Sparse || T.Num[field] != defaults.Num[field]) o[key] = T.Num[field];
+        }
         else if (key == "bearing")
             o[key] = T.Bearing;
         else if (key == "support")

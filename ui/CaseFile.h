@@ -30,7 +30,9 @@ struct TCase {
     TInputTexts Texts;
 };
 
-// Reads a case file: one JSON object, or an array of them. The keys are taken
+// Reads a case file: one JSON object, or an array of them. A JSON number
+// becomes the text the window would show for it: the shortest text that
+// reads back to the same double, with the decimal comma ("0,8"). The keys are taken
 // in the window's order, whatever their order in the object; only a
 // "q_duration" written after "q_category" overrides the duration the category
 // fills in (before it, the category's duration wins). Raises EError
@@ -53,7 +55,10 @@ public:
 
 // One case as the window saves it: every key the tool knows, each number as
 // the text of its field (also a text that does not read as a number), the
-// choices by name, plus "format": "lamvera-case" and "version": 1.
+// choices by name, plus "format": "lamvera-case" and "version": 1. Only
+// "gamma_g_inf" and "l_ef_uplift" are left out while their fields hold the
+// default example's texts ("1,00" and empty), so a case that does not use
+// them is saved as it was before they existed.
 // Pretty-printed UTF-8, ending with a newline. A list item outside its list
 // is written as the item that reads the same: a material outside the classes
 // as "Korisnički unos", a service class, load duration, imposed-load category

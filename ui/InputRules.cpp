@@ -15,9 +15,10 @@ const std::array<const char*, NumFieldCount> NumFieldNames = {
     "k_mod", "gama_M", "k_cr", "k_m",
     "N_d", "M_y,d", "V_z,d", "T_d", "F_t,90,d", "l_t,90",
     "L_c,y", "L_c,z", "l_ef",
+    "l_ef,donji rub",
     "F_c,90,d", "l (ležaj)", "a (ležaj)", "l_1 (ležaj)",
     "t (požar)", "eta_fi",
-    "raspon L", "g_k", "N_G,k", "q_k", "N_Q,k", "s_k", "N_S,k", "w_k", "N_W,k", "gama_G", "gama_Q",
+    "raspon L", "g_k", "N_G,k", "q_k", "N_Q,k", "s_k", "N_S,k", "w_k", "N_W,k", "gama_G", "gama_G,inf", "gama_Q",
     "L / w_inst", "L / w_net,fin", "L / w_fin",
 };
 // clang-format on
@@ -141,6 +142,8 @@ TInputTexts DefaultInputTexts() {
     t.Num[nfSpan] = "4,0";
     for (const TNumField f : {nfGk, nfNg, nfQk, nfNq, nfSk, nfNs, nfWk, nfNw}) t.Num[f] = "0";
     t.Num[nfGammaG] = "1,35";
+    t.Num[nfGammaGInf] = "1,00";
+    // nfLefUplift stays empty: the bottom edge has l_ef's length.
     t.Num[nfGammaQ] = "1,5";
     t.Num[nfWInstLimit] = "300";
     t.Num[nfWNetLimit] = "250";
@@ -260,6 +263,11 @@ void ReadInputTexts(const TInputTexts& T, TTimberInput& Input) {
     Input.Lcy = ReadField(T, nfLcy);
     Input.Lcz = ReadField(T, nfLcz);
     Input.Lef = ReadField(T, nfLef);
+    if (loads) {
+        // Empty: the bottom edge is held as the top one is.
+        const bool typed = !Trim(T.Num[nfLefUplift]).empty();
+        Input.Loads.LefUplift = typed ? ReadField(T, nfLefUplift) : Input.Lef;
+    }
 
     Input.CheckBearing = T.Bearing;
     if (T.Bearing) {
@@ -289,6 +297,7 @@ void ReadInputTexts(const TInputTexts& T, TTimberInput& Input) {
         }
         L.QCategory = T.QCategory;
         L.GammaG = ReadField(T, nfGammaG);
+        L.GammaGInf = ReadField(T, nfGammaGInf);
         L.GammaQ = ReadField(T, nfGammaQ);
         L.WInstLimit = ReadField(T, nfWInstLimit);
         L.WNetFinLimit = ReadField(T, nfWNetLimit);
@@ -342,10 +351,14 @@ void CheckLoadsRules(const TTimberInput& Input) {
     if (!L.On) return;
     if (!(L.Span > 0 && std::isfinite(L.Span))) throw EError("Raspon L mora biti veći od nule.");
     bool any = false;
-    for (const TLoadAction& A : L.Actions) {
-        if (!(A.Line >= 0 && std::isfinite(A.Line)))
-            throw EError("Opterećenja po duljini moraju biti >= 0 (djeluju prema dolje; odizanje "
-                         "nije obuhvaćeno).");
+    for (std::size_t a = 0; a < L.Actions.size(); ++a) {
+        const TLoadAction& A = L.Actions[a];
+        // Wind alone may act upwards (suction); the other loads act downwards.
+        if (a == ActW && !std::isfinite(A.Line))
+            throw EError("Opterećenje vjetrom w_k mora biti konačan broj.");
+        if (a != ActW && !(A.Line >= 0 && std::isfinite(A.Line)))
+            throw EError("Opterećenja g_k, q_k i s_k moraju biti >= 0 (djeluju prema dolje; "
+                         "odizanje se zadaje vjetrom w_k < 0).");
         if (!std::isfinite(A.Axial)) throw EError("Uzdužne sile djelovanja moraju biti brojevi.");
         if (A.Duration < 0 || A.Duration > 4)
             throw EError("Razred trajanja djelovanja nije odabran.");
@@ -355,6 +368,8 @@ void CheckLoadsRules(const TTimberInput& Input) {
         throw EError("Kategorija uporabnog opterećenja nije odabrana.");
     if (!(L.GammaG > 0 && L.GammaQ > 0))
         throw EError("gama_G i gama_Q moraju biti veći od nule.");
+    if (!(L.GammaGInf > 0 && std::isfinite(L.GammaGInf)))
+        throw EError("gama_G,inf mora biti veći od nule.");
     if (!(L.WInstLimit > 0 && L.WNetFinLimit > 0 && L.WFinLimit > 0))
         throw EError("Granične vrijednosti progiba L/... moraju imati nazivnik veći od nule.");
     if (!any) throw EError("Zadajte barem jedno opterećenje ili uzdužnu silu.");
@@ -369,4 +384,6 @@ void CheckLoadsRules(const TTimberInput& Input) {
         throw EError("Za proračun izvijanja zadajte duljine L_c,y i L_c,z > 0.");
     if (bending && Input.CheckLTB && !(Input.Lef > 0))
         throw EError("Za bočno-torzijsko izvijanje zadajte l_ef > 0.");
+    if (bending && Input.CheckLTB && !(L.LefUplift > 0))
+        throw EError("Za bočno-torzijsko izvijanje donjeg ruba zadajte l_ef,donji rub > 0.");
 }

@@ -17,11 +17,14 @@ enum TNumField {
     nfKMod, nfGammaM, nfKCr, nfKm,
     nfNd, nfMyd, nfVzd, nfTd, nfFt90d, nfLt90,
     nfLcy, nfLcz, nfLef,
+    // l_ef of the bottom edge: a row of the stability group, read only while
+    // the loads box is ticked (an empty text is l_ef itself).
+    nfLefUplift,
     // Read only while their box is ticked: the bearing, the fire resistance,
     // and the loads mode.
     nfFc90d, nfBearingL, nfBearingA, nfBearingL1,
     nfFireTime, nfEtaFi,
-    nfSpan, nfGk, nfNg, nfQk, nfNq, nfSk, nfNs, nfWk, nfNw, nfGammaG, nfGammaQ,
+    nfSpan, nfGk, nfNg, nfQk, nfNq, nfSk, nfNs, nfWk, nfNw, nfGammaG, nfGammaGInf, nfGammaQ,
     nfWInstLimit, nfWNetLimit, nfWFinLimit,
     NumFieldCount
 };
@@ -114,7 +117,9 @@ void ApplyCategoryChoice(TInputTexts& T);
 // The fields of a box that is not ticked are not read (Input keeps its own
 // values there). While the loads box is ticked, N_d, M_y,d, V_z,d and k_mod
 // are not read either: each load combination brings its own, and the rules
-// on them are those of CheckLoadsRules.
+// on them are those of CheckLoadsRules. Only while it is ticked are γ_G,inf
+// and the l_ef of the bottom edge read, an empty text of the latter giving
+// l_ef's value.
 // Raises ENumberError for the first field that is not a number (fields read
 // before it are already written into Input) and EError with the rule's
 // message for the first rule that fails. The list items must be in range
@@ -129,12 +134,13 @@ void ValidateExtraChecks(const TTimberInput& Input);
 
 // The rules of the loads mode ("Djelovanja iz opterećenja"), tested only while
 // Input.Loads.On, after the fields are read: L > 0 and finite; line loads
-// >= 0 and finite (uplift is not covered); axial forces finite; γ_G, γ_Q > 0;
+// finite, g_k, q_k and s_k >= 0 (downwards), w_k of either sign (negative:
+// wind suction); axial forces finite; γ_G, γ_Q, γ_G,inf > 0 and finite;
 // the three limit denominators > 0; at least one nonzero line load or axial
 // force; E_0,mean > 0 (the deflections divide by it); category 0..5 and
 // durations 0..4. Then the stability lengths of ReadInputTexts' rules for the
 // actions of the combinations: L_c,y, L_c,z > 0 when buckling is checked and
 // some combination compresses the member, l_ef > 0 when lateral-torsional
-// buckling is checked and some combination bends it. Raises EError with the
-// first failure.
+// buckling is checked and some combination bends it, and then also the l_ef of
+// the bottom edge > 0. Raises EError with the first failure.
 void CheckLoadsRules(const TTimberInput& Input);

@@ -60,6 +60,7 @@
 #include "markup/MarkupUtil.h"
 #include "markup/ReportLines.h"
 #include "ui/CaseFile.h"
+#include "ui/Plausibility.h"
 #include "ui/ReportText.h"
 #include "word/DesktopOpen.h"
 #include "word/PdfExport.h"
@@ -247,6 +248,9 @@ QWidget* TFrmMain::BuildInputColumn(QWidget* Parent) {
     EdLcz = AddEdit("EdLcz", "L_c,z  (izvijanje oko z):", d.Num[nfLcz], "m", false);
     ChkLTB = AddCheck("ChkLTB", "Bočno-torzijsko izvijanje (za M_y)", d.LTB);
     EdLef = AddEdit("EdLef", "l_ef  efektivna duljina:", d.Num[nfLef], "m", false);
+    // Read with the loads box; empty: as l_ef.
+    EdLefUplift =
+        AddEdit("EdLefUplift", "l_ef,donji rub  (odizanje):", d.Num[nfLefUplift], "m", false);
     BuildExtraBoxes(d);
 
     NextTop += 8;
@@ -273,9 +277,10 @@ QWidget* TFrmMain::BuildInputColumn(QWidget* Parent) {
                 EdFc90k,    EdFvk,       EdE0Mean,    EdE005,    EdRhoK,     EdKMod,
                 EdGammaM,   EdKCr,       EdKm,        EdNd,      EdMyd,      EdVzd,
                 EdTd,       EdFt90d,     EdLt90,      EdLcy,     EdLcz,      EdLef,
+                EdLefUplift,
                 EdFc90d,    EdBearingL,  EdBearingA,  EdBearingL1, CbFireTime->lineEdit(),
                 EdEtaFi,    EdSpan,      EdGk,        EdNg,      EdQk,       EdNq,
-                EdSk,       EdNs,        EdWk,        EdNw,      EdGammaG,   EdGammaQ,
+                EdSk,       EdNs,        EdWk,        EdNw,      EdGammaG,   EdGammaGInf, EdGammaQ,
                 EdWInstLimit, EdWNetLimit, EdWFinLimit};
 
     // Drop-down contents and preselections, set before the handlers are wired.
@@ -345,10 +350,11 @@ void TFrmMain::BuildExtraBoxes(const TInputTexts& D) {
     EdSk = AddEdit("EdSk", "s_k  snijeg:", D.Num[nfSk], "kN/m", false);
     EdNs = AddEdit("EdNs", "N_S,k  uzdužna sila:", D.Num[nfNs], "kN", false);
     CbSDuration = AddCombo("CbSDuration", "Trajanje S:");
-    EdWk = AddEdit("EdWk", "w_k  vjetar (pritisak):", D.Num[nfWk], "kN/m", false);
+    EdWk = AddEdit("EdWk", "w_k  vjetar (- odizanje):", D.Num[nfWk], "kN/m", false);
     EdNw = AddEdit("EdNw", "N_W,k  uzdužna sila:", D.Num[nfNw], "kN", false);
     CbWDuration = AddCombo("CbWDuration", "Trajanje W:");
     EdGammaG = AddEdit("EdGammaG", "gama_G:", D.Num[nfGammaG], "", false);
+    EdGammaGInf = AddEdit("EdGammaGInf", "gama_G,inf:", D.Num[nfGammaGInf], "", false);
     EdGammaQ = AddEdit("EdGammaQ", "gama_Q:", D.Num[nfGammaQ], "", false);
     EdWInstLimit = AddEdit("EdWInstLimit", "w_inst  granica L /", D.Num[nfWInstLimit], "", false);
     EdWNetLimit = AddEdit("EdWNetLimit", "w_net,fin  granica L /", D.Num[nfWNetLimit], "", false);
@@ -385,6 +391,20 @@ QWidget* TFrmMain::BuildResultArea(QWidget* Parent) {
     // One line high also while empty, so the list does not move.
     LblVerdict->setMinimumHeight(QFontMetrics(LblVerdict->font()).height());
     verdictRows->addWidget(LblVerdict);
+    // The plausibility warnings of the result on show, under the verdict;
+    // hidden while there are none.
+    LblWarnings = new QLabel(PnlVerdict);
+    LblWarnings->setObjectName("LblWarnings");
+    LblWarnings->setWordWrap(true);
+    LblWarnings->setMargin(3);
+    LblWarnings->setAutoFillBackground(true);
+    QPalette amber = LblWarnings->palette();
+    amber.setColor(QPalette::Window, QColor(255, 240, 200));
+    amber.setColor(QPalette::WindowText, QColor(128, 64, 0));
+    LblWarnings->setPalette(amber);
+    LblWarnings->setTextFormat(Qt::PlainText);
+    LblWarnings->hide();
+    verdictRows->addWidget(LblWarnings);
     rows->addWidget(PnlVerdict);
     VerdictDesignHeight = PnlVerdict->sizeHint().height();
 
@@ -602,7 +622,8 @@ void TFrmMain::UpdateBoxes() {
     const bool loads = ChkLoads->isChecked();
     for (QWidget* w : std::initializer_list<QWidget*>{
              EdSpan, EdGk, EdNg, EdQk, EdNq, CbQCategory, CbQDuration, EdSk, EdNs, CbSDuration,
-             EdWk, EdNw, CbWDuration, EdGammaG, EdGammaQ, EdWInstLimit, EdWNetLimit, EdWFinLimit})
+             EdWk, EdNw, CbWDuration, EdGammaG, EdGammaGInf, EdGammaQ, EdWInstLimit, EdWNetLimit,
+             EdWFinLimit, EdLefUplift})
         w->setEnabled(loads);
     SetActionsShadowed(loads);
     SbContent->update(); // the captions of the rows follow their controls
@@ -728,6 +749,7 @@ void TFrmMain::ReadInput(TTimberInput& Target) {
 void TFrmMain::DataChanged() {
     if (!Calculated) return;
     Calculated = false;
+    ShowWarnings({});
     LbResults->clear();
     LbResults->addItem(Q(ChangedNotice));
     SetResultStale(true);
@@ -785,6 +807,7 @@ void TFrmMain::BtnCalcClick() {
         Calculated = true;
         SelectedFigure = 0;
         ShowResults();
+        ShowWarnings(PlausibilityWarnings(Input));
         PbFigure->update();
     } catch (const std::exception& e) {
         // EError carries the user's message; anything else (an exhausted heap)
@@ -793,6 +816,7 @@ void TFrmMain::BtnCalcClick() {
         Calculated = false;
         if (wasCalculated) SetResultStale(true);
         BlankGoverningActions();
+        ShowWarnings({});
         PbFigure->update();
         ShowError(QString::fromUtf8(e.what()));
     }
@@ -870,8 +894,10 @@ void TFrmMain::ShowResults() {
 void TFrmMain::FitResultsList() {
     const int memoDesignHeight =
         WindowHeight - VerdictDesignHeight - ResultsListHeight - FigurePanelHeight;
-    const int room =
-        PnlRight->height() - PnlVerdict->sizeHint().height() - FigurePanelHeight - memoDesignHeight;
+    const int verdictHeight = PnlVerdict->hasHeightForWidth()
+                                  ? PnlVerdict->heightForWidth(PnlRight->width())
+                                  : PnlVerdict->sizeHint().height();
+    const int room = PnlRight->height() - verdictHeight - FigurePanelHeight - memoDesignHeight;
     int needed = 2 * LbResults->frameWidth();
     if (LbResults->count() > 0) needed += LbResults->count() * LbResults->sizeHintForRow(0);
     if (LbResults->horizontalScrollBar()->isVisible())
@@ -879,6 +905,34 @@ void TFrmMain::FitResultsList() {
     const int height = std::max(ResultsListHeight, std::min(needed, room));
     if (LbResults->height() != height || LbResults->minimumHeight() != height)
         LbResults->setFixedHeight(height);
+}
+
+void TFrmMain::ShowWarnings(const std::vector<TPlausibilityWarning>& Warnings) {
+    for (QAction* mark : WarningMarks) delete mark; // leaves its edit
+    WarningMarks.clear();
+    for (QLineEdit* edit : NumEdits)
+        if (edit != nullptr && !edit->toolTip().isEmpty()) edit->setToolTip({});
+    QStringList lines;
+    for (const TPlausibilityWarning& w : Warnings) {
+        lines << Q(w.Text);
+        QLineEdit* edit = NumEdit(w.Field);
+        if (edit == nullptr) continue;
+        // One mark per field; a second finding joins its tooltip.
+        const QString tip = edit->toolTip().isEmpty() ? Q(w.Text)
+                                                       : edit->toolTip() + QLatin1Char('\n') + Q(w.Text);
+        edit->setToolTip(tip);
+        QAction* mark = edit->findChild<QAction*>(QStringLiteral("WarningMark"));
+        if (mark == nullptr) {
+            mark = edit->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                   QLineEdit::TrailingPosition);
+            mark->setObjectName("WarningMark");
+            WarningMarks.push_back(mark);
+        }
+        mark->setToolTip(tip);
+    }
+    LblWarnings->setText(lines.join(QLatin1Char('\n')));
+    LblWarnings->setHidden(lines.isEmpty());
+    FitResultsList();
 }
 
 QRect TFrmMain::FitIntoArea(const QSize& Client, const QMargins& Frame, const QRect& Area,

@@ -12,6 +12,7 @@
 
 #include "calc/TimberCalc.h"
 #include "ui/InputRules.h"
+#include "ui/Plausibility.h"
 #include "ui/SectionDialog.h"
 #include "word/WordExport.h"
 
@@ -169,6 +170,10 @@ private:
     // While the loads mode has no current result, the read-only fields of the
     // governing actions are empty (marked as not yet calculated).
     void BlankGoverningActions();
+    // The plausibility warnings of the result on show: a mark with the texts
+    // as its tooltip at each field concerned, and the lines above the results
+    // list (hidden when there are none). Empty: every mark goes.
+    void ShowWarnings(const std::vector<TPlausibilityWarning>& Warnings);
     void LbResultsClick();
     void PbFigurePaint();
     void FitResultsList();
@@ -234,6 +239,7 @@ private:
     QLineEdit* EdLcz = nullptr;
     QCheckBox* ChkLTB = nullptr;
     QLineEdit* EdLef = nullptr;
+    QLineEdit* EdLefUplift = nullptr; // l_ef of the bottom edge, with the loads box
     // "Dodatne provjere".
     QCheckBox* ChkBearing = nullptr;
     QLineEdit* EdFc90d = nullptr;
@@ -261,6 +267,7 @@ private:
     QLineEdit* EdNw = nullptr;
     QComboBox* CbWDuration = nullptr;
     QLineEdit* EdGammaG = nullptr;
+    QLineEdit* EdGammaGInf = nullptr;
     QLineEdit* EdGammaQ = nullptr;
     QLineEdit* EdWInstLimit = nullptr;
     QLineEdit* EdWNetLimit = nullptr;
@@ -275,6 +282,8 @@ private:
     QWidget* PnlVerdict = nullptr;
     QLabel* LblVerdict = nullptr;
     int VerdictDesignHeight = 0; // the panel's height with the verdict line alone
+    QLabel* LblWarnings = nullptr;
+    std::vector<QAction*> WarningMarks; // the marks at the fields, owned by their edits
     QListWidget* LbResults = nullptr;
     QFrame* PnlFigure = nullptr;
     QWidget* PbFigure = nullptr;

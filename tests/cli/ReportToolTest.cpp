@@ -17,6 +17,7 @@
 
 #include "ui/CaseFile.h"
 #include "ui/MainForm.h"
+#include "ui/ReportText.h"
 
 namespace {
 
@@ -130,7 +131,10 @@ const TBadCase BadCases[] = {
     {"fire_eta_zero",  R"({"fire": true, "eta_fi": 0})",              "Faktor eta_fi mora biti u rasponu 0 < eta_fi <= 1."},
     {"fire_sides",     R"({"fire": true, "fire_sides": 2})",          "Ključ \"fire_sides\": požaru mogu biti izložene 3 ili 4 strane"},
     {"loads_span",     R"({"loads": true, "g_k": 1, "span": 0})",     "Raspon L mora biti veći od nule."},
-    {"loads_uplift",   R"({"loads": true, "g_k": 1, "w_k": -0.5})",   "Opterećenja po duljini moraju biti >= 0 (djeluju prema dolje; odizanje nije obuhvaćeno)."},
+    {"loads_uplift",   R"({"loads": true, "g_k": 1, "s_k": -0.5})",   "Opterećenja g_k, q_k i s_k moraju biti >= 0 (djeluju prema dolje; odizanje se zadaje vjetrom w_k < 0)."},
+    {"loads_gamma_inf", R"({"loads": true, "g_k": 1, "gamma_g_inf": 0})", "gama_G,inf mora biti veći od nule."},
+    {"loads_gamma_inf_number", R"({"loads": true, "g_k": 1, "gamma_g_inf": "x"})", "Neispravan broj u polju: gama_G,inf"},
+    {"loads_lef_uplift", R"({"loads": true, "g_k": 1, "ltb": true, "l_ef_uplift": 0})", "Za bočno-torzijsko izvijanje donjeg ruba zadajte l_ef,donji rub > 0."},
     {"loads_gamma",    R"({"loads": true, "g_k": 1, "gamma_q": 0})",  "gama_G i gama_Q moraju biti veći od nule."},
     {"loads_limit",    R"({"loads": true, "g_k": 1, "w_net_limit": "0"})", "Granične vrijednosti progiba L/... moraju imati nazivnik veći od nule."},
     {"loads_empty",    R"({"loads": true})",                          "Zadajte barem jedno opterećenje ili uzdužnu silu."},
@@ -177,6 +181,85 @@ TEST(ReportTool, JsonListsEveryCheck) {
     EXPECT_EQ(j["checks"][6]["clause"], "6.3.2 (6.23)");
     EXPECT_NEAR(j["eta_max"].get<double>(), 0.646, 0.0005);
     EXPECT_EQ(j["pass"], true);
+}
+
+// Plausibility warnings: one line each on standard error and a "warnings" list
+// in the JSON, only when there is one; the report on standard output and the
+// exit status are those of the calculation alone.
+struct TWarnCase {
+    const char* Name;
+    const char* Json;
+    std::vector<std::string> Warnings;
+};
+
+// clang-format off
+const TWarnCase WarnCases[] = {
+    {"none",      "{}", {}},
+    {"k_mod",     R"({"k_mod": 1.2})", {"Upozorenje: k_mod = 1,20 je veći od 1,1."}},
+    {"material",  R"({"material": "Korisnički unos", "fmk": 100, "rho_k": 0, "gamma_m": "0,9"})",
+                  {"Upozorenje: f_m,k = 100,0 N/mm2 je veći od 80,0 N/mm2 (dvostruka najveća vrijednost u tablici razreda čvrstoće).",
+                   "Upozorenje: rho_k = 0 kg/m3 nije veći od nule.",
+                   "Upozorenje: gama_M = 0,90 je manji od 1,0."}},
+    // A failing section: the warning changes neither the verdict nor the exit status.
+    {"fails",     R"({"b": 3500, "h": 60, "m_yd": 200, "n_d": 0})",
+                  {"Upozorenje: širina b = 3500 mm je veća od 3000 mm."}},
+    {"e005",      R"({"e005": 12000})",
+                  {"Upozorenje: E_0,05 = 12000 N/mm2 je veći od E_0,mean = 11000 N/mm2."}},
+};
+// clang-format on
+
+class ReportToolWarnings : public ::testing::TestWithParam<TWarnCase> {};
+
+TEST_P(ReportToolWarnings, OnStandardErrorAndInTheJsonOnly) {
+    const TWarnCase& c = GetParam();
+    // The report and the verdict as the calculation gives them, without the tool.
+    TTimberInput in;
+    ReadInputTexts(ReadCaseText(c.Json), in);
+    TTimberRes res;
+    TReport lines;
+    CalculateTimber(in, res, lines);
+    std::string report;
+    for (const std::string& l : ReportMemoLines(lines)) report += l + "\n";
+    report += "\n";
+    for (const std::string& l : ResultListLines(res)) report += l + "\n";
+    std::string err;
+    for (const std::string& w : c.Warnings) err += w + "\n";
+
+    const TRun run = RunTool(c.Json);
+    EXPECT_EQ(run.Exit, SectionPasses(res) ? 0 : 1);
+    EXPECT_EQ(run.Out, report);
+    EXPECT_EQ(run.Err, err);
+
+    const TRun json = RunTool(c.Json, {QStringLiteral("--json")});
+    EXPECT_EQ(json.Exit, run.Exit);
+    EXPECT_EQ(json.Err, err);
+    const auto j = nlohmann::json::parse(json.Out);
+    EXPECT_EQ(j.contains("warnings"), !c.Warnings.empty());
+    if (!c.Warnings.empty()) {
+        EXPECT_EQ(j["warnings"].get<std::vector<std::string>>(), c.Warnings);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReportToolWarnings, ::testing::ValuesIn(WarnCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ReportTool, WarningsOfAnArrayNameTheirCase) {
+    const std::string cases = R"([{}, {"k_mod": 1.2}, {"element": "Stup", "h": 3100}])";
+    const TRun run = RunTool(cases);
+    EXPECT_EQ(run.Exit, 0);
+    EXPECT_EQ(run.Err, "Slučaj 2: Upozorenje: k_mod = 1,20 je veći od 1,1.\n"
+                       "Slučaj 3: Upozorenje: visina h = 3100 mm je veća od 3000 mm.\n");
+    const auto j = nlohmann::json::parse(RunTool(cases, {QStringLiteral("--json")}).Out);
+    ASSERT_EQ(j.size(), 3u);
+    EXPECT_FALSE(j[0].contains("warnings"));
+    EXPECT_EQ(j[1]["warnings"].size(), 1u);
+    EXPECT_EQ(j[2]["warnings"][0], "Upozorenje: visina h = 3100 mm je veća od 3000 mm.");
+    // With --size too, in the object of the chosen section.
+    const auto size = nlohmann::json::parse(
+        RunTool(R"({"k_mod": 1.2})", {QStringLiteral("--size"), QStringLiteral("--json")}).Out);
+    EXPECT_EQ(size["warnings"][0], "Upozorenje: k_mod = 1,20 je veći od 1,1.");
+    EXPECT_FALSE(nlohmann::json::parse(RunTool("{}", {QStringLiteral("--size"), QStringLiteral("--json")}).Out)
+                     .contains("warnings"));
 }
 
 double MaxEta(const nlohmann::json& Checks, bool Fire) {
@@ -470,7 +553,7 @@ TEST(ReportTool, SavedCaseGivesTheSameReport) {
     const auto j = nlohmann::json::parse(last);
     EXPECT_EQ(j["b"], "180.5");
     EXPECT_EQ(j["k_cr"], "0,8");
-    EXPECT_EQ(j["m_yd"], "20.75");
+    EXPECT_EQ(j["m_yd"], "20,75"); // a JSON number: as the window shows it
     EXPECT_EQ(j["element"], "Čvor ŠĐŽ <w:p>&\"x\"");
     EXPECT_EQ(j["format"], "lamvera-case");
 }

@@ -1,7 +1,9 @@
 // Case files: a saved case reads back to exactly the texts it was saved from,
 // and a bad file is refused with the line and the key of the fault.
 #include <gtest/gtest.h>
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "ui/CaseFile.h"
 
@@ -89,6 +91,8 @@ std::vector<TInputTexts> RoundTripCases() {
     boxes.Num[nfSk] = "šest";  // not a number, with Croatian letters
     boxes.Num[nfWk] = "";
     boxes.Num[nfGammaG] = "1,2";
+    boxes.Num[nfGammaGInf] = "0,9";
+    boxes.Num[nfLefUplift] = "2,5";
     boxes.Num[nfWInstLimit] = "400";
     boxes.QCategory = 4;  // E, "dugotrajno" ...
     boxes.QDuration = 0;  // ... changed by hand to "stalno"
@@ -102,6 +106,7 @@ std::vector<TInputTexts> RoundTripCases() {
     unticked.Num[nfBearingL] = "duljina?";
     unticked.Num[nfEtaFi] = "0,6,";
     unticked.Num[nfWFinLimit] = "L/150";
+    unticked.Num[nfLefUplift] = "donji?";
     unticked.QCategory = 5; // H with its own duration
     ApplyCategoryChoice(unticked);
     cases.push_back(unticked);
@@ -130,8 +135,11 @@ TEST(CaseFile, SavedCaseHasEveryKeyNumbersAsTextsAndTheFormat) {
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.back(), '\n');
     const auto j = nlohmann::json::parse(text);
-    for (const TCaseKey& k : CaseKeys()) EXPECT_TRUE(j.contains(k.Key)) << k.Key;
-    EXPECT_EQ(j.size(), CaseKeys().size());
+    // γ_G,inf and the l_ef of the bottom edge only when changed, so a case that
+    // does not use them is saved as before they existed.
+    const std::set<std::string> sparse = {"gamma_g_inf", "l_ef_uplift"};
+    for (const TCaseKey& k : CaseKeys()) EXPECT_EQ(j.contains(k.Key), !sparse.contains(k.Key)) << k.Key;
+    EXPECT_EQ(j.size(), CaseKeys().size() - sparse.size());
     EXPECT_EQ(j["format"], "lamvera-case");
     EXPECT_EQ(j["version"], 1);
     EXPECT_EQ(j["material"], "GL24h");
@@ -247,9 +255,13 @@ const TChoiceCase ChoiceCases[] = {
     {R"({"q_duration": "trenutno", "q_category": "E"})",
      [](TInputTexts& T) { T.QCategory = 4; T.QDuration = 1; }},
     {R"({"q_duration": 3, "span": 7.5, "g_k": "4,35", "w_fin_limit": 200})",
-     [](TInputTexts& T) { T.QDuration = 3; T.Num[nfSpan] = "7.5"; T.Num[nfGk] = "4,35"; T.Num[nfWFinLimit] = "200"; }},
+     [](TInputTexts& T) { T.QDuration = 3; T.Num[nfSpan] = "7,5"; T.Num[nfGk] = "4,35"; T.Num[nfWFinLimit] = "200"; }},
     {R"({"q_category": "H", "f_c90d": -75.8, "t_fire": "45", "eta_fi": 0.7})",
-     [](TInputTexts& T) { T.QCategory = 5; T.QDuration = 3; T.Num[nfFc90d] = "-75.8"; T.Num[nfFireTime] = "45"; T.Num[nfEtaFi] = "0.7"; }},
+     [](TInputTexts& T) { T.QCategory = 5; T.QDuration = 3; T.Num[nfFc90d] = "-75,8"; T.Num[nfFireTime] = "45"; T.Num[nfEtaFi] = "0,7"; }},
+    {R"({"gamma_g_inf": 0.9, "l_ef_uplift": "", "w_k": -0.45})",
+     [](TInputTexts& T) { T.Num[nfGammaGInf] = "0,9"; T.Num[nfLefUplift] = ""; T.Num[nfWk] = "-0,45"; }},
+    {R"({"l_ef_uplift": 2.5, "gamma_g_inf": "1"})",
+     [](TInputTexts& T) { T.Num[nfLefUplift] = "2,5"; T.Num[nfGammaGInf] = "1"; }},
 };
 // clang-format on
 
@@ -273,6 +285,70 @@ TEST(CaseFile, KeysOfTheBearingFireAndLoadsBoxes) {
     EXPECT_EQ(cases[0].Texts.QDuration, 2);
     EXPECT_EQ(cases[1].Texts.QDuration, 0);
     EXPECT_EQ(cases[2].Texts.QDuration, 1);
+}
+
+// γ_G,inf and the l_ef of the bottom edge are saved when their texts differ
+// from the defaults ("1,00", empty), also when they only look alike ("1").
+TEST(CaseFile, NewLoadsKeysAreSavedOnlyWhenChanged) {
+    TInputTexts t = DefaultInputTexts();
+    t.Loads = true;
+    const std::string plain = WriteCaseText(t);
+    EXPECT_EQ(plain.find("gamma_g_inf"), std::string::npos);
+    EXPECT_EQ(plain.find("l_ef_uplift"), std::string::npos);
+    t.Num[nfGammaGInf] = "1";
+    t.Num[nfLefUplift] = "3,5";
+    const auto j = nlohmann::json::parse(WriteCaseText(t));
+    EXPECT_EQ(j["gamma_g_inf"], "1");
+    EXPECT_EQ(j["l_ef_uplift"], "3,5");
+    ExpectSameTexts(ReadCaseText(WriteCaseText(t)), t);
+}
+
+struct TNumberTextCase {
+    const char* Json;  // the value of "l_ef" as written in the file
+    const char* Text;  // the field's text
+    double Value;      // what the text reads to: the JSON number itself
+};
+
+// A JSON number becomes the text the window would show: the decimal comma and
+// the shortest digits that read back to the same double; an exponent only
+// where the written-out text would be long.
+// clang-format off
+const TNumberTextCase NumberTexts[] = {
+    {"0.8",                 "0,8",                 0.8},
+    {"8e-1",                "0,8",                 0.8},
+    {"160",                 "160",                 160},
+    {"-50",                 "-50",                 -50},
+    {"4.0",                 "4",                   4},
+    {"2.5e3",               "2500",                2500},
+    {"0.0001",              "0,0001",              0.0001},
+    {"0.30000000000000004", "0,30000000000000004", 0.30000000000000004},
+    {"123456789.125",       "123456789,125",       123456789.125},
+    {"1e21",                "1000000000000000000000", 1e21},
+    {"2.5e-30",             "2,5e-30",             2.5e-30},
+    {"1e300",               "1e+300",              1e300},
+    {"-0.0",                "-0",                  -0.0},
+};
+// clang-format on
+
+TEST(CaseFile, JsonNumbersBecomeTextsWithTheDecimalComma) {
+    for (const TNumberTextCase& c : NumberTexts) {
+        SCOPED_TRACE(c.Json);
+        const std::string json = std::string(R"({"l_ef": )") + c.Json + "}";
+        const TInputTexts t = ReadCaseText(json);
+        EXPECT_EQ(t.Num[nfLef], c.Text);
+        double back = 1;
+        ASSERT_TRUE(ParseNumberText(t.Num[nfLef], back));
+        EXPECT_EQ(back, c.Value);
+        EXPECT_EQ(std::signbit(back), std::signbit(c.Value));
+        bool isArray = false;
+        EXPECT_EQ(ReadCaseFile(json, isArray).at(0).Texts.Num[nfLef], c.Text);
+    }
+    // Saved and read back, the case shows "0,8" as the window would.
+    const std::string saved = WriteCaseText(ReadCaseText(R"({"k_mod": 0.8, "b": 180.5})"));
+    const auto j = nlohmann::json::parse(saved);
+    EXPECT_EQ(j["k_mod"], "0,8");
+    EXPECT_EQ(j["b"], "180,5");
+    EXPECT_EQ(ReadCaseText(saved).Num[nfKMod], "0,8");
 }
 
 TEST(CaseFile, FormatAndVersionAreOptionalAndCheckedByTheToolToo) {

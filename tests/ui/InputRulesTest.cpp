@@ -100,9 +100,10 @@ TEST(FillIn, DefaultsAreTheWorkedExampleWithC24) {
     const std::array<std::string, NumFieldCount> expected = {
         "160", "240", "24,0", "14,5", "0,40", "21,0", "2,5", "4,0", "11000", "7400", "350",
         "0,80", "1,30", "0,67", "0,7", "-50", "12", "15", "0,5", "0", "200", "3,0", "3,0", "4,0",
+        "", // l_ef of the bottom edge: as l_ef
         // bearing, fire, loads
         "30", "100", "0", "0", "30", "0,6",
-        "4,0", "0", "0", "0", "0", "0", "0", "0", "0", "1,35", "1,5", "300", "250", "150"};
+        "4,0", "0", "0", "0", "0", "0", "0", "0", "0", "1,35", "1,00", "1,5", "300", "250", "150"};
     EXPECT_EQ(t.Num, expected);
     EXPECT_EQ(t.Material, 5);
     EXPECT_EQ(t.ServiceClass, 0);
@@ -429,6 +430,52 @@ TEST(ExtraRules, FieldsOfABoxAreReadOnlyWhileItIsTicked) {
     } catch (const EError& e) {
         EXPECT_STREQ(e.what(), "Zadajte barem jedno opterećenje ili uzdužnu silu.");
     }
+}
+
+// γ_G,inf and the l_ef of the bottom edge are read only with the loads box;
+// an empty l_ef of the bottom edge is l_ef, a typed one is itself.
+TEST(ExtraRules, GammaGInfAndTheBottomEdgeLengthWithTheLoadsBox) {
+    TInputTexts t = DefaultInputTexts();
+    t.Num[nfGk] = "2";
+    t.Num[nfGammaGInf] = "x";
+    t.Num[nfLefUplift] = "y";
+    TTimberInput in;
+    in.Loads.GammaGInf = 0.5;
+    in.Loads.LefUplift = 7;
+    ReadInputTexts(t, in); // box off: neither is read
+    EXPECT_EQ(in.Loads.GammaGInf, 0.5);
+    EXPECT_EQ(in.Loads.LefUplift, 7);
+
+    t.Loads = true;
+    const auto numberError = [&](TNumField Field, const char* Message) {
+        try {
+            ReadInputTexts(t, in);
+            ADD_FAILURE() << "no error";
+        } catch (const ENumberError& e) {
+            EXPECT_EQ(e.Field, Field);
+            EXPECT_STREQ(e.what(), Message);
+        }
+    };
+    numberError(nfLefUplift, "Neispravan broj u polju: l_ef,donji rub");
+    t.Num[nfLefUplift] = " \t";
+    numberError(nfGammaGInf, "Neispravan broj u polju: gama_G,inf");
+    t.Num[nfGammaGInf] = "0,9";
+    t.Num[nfLef] = "4,5";
+    ReadInputTexts(t, in);
+    EXPECT_EQ(in.Loads.GammaGInf, 0.9);
+    EXPECT_EQ(in.Loads.LefUplift, 4.5); // blanks only: as l_ef
+    t.Num[nfLefUplift] = "2,25";
+    ReadInputTexts(t, in);
+    EXPECT_EQ(in.Loads.LefUplift, 2.25);
+    EXPECT_EQ(in.Lef, 4.5);
+    // The defaults read to the record's own defaults.
+    ReadInputTexts(DefaultInputTexts(), in);
+    t = DefaultInputTexts();
+    t.Loads = true;
+    t.Num[nfGk] = "2";
+    ReadInputTexts(t, in);
+    EXPECT_EQ(in.Loads.GammaGInf, TLoadsInput{}.GammaGInf);
+    EXPECT_EQ(in.Loads.LefUplift, in.Lef);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ExtraRules, ::testing::ValuesIn(ExtraCases),

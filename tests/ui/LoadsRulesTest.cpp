@@ -31,8 +31,30 @@ const TRuleCase RuleCases[] = {
     {"span_zero", [](TTimberInput& in) { in.Loads.Span = 0; }, "Raspon L mora biti veći od nule."},
     {"span_infinite", [](TTimberInput& in) { in.Loads.Span = 1e308 * 10; },
      "Raspon L mora biti veći od nule."},
-    {"uplift", [](TTimberInput& in) { in.Loads.Actions[ActW].Line = -0.5; },
-     "Opterećenja po duljini moraju biti >= 0 (djeluju prema dolje; odizanje nije obuhvaćeno)."},
+    // Wind may suck upwards; the other line loads act downwards.
+    {"wind_suction", [](TTimberInput& in) { in.Loads.Actions[ActW].Line = -0.5; }, nullptr},
+    {"wind_suction_alone",
+     [](TTimberInput& in) {
+         in.Loads.Actions[ActG].Line = in.Loads.Actions[ActQ].Line = 0;
+         in.Loads.Actions[ActW].Line = -0.5;
+     },
+     nullptr},
+    {"wind_infinite", [](TTimberInput& in) { in.Loads.Actions[ActW].Line = -1e308 * 10; },
+     "Opterećenje vjetrom w_k mora biti konačan broj."},
+    {"permanent_upwards", [](TTimberInput& in) { in.Loads.Actions[ActG].Line = -0.5; },
+     "Opterećenja g_k, q_k i s_k moraju biti >= 0 (djeluju prema dolje; odizanje se zadaje "
+     "vjetrom w_k < 0)."},
+    {"imposed_upwards", [](TTimberInput& in) { in.Loads.Actions[ActQ].Line = -0.5; },
+     "Opterećenja g_k, q_k i s_k moraju biti >= 0 (djeluju prema dolje; odizanje se zadaje "
+     "vjetrom w_k < 0)."},
+    {"snow_upwards", [](TTimberInput& in) { in.Loads.Actions[ActS].Line = -1e-9; },
+     "Opterećenja g_k, q_k i s_k moraju biti >= 0 (djeluju prema dolje; odizanje se zadaje "
+     "vjetrom w_k < 0)."},
+    {"gamma_g_inf_zero", [](TTimberInput& in) { in.Loads.GammaGInf = 0; },
+     "gama_G,inf mora biti veći od nule."},
+    {"gamma_g_inf_infinite", [](TTimberInput& in) { in.Loads.GammaGInf = 1e308 * 10; },
+     "gama_G,inf mora biti veći od nule."},
+    {"gamma_g_inf_below_one_is_fine", [](TTimberInput& in) { in.Loads.GammaGInf = 0.9; }, nullptr},
     {"axial_nan", [](TTimberInput& in) { in.Loads.Actions[ActS].Axial = std::nan(""); },
      "Uzdužne sile djelovanja moraju biti brojevi."},
     {"negative_axial_is_fine", [](TTimberInput& in) { in.Loads.Actions[ActS].Axial = -40; },
@@ -72,6 +94,22 @@ const TRuleCase RuleCases[] = {
          in.Lef = 0;
      },
      "Za bočno-torzijsko izvijanje zadajte l_ef > 0."},
+    {"ltb_bottom_edge_length",
+     [](TTimberInput& in) {
+         in.CheckLTB = true;
+         in.Lef = 4;
+         in.Loads.LefUplift = 0;
+     },
+     "Za bočno-torzijsko izvijanje donjeg ruba zadajte l_ef,donji rub > 0."},
+    {"bottom_edge_length_without_ltb", [](TTimberInput& in) { in.Loads.LefUplift = 0; }, nullptr},
+    {"bottom_edge_length_without_bending",
+     [](TTimberInput& in) {
+         in.CheckLTB = true;
+         in.Lef = in.Loads.LefUplift = 0;
+         in.Loads.Actions[ActG].Line = in.Loads.Actions[ActQ].Line = 0;
+         in.Loads.Actions[ActG].Axial = 5;
+     },
+     nullptr},
     {"mode_off_tests_nothing",
      [](TTimberInput& in) {
          in.Loads.On = false;

@@ -328,7 +328,8 @@ TInputTexts AllBoxesCase() {
     t.Num[nfSpan] = "5,5";
     const std::vector<std::pair<TNumField, const char*>> loads = {
         {nfGk, "2,1"}, {nfNg, "-3"}, {nfQk, "4"}, {nfNq, "-5"}, {nfSk, "1,2"}, {nfNs, "0"},
-        {nfWk, "0,8"}, {nfNw, "2"}, {nfGammaG, "1,3"}, {nfGammaQ, "1,4"},
+        {nfWk, "0,8"}, {nfNw, "2"}, {nfGammaG, "1,3"}, {nfGammaGInf, "0,95"}, {nfGammaQ, "1,4"},
+        {nfLefUplift, "2,5"},
         {nfWInstLimit, "350"}, {nfWNetLimit, "300"}, {nfWFinLimit, "200"}};
     for (const auto& [field, text] : loads) t.Num[field] = text;
     t.QCategory = 4;
@@ -395,6 +396,9 @@ protected:
         ASSERT_TRUE(Frm->Errors.isEmpty()) << Frm->Errors.join("; ").toStdString();
         ASSERT_TRUE(W->Calculated);
     }
+
+    // A control by its name, for the rows the access record does not list.
+    QLineEdit* Edit(const char* Name) const { return Frm->findChild<QLineEdit*>(Name); }
 
     QStringList ListLines() const {
         QStringList lines;
@@ -518,7 +522,7 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
           "ChkFire", "CbFireTime", "EdFireTime", "CbFireSides", "EdEtaFi", "ChkLoads", "EdSpan",
           "EdGk", "EdNg", "EdQk", "EdNq", "CbQCategory", "CbQDuration", "EdSk", "EdNs",
           "CbSDuration", "EdWk", "EdNw", "CbWDuration", "EdGammaG", "EdGammaQ", "EdWInstLimit",
-          "EdWNetLimit", "EdWFinLimit"})
+          "EdWNetLimit", "EdWFinLimit", "EdLefUplift", "EdGammaGInf", "LblWarnings"})
         EXPECT_NE(Frm->findChild<QWidget*>(name), nullptr) << name;
 
     EXPECT_EQ(W->SbInput->width(), 345);
@@ -527,16 +531,19 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
     EXPECT_EQ(W->CbMaterial->geometry(), QRect(172, 162, 145, 21));
     EXPECT_EQ(W->ChkGlulam->geometry(), QRect(8, 187, 300, 17));
     EXPECT_EQ(W->EdLef->geometry().topLeft(), QPoint(172, 891));
+    EXPECT_EQ(Edit("EdLefUplift")->geometry(), QRect(172, 915, 74, 21));
     // The boxes below the stability rows, then the buttons and the note.
-    EXPECT_EQ(W->ChkBearing->geometry(), QRect(8, 943, 300, 17));
-    EXPECT_EQ(W->CbSupport->geometry(), QRect(172, 1061, 145, 21));
-    EXPECT_EQ(W->CbFireTime->geometry(), QRect(172, 1108, 74, 21));
-    EXPECT_EQ(W->ChkLoads->geometry(), QRect(8, 1210, 300, 17));
-    EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 1644, 74, 21));
-    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 1676, 145, 30));
-    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 1676, 145, 30));
-    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 1716, 300, 40));
-    EXPECT_EQ(W->SbContent->height(), 1756);
+    EXPECT_EQ(W->ChkBearing->geometry(), QRect(8, 967, 300, 17));
+    EXPECT_EQ(W->CbSupport->geometry(), QRect(172, 1085, 145, 21));
+    EXPECT_EQ(W->CbFireTime->geometry(), QRect(172, 1132, 74, 21));
+    EXPECT_EQ(W->ChkLoads->geometry(), QRect(8, 1234, 300, 17));
+    EXPECT_EQ(Edit("EdGammaGInf")->geometry(), QRect(172, W->EdGammaG->y() + 24, 74, 21));
+    EXPECT_EQ(W->EdGammaQ->y(), W->EdGammaG->y() + 48);
+    EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 1692, 74, 21));
+    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 1724, 145, 30));
+    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 1724, 145, 30));
+    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 1764, 300, 40));
+    EXPECT_EQ(W->SbContent->height(), 1804);
     EXPECT_EQ(W->PbFigure->geometry(), QRect(4, 4, 800, 330));
 
     Frm->show();
@@ -569,11 +576,11 @@ TEST_F(Window, TabFollowsTheOrderOfTheRows) {
     const std::vector<QWidget*> ticked = {
         W->EdKMod, W->EdGammaM, W->EdKCr, W->EdKm, W->EdNd, W->EdMyd, W->EdVzd, W->EdTd,
         W->EdFt90d, W->EdLt90, W->ChkBuckling, W->EdLcy, W->EdLcz, W->ChkLTB, W->EdLef,
-        W->ChkBearing, W->EdFc90d, W->EdBearingL, W->EdBearingA, W->EdBearingL1, W->CbSupport,
+        Edit("EdLefUplift"), W->ChkBearing, W->EdFc90d, W->EdBearingL, W->EdBearingA, W->EdBearingL1, W->CbSupport,
         W->ChkFire, W->CbFireTime, W->CbFireSides, W->EdEtaFi, W->ChkLoads, W->EdSpan, W->EdGk,
         W->EdNg, W->EdQk, W->EdNq, W->CbQCategory, W->CbQDuration, W->EdSk, W->EdNs,
-        W->CbSDuration, W->EdWk, W->EdNw, W->CbWDuration, W->EdGammaG, W->EdGammaQ,
-        W->EdWInstLimit, W->EdWNetLimit, W->EdWFinLimit};
+        W->CbSDuration, W->EdWk, W->EdNw, W->CbWDuration, W->EdGammaG, Edit("EdGammaGInf"),
+        W->EdGammaQ, W->EdWInstLimit, W->EdWNetLimit, W->EdWFinLimit};
     for (const auto* middle : {&unticked, &ticked}) {
         if (middle == &ticked)
             for (QCheckBox* box : {W->ChkBearing, W->ChkFire, W->ChkLoads}) box->setChecked(true);
@@ -975,7 +982,8 @@ std::vector<QWidget*> BoxFields(const TFrmMainTestAccess& W, const QCheckBox* Bo
     if (Box == W.ChkFire) return {W.CbFireTime, W.CbFireSides, W.EdEtaFi};
     return {W.EdSpan, W.EdGk, W.EdNg, W.EdQk, W.EdNq, W.CbQCategory, W.CbQDuration, W.EdSk,
             W.EdNs, W.CbSDuration, W.EdWk, W.EdNw, W.CbWDuration, W.EdGammaG, W.EdGammaQ,
-            W.EdWInstLimit, W.EdWNetLimit, W.EdWFinLimit};
+            W.EdWInstLimit, W.EdWNetLimit, W.EdWFinLimit,
+            W.F.findChild<QLineEdit*>("EdGammaGInf"), W.F.findChild<QLineEdit*>("EdLefUplift")};
 }
 
 QString FigureLine(int Figure) {
@@ -1069,7 +1077,13 @@ TEST_F(Window, NewFieldsAreValidatedOnlyWhileTheirBoxIsTicked) {
         {nullptr, W->EdEtaFi, "x", "", false},
         {W->ChkLoads, W->EdSpan, "0", "Raspon L mora biti veći od nule.", false},
         {W->ChkLoads, W->EdQk, "-1",
-         "Opterećenja po duljini moraju biti >= 0 (djeluju prema dolje; odizanje nije obuhvaćeno).", false},
+         "Opterećenja g_k, q_k i s_k moraju biti >= 0 (djeluju prema dolje; odizanje se zadaje vjetrom w_k < 0).", false},
+        {W->ChkLoads, W->EdWk, "-0,4", "", false},
+        {W->ChkLoads, Edit("EdGammaGInf"), "0", "gama_G,inf mora biti veći od nule.", false},
+        {W->ChkLoads, Edit("EdGammaGInf"), "x", "Neispravan broj u polju: gama_G,inf", true},
+        {W->ChkLoads, Edit("EdLefUplift"), "dva", "Neispravan broj u polju: l_ef,donji rub", true},
+        {nullptr, Edit("EdLefUplift"), "dva", "", false},
+        {nullptr, Edit("EdGammaGInf"), "0", "", false},
         {W->ChkLoads, W->EdGammaQ, "x", "Neispravan broj u polju: gama_Q", true},
         {W->ChkLoads, W->EdWFinLimit, "0", "Granične vrijednosti progiba L/... moraju imati nazivnik veći od nule.", false},
         {W->ChkLoads, W->EdGk, "0", "Zadajte barem jedno opterećenje ili uzdužnu silu.", false},
@@ -1184,6 +1198,94 @@ TEST_F(Window, ColumnWithTheBoxesHasNoOverlaps) {
 
 TEST_F(Window, ScreenshotsWithAllBoxesTicked) {
     ShootAllBoxes("window_boxes");
+}
+
+// γ_G,inf beside γ_G and the l_ef of the bottom edge beside l_ef: their
+// defaults, enabled with the loads box only, read into the calculation.
+TEST_F(Window, GammaGInfAndBottomEdgeLengthFollowTheLoadsBox) {
+    QLineEdit* gammaInf = Edit("EdGammaGInf");
+    QLineEdit* lefUplift = Edit("EdLefUplift");
+    ASSERT_NE(gammaInf, nullptr);
+    ASSERT_NE(lefUplift, nullptr);
+    EXPECT_EQ(gammaInf->text(), "1,00");
+    EXPECT_EQ(lefUplift->text(), "");
+    EXPECT_FALSE(gammaInf->isEnabled());
+    EXPECT_FALSE(lefUplift->isEnabled());
+    TInputTexts t = DefaultInputTexts();
+    t.Loads = true;
+    t.Num[nfGk] = "2";
+    t.Num[nfLef] = "3,5";
+    Frm->SetInputTexts(t);
+    EXPECT_TRUE(gammaInf->isEnabled());
+    EXPECT_TRUE(lefUplift->isEnabled());
+    Calculate();
+    EXPECT_EQ(W->Input.Loads.GammaGInf, 1.0);
+    EXPECT_EQ(W->Input.Loads.LefUplift, 3.5); // empty: l_ef
+    Retype(gammaInf, "0,9");
+    Retype(lefUplift, "1,75");
+    EXPECT_FALSE(W->Calculated);
+    EXPECT_EQ(Frm->InputTexts().Num[nfGammaGInf], "0,9");
+    EXPECT_EQ(Frm->InputTexts().Num[nfLefUplift], "1,75");
+    Calculate();
+    EXPECT_EQ(W->Input.Loads.GammaGInf, 0.9);
+    EXPECT_EQ(W->Input.Loads.LefUplift, 1.75);
+}
+
+// A plausibility finding: the calculation goes through as before, the field
+// gets a mark with the text as its tooltip, and the lines stand above the
+// results list until the data change or a calculation fails.
+TEST_F(Window, WarningsMarkTheFieldAndStandAboveTheList) {
+    auto* label = Frm->findChild<QLabel*>("LblWarnings");
+    ASSERT_NE(label, nullptr);
+    const auto mark = [](QLineEdit* E) { return E->findChild<QAction*>("WarningMark"); };
+    ShowActive();
+    Calculate();
+    const QStringList plain = ListLines();
+    EXPECT_TRUE(label->isHidden());
+    EXPECT_EQ(mark(W->EdKMod), nullptr);
+
+    const QString kmod = U("Upozorenje: k_mod = 1,20 je veći od 1,1.");
+    const QString e005 = U("Upozorenje: E_0,05 = 12000 N/mm2 je veći od E_0,mean = 11000 N/mm2.");
+    TInputTexts t = DefaultInputTexts();
+    t.Num[nfKMod] = "1,2";
+    t.Num[nfE005] = "12000";
+    Frm->SetInputTexts(t);
+    Calculate();
+    EXPECT_FALSE(label->isHidden());
+    EXPECT_EQ(label->text(), e005 + "\n" + kmod); // in the order of the fields
+    ASSERT_NE(mark(W->EdKMod), nullptr);
+    EXPECT_EQ(mark(W->EdKMod)->toolTip(), kmod);
+    EXPECT_EQ(W->EdKMod->toolTip(), kmod);
+    ASSERT_NE(mark(W->EdE005), nullptr);
+    EXPECT_EQ(mark(W->EdE005)->toolTip(), e005);
+    EXPECT_EQ(mark(W->EdB), nullptr);
+    EXPECT_EQ(W->EdB->toolTip(), "");
+    // Exactly one mark per field, also when calculated again.
+    Calculate();
+    EXPECT_EQ(W->EdKMod->findChildren<QAction*>("WarningMark").size(), 1);
+    // The result itself is that of the calculation: the list shows it as ever.
+    EXPECT_EQ(ListLines().size(), plain.size());
+    W->SbInput->verticalScrollBar()->setValue(W->EdE005->y() - 60);
+    QApplication::processEvents();
+    QDir().mkpath(LAMVERA_TEST_OUTPUT);
+    EXPECT_TRUE(Frm->grab().toImage().save(QDir(LAMVERA_TEST_OUTPUT).filePath("window_warnings.png")));
+
+    // Typing drops the result and its warnings.
+    Retype(W->EdKMod, "0,8");
+    EXPECT_TRUE(label->isHidden());
+    EXPECT_EQ(mark(W->EdKMod), nullptr);
+    EXPECT_EQ(mark(W->EdE005), nullptr);
+    EXPECT_EQ(W->EdKMod->toolTip(), "");
+    Calculate();
+    EXPECT_EQ(label->text(), e005);
+    EXPECT_EQ(mark(W->EdKMod), nullptr);
+    // A calculation that fails shows none, though h is far too high.
+    Retype(W->EdB, "0");
+    Retype(W->EdH, "3500");
+    QTest::mouseClick(W->BtnCalc, Qt::LeftButton);
+    EXPECT_EQ(Frm->Errors, QStringList{U("Dimenzije presjeka b i h moraju biti veće od nule.")});
+    EXPECT_TRUE(label->isHidden());
+    EXPECT_EQ(mark(W->EdH), nullptr);
 }
 
 } // namespace
