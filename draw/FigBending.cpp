@@ -16,7 +16,7 @@ void DrawFigBending(TCanvas& C, int Width, int Height, const TTimberInput& In,
     const int Cy = Height / 2 + 5;
 
     const TRect R = SectionRect(In, 200, Cy, 165);
-    DrawSection(C, R, true, true, In);
+    DrawSection(C, R, true, true, In, true);
     DrawGuideLine(C, R.Right + 60, 660, R.Top);
     DrawGuideLine(C, R.Right + 60, 660, R.Bottom);
 

@@ -14,7 +14,7 @@ void DrawFigShear(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In,
     const int Cy = Height / 2 + 5;
 
     const TRect R = SectionRect(In, 200, Cy, 165);
-    DrawSection(C, R, true, true, In);
+    DrawSection(C, R, true, true, In, true);
 
     // The shear force a quarter of the width right of the centre line, down for V_z,d >= 0.
     const int Xa = (R.Left + R.Right) / 2 + (R.Right - R.Left) / 4;
