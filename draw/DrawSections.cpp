@@ -44,6 +44,13 @@ int SectionDimsLeftReach(TCanvas& C, const TTimberInput& Input, bool ClearOfLabe
            MarkupTextOut(C, 0, 0, HeightText(Input), false);
 }
 
+TRect SectionRectWithDims(TCanvas& C, const TTimberInput& Input, int Cx, int Cy, int Size,
+                          bool ClearOfLabels) {
+    const TRect Centred = SectionRect(Input, Cx, Cy, Size);
+    const int Reach = SectionDimsLeftReach(C, Input, ClearOfLabels);
+    return SectionRect(Input, Cx + std::max(0, 4 + Reach - Centred.Left), Cy, Size);
+}
+
 void DrawSection(TCanvas& C, const TRect& R, bool Axes, bool Dims, const TTimberInput& Input,
                  bool ClearOfLabels) {
     C.SetBrushColor(ColWood);

@@ -24,6 +24,10 @@ void DrawSection(TCanvas& C, const TRect& R, bool Axes, bool Dims, const TTimber
 // How far left of the outline DrawSection's dimension of h reaches: the
 // dimension line, the gap and the text "h = ..." in the current font.
 int SectionDimsLeftReach(TCanvas& C, const TTimberInput& Input, bool ClearOfLabels);
+// SectionRect centred on (Cx, Cy), moved right just so far that the text of
+// h (DrawSection with dimensions) starts 4 px inside the image or more.
+TRect SectionRectWithDims(TCanvas& C, const TTimberInput& Input, int Cx, int Cy, int Size,
+                          bool ClearOfLabels);
 void DrawMemberSide(TCanvas& C, const TRect& R);
 TRect DrawTorsionSection(TCanvas& C, const TTimberInput& Input, const TTimberRes& Res, int Cx,
                          int Cy, int Size);

@@ -28,12 +28,11 @@ void DrawFigActions(TCanvas& C, int Width, int Height, const TTimberInput& In,
     // The section to scale, with its material and area underneath. Centred on
     // x = 160 unless the text of h would then pass the left edge of the image
     // (a wide section, a long number): then moved right just enough.
-    const TRect Centred = SectionRect(In, 160, Cy, 170);
-    const int Cx = 160 + std::max(0, 4 + SectionDimsLeftReach(C, In, true) - Centred.Left);
-    const TRect R = SectionRect(In, Cx, Cy, 170);
+    const TRect R = SectionRectWithDims(C, In, 160, Cy, 170, true);
     DrawSection(C, R, true, true, In, true);
-    DrawLabel(C, Cx, Height - 18, In.Material.Name + ",   A = " + NumStr(In.B * In.H) + " mm^{2}",
-              AlignCenter, ColBlack);
+    DrawLabel(C, (R.Left + R.Right) / 2, Height - 18,
+              In.Material.Name + ",   A = " + NumStr(In.B * In.H) + " mm^{2}", AlignCenter,
+              ColBlack);
 
     // Side view of the member with its axis x.
     const TRect S{410, Cy - 26, 640, Cy + 26};

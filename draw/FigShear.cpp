@@ -13,7 +13,7 @@ void DrawFigShear(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In,
     DrawTitle(C, FigureCaptions[6]);
     const int Cy = Height / 2 + 5;
 
-    const TRect R = SectionRect(In, 200, Cy, 165);
+    const TRect R = SectionRectWithDims(C, In, 200, Cy, 165, true);
     DrawSection(C, R, true, true, In, true);
 
     // The shear force a quarter of the width right of the centre line, down for V_z,d >= 0.
