@@ -108,7 +108,7 @@ void DrawArcArrow(TCanvas& C, int Cx, int Cy, int Rx, int Ry, double StartDeg, d
     DrawArrow(C, pts[37].X, pts[37].Y, pts[40].X, pts[40].Y, Color, Width);
 }
 
-void DrawDimH(TCanvas& C, int X1, int X2, int Y, const std::string& Text) {
+void DrawDimH(TCanvas& C, int X1, int X2, int Y, const std::string& Text, int TextRise) {
     SetPen(C, ColNote, 1, TPenStyle::Solid);
     C.MoveTo(X1, Y);
     C.LineTo(X2, Y);
@@ -120,11 +120,11 @@ void DrawDimH(TCanvas& C, int X1, int X2, int Y, const std::string& Text) {
         C.MoveTo(AddPx(x, -4), AddPx(Y, 4));
         C.LineTo(AddPx(x, 5), AddPx(Y, -5));
     }
-    DrawLabel(C, AddPx((static_cast<long long>(X1) + X2) / 2, 0), AddPx(Y, -10), Text, AlignCenter,
-              ColNote);
+    DrawLabel(C, AddPx((static_cast<long long>(X1) + X2) / 2, 0), AddPx(Y, -TextRise), Text,
+              AlignCenter, ColNote);
 }
 
-void DrawDimV(TCanvas& C, int X, int Y1, int Y2, const std::string& Text) {
+void DrawDimV(TCanvas& C, int X, int Y1, int Y2, const std::string& Text, int TextGap) {
     SetPen(C, ColNote, 1, TPenStyle::Solid);
     C.MoveTo(X, Y1);
     C.LineTo(X, Y2);
@@ -136,8 +136,8 @@ void DrawDimV(TCanvas& C, int X, int Y1, int Y2, const std::string& Text) {
         C.MoveTo(AddPx(X, -4), AddPx(y, 4));
         C.LineTo(AddPx(X, 5), AddPx(y, -5));
     }
-    DrawLabel(C, AddPx(X, -6), AddPx((static_cast<long long>(Y1) + Y2) / 2, 0), Text, AlignRight,
-              ColNote);
+    DrawLabel(C, AddPx(X, -TextGap), AddPx((static_cast<long long>(Y1) + Y2) / 2, 0), Text,
+              AlignRight, ColNote);
 }
 
 void DrawGuideLine(TCanvas& C, int X1, int X2, int Y) {

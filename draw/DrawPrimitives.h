@@ -45,8 +45,15 @@ void DrawMomentArrow(TCanvas& C, int X1, int Y1, int X2, int Y2, TColor Color);
 // Elliptic arc of 41 points from StartDeg to EndDeg (counter-clockwise on screen), head at the end.
 void DrawArcArrow(TCanvas& C, int Cx, int Cy, int Rx, int Ry, double StartDeg, double EndDeg,
                   TColor Color, int Width);
-void DrawDimH(TCanvas& C, int X1, int X2, int Y, const std::string& Text);
-void DrawDimV(TCanvas& C, int X, int Y1, int Y2, const std::string& Text);
+// Dimension lines with ticks at both ends (6 px out from the line on the
+// text's side). The text of DrawDimH is centred TextRise above the line, that
+// of DrawDimV ends TextGap left of it.
+inline constexpr int DimTextRise = 10;
+inline constexpr int DimTextGap = 6;
+void DrawDimH(TCanvas& C, int X1, int X2, int Y, const std::string& Text,
+              int TextRise = DimTextRise);
+void DrawDimV(TCanvas& C, int X, int Y1, int Y2, const std::string& Text,
+              int TextGap = DimTextGap);
 void DrawGuideLine(TCanvas& C, int X1, int X2, int Y);
 void DrawTitle(TCanvas& C, const std::string& Text);
 

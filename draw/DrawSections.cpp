@@ -20,7 +20,39 @@ TRect SectionRect(const TTimberInput& Input, int Cx, int Cy, int Size) {
     return r;
 }
 
-void DrawSection(TCanvas& C, const TRect& R, bool Axes, bool Dims, const TTimberInput& Input) {
+namespace {
+
+// The dimension lines stand this far out from the outline.
+constexpr int DimOffset = 16;
+// With clear labels the centre lines reach this far beyond the outline: past
+// the ticks' oblique strokes (4 px) but short of the dimension lines.
+constexpr int ClearAxisOvershoot = 10;
+// With clear labels the text of b is centred this far above its dimension
+// line, so its box (9 pt, 14 px) ends where the ticks begin, 6 px above the
+// line; the text of h ends 3 px left of the ticks, which a flat section
+// brings level with it.
+constexpr int ClearDimTextRise = 13;
+constexpr int ClearDimTextGap = 9;
+
+std::string WidthText(const TTimberInput& Input) { return "b = " + FixStr(Input.B, 0); }
+std::string HeightText(const TTimberInput& Input) { return "h = " + FixStr(Input.H, 0); }
+
+} // namespace
+
+int SectionDimsLeftReach(TCanvas& C, const TTimberInput& Input, bool ClearOfLabels) {
+    return DimOffset + (ClearOfLabels ? ClearDimTextGap : DimTextGap) +
+           MarkupTextOut(C, 0, 0, HeightText(Input), false);
+}
+
+TRect SectionRectWithDims(TCanvas& C, const TTimberInput& Input, int Cx, int Cy, int Size,
+                          bool ClearOfLabels) {
+    const TRect Centred = SectionRect(Input, Cx, Cy, Size);
+    const int Reach = SectionDimsLeftReach(C, Input, ClearOfLabels);
+    return SectionRect(Input, Cx + std::max(0, 4 + Reach - Centred.Left), Cy, Size);
+}
+
+void DrawSection(TCanvas& C, const TRect& R, bool Axes, bool Dims, const TTimberInput& Input,
+                 bool ClearOfLabels) {
     C.SetBrushColor(ColWood);
     C.SetBrushStyle(TBrushStyle::Solid);
     SetPen(C, ColWood, 1, TPenStyle::Solid);
@@ -45,9 +77,9 @@ void DrawSection(TCanvas& C, const TRect& R, bool Axes, bool Dims, const TTimber
     const int cy = (R.Top + R.Bottom) / 2;
     if (Axes) {
         SetPen(C, ColNote, 1, TPenStyle::DashDot);
-        C.MoveTo(R.Left - 28, cy);
+        C.MoveTo(R.Left - (ClearOfLabels ? ClearAxisOvershoot : 28), cy);
         C.LineTo(R.Right + 30, cy);
-        C.MoveTo(cx, R.Top - 22);
+        C.MoveTo(cx, R.Top - (ClearOfLabels ? ClearAxisOvershoot : 22));
         C.LineTo(cx, R.Bottom + 28);
         DrawArrow(C, R.Right + 30, cy, R.Right + 42, cy, ColNote, 1);
         DrawArrow(C, cx, R.Bottom + 28, cx, R.Bottom + 40, ColNote, 1);
@@ -55,8 +87,10 @@ void DrawSection(TCanvas& C, const TRect& R, bool Axes, bool Dims, const TTimber
         DrawLabel(C, cx + 7, R.Bottom + 40, "z", AlignLeft, ColNote);
     }
     if (Dims) {
-        DrawDimH(C, R.Left, R.Right, R.Top - 16, "b = " + FixStr(Input.B, 0));
-        DrawDimV(C, R.Left - 16, R.Top, R.Bottom, "h = " + FixStr(Input.H, 0));
+        DrawDimH(C, R.Left, R.Right, R.Top - DimOffset, WidthText(Input),
+                 ClearOfLabels ? ClearDimTextRise : DimTextRise);
+        DrawDimV(C, R.Left - DimOffset, R.Top, R.Bottom, HeightText(Input),
+                 ClearOfLabels ? ClearDimTextGap : DimTextGap);
     }
 }
 

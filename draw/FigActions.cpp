@@ -25,11 +25,14 @@ void DrawFigActions(TCanvas& C, int Width, int Height, const TTimberInput& In,
     DrawTitle(C, FigureCaptions[0]);
     const int Cy = Height / 2 + 5;
 
-    // The section to scale, with its material and area underneath.
-    const TRect R = SectionRect(In, 160, Cy, 170);
-    DrawSection(C, R, true, true, In);
-    DrawLabel(C, 160, Height - 18, In.Material.Name + ",   A = " + NumStr(In.B * In.H) + " mm^{2}",
-              AlignCenter, ColBlack);
+    // The section to scale, with its material and area underneath. Centred on
+    // x = 160 unless the text of h would then pass the left edge of the image
+    // (a wide section, a long number): then moved right just enough.
+    const TRect R = SectionRectWithDims(C, In, 160, Cy, 170, true);
+    DrawSection(C, R, true, true, In, true);
+    DrawLabel(C, (R.Left + R.Right) / 2, Height - 18,
+              In.Material.Name + ",   A = " + NumStr(In.B * In.H) + " mm^{2}", AlignCenter,
+              ColBlack);
 
     // Side view of the member with its axis x.
     const TRect S{410, Cy - 26, 640, Cy + 26};

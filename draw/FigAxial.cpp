@@ -34,8 +34,8 @@ void DrawFigAxial(TCanvas& C, int Width, int Height, const TTimberInput& In,
     DrawLabel(C, 175, S.Top - 30, "smjer vlakanaca", AlignCenter, ColNote);
 
     // The section and its uniform stress block, always the full 50 pixels wide.
-    const TRect R = SectionRect(In, 520, Cy, 140);
-    DrawSection(C, R, false, true, In);
+    const TRect R = SectionRectWithDims(C, In, 520, Cy, 140, true);
+    DrawSection(C, R, false, true, In, true);
     DrawGuideLine(C, R.Right + 4, 690, R.Top);
     DrawGuideLine(C, R.Right + 4, 690, R.Bottom);
     const double V = Compression ? -Res.SigmaC0d : Res.SigmaT0d;

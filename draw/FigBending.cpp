@@ -15,8 +15,8 @@ void DrawFigBending(TCanvas& C, int Width, int Height, const TTimberInput& In,
     DrawTitle(C, FigureCaptions[5]);
     const int Cy = Height / 2 + 5;
 
-    const TRect R = SectionRect(In, 200, Cy, 165);
-    DrawSection(C, R, true, true, In);
+    const TRect R = SectionRectWithDims(C, In, 200, Cy, 165, true);
+    DrawSection(C, R, true, true, In, true);
     DrawGuideLine(C, R.Right + 60, 660, R.Top);
     DrawGuideLine(C, R.Right + 60, 660, R.Bottom);
 

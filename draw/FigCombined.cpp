@@ -16,8 +16,8 @@ void DrawFigCombined(TCanvas& C, int Width, int Height, const TTimberInput& In,
     DrawTitle(C, FigureCaptions[Compression ? 9 : 8]);
     const int Cy = Height / 2 + 15;
 
-    const TRect R = SectionRect(In, 150, Cy, 140);
-    DrawSection(C, R, false, true, In);
+    const TRect R = SectionRectWithDims(C, In, 150, Cy, 140, true);
+    DrawSection(C, R, false, true, In, true);
 
     const double SigmaN = Compression ? -Res.SigmaC0d : Res.SigmaT0d;
     const char* LabelN = Compression ? "~s_{c,0,d}" : "~s_{t,0,d}";

@@ -13,8 +13,8 @@ void DrawFigShear(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In,
     DrawTitle(C, FigureCaptions[6]);
     const int Cy = Height / 2 + 5;
 
-    const TRect R = SectionRect(In, 200, Cy, 165);
-    DrawSection(C, R, true, true, In);
+    const TRect R = SectionRectWithDims(C, In, 200, Cy, 165, true);
+    DrawSection(C, R, true, true, In, true);
 
     // The shear force a quarter of the width right of the centre line, down for V_z,d >= 0.
     const int Xa = (R.Left + R.Right) / 2 + (R.Right - R.Left) / 4;

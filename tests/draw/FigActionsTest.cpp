@@ -53,6 +53,60 @@ TEST(FigActions, SideViewMemberAxisAndSectionSitAtTheirColumns) {
     EXPECT_EQ(A->Y, 312 - 7);
 }
 
+// The dimensions of the section keep clear of its centre lines: the centre
+// lines reach 10 px beyond the outline, short of the dimension lines 16 px
+// out; the text of b stands 13 px above its line, above the ticks, and the
+// text of h ends 9 px left of its line, 3 px short of the ticks.
+struct TSectionDimsCase {
+    const char* Name;
+    double B, H;
+    std::vector<int> Section;   // the wood rectangle
+    TPoint WidthText, HeightText; // top left of "b = ..." and "h = ..."
+};
+
+void PrintTo(const TSectionDimsCase& K, std::ostream* Os) { *Os << K.Name; }
+
+class FigActionsSection : public ::testing::TestWithParam<TSectionDimsCase> {};
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Sizes, FigActionsSection, ::testing::Values(
+    // 113 × 170 px centred on (160, 170); "b = 160" and "h = 240" 49 px wide,
+    // "h = 240" ends 25 px left of the outline: 104 - 25 - 49 = 30.
+    TSectionDimsCase{"Default", 160, 240, {104, 85, 217, 255}, {160 - 24, 85 - 16 - 13 - 7}, {30, 163}},
+    // 170 × 68 px: centred on 160 it would start at x = 75 and "h = 1200"
+    // (56 px) at 75 - 25 - 56 = -6; moved 10 px right it starts 4 px in.
+    TSectionDimsCase{"Wide3000x1200", 3000, 1200, {85, 136, 255, 204}, {170 - 28, 136 - 16 - 13 - 7}, {4, 163}}),
+    [](const auto& I) { return std::string(I.param.Name); });
+// clang-format on
+
+TEST_P(FigActionsSection, DimensionTextsClearOfTheCentreLinesAndInsideTheImage) {
+    const TSectionDimsCase& K = GetParam();
+    TTimberInput In = DefaultInput();
+    In.B = K.B;
+    In.H = K.H;
+    const TRecordingCanvas C = DrawOnRecorder(0, In, TTimberRes{});
+    bool Section = false;
+    for (const TCanvasCall& R : CallsWithBrush(C, "Rectangle", ColWood))
+        Section |= R.Args == K.Section;
+    EXPECT_TRUE(Section);
+    const int L = K.Section[0], T = K.Section[1], R = K.Section[2], B = K.Section[3];
+    const int Cx = (L + R) / 2, Cy = (T + B) / 2;
+    int CentreLines = 0;
+    for (const TDrawnLine& Line : DrawnLines(C)) {
+        // The section's centre lines; the member axis beside it starts at x = 335.
+        if (Line.Style != TPenStyle::DashDot || Line.Color != ColNote || Line.X1 >= 335) continue;
+        ++CentreLines;
+        if (Line.Y1 == Line.Y2) EXPECT_EQ((TPoint{Line.X1, Line.Y1}), (TPoint{L - 10, Cy}));
+        else EXPECT_EQ((TPoint{Line.X1, Line.Y1}), (TPoint{Cx, T - 10}));
+    }
+    EXPECT_EQ(CentreLines, 2);
+    const auto Width = FindLabel(C, "b = " + FixStr(K.B, 0));
+    const auto Height = FindLabel(C, "h = " + FixStr(K.H, 0));
+    ASSERT_TRUE(Width && Height);
+    EXPECT_EQ((TPoint{Width->X, Width->Y}), K.WidthText);
+    EXPECT_EQ((TPoint{Height->X, Height->Y}), K.HeightText);
+}
+
 TEST(FigActions, AxialArrowsPullOnTensionAndPushOnCompression) {
     TTimberInput In = NoActions();
     In.Nd = 50;

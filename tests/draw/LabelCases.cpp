@@ -142,11 +142,35 @@ const std::vector<TTextCase>& TextCases() {
     return Cases;
 }
 
-} // namespace
+void Section(TInputTexts& T, const char* B, const char* H) {
+    T.Num[nfB] = B;
+    T.Num[nfH] = H;
+}
 
-std::vector<TLabelCase> LabelCases() {
+const std::vector<TTextCase>& SizeCases() {
+    static const std::vector<TTextCase> Cases = {
+        {"section_20x20", [](TInputTexts& T) { Section(T, "20", "20"); }},
+        {"section_160x240", [](TInputTexts&) {}},
+        {"section_160x1200", [](TInputTexts& T) { Section(T, "160", "1200"); }},
+        // The section 170 px wide and 68 px high: "h = 1200" needs 82 px left of it.
+        {"section_3000x1200", [](TInputTexts& T) { Section(T, "3000", "1200"); }},
+        {"section_1200x3000", [](TInputTexts& T) { Section(T, "1200", "3000"); }},
+        {"section_3000x3000", [](TInputTexts& T) { Section(T, "3000", "3000"); }},
+        // Rounds to "3000" on both dimension lines.
+        {"section_2999_6", [](TInputTexts& T) { Section(T, "2999,6", "2999,6"); }},
+        // Very flat: the section is the 12 px minimum high.
+        {"section_3000x20", [](TInputTexts& T) { Section(T, "3000", "20"); }},
+        {"section_600x40", [](TInputTexts& T) { Section(T, "600", "40"); }},
+        // Very slim: 12 px wide, the text of b wider than its dimension line.
+        {"section_20x3000", [](TInputTexts& T) { Section(T, "20", "3000"); }},
+        {"section_40x600", [](TInputTexts& T) { Section(T, "40", "600"); }},
+    };
+    return Cases;
+}
+
+std::vector<TLabelCase> Calculated(const std::vector<TTextCase>& Cases) {
     std::vector<TLabelCase> Out;
-    for (const TTextCase& K : TextCases()) {
+    for (const TTextCase& K : Cases) {
         TInputTexts T = DefaultInputTexts();
         K.Change(T);
         TLabelCase Case{K.Name, {}, {}};
@@ -157,3 +181,9 @@ std::vector<TLabelCase> LabelCases() {
     }
     return Out;
 }
+
+} // namespace
+
+std::vector<TLabelCase> LabelCases() { return Calculated(TextCases()); }
+
+std::vector<TLabelCase> SectionSizeCases() { return Calculated(SizeCases()); }

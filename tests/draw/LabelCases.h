@@ -16,3 +16,6 @@ struct TLabelCase {
 
 // Every case of the table, read from its field texts and calculated.
 std::vector<TLabelCase> LabelCases();
+// The default example with sections from 20 × 20 to 3000 × 3000 mm: small,
+// tall, very flat and very slim ones, the widest numbers of b and h.
+std::vector<TLabelCase> SectionSizeCases();

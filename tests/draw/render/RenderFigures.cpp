@@ -2,8 +2,8 @@
 // change a figure's look (negative moment, wide section in torsion, tension or
 // compression with bending, no actions, ...) into PNG files:
 //   render_figures [output folder]
-// File names: <case>_fig<NN>.png; the hard cases of the label test are
-// written as label_<case>_fig<NN>.png.
+// File names: <case>_fig<NN>.png; the hard cases and the section sizes of the
+// label test are written as label_<case>_fig<NN>.png.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -167,7 +167,10 @@ int main(int argc, char** argv) {
             ++Written;
         }
     }
-    for (const TLabelCase& Case : LabelCases()) {
+    std::vector<TLabelCase> Labelled = LabelCases();
+    for (TLabelCase& Case : SectionSizeCases())
+        Labelled.push_back(std::move(Case));
+    for (const TLabelCase& Case : Labelled) {
         for (int Fig = 0; Fig < FigureCount; ++Fig) {
             const QString Path =
                 Dir + QString::asprintf("/label_%s_fig%02d.png", Case.Name.c_str(), Fig);
