@@ -99,3 +99,12 @@ void WriteBearing(TCalcPass& P) {
     AddNT("Napomena: vrijednosti k_{c,90} i produljenje od 30 mm uzeti su prema preporuci norme "
           "(6.1.5); nacionalni dodatak može propisati drukčije.");
 }
+
+void WriteBearingInputLine(const TCalcPass& P) {
+    const TTimberInput& In = P.In;
+    if (!In.CheckBearing) return;
+    AddFX(Cat({"Ležaj: F_{c,90,d} = ", FixStr(std::fabs(In.Fc90Force), 2), " kN;    l = ",
+               FixStr(In.BearingL, 0), " mm;    a = ", FixStr(In.BearingA, 0),
+               " mm;    l_{1} = ", FixStr(In.BearingL1, 0), " mm;    ",
+               (In.ContinuousSupport ? "kontinuirani ležaj" : "diskretni ležajevi")}));
+}

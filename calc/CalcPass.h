@@ -85,7 +85,10 @@ struct TFireState {
 void AddCheckPicture(const TCalcPass& P, int Figure);
 // The point text of the next check: "<section>.<counter>".
 std::string NextPoint(TCalcPass& P);
-// The check sections of the report in their fixed order, as many as the result holds.
+// The table of checks (CheckTable.cpp): the utilisation of every check that
+// exists, appended to Res.Checks in report order, and the report section of
+// each of them in the same order.
+void EvaluateChecks(TCalcPass& P);
 void WriteCheckSections(TCalcPass& P);
 
 
@@ -109,7 +112,7 @@ void FinishLoads(TCalcPass& P, TLoadsRes&& Loads);
 void WriteLoadsSection(const TCalcPass& P);
 void WriteDeflectionSection(TCalcPass& P);
 
-// Report frame (TimberCalc.cpp).
+// Report frame (ReportFrame.cpp).
 // Joins the pieces of one report line with a single allocation.
 std::string Cat(std::initializer_list<std::string_view> Pieces);
 // The verdict line "Label = η ≤ 1,00   ⇒   verdict".
@@ -151,15 +154,18 @@ void WriteTorsion(TCalcPass& P);
 // Bearing, compression perpendicular to the grain at a support (Bearing.cpp).
 void EvaluateBearing(TCalcPass& P);
 void WriteBearing(TCalcPass& P);
+// The bearing's line among the input data, when the bearing is checked.
+void WriteBearingInputLine(const TCalcPass& P);
 
 // Fire resistance by the reduced cross-section method (Fire.cpp).
 // The same values-and-checks pass on the transformed input; its checks are
 // appended to the result with Fire set.
 void EvaluateFire(TCalcPass& P);
-// The input lines of the bearing and the fire, the fire section and the
-// closing note of the report.
-void WriteExtraInputLines(const TCalcPass& P);
+// The input line of the fire and the fire section.
+void WriteFireInputLine(const TCalcPass& P);
 void WriteFireSection(TCalcPass& P);
+
+// The closing note of the report (ScopeNote.cpp).
 std::string ScopeNote(const TTimberInput& In);
 
 // Combined checks (CombinedChecks.cpp).

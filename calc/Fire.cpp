@@ -42,14 +42,6 @@ const char* ExposureText(int Sides) {
 }
 } // namespace
 
-bool FirePasses(const TTimberRes& Res) {
-    return !Res.FireChecked || (!Res.FireBurnThrough && Passes(Res.EtaMaxFire));
-}
-
-bool SectionPasses(const TTimberRes& Res) {
-    return Passes(Res.EtaMax) && FirePasses(Res);
-}
-
 std::string ShownCheckTitle(const TCheck& C) {
     return C.Fire ? C.Title + FireTitleMark : C.Title;
 }
@@ -100,14 +92,8 @@ void EvaluateFire(TCalcPass& P) {
     P.Fire = std::move(fire);
 }
 
-void WriteExtraInputLines(const TCalcPass& P) {
+void WriteFireInputLine(const TCalcPass& P) {
     const TTimberInput& In = P.In;
-    if (In.CheckBearing) {
-        AddFX(Cat({"Ležaj: F_{c,90,d} = ", FixStr(std::fabs(In.Fc90Force), 2), " kN;    l = ",
-                   FixStr(In.BearingL, 0), " mm;    a = ", FixStr(In.BearingA, 0),
-                   " mm;    l_{1} = ", FixStr(In.BearingL1, 0), " mm;    ",
-                   (In.ContinuousSupport ? "kontinuirani ležaj" : "diskretni ležajevi")}));
-    }
     if (In.CheckFire) {
         AddFX(Cat({"Požarna otpornost: t = ", FireTimeText(In.FireTime), " min;    izloženost s ",
                    (In.FireSides == 4 ? "4 strane" : "3 strane"), ";    ~h_{fi} = ",
@@ -223,32 +209,3 @@ void WriteFireSection(TCalcPass& P) {
                        r, "~K@"}));
 }
 
-std::string ScopeNote(const TTimberInput& In) {
-    // What the report covers and what it leaves out, as two lists "a, b i c".
-    const auto join = [](const std::vector<const char*>& Items) {
-        std::string s;
-        for (std::size_t k = 0; k < Items.size(); ++k) {
-            if (k > 0) s += k + 1 == Items.size() ? " i " : ", ";
-            s += Items[k];
-        }
-        return s;
-    };
-    std::vector<const char*> covered = {"granično stanje nosivosti poprečnog presjeka",
-                                        In.Loads.On ? "stabilnost elementa za sve kombinacije "
-                                                      "djelovanja prema izrazu 6.10"
-                                                    : "stabilnost elementa"};
-    std::vector<const char*> left = {In.Loads.On ? "Vibracije"
-                                                 : "Granično stanje uporabljivosti (progibi, vibracije)"};
-    if (In.CheckBearing)
-        covered.push_back("tlak okomito na vlakna na ležaju");
-    else
-        left.push_back("tlak okomito na vlakna na ležajevima");
-    left.push_back("spojevi");
-    if (In.CheckFire)
-        covered.push_back("otpornost na požar (metoda smanjenog poprečnog presjeka)");
-    else
-        left.push_back("otpornost na požar");
-    return Cat({"Proračun obuhvaća ", join(covered),
-                (In.Loads.On ? " te progibe slobodno oslonjene grede" : ""), ". ", join(left),
-                " nisu obuhvaćeni. Provjeriti vrijednosti iz nacionalnog dodatka."});
-}

@@ -249,21 +249,6 @@ std::string CombinationName(const TCombination& C) {
     return s;
 }
 
-int SectionNumber(const TTimberInput& In, TReportSection Section) {
-    int n = static_cast<int>(Section) + 1;
-    // Each section left out moves the ones after it up by one: Loads (after
-    // Input) and Deflection (after Fire) without the loads mode, Fire (after
-    // Checks) without the fire check.
-    if (!In.Loads.On && Section > TReportSection::Input) --n;
-    if (!In.CheckFire && Section > TReportSection::Checks) --n;
-    if (!In.Loads.On && Section > TReportSection::Fire) --n;
-    return n;
-}
-
-std::string SectionHeading(const TTimberInput& In, TReportSection Section, const char* Title) {
-    return Cat({std::to_string(SectionNumber(In, Section)), ". ", Title});
-}
-
 const TTimberInput& PrepareLoads(const TTimberInput& Input, TLoadsRes& Loads,
                                  TTimberInput& Governing) {
     Loads.Combinations = LoadCombinations(Input);

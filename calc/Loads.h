@@ -1,7 +1,8 @@
 // The loads mode: the combinations of HRN EN 1990 expression 6.10 from the
 // characteristic actions on a simply supported beam, each with its own k_mod
 // and checked by the ordinary calculation, the governing combination, and the
-// deflections of HRN EN 1995-1-1 2.2.3 and 7.2. No report text here.
+// deflections of HRN EN 1995-1-1 2.2.3 and 7.2. The report sections of the
+// loads mode are in LoadsReport.cpp; here only the names of the combinations.
 #pragma once
 
 #include "calc/TimberCalc.h"

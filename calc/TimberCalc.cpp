@@ -12,9 +12,6 @@
 #include <utility>
 
 namespace {
-const char* const VerdictPass = "   ~e   @~GZADOVOLJAVA~K@";
-const char* const VerdictFail = "   ~e   @~RNE ZADOVOLJAVA~K@";
-
 // LoadDuration is 0..4 after the window's validation; at() raises on any other
 // value instead of reading outside the table.
 std::string DurationName(int LoadDuration) {
@@ -60,7 +57,8 @@ void WriteInputSection(const TCalcPass& P) {
     if (P.Bending && In.CheckLTB)
         AddFX(Cat({"Efektivna duljina za bočno-torzijsko izvijanje: l_{ef} = ",
                    FixStr(LtbLength(In), 2), (UpwardActions(In) ? " m (donji rub)" : " m")}));
-    WriteExtraInputLines(P);
+    WriteBearingInputLine(P);
+    WriteFireInputLine(P);
 
     AddTX(Cat({"Karakteristične vrijednosti svojstava materijala ", M.Name, ":"}));
     AddRW("Svojstvo\tOznaka\tVrijednost\tJedinica");
@@ -86,8 +84,8 @@ void WriteFactorSection(const TCalcPass& P) {
     AddFX(Cat({"k_{mod} = ", FixStr(In.KMod, 2)}));
 }
 
-// The checks section: every check under its condition, in the fixed order
-// of the report, then the bearing.
+// The checks section: every check of the table under its condition, in the
+// order of the report, the bearing last.
 void WriteChecks(TCalcPass& P) {
     const TTimberInput& In = P.In;
     AddH2(SectionHeading(In, TReportSection::Checks,
@@ -99,7 +97,6 @@ void WriteChecks(TCalcPass& P) {
                    " (k_{mod} = ", FixStr(In.KMod, 2), ")."}));
     }
     WriteCheckSections(P);
-    if (In.CheckBearing) WriteBearing(P);
     // No check written here (the fire and deflection checks come later).
     if (P.NextCheck == 0) AddTX("Nisu zadana djelovanja - nema kontrola nosivosti.");
 }
@@ -132,63 +129,12 @@ void WriteSummary(const TCalcPass& P) {
 }
 } // namespace
 
-void WriteCheckSections(TCalcPass& P) {
-    const TTimberInput& In = P.In;
-    if (P.Tension) WriteTension(P);
-    if (P.PerpTension) WritePerpTension(P);
-    if (P.Compression) WriteCompression(P);
-    if (P.Compression && In.CheckBuckling) WriteFlexuralBuckling(P);
-    if (P.Bending) WriteBending(P);
-    if (P.Bending && In.CheckLTB) WriteLateralTorsional(P);
-    if (P.Shear) WriteShear(P);
-    if (P.Torsion) WriteTorsion(P);
-    if (P.Tension && P.Bending) WriteTensionBending(P);
-    if (P.Compression && P.Bending) WriteCompressionBending(P);
-    // Expression 6.35 (with CheckLTB) is written inside this section.
-    if (P.Compression && P.Bending && In.CheckBuckling) WriteStabilityCompressionBending(P);
-    if (P.Torsion && P.Shear) WriteTorsionShear(P);
+bool FirePasses(const TTimberRes& Res) {
+    return !Res.FireChecked || (!Res.FireBurnThrough && Passes(Res.EtaMaxFire));
 }
 
-void AddCheckPicture(const TCalcPass& P, int Figure) {
-    if (P.Pictures) AddPI(Figure);
-}
-
-std::string Cat(std::initializer_list<std::string_view> Pieces) {
-    std::size_t n = 0;
-    for (std::string_view p : Pieces)
-        n += p.size();
-    std::string s;
-    s.reserve(n + 3); // room for the kind and "|" that the line writer puts in front
-    for (std::string_view p : Pieces)
-        s.append(p);
-    return s;
-}
-
-void AddVerdict(const std::string& Label, double Eta) {
-    AddLine("RS", Cat({Label, " = ", FixStr(Eta, 3), " ", CmpSign(Eta, 1), " ", FixStr(1, 2),
-                       (Passes(Eta) ? VerdictPass : VerdictFail)}));
-}
-
-const TCheck& WriteVerdict(TCalcPass& P, const std::string& Label) {
-    const TCheck& C = TakeCheck(P);
-    AddVerdict(Label, C.Eta);
-    return C;
-}
-
-const TCheck& WriteCondition(TCalcPass& P, const char* Intro, const char* Formula, double Stress,
-                             std::optional<double> Factor, double Strength, int Digits,
-                             const char* Verdict) {
-    AddTX(Intro);
-    AddFX(Formula);
-    const std::string s = FixStr(Stress, Digits), unit = " N/mm^{2}";
-    if (!Factor) {
-        AddFX(Cat({s, " ", CmpSign(Stress, Strength), " ", FixStr(Strength, Digits), unit}));
-    } else {
-        const double resist = *Factor * Strength;
-        AddFX(Cat({s, " ", CmpSign(Stress, resist), " ", FixStr(*Factor, 3), " ~x ",
-                   FixStr(Strength, Digits), " = ", FixStr(resist, Digits), unit}));
-    }
-    return WriteVerdict(P, Verdict);
+bool SectionPasses(const TTimberRes& Res) {
+    return Passes(Res.EtaMax) && FirePasses(Res);
 }
 
 void CalculateTimber(const TTimberInput& Input, TTimberRes& Res, TReport& Lines) {

@@ -1,0 +1,133 @@
+// The table of checks: one row for each check section of the report, in the
+// order of the report. A row says when its check exists (from the actions of
+// the pass and the boxes of the input), works out its utilisation in the
+// values-first pass, and names the writer of its report section. The
+// evaluation, the report and the pass of the residual section in fire all
+// walk this one table; a new check is one row here plus its two functions.
+#include "calc/CalcPass.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+// One check with a point of its own.
+void Check(TCalcPass& P, const char* Title, const char* Clause, double Eta, std::uint8_t Figure) {
+    AppendCheck(P.Res, NextPoint(P), Title, Clause, Eta, Figure);
+}
+
+void EvalTension(TCalcPass& P) {
+    const TTimberRes& R = P.Res;
+    Check(P, "Vlak paralelno s vlaknima", "6.1.2", R.SigmaT0d / (R.KhT * R.Ft0d), 1);
+}
+
+void EvalPerpTension(TCalcPass& P) {
+    Check(P, "Vlak okomito na vlakna", "6.1.3", P.Res.SigmaT90d / P.Res.Ft90d, 2);
+}
+
+void EvalCompression(TCalcPass& P) {
+    Check(P, "Tlak paralelno s vlaknima", "6.1.4", P.Res.SigmaC0d / P.Res.Fc0d, 3);
+}
+
+void EvalFlexuralBuckling(TCalcPass& P) {
+    TTimberRes& R = P.Res;
+    P.BucklingPoint = NextPoint(P);
+    AppendCheck(R, P.BucklingPoint, "Izvijanje - centrični tlak", "6.3.2",
+                R.SigmaC0d / (std::min(R.KcY, R.KcZ) * R.Fc0d), 4);
+}
+
+void EvalBending(TCalcPass& P) {
+    const TTimberRes& R = P.Res;
+    Check(P, "Savijanje M_y", "6.1.6", R.SigmaMyd / (R.KhM * R.Fmd), 5);
+}
+
+void EvalLateralTorsional(TCalcPass& P) {
+    const TTimberRes& R = P.Res;
+    Check(P, "Bočno-torzijsko izvijanje", "6.3.3", R.SigmaMyd / (R.KCrit * R.Fmd), 5);
+}
+
+void EvalShear(TCalcPass& P) { Check(P, "Posmik V_z", "6.1.7", P.Res.TauD / P.Res.Fvd, 6); }
+
+void EvalTorsion(TCalcPass& P) {
+    const TTimberRes& R = P.Res;
+    Check(P, "Torzija T", "6.1.8", R.TauTord / (R.KShape * R.Fvd), 7);
+}
+
+void EvalTensionBending(TCalcPass& P) {
+    const TTimberRes& R = P.Res;
+    P.TermT = R.SigmaT0d / (R.KhT * R.Ft0d);
+    P.TermM = R.SigmaMyd / (R.KhM * R.Fmd);
+    Check(P, "Vlak + savijanje (+N, M_y)", "6.2.3", P.TermT + P.TermM, 8);
+}
+
+void EvalCompressionBending(TCalcPass& P) {
+    const TTimberRes& R = P.Res;
+    const double ratio = R.SigmaC0d / R.Fc0d;
+    P.TermC = ratio * ratio;
+    P.TermM = R.SigmaMyd / (R.KhM * R.Fmd);
+    Check(P, "Tlak + savijanje (-N, M_y)", "6.2.4", P.TermC + P.TermM, 9);
+}
+
+// One point for the expressions 6.23, 6.24 and, with lateral-torsional buckling, 6.35.
+void EvalStabilityCompressionBending(TCalcPass& P) {
+    TTimberRes& R = P.Res;
+    const std::string point = NextPoint(P);
+    AppendCheck(R, point, "Izvijanje y + savijanje", "6.3.2 (6.23)",
+                R.SigmaC0d / (R.KcY * R.Fc0d) + P.TermM, 9);
+    AppendCheck(R, point, "Izvijanje z + savijanje", "6.3.2 (6.24)",
+                R.SigmaC0d / (R.KcZ * R.Fc0d) + P.In.Km * P.TermM, 9);
+    if (P.In.CheckLTB) {
+        const double m = R.SigmaMyd / (R.KCrit * R.Fmd);
+        P.TermLtb = m * m;
+        AppendCheck(R, point, "Bočno izvijanje + tlak", "6.3.3 (6.35)",
+                    P.TermLtb + R.SigmaC0d / (R.KcZ * R.Fc0d), 9);
+    }
+}
+
+void EvalTorsionShear(TCalcPass& P) {
+    const TTimberRes& R = P.Res;
+    P.TermTor = R.TauTord / (R.KShape * R.Fvd);
+    const double v = R.TauD / R.Fvd;
+    P.TermV = v * v;
+    Check(P, "Torzija + posmik (T, V_z)", "6.1.7 + 6.1.8", P.TermTor + P.TermV, 10);
+}
+
+struct TCheckRow {
+    bool (*Exists)(const TCalcPass& P);
+    void (*Evaluate)(TCalcPass& P);
+    void (*Write)(TCalcPass& P);
+};
+
+// The checks in the order of the report. The bearing follows the checks of
+// the section; the pass in fire has no bearing (its input leaves the box off).
+constexpr std::array<TCheckRow, 13> CheckTable = {{
+    {[](const TCalcPass& P) { return P.Tension; }, EvalTension, WriteTension},
+    {[](const TCalcPass& P) { return P.PerpTension; }, EvalPerpTension, WritePerpTension},
+    {[](const TCalcPass& P) { return P.Compression; }, EvalCompression, WriteCompression},
+    {[](const TCalcPass& P) { return P.Compression && P.In.CheckBuckling; }, EvalFlexuralBuckling,
+     WriteFlexuralBuckling},
+    {[](const TCalcPass& P) { return P.Bending; }, EvalBending, WriteBending},
+    {[](const TCalcPass& P) { return P.Bending && P.In.CheckLTB; }, EvalLateralTorsional,
+     WriteLateralTorsional},
+    {[](const TCalcPass& P) { return P.Shear; }, EvalShear, WriteShear},
+    {[](const TCalcPass& P) { return P.Torsion; }, EvalTorsion, WriteTorsion},
+    {[](const TCalcPass& P) { return P.Tension && P.Bending; }, EvalTensionBending,
+     WriteTensionBending},
+    {[](const TCalcPass& P) { return P.Compression && P.Bending; }, EvalCompressionBending,
+     WriteCompressionBending},
+    // Expression 6.35 (with lateral-torsional buckling) is part of this row.
+    {[](const TCalcPass& P) { return P.Compression && P.Bending && P.In.CheckBuckling; },
+     EvalStabilityCompressionBending, WriteStabilityCompressionBending},
+    {[](const TCalcPass& P) { return P.Torsion && P.Shear; }, EvalTorsionShear, WriteTorsionShear},
+    {[](const TCalcPass& P) { return P.In.CheckBearing; }, EvaluateBearing, WriteBearing},
+}};
+} // namespace
+
+void EvaluateChecks(TCalcPass& P) {
+    for (const TCheckRow& row : CheckTable)
+        if (row.Exists(P)) row.Evaluate(P);
+}
+
+void WriteCheckSections(TCalcPass& P) {
+    for (const TCheckRow& row : CheckTable)
+        if (row.Exists(P)) row.Write(P);
+}

@@ -1,0 +1,36 @@
+// The closing note of the report: what the calculation covers and what it
+// leaves to the engineer, after the boxes that were ticked.
+#include "calc/CalcPass.h"
+
+#include <string>
+#include <vector>
+
+std::string ScopeNote(const TTimberInput& In) {
+    // What the report covers and what it leaves out, as two lists "a, b i c".
+    const auto join = [](const std::vector<const char*>& Items) {
+        std::string s;
+        for (std::size_t k = 0; k < Items.size(); ++k) {
+            if (k > 0) s += k + 1 == Items.size() ? " i " : ", ";
+            s += Items[k];
+        }
+        return s;
+    };
+    std::vector<const char*> covered = {"granično stanje nosivosti poprečnog presjeka",
+                                        In.Loads.On ? "stabilnost elementa za sve kombinacije "
+                                                      "djelovanja prema izrazu 6.10"
+                                                    : "stabilnost elementa"};
+    std::vector<const char*> left = {In.Loads.On ? "Vibracije"
+                                                 : "Granično stanje uporabljivosti (progibi, vibracije)"};
+    if (In.CheckBearing)
+        covered.push_back("tlak okomito na vlakna na ležaju");
+    else
+        left.push_back("tlak okomito na vlakna na ležajevima");
+    left.push_back("spojevi");
+    if (In.CheckFire)
+        covered.push_back("otpornost na požar (metoda smanjenog poprečnog presjeka)");
+    else
+        left.push_back("otpornost na požar");
+    return Cat({"Proračun obuhvaća ", join(covered),
+                (In.Loads.On ? " te progibe slobodno oslonjene grede" : ""), ". ", join(left),
+                " nisu obuhvaćeni. Provjeriti vrijednosti iz nacionalnog dodatka."});
+}
