@@ -2,6 +2,7 @@
 // contact length with the extensions of at most 30 mm on each side, the
 // stress on the effective area, k_c,90 and the check, with its report section.
 #include "calc/CalcPass.h"
+#include "calc/CodeValues.h"
 #include "markup/ReportLines.h"
 
 #include <algorithm>
@@ -33,14 +34,13 @@ void EvaluateBearing(TCalcPass& P) {
     R.SigmaC90d = std::fabs(In.Fc90Force) * 1000 / R.BearingAef;
     R.Fc90d = In.KMod * P.Mat.Fc90k / In.GammaM;
 
+    const TKindValues& K = KindValues(P.Mat.Glulam);
     R.Kc90 = 1.0;
     if (FarFromNext(In)) {
         if (In.ContinuousSupport)
-            R.Kc90 = P.Mat.Glulam ? 1.5 : 1.25;
-        else if (!P.Mat.Glulam)
-            R.Kc90 = 1.5;
-        else if (l <= 400)
-            R.Kc90 = 1.75;
+            R.Kc90 = K.Kc90Continuous;
+        else
+            R.Kc90 = l <= K.Kc90ShortLength ? K.Kc90DiscreteShort : K.Kc90Discrete;
     }
     AppendCheck(R, NextPoint(P), "Tlak okomito na vlakna na ležaju", "6.1.5",
                 R.SigmaC90d / (R.Kc90 * R.Fc90d), 11);
@@ -84,15 +84,16 @@ void WriteBearing(TCalcPass& P) {
             next ? Cat({"l_{1} = ", FixStr(In.BearingL1, 0), " mm ~> 2h = ", FixStr(2 * In.H, 0),
                         " mm"})
                  : std::string("bez susjednog ležaja ili opterećenja (l_{1} = 0)");
-        const char* kind = P.Mat.Glulam ? "lijepljeno lamelirano drvo" : "puno drvo";
+        const TKindValues& K = KindValues(P.Mat.Glulam);
+        const std::string shortLength = ShortNumber(K.Kc90ShortLength);
         if (In.ContinuousSupport)
-            AddFX(Cat({where, "; kontinuirani ležaj, ", kind, "   ~e   k_{c,90} = ", kc}));
-        else if (!P.Mat.Glulam)
-            AddFX(Cat({where, "; diskretni ležaj, ", kind, "   ~e   k_{c,90} = ", kc}));
+            AddFX(Cat({where, "; kontinuirani ležaj, ", K.Name, "   ~e   k_{c,90} = ", kc}));
+        else if (!(K.Kc90ShortLength > 0))
+            AddFX(Cat({where, "; diskretni ležaj, ", K.Name, "   ~e   k_{c,90} = ", kc}));
         else
-            AddFX(Cat({where, "; diskretni ležaj, ", kind, ", l = ", l,
-                       (In.BearingL <= 400 ? " mm ~< 400 mm" : " mm > 400 mm"),
-                       "   ~e   k_{c,90} = ", kc}));
+            AddFX(Cat({where, "; diskretni ležaj, ", K.Name, ", l = ", l,
+                       (In.BearingL <= K.Kc90ShortLength ? " mm ~< " : " mm > "), shortLength,
+                       " mm   ~e   k_{c,90} = ", kc}));
     }
     WriteCondition(P, "Uvjet nosivosti (izraz 6.3):", "~s_{c,90,d} ~< k_{c,90} ~x f_{c,90,d}",
                    R.SigmaC90d, R.Kc90, R.Fc90d, 2, "~h = ~s_{c,90,d} / (k_{c,90} ~x f_{c,90,d})");

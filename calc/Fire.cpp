@@ -5,6 +5,7 @@
 // input (b_fi × h_fi, k_fi · f_k, k_fi · E_0,05, k_mod,fi = γ_M,fi = 1,
 // actions × η_fi) with the size factors left at 1.
 #include "calc/CalcPass.h"
+#include "calc/CodeValues.h"
 #include "calc/Loads.h"
 #include "markup/ReportLines.h"
 
@@ -13,7 +14,6 @@
 #include <vector>
 
 namespace {
-constexpr double D0 = 7.0; // d_0 in mm (4.2.2(1))
 
 // The input of the pass in fire: the residual section, the strengths and the
 // stiffness for stability times k_fi, k_mod,fi = γ_M,fi = 1, the actions
@@ -57,13 +57,14 @@ void EvaluateFire(TCalcPass& P) {
     TTimberRes& R = P.Res;
     const double t = In.FireTime;
     R.FireChecked = true;
-    R.BetaN = P.Mat.Glulam ? 0.7 : 0.8; // table 3.1, softwood
+    const TKindValues& K = KindValues(P.Mat.Glulam);
+    R.BetaN = K.BetaN;
     R.DChar = R.BetaN * t;
     R.K0 = t < 20 ? t / 20 : 1.0; // table 4.1, unprotected surfaces
-    R.DEf = R.DChar + R.K0 * D0;
+    R.DEf = R.DChar + R.K0 * MemberValues().D0;
     R.BFi = In.B - 2 * R.DEf;
     R.HFi = In.H - (In.FireSides == 4 ? 2 : 1) * R.DEf;
-    R.KFi = P.Mat.Glulam ? 1.15 : 1.25; // table 2.1
+    R.KFi = K.KFi;
     R.EtaMaxFire = 0;
     // A NaN size counts as burnt through as well: no residual section to check.
     R.FireBurnThrough = !(R.BFi > 0 && R.HFi > 0);
@@ -113,19 +114,20 @@ void WriteFireSection(TCalcPass& P) {
                ". Površine nisu zaštićene oblogom."}));
 
     AddTX(Cat({"Proračunska brzina pougljenjavanja (3.4.2, tablica 3.1; ",
-               (P.Mat.Glulam ? "lijepljeno lamelirano drvo crnogorice" : "puno drvo crnogorice"),
+               KindValues(P.Mat.Glulam).Name, " crnogorice",
                "): ~b_{n} = ", FixStr(R.BetaN, 2), " mm/min"}));
     AddFX(Cat({"d_{char,n} = ~b_{n} ~x t = ", FixStr(R.BetaN, 2), " ~x ", r, " = ",
                FixStr(R.DChar, 1), " mm"}));
-    AddTX("Efektivna dubina pougljenjavanja (4.2.2, izraz 4.1; tablica 4.1 za nezaštićene "
-          "površine; d_{0} = 7 mm):");
+    const std::string d0 = ShortNumber(MemberValues().D0);
+    AddTX(Cat({"Efektivna dubina pougljenjavanja (4.2.2, izraz 4.1; tablica 4.1 za nezaštićene "
+               "površine; d_{0} = ", d0, " mm):"}));
     if (In.FireTime < 20)
         AddFX(Cat({"t = ", r, " min < 20 min   ~e   k_{0} = t / 20 = ", r, " / 20 = ",
                    FixStr(R.K0, 2)}));
     else
         AddFX(Cat({"t = ", r, " min ~> 20 min   ~e   k_{0} = 1,00"}));
     AddFX(Cat({"d_{ef} = d_{char,n} + k_{0} ~x d_{0} = ", FixStr(R.DChar, 1), " + ",
-               FixStr(R.K0, 2), " ~x 7 = ", FixStr(R.DEf, 2), " mm"}));
+               FixStr(R.K0, 2), " ~x ", d0, " = ", FixStr(R.DEf, 2), " mm"}));
 
     AddTX("Preostali (efektivni) poprečni presjek:");
     AddFX(Cat({"b_{fi} = b - 2 ~x d_{ef} = ", FixStr(In.B, 0), " - 2 ~x ", FixStr(R.DEf, 2), " = ",
@@ -154,7 +156,7 @@ void WriteFireSection(TCalcPass& P) {
     AddTX(Cat({"Proračunske čvrstoće u požaru (2.3, izrazi 2.1 i 2.2): f_{d,fi} = k_{mod,fi} ~x k_{fi} ~x "
                "f_{k} / ~g_{M,fi}, uz k_{fi} = ",
                FixStr(R.KFi, 2), " (tablica 2.1, ",
-               (P.Mat.Glulam ? "lijepljeno lamelirano drvo" : "puno drvo"),
+               KindValues(P.Mat.Glulam).Name,
                "), k_{mod,fi} = 1,0 i ~g_{M,fi} = 1,0:"}));
     const TMaterial& M = P.Mat;
     const std::string kfi = FixStr(R.KFi, 2);

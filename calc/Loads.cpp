@@ -14,18 +14,6 @@ const std::array<const char*, ImposedCategoryCount> ImposedCategoryUses = {
     "stanovi", "uredi", "okupljanje", "trgovine", "skladišta", "krovovi"};
 
 namespace {
-// ψ_0 / ψ_1 / ψ_2 of the imposed-load categories A, B, C, D, E, H.
-constexpr std::array<TPsi, ImposedCategoryCount> CategoryPsi = {{
-    {0.7, 0.5, 0.3},
-    {0.7, 0.5, 0.3},
-    {0.7, 0.7, 0.6},
-    {0.7, 0.7, 0.6},
-    {1.0, 0.9, 0.8},
-    {0.0, 0.0, 0.0},
-}};
-constexpr TPsi SnowPsi = {0.5, 0.2, 0.0};
-constexpr TPsi WindPsi = {0.6, 0.2, 0.0};
-
 // The sets of variable actions in the order of the combinations: by size, and
 // Q before S before W within a size.
 constexpr std::array<std::array<bool, ActionCount>, 7> VariableSets = {{
@@ -56,9 +44,9 @@ bool Exceeds(double Candidate, double Best) {
 
 TPsi ActionPsi(const TLoadsInput& Loads, int Action) {
     switch (Action) {
-    case ActQ: return CategoryPsi.at(Index(Loads.QCategory));
-    case ActS: return SnowPsi;
-    case ActW: return WindPsi;
+    case ActQ: return MemberValues().CategoryPsi.at(Index(Loads.QCategory));
+    case ActS: return MemberValues().SnowPsi;
+    case ActW: return MemberValues().WindPsi;
     default: return {1, 1, 1};
     }
 }
@@ -70,8 +58,7 @@ int CategoryDuration(int Category) {
 }
 
 double KDef(int ServiceClass) {
-    static constexpr std::array<double, 3> Table = {0.6, 0.8, 2.0};
-    return Table.at(Index(ServiceClass - 1));
+    return MemberValues().KDef.at(Index(ServiceClass - 1));
 }
 
 bool WindSuction(const TLoadsInput& Loads) { return Loads.Actions[ActW].Line < 0; }
@@ -173,7 +160,7 @@ TDeflection Deflections(const TTimberInput& Input, double A, double Iy) {
     TDeflection D;
     const double E = Input.Material.E0Mean;
     const double span = L.Span * 1000; // mm
-    D.GMean = E / 16;
+    D.GMean = E / MemberValues().GMeanRatio;
     D.KDef = KDef(Input.ServiceClass);
     for (int a = 0; a < ActionCount; ++a) {
         const double q = L.Actions[Index(a)].Line; // kN/m = N/mm
@@ -213,17 +200,6 @@ TDeflection Deflections(const TTimberInput& Input, double A, double Iy) {
     D.WNetFinLim = span / L.WNetFinLimit;
     D.WFinLim = span / L.WFinLimit;
     return D;
-}
-
-std::string ShortNumber(double X) {
-    std::string f = FixStr(X, 3);
-    const std::size_t sep = f.find(DecimalSeparator());
-    if (sep != std::string::npos) {
-        while (f.back() == '0')
-            f.pop_back();
-        if (f.size() == sep + 1) f.pop_back();
-    }
-    return f;
 }
 
 namespace {

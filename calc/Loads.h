@@ -5,15 +5,13 @@
 // loads mode are in LoadsReport.cpp; here only the names of the combinations.
 #pragma once
 
+#include "calc/CodeValues.h"
 #include "calc/TimberCalc.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
-struct TPsi {
-    double Psi0 = 0, Psi1 = 0, Psi2 = 0;
-};
 
 // "A", "B", "C", "D", "E", "H" and what each category covers ("stanovi", ...).
 extern const std::array<const char*, ImposedCategoryCount> ImposedCategoryNames;
@@ -54,8 +52,6 @@ void ApplyCombination(TTimberInput& Input, const TCombination& C);
 TTimberInput GoverningInput(const TTimberInput& Input, const TTimberRes& Res);
 // Deflections for the section with area A (mm²) and I_y (mm⁴).
 TDeflection Deflections(const TTimberInput& Input, double A, double Iy);
-// X to at most three decimals without trailing zeros (1,35; 1,5; 300; 0).
-std::string ShortNumber(double X);
 // "1,35~xG + 1,5~xQ + 0,75~xS": the factors and the actions in the order G, Q, S, W;
 // the uplift combination's γ_G,inf with two decimals at least ("1,00~xG + 1,5~xW").
 std::string CombinationName(const TCombination& C);

@@ -151,7 +151,8 @@ void WriteDeflectionSection(TCalcPass& P) {
     AddPI(13);
     const std::string span = FixStr(L.Span * 1000, 0), e = FixStr(In.Material.E0Mean, 0),
                       g = FixStr(D.GMean, 2);
-    AddFX(Cat({"E_{0,mean} = ", e, " N/mm^{2};    G_{mean} = E_{0,mean} / 16 = ", g,
+    AddFX(Cat({"E_{0,mean} = ", e, " N/mm^{2};    G_{mean} = E_{0,mean} / ",
+               ShortNumber(MemberValues().GMeanRatio), " = ", g,
                " N/mm^{2};    I_{y} = ", NumStr(R.Iy), " mm^{4};    A = ", NumStr(R.A),
                " mm^{2}"}));
     AddFX("w_{inst} = 5 ~x q ~x L^{4} / (384 ~x E_{0,mean} ~x I_{y}) + 1,2 ~x q ~x L^{2} / "

@@ -1,19 +1,13 @@
 // Catalogue search: each section is evaluated without report text, so the
 // whole catalogue costs a fraction of one written report.
 #include "calc/SectionSearch.h"
+#include "calc/CodeValues.h"
 #include "calc/Loads.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-std::vector<double> Steps(double From, double To, double Step) {
-    std::vector<double> v;
-    for (double x = From; x <= To; x += Step)
-        v.push_back(x);
-    return v;
-}
-
 // Smaller area, then smaller h, then smaller b.
 bool SmallerSection(const TSectionCandidate& A, const TSectionCandidate& B) {
     const double a = A.B * A.H, b = B.B * B.H;
@@ -59,17 +53,9 @@ void FillGoverning(TTimberInput& In, TTimberRes& Res, TSectionCandidate& C) {
 }
 } // namespace
 
-const std::vector<double>& CatalogueWidths(bool Glulam) {
-    static const std::vector<double> solid = {40,  50,  60,  80,  100, 120, 140, 160,
-                                              180, 200, 220, 240, 260, 280, 300};
-    static const std::vector<double> glulam = Steps(80, 300, 20);
-    return Glulam ? glulam : solid;
-}
+const std::vector<double>& CatalogueWidths(bool Glulam) { return KindValues(Glulam).Widths; }
 
-const std::vector<double>& CatalogueHeights(bool Glulam) {
-    static const std::vector<double> glulam = Steps(120, 2000, 40);
-    return Glulam ? glulam : CatalogueWidths(false);
-}
+const std::vector<double>& CatalogueHeights(bool Glulam) { return KindValues(Glulam).Heights; }
 
 std::vector<TSectionCandidate> CatalogueSections(const TTimberInput& Input,
                                                  const TSectionOptions& Options) {

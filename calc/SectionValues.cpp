@@ -1,15 +1,15 @@
 // Section properties, design strengths (expression 2.14) and the size factors
 // k_h, with report sections 3 and 4.
 #include "calc/CalcPass.h"
+#include "calc/CodeValues.h"
 #include "markup/ReportLines.h"
 
 #include <algorithm>
 #include <cmath>
 
 double CalcKh(bool Glulam, double d) {
-    // 3.3(3) glulam against 600 mm, 3.2(3) solid timber against 150 mm.
-    if (Glulam) return d >= 600 ? 1.0 : std::min(std::pow(600 / d, 0.1), 1.1);
-    return d >= 150 ? 1.0 : std::min(std::pow(150 / d, 0.2), 1.3);
+    const TKindValues& K = KindValues(Glulam);
+    return d >= K.KhDepth ? 1.0 : std::min(std::pow(K.KhDepth / d, K.KhExponent), K.KhMax);
 }
 
 void ComputeSectionValues(TCalcPass& P) {
@@ -43,17 +43,16 @@ void AddStrengthLine(const TCalcPass& P, const std::string& DesignSymbol,
 }
 
 void AddKhLines(const TCalcPass& P, const std::string& Suffix, double d, double Kh) {
-    const bool glulam = P.Mat.Glulam;
-    const double limit = glulam ? 600 : 150;
-    if (d >= limit) {
-        AddFX(Cat({"h = ", FixStr(d, 0), (glulam ? " mm ~> 600 mm" : " mm ~> 150 mm"),
-                   "   ~e   k_{h,", Suffix, "} = 1,000"}));
-    } else if (glulam) {
-        AddFX(Cat({"k_{h,", Suffix, "} = min{(600 / h)^{0,1}; 1,1} = min{(600 / ", FixStr(d, 0),
-                   ")^{0,1}; 1,1} = ", FixStr(Kh, 3)}));
+    const TKindValues& K = KindValues(P.Mat.Glulam);
+    const std::string depth = ShortNumber(K.KhDepth), exponent = ShortNumber(K.KhExponent),
+                      max = ShortNumber(K.KhMax);
+    if (d >= K.KhDepth) {
+        AddFX(Cat({"h = ", FixStr(d, 0), " mm ~> ", depth, " mm   ~e   k_{h,", Suffix,
+                   "} = 1,000"}));
     } else {
-        AddFX(Cat({"k_{h,", Suffix, "} = min{(150 / h)^{0,2}; 1,3} = min{(150 / ", FixStr(d, 0),
-                   ")^{0,2}; 1,3} = ", FixStr(Kh, 3)}));
+        AddFX(Cat({"k_{h,", Suffix, "} = min{(", depth, " / h)^{", exponent, "}; ", max,
+                   "} = min{(", depth, " / ", FixStr(d, 0), ")^{", exponent, "}; ", max,
+                   "} = ", FixStr(Kh, 3)}));
     }
 }
 

@@ -2,15 +2,14 @@
 // both axes (6.3.2) and lateral-torsional buckling of a beam bent about y
 // (6.3.3), with their report sections.
 #include "calc/CalcPass.h"
+#include "calc/CodeValues.h"
 #include "markup/ReportLines.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-double BetaC(bool Glulam) {
-    return Glulam ? 0.1 : 0.2;
-}
+double BetaC(bool Glulam) { return KindValues(Glulam).BetaC; }
 
 double BucklingKc(double BetaC, double LambdaRel) {
     if (LambdaRel <= 0.3) return 1.0;
@@ -91,7 +90,7 @@ void WriteFlexuralBuckling(TCalcPass& P) {
     AddTX(
         Cat({"Polumjeri tromosti: i_{y} = ", FixStr(R.RadY, 1), " mm, i_{z} = ", FixStr(R.RadZ, 1),
              " mm. Faktor nesavršenosti (izraz 6.29): ~b_{c} = ", FixStr(R.BetaC, 1), " (",
-             (P.Mat.Glulam ? "lijepljeno lamelirano drvo" : "puno drvo"), ")."}));
+             KindValues(P.Mat.Glulam).Name, ")."}));
     AddBucklingAxis(P, "y", P.In.Lcy, R.RadY, R.LambdaY, R.LambdaRelY, P.Ky, R.KcY);
     AddBucklingAxis(P, "z", P.In.Lcz, R.RadZ, R.LambdaZ, R.LambdaRelZ, P.Kz, R.KcZ);
     WriteCondition(P, "Uvjet stabilnosti (izrazi 6.23 i 6.24 uz ~s_{m,d} = 0):",

@@ -219,6 +219,17 @@ std::string LineText(const std::string& Line) {
 void SetDecimalSeparator(char Sep) { Separator = Sep; }
 char DecimalSeparator() { return Separator; }
 
+std::string ShortNumber(double X) {
+    std::string f = FixStr(X, 3);
+    const std::size_t sep = f.find(DecimalSeparator());
+    if (sep != std::string::npos) {
+        while (f.back() == '0')
+            f.pop_back();
+        if (f.size() == sep + 1) f.pop_back();
+    }
+    return f;
+}
+
 std::string FixStr(double X, int Decimals) {
     if (Decimals < 0) Decimals = 0;
     if (Decimals > 30) Decimals = 30;

@@ -43,6 +43,8 @@ char DecimalSeparator();
 std::string FixStr(double X, int Decimals);
 // X with 0, 2 or 3 decimals by magnitude, or "m ~x 10^{e}" outside 0.01 ≤ |X| < 100000.
 std::string NumStr(double X);
+// X to at most three decimals without trailing zeros (1,35; 1,5; 300; 0).
+std::string ShortNumber(double X);
 // NumStr, put in parentheses when it holds a power of ten.
 std::string NumStrP(double X);
 // "~>" when A > B + 1e-9 (in extended precision), otherwise "~<".

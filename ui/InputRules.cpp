@@ -1,5 +1,6 @@
 // Field texts of the main window: defaults, fill-in rules, strict reading and validation.
 #include "ui/InputRules.h"
+#include "calc/CodeValues.h"
 #include "calc/Loads.h"
 
 #include <charconv>
@@ -171,7 +172,7 @@ bool ApplyMaterialChoice(TInputTexts& T) {
     return true;
 }
 
-void ApplyGlulamChoice(TInputTexts& T) { T.Num[nfGammaM] = FixStr(T.Glulam ? 1.25 : 1.3, 2); }
+void ApplyGlulamChoice(TInputTexts& T) { T.Num[nfGammaM] = FixStr(KindValues(T.Glulam).GammaM, 2); }
 
 bool ApplyKModChoice(TInputTexts& T) {
     if (T.ServiceClass < 0 || T.ServiceClass > 2 || T.LoadDuration < 0 || T.LoadDuration > 4)
