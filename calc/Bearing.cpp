@@ -43,14 +43,14 @@ void EvaluateBearing(TCalcPass& P) {
             R.Kc90 = l <= K.Kc90ShortLength ? K.Kc90DiscreteShort : K.Kc90Discrete;
     }
     AppendCheck(R, NextPoint(P), "Tlak okomito na vlakna na ležaju", "6.1.5",
-                R.SigmaC90d / (R.Kc90 * R.Fc90d), 11);
+                R.SigmaC90d / (R.Kc90 * R.Fc90d), FigBearing);
 }
 
 void WriteBearing(TCalcPass& P) {
     const TTimberInput& In = P.In;
     const TTimberRes& R = P.Res;
     AddH3(Cat({PeekCheck(P).Point, " Tlak okomito na vlakna na ležaju (6.1.5)"}));
-    AddCheckPicture(P, 11);
+    AddCheckPicture(P, FigBearing);
     AddTX(Cat({"Reakcija ležaja djeluje okomito na vlakna na duljini dodira l = ",
                FixStr(In.BearingL, 0), " mm (",
                (In.ContinuousSupport ? "element na kontinuiranom ležaju" : "element na diskretnim ležajevima"),

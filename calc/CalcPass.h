@@ -82,7 +82,7 @@ struct TFireState {
 
 // The picture line of a check section, left out in the fire pass (its figures
 // show the checks at normal temperature).
-void AddCheckPicture(const TCalcPass& P, int Figure);
+void AddCheckPicture(const TCalcPass& P, TFigure Figure);
 // The point text of the next check: "<section>.<counter>".
 std::string NextPoint(TCalcPass& P);
 // The table of checks (CheckTable.cpp): the utilisation of every check that

@@ -11,52 +11,52 @@
 
 namespace {
 // One check with a point of its own.
-void Check(TCalcPass& P, const char* Title, const char* Clause, double Eta, std::uint8_t Figure) {
+void Check(TCalcPass& P, const char* Title, const char* Clause, double Eta, TFigure Figure) {
     AppendCheck(P.Res, NextPoint(P), Title, Clause, Eta, Figure);
 }
 
 void EvalTension(TCalcPass& P) {
     const TTimberRes& R = P.Res;
-    Check(P, "Vlak paralelno s vlaknima", "6.1.2", R.SigmaT0d / (R.KhT * R.Ft0d), 1);
+    Check(P, "Vlak paralelno s vlaknima", "6.1.2", R.SigmaT0d / (R.KhT * R.Ft0d), FigTension);
 }
 
 void EvalPerpTension(TCalcPass& P) {
-    Check(P, "Vlak okomito na vlakna", "6.1.3", P.Res.SigmaT90d / P.Res.Ft90d, 2);
+    Check(P, "Vlak okomito na vlakna", "6.1.3", P.Res.SigmaT90d / P.Res.Ft90d, FigPerpTension);
 }
 
 void EvalCompression(TCalcPass& P) {
-    Check(P, "Tlak paralelno s vlaknima", "6.1.4", P.Res.SigmaC0d / P.Res.Fc0d, 3);
+    Check(P, "Tlak paralelno s vlaknima", "6.1.4", P.Res.SigmaC0d / P.Res.Fc0d, FigCompression);
 }
 
 void EvalFlexuralBuckling(TCalcPass& P) {
     TTimberRes& R = P.Res;
     P.BucklingPoint = NextPoint(P);
     AppendCheck(R, P.BucklingPoint, "Izvijanje - centrični tlak", "6.3.2",
-                R.SigmaC0d / (std::min(R.KcY, R.KcZ) * R.Fc0d), 4);
+                R.SigmaC0d / (std::min(R.KcY, R.KcZ) * R.Fc0d), FigBuckling);
 }
 
 void EvalBending(TCalcPass& P) {
     const TTimberRes& R = P.Res;
-    Check(P, "Savijanje M_y", "6.1.6", R.SigmaMyd / (R.KhM * R.Fmd), 5);
+    Check(P, "Savijanje M_y", "6.1.6", R.SigmaMyd / (R.KhM * R.Fmd), FigBending);
 }
 
 void EvalLateralTorsional(TCalcPass& P) {
     const TTimberRes& R = P.Res;
-    Check(P, "Bočno-torzijsko izvijanje", "6.3.3", R.SigmaMyd / (R.KCrit * R.Fmd), 5);
+    Check(P, "Bočno-torzijsko izvijanje", "6.3.3", R.SigmaMyd / (R.KCrit * R.Fmd), FigBending);
 }
 
-void EvalShear(TCalcPass& P) { Check(P, "Posmik V_z", "6.1.7", P.Res.TauD / P.Res.Fvd, 6); }
+void EvalShear(TCalcPass& P) { Check(P, "Posmik V_z", "6.1.7", P.Res.TauD / P.Res.Fvd, FigShear); }
 
 void EvalTorsion(TCalcPass& P) {
     const TTimberRes& R = P.Res;
-    Check(P, "Torzija T", "6.1.8", R.TauTord / (R.KShape * R.Fvd), 7);
+    Check(P, "Torzija T", "6.1.8", R.TauTord / (R.KShape * R.Fvd), FigTorsion);
 }
 
 void EvalTensionBending(TCalcPass& P) {
     const TTimberRes& R = P.Res;
     P.TermT = R.SigmaT0d / (R.KhT * R.Ft0d);
     P.TermM = R.SigmaMyd / (R.KhM * R.Fmd);
-    Check(P, "Vlak + savijanje (+N, M_y)", "6.2.3", P.TermT + P.TermM, 8);
+    Check(P, "Vlak + savijanje (+N, M_y)", "6.2.3", P.TermT + P.TermM, FigTensionBending);
 }
 
 void EvalCompressionBending(TCalcPass& P) {
@@ -64,7 +64,7 @@ void EvalCompressionBending(TCalcPass& P) {
     const double ratio = R.SigmaC0d / R.Fc0d;
     P.TermC = ratio * ratio;
     P.TermM = R.SigmaMyd / (R.KhM * R.Fmd);
-    Check(P, "Tlak + savijanje (-N, M_y)", "6.2.4", P.TermC + P.TermM, 9);
+    Check(P, "Tlak + savijanje (-N, M_y)", "6.2.4", P.TermC + P.TermM, FigCompressionBending);
 }
 
 // One point for the expressions 6.23, 6.24 and, with lateral-torsional buckling, 6.35.
@@ -72,14 +72,14 @@ void EvalStabilityCompressionBending(TCalcPass& P) {
     TTimberRes& R = P.Res;
     const std::string point = NextPoint(P);
     AppendCheck(R, point, "Izvijanje y + savijanje", "6.3.2 (6.23)",
-                R.SigmaC0d / (R.KcY * R.Fc0d) + P.TermM, 9);
+                R.SigmaC0d / (R.KcY * R.Fc0d) + P.TermM, FigCompressionBending);
     AppendCheck(R, point, "Izvijanje z + savijanje", "6.3.2 (6.24)",
-                R.SigmaC0d / (R.KcZ * R.Fc0d) + P.In.Km * P.TermM, 9);
+                R.SigmaC0d / (R.KcZ * R.Fc0d) + P.In.Km * P.TermM, FigCompressionBending);
     if (P.In.CheckLTB) {
         const double m = R.SigmaMyd / (R.KCrit * R.Fmd);
         P.TermLtb = m * m;
         AppendCheck(R, point, "Bočno izvijanje + tlak", "6.3.3 (6.35)",
-                    P.TermLtb + R.SigmaC0d / (R.KcZ * R.Fc0d), 9);
+                    P.TermLtb + R.SigmaC0d / (R.KcZ * R.Fc0d), FigCompressionBending);
     }
 }
 
@@ -88,7 +88,7 @@ void EvalTorsionShear(TCalcPass& P) {
     P.TermTor = R.TauTord / (R.KShape * R.Fvd);
     const double v = R.TauD / R.Fvd;
     P.TermV = v * v;
-    Check(P, "Torzija + posmik (T, V_z)", "6.1.7 + 6.1.8", P.TermTor + P.TermV, 10);
+    Check(P, "Torzija + posmik (T, V_z)", "6.1.7 + 6.1.8", P.TermTor + P.TermV, FigTorsionShear);
 }
 
 struct TCheckRow {

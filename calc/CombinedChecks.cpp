@@ -7,7 +7,7 @@
 void WriteTensionBending(TCalcPass& P) {
     const TTimberRes& R = P.Res;
     AddH3(Cat({PeekCheck(P).Point, " Kombinacija vlaka i savijanja: +N i M_{y} (6.2.3)"}));
-    AddCheckPicture(P, 8);
+    AddCheckPicture(P, FigTensionBending);
     AddTX("Ukupno normalno naprezanje na rubnim vlaknima presjeka (superpozicija):");
     const double sMax = R.SigmaT0d + R.SigmaMyd, sMin = R.SigmaT0d - R.SigmaMyd;
     const std::string st = FixStr(R.SigmaT0d, 2), sm = FixStr(R.SigmaMyd, 2);
@@ -32,7 +32,7 @@ void WriteTensionBending(TCalcPass& P) {
 void WriteCompressionBending(TCalcPass& P) {
     const TTimberRes& R = P.Res;
     AddH3(Cat({PeekCheck(P).Point, " Kombinacija tlaka i savijanja: -N i M_{y} (6.2.4)"}));
-    AddCheckPicture(P, 9);
+    AddCheckPicture(P, FigCompressionBending);
     AddTX("Ukupno normalno naprezanje na rubnim vlaknima presjeka (superpozicija):");
     const double sComp = -R.SigmaC0d - R.SigmaMyd, sTens = -R.SigmaC0d + R.SigmaMyd;
     const std::string sc = FixStr(R.SigmaC0d, 2), sm = FixStr(R.SigmaMyd, 2);
@@ -86,7 +86,7 @@ void WriteStabilityCompressionBending(TCalcPass& P) {
 void WriteTorsionShear(TCalcPass& P) {
     const TTimberRes& R = P.Res;
     AddH3(Cat({PeekCheck(P).Point, " Kombinacija torzije i posmika: T i V_{z}"}));
-    AddCheckPicture(P, 10);
+    AddCheckPicture(P, FigTorsionShear);
     AddTX("Posmična naprezanja od torzije i od poprečne sile istodobno su velika u blizini "
           "sredine bočnih stranica presjeka pa ih treba promatrati zajedno. HRN EN 1995-1-1 ne "
           "propisuje izričit interakcijski izraz; primijenjen je izraz iz stručne literature "

@@ -109,7 +109,7 @@ void WriteFireSection(TCalcPass& P) {
     const bool four = In.FireSides == 4;
     AddH2(Cat({std::to_string(SectionNumber(In, TReportSection::Fire)), ". Požarna otpornost R", r,
                " (HRN EN 1995-1-2, metoda smanjenog poprečnog presjeka)"}));
-    AddCheckPicture(P, 12);
+    AddCheckPicture(P, FigFire);
     AddTX(Cat({"Zahtijevana otpornost t = ", r, " min; ", ExposureText(In.FireSides),
                ". Površine nisu zaštićene oblogom."}));
 

@@ -253,10 +253,11 @@ void FinishLoads(TCalcPass& P, TLoadsRes&& Loads) {
     TDeflection& D = R.Loads.Deflection;
     D = Deflections(P.In, R.A, R.Iy);
     const std::string section = std::to_string(SectionNumber(P.In, TReportSection::Deflection)) + ".";
-    AppendCheck(R, section + "1", "Trenutni progib w_inst", "7.2", D.WInst / D.WInstLim, 13);
+    AppendCheck(R, section + "1", "Trenutni progib w_inst", "7.2", D.WInst / D.WInstLim,
+                FigDeflection);
     AppendCheck(R, section + "2", "Konačni neto progib w_net,fin", "7.2", D.WNetFin / D.WNetFinLim,
-                13);
-    AppendCheck(R, section + "3", "Konačni progib w_fin", "7.2", D.WFin / D.WFinLim, 13);
+                FigDeflection);
+    AppendCheck(R, section + "3", "Konačni progib w_fin", "7.2", D.WFin / D.WFinLim, FigDeflection);
 }
 
 void EvaluateLoads(const TTimberInput& Input, TTimberRes& Res) {

@@ -148,7 +148,7 @@ void WriteDeflectionSection(TCalcPass& P) {
     AddTX(Cat({"Progib u sredini raspona slobodno oslonjene grede (L = ", FixStr(L.Span, 2),
                " m) od jednoliko raspodijeljenog karakterističnog opterećenja, od savijanja i "
                "posmika (HRN EN 1995-1-1, 2.2.3 i 7.2):"}));
-    AddPI(13);
+    AddPI(FigDeflection);
     const std::string span = FixStr(L.Span * 1000, 0), e = FixStr(In.Material.E0Mean, 0),
                       g = FixStr(D.GMean, 2);
     AddFX(Cat({"E_{0,mean} = ", e, " N/mm^{2};    G_{mean} = E_{0,mean} / ",

@@ -27,7 +27,7 @@ std::string SectionHeading(const TTimberInput& In, TReportSection Section, const
     return Cat({std::to_string(SectionNumber(In, Section)), ". ", Title});
 }
 
-void AddCheckPicture(const TCalcPass& P, int Figure) {
+void AddCheckPicture(const TCalcPass& P, TFigure Figure) {
     if (P.Pictures) AddPI(Figure);
 }
 

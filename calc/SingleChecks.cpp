@@ -45,7 +45,7 @@ void ComputeTorsion(TCalcPass& P) {
 void WriteTension(TCalcPass& P) {
     const TTimberRes& R = P.Res;
     AddH3(Cat({PeekCheck(P).Point, " Čisti vlak paralelno s vlaknima (6.1.2)"}));
-    AddCheckPicture(P, 1);
+    AddCheckPicture(P, FigTension);
     AddTX("Normalno vlačno naprezanje jednoliko je raspodijeljeno po poprečnom presjeku:");
     AddFX(Cat({"~s_{t,0,d} = N_{d} / A = ", FixStr(P.In.Nd, 2), " ~x 10^{3} / ", NumStrP(R.A),
                " = ", FixStr(R.SigmaT0d, 2), " N/mm^{2}"}));
@@ -56,7 +56,7 @@ void WriteTension(TCalcPass& P) {
 void WritePerpTension(TCalcPass& P) {
     const TTimberRes& R = P.Res;
     AddH3(Cat({PeekCheck(P).Point, " Čisti vlak okomito na vlakna (6.1.3)"}));
-    AddCheckPicture(P, 2);
+    AddCheckPicture(P, FigPerpTension);
     AddTX("Vlačna sila djeluje okomito na smjer vlakanaca i raspodijeljena je na površini "
           "b ~* l_{t,90}:");
     const double area = P.In.B * P.In.Lt90;
@@ -74,7 +74,7 @@ void WritePerpTension(TCalcPass& P) {
 void WriteCompression(TCalcPass& P) {
     const TTimberRes& R = P.Res;
     AddH3(Cat({PeekCheck(P).Point, " Čisti tlak paralelno s vlaknima (6.1.4)"}));
-    AddCheckPicture(P, 3);
+    AddCheckPicture(P, FigCompression);
     AddTX("Normalno tlačno naprezanje jednoliko je raspodijeljeno po poprečnom presjeku:");
     AddFX(Cat({"~s_{c,0,d} = |N_{d}| / A = ", FixStr(-P.In.Nd, 2), " ~x 10^{3} / ", NumStrP(R.A),
                " = ", FixStr(R.SigmaC0d, 2), " N/mm^{2}"}));
@@ -86,7 +86,7 @@ void WriteCompression(TCalcPass& P) {
 void WriteBending(TCalcPass& P) {
     const TTimberRes& R = P.Res;
     AddH3(Cat({PeekCheck(P).Point, " Savijanje oko osi y (6.1.6)"}));
-    AddCheckPicture(P, 5);
+    AddCheckPicture(P, FigBending);
     AddTX("Najveće normalno naprezanje od savijanja javlja se na rubnim vlaknima presjeka "
           "(linearna raspodjela, neutralna os u težištu):");
     AddFX(Cat({"~s_{m,y,d} = M_{y,d} / W_{y} = ", FixStr(std::fabs(P.In.Myd), 2), " ~x 10^{6} / ",
@@ -100,7 +100,7 @@ void WriteBending(TCalcPass& P) {
 void WriteShear(TCalcPass& P) {
     const TTimberRes& R = P.Res;
     AddH3(Cat({PeekCheck(P).Point, " Posmik od poprečne sile V_{z} (6.1.7)"}));
-    AddCheckPicture(P, 6);
+    AddCheckPicture(P, FigShear);
     AddTX("Utjecaj pukotina uzima se u obzir efektivnom širinom presjeka (izraz 6.13a):");
     const double bef = P.In.KCr * P.In.B;
     AddFX(Cat({"b_{ef} = k_{cr} ~x b = ", FixStr(P.In.KCr, 2), " ~x ", FixStr(P.In.B, 0), " = ",
@@ -116,7 +116,7 @@ void WriteShear(TCalcPass& P) {
 void WriteTorsion(TCalcPass& P) {
     const TTimberRes& R = P.Res;
     AddH3(Cat({PeekCheck(P).Point, " Torzija (6.1.8)"}));
-    AddCheckPicture(P, 7);
+    AddCheckPicture(P, FigTorsion);
     AddTX("Najveće torzijsko posmično naprezanje javlja se na sredini duže stranice presjeka. "
           "Prema Saint-Venantovoj teoriji torzije pravokutnog presjeka (h - veća, b - manja "
           "stranica):");

@@ -86,7 +86,7 @@ void AddBucklingAxis(const TCalcPass& P, const std::string& Axis, double L, doub
 void WriteFlexuralBuckling(TCalcPass& P) {
     const TTimberRes& R = P.Res;
     AddH3(Cat({P.BucklingPoint, " Izvijanje tlačnog štapa (6.3.2)"}));
-    AddCheckPicture(P, 4);
+    AddCheckPicture(P, FigBuckling);
     AddTX(
         Cat({"Polumjeri tromosti: i_{y} = ", FixStr(R.RadY, 1), " mm, i_{z} = ", FixStr(R.RadZ, 1),
              " mm. Faktor nesavršenosti (izraz 6.29): ~b_{c} = ", FixStr(R.BetaC, 1), " (",

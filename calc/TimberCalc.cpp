@@ -32,7 +32,7 @@ void WriteInputSection(const TCalcPass& P) {
              (M.Glulam ? "lijepljeno lamelirano drvo (HRN EN 14080)" : "puno drvo (HRN EN 338)")}));
     AddTX(Cat({"Razred uporabe: ", std::to_string(In.ServiceClass),
                ";   razred trajanja djelovanja: ", DurationName(In.LoadDuration)}));
-    AddPI(0);
+    AddPI(FigSection);
     if (In.Loads.On)
         AddTX(Cat({"Proračunske vrijednosti djelovanja mjerodavne kombinacije K",
                    std::to_string(P.Res.Loads.Governing + 1), " (odjeljak ",

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/Figures.h"
 #include "calc/LoadRecords.h"
 
 // One strength class. Strengths and moduli in N/mm², density in kg/m³.
@@ -75,7 +76,7 @@ struct TCheck {
     std::string Title;  // short title in report markup
     std::string Clause; // clause of HRN EN 1995-1-1, e.g. "6.3.2 (6.23)"
     double Eta = 0;     // utilisation
-    std::uint8_t Figure = 0; // diagram 0..12
+    std::uint8_t Figure = FigSection; // a TFigure
     bool Fire = false;  // a check of the residual section in fire
 };
 

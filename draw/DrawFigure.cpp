@@ -19,20 +19,20 @@ void DrawFigure(TCanvas& Canvas, int Width, int Height, int Figure, const TTimbe
     Canvas.SetFontColor(ColBlack);
 
     switch (Figure) {
-    case 0: DrawFigActions(Canvas, Width, Height, Input, Res); break;
-    case 1: DrawFigAxial(Canvas, Width, Height, Input, Res, false); break;
-    case 2: DrawFigTension90(Canvas, Width, Height, Input, Res); break;
-    case 3: DrawFigAxial(Canvas, Width, Height, Input, Res, true); break;
-    case 4: DrawFigBuckling(Canvas, Width, Height, Input, Res); break;
-    case 5: DrawFigBending(Canvas, Width, Height, Input, Res); break;
-    case 6: DrawFigShear(Canvas, Width, Height, Input, Res); break;
-    case 7: DrawFigTorsion(Canvas, Width, Height, Input, Res); break;
-    case 8: DrawFigCombined(Canvas, Width, Height, Input, Res, false); break;
-    case 9: DrawFigCombined(Canvas, Width, Height, Input, Res, true); break;
-    case 10: DrawFigTorsionShear(Canvas, Width, Height, Input, Res); break;
-    case 11: DrawFigBearing(Canvas, Width, Height, Input, Res); break;
-    case 12: DrawFigFire(Canvas, Width, Height, Input, Res); break;
-    case DeflectionFigure: DrawFigDeflection(Canvas, Width, Height, Input, Res); break;
+    case FigSection: DrawFigActions(Canvas, Width, Height, Input, Res); break;
+    case FigTension: DrawFigAxial(Canvas, Width, Height, Input, Res, false); break;
+    case FigPerpTension: DrawFigTension90(Canvas, Width, Height, Input, Res); break;
+    case FigCompression: DrawFigAxial(Canvas, Width, Height, Input, Res, true); break;
+    case FigBuckling: DrawFigBuckling(Canvas, Width, Height, Input, Res); break;
+    case FigBending: DrawFigBending(Canvas, Width, Height, Input, Res); break;
+    case FigShear: DrawFigShear(Canvas, Width, Height, Input, Res); break;
+    case FigTorsion: DrawFigTorsion(Canvas, Width, Height, Input, Res); break;
+    case FigTensionBending: DrawFigCombined(Canvas, Width, Height, Input, Res, false); break;
+    case FigCompressionBending: DrawFigCombined(Canvas, Width, Height, Input, Res, true); break;
+    case FigTorsionShear: DrawFigTorsionShear(Canvas, Width, Height, Input, Res); break;
+    case FigBearing: DrawFigBearing(Canvas, Width, Height, Input, Res); break;
+    case FigFire: DrawFigFire(Canvas, Width, Height, Input, Res); break;
+    case FigDeflection: DrawFigDeflection(Canvas, Width, Height, Input, Res); break;
     default: break;
     }
 

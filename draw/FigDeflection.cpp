@@ -62,7 +62,7 @@ std::string LoadText(const TLoadsInput& L) {
 
 void DrawFigDeflection(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In,
                        const TTimberRes& Res) {
-    DrawTitle(C, FigureCaptions[DeflectionFigure]);
+    DrawTitle(C, FigureCaptions[FigDeflection]);
     const TDeflection& D = Res.Loads.Deflection;
     const int x1 = 90, x2 = 590, xm = (x1 + x2) / 2;
     const int y0 = Height / 2 - 45; // beam axis

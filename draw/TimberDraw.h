@@ -1,4 +1,4 @@
-// The eleven diagrams of a calculation, drawn on any canvas.
+// The fourteen figures of a calculation (calc/Figures.h), drawn on any canvas.
 #pragma once
 
 #include <array>
@@ -11,9 +11,7 @@
 // Captions of figures 0..13, in inline markup; the figures' titles too.
 // Figure 11 shows the bearing check, figure 12 the residual section in fire,
 // figure 13 the deflections of the loads mode.
-extern const std::array<const char*, 14> FigureCaptions;
-inline constexpr int FigureCount = 14;
-inline constexpr int DeflectionFigure = 13;
+extern const std::array<const char*, FigureCount> FigureCaptions;
 
 // The text of a picture line read as a whole decimal number (an optional "+"
 // in front); false when it is not one. The range is not checked here.

@@ -5,13 +5,9 @@
 
 #include "calc/Error.h"
 #include "calc/TimberCalc.h"
+#include "ui/CaseFile.h"
 #include "ui/InputRules.h"
 #include "ui/ReportText.h"
-#if __has_include("ui/CaseFile.h")
-#include "ui/CaseFile.h"
-#else
-#include "cli/CaseFile.h"
-#endif
 
 int PrintCaseReports(const std::string& Json, std::string& Out, std::string& Err) {
     std::vector<TTimberInput> inputs;

@@ -88,7 +88,6 @@ const char* const RecentFilesKey = "RecentFiles";
 const char* const LastFolderKey = "LastFolder";
 const char* const WordErrorPrefix = "Greška pri izvozu u Word:\r\n";
 const char* const PdfErrorPrefix = "Greška pri izvozu u PDF:\r\n";
-constexpr std::uint8_t FireFigure = 12; // the residual section in fire
 const char* const FigureHint = "Unesite podatke i pritisnite \"Proračunaj\".";
 // The read-only fields of the governing actions before a calculation.
 const char* const NotCalculatedHint = "neizračunato";
@@ -991,7 +990,7 @@ void TFrmMain::LbResultsClick() {
         // A check in fire shows the residual section: the check's own figure
         // draws the section and its stresses at normal temperature.
         const TCheck& c = Res.Checks[static_cast<std::size_t>(i - 1)];
-        SelectedFigure = c.Fire ? FireFigure : c.Figure;
+        SelectedFigure = c.Fire ? std::uint8_t{FigFire} : c.Figure;
     } else
         SelectedFigure = 0;
     PbFigure->update();

@@ -58,8 +58,8 @@ TEST(FigDeflection, ValuesMarkedAndEveryTextInsideTheFigure) {
         TTimberRes Res;
         EvaluateTimber(In, Res);
         const TDeflection& D = Res.Loads.Deflection;
-        const TRecordingCanvas C = DrawOnRecorder(DeflectionFigure, In, Res);
-        ASSERT_TRUE(FindLabel(C, FigureCaptions[DeflectionFigure]));
+        const TRecordingCanvas C = DrawOnRecorder(FigDeflection, In, Res);
+        ASSERT_TRUE(FindLabel(C, FigureCaptions[FigDeflection]));
         const auto Inst = FindLabel(C, "w_{inst} = " + FixStr(D.WInst, 2) + " mm");
         const auto Fin = FindLabel(C, "w_{fin} = " + FixStr(D.WFin, 2) + " mm");
         ASSERT_TRUE(Inst);
@@ -86,7 +86,7 @@ TEST(FigDeflection, ValuesMarkedAndEveryTextInsideTheFigure) {
 // Drawn from a result without the loads mode (all zero), the figure still draws.
 TEST(FigDeflection, EmptyResultDrawsFlatAxes) {
     TTimberInput In = DefaultInput();
-    const TRecordingCanvas C = DrawOnRecorder(DeflectionFigure, In, TTimberRes{});
+    const TRecordingCanvas C = DrawOnRecorder(FigDeflection, In, TTimberRes{});
     EXPECT_TRUE(FindLabel(C, "w_{inst} = 0,00 mm"));
     EXPECT_EQ(C.Calls.back().Op, "Rectangle");
     ExpectTextsInside(C, 800, 330);

@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
         TTimberRes Res;
         TReport Report;
         CalculateTimber(In, Res, Report);
-        for (int Fig : {0, 5, DeflectionFigure}) {
+        for (int Fig : {0, 5, int{FigDeflection}}) {
             const QString Path = Dir + QString::asprintf("/%s_fig%02d.png", Case.Name, Fig);
             if (!RenderFigureImage(Fig, In, Res).save(Path, "PNG")) {
                 std::fprintf(stderr, "cannot write %s\n", Path.toLocal8Bit().constData());
