@@ -4,8 +4,10 @@
 // and the report tool's JSON of each case; no figures, .docx or PDF. Beyond
 // "no crash" it asserts:
 // - a refused file says why, and the core report tool prints nothing for it;
-// - every η of an accepted case is a number from 0 up (checks, combinations,
-//   η_max): finite, or +∞ with its check failing; never NaN;
+// - every η of an accepted case (checks, combinations, η_max) is finite and
+//   not negative when every number of the case is 0 or within 1e-12..1e12;
+//   beyond that, where the arithmetic may overflow, a non-finite η fails its
+//   check and the verdict;
 // - η_max is the largest η of the checks at normal temperature (bearing and
 //   deflections included) and η_max,fi the largest of the fire checks;
 // - the governing combination is the first with the largest η_max;
@@ -47,27 +49,59 @@ double LargestEta(const TTimberRes& Res, bool Fire) {
     return m;
 }
 
-// An η is a number from 0 up: finite, or +∞ when an accepted input's huge
-// actions or tiny section overflow the arithmetic (the report prints "Inf"
-// and the check fails). Never NaN, never negative.
-bool ValidEta(double Eta) { return !std::isnan(Eta) && Eta >= 0; }
+// Every number of the input is 0 or between 1e-12 and 1e12 in size: no
+// product or quotient of the calculation can overflow, so every η must be
+// finite. Beyond that range the rules still accept a case (1e300 kN, a
+// 1e-300 mm section) whose arithmetic overflows to ∞ or NaN; such an η must
+// then fail its check and the verdict.
+bool ModerateInput(const TTimberInput& In) {
+    const TMaterial& m = In.Material;
+    const TLoadsInput& l = In.Loads;
+    std::vector<double> v = {In.B, In.H, m.Fmk, m.Ft0k, m.Ft90k, m.Fc0k, m.Fc90k, m.Fvk, m.E0Mean,
+                             m.E005, m.RhoK, In.KMod, In.GammaM, In.KCr, In.Km, In.Nd, In.Myd,
+                             In.Vzd, In.Td, In.Ft90Force, In.Lt90, In.Lcy, In.Lcz, In.Lef,
+                             In.Fc90Force, In.BearingL, In.BearingA, In.BearingL1, In.FireTime,
+                             In.EtaFi, l.Span, l.GammaG, l.GammaQ, l.GammaGInf, l.LefUplift,
+                             l.WInstLimit, l.WNetFinLimit, l.WFinLimit};
+    for (const TLoadAction& a : l.Actions) {
+        v.push_back(a.Line);
+        v.push_back(a.Axial);
+    }
+    for (double x : v)
+        if (x != 0 && !(std::fabs(x) >= 1e-12 && std::fabs(x) <= 1e12)) return false;
+    return true;
+}
+
+// An η is never negative; it is finite for a moderate input, and otherwise
+// finite or (overflow) ∞ or NaN.
+bool ValidEta(double Eta, bool Moderate) { return Moderate ? std::isfinite(Eta) && Eta >= 0 : !(Eta < 0); }
 
 void CheckEtas(const TTimberInput& In, const TTimberRes& Res) {
+    const bool moderate = ModerateInput(In);
+    auto ValidEta = [moderate](double Eta) { return ::ValidEta(Eta, moderate); };
     for (const TCheck& c : Res.Checks) {
         if (!ValidEta(c.Eta)) Fail();
         if (!std::isfinite(c.Eta) && Passes(c.Eta)) Fail();
         if (c.Point.empty() || c.Clause.empty() || c.Title.empty()) Fail();
         if (c.Fire && !Res.FireChecked) Fail();
     }
-    if (!ValidEta(Res.EtaMax) || Res.EtaMax != LargestEta(Res, false)) Fail();
+    if (!ValidEta(Res.EtaMax)) Fail();
+    // A NaN η makes η_max NaN for good (AppendCheck).
+    bool nan = false;
+    for (const TCheck& c : Res.Checks) nan = nan || (!c.Fire && std::isnan(c.Eta));
+    if (nan ? !std::isnan(Res.EtaMax) : Res.EtaMax != LargestEta(Res, false)) Fail();
     if (Res.FireChecked != In.CheckFire) Fail();
     if (Res.FireChecked) {
         if (Res.FireBurnThrough) {
             if (Res.EtaMaxFire != 0 || LargestEta(Res, true) != 0) Fail();
             for (const TCheck& c : Res.Checks)
                 if (c.Fire) Fail(); // no residual section, no fire checks
-        } else if (!ValidEta(Res.EtaMaxFire) || Res.EtaMaxFire != LargestEta(Res, true)) {
-            Fail();
+        } else {
+            bool nanFire = false;
+            for (const TCheck& c : Res.Checks) nanFire = nanFire || (c.Fire && std::isnan(c.Eta));
+            if (!ValidEta(Res.EtaMaxFire) ||
+                (nanFire ? !std::isnan(Res.EtaMaxFire) : Res.EtaMaxFire != LargestEta(Res, true)))
+                Fail();
         }
     }
     bool allCold = true, allFire = true;
@@ -84,14 +118,17 @@ void CheckEtas(const TTimberInput& In, const TTimberRes& Res) {
         for (std::size_t i = 0; i < combos.size(); ++i) {
             const TCombination& c = combos[i];
             if (!ValidEta(c.EtaMax) || !ValidEta(c.EtaMaxFire) || !std::isfinite(c.KMod)) Fail();
-            if (c.EtaMax > combos[first].EtaMax) first = i;
+            // The first with the largest η_max; a NaN one governs (Exceeds in calc/Loads.cpp).
+            if (!std::isnan(combos[first].EtaMax) &&
+                (std::isnan(c.EtaMax) || c.EtaMax > combos[first].EtaMax))
+                first = i;
         }
         if (Res.Loads.Governing != first) Fail();
         // The governing combination's checks are among those of the section.
         if (combos[first].EtaMax > Res.EtaMax) Fail();
         const TDeflection& d = Res.Loads.Deflection;
         for (double w : {d.WInst, d.WFin, d.WNetFin})
-            if (std::isnan(w)) Fail();
+            if (moderate && !std::isfinite(w)) Fail();
     } else if (!Res.Loads.Combinations.empty()) {
         Fail();
     }
@@ -148,6 +185,7 @@ void CheckJson(const TTimberInput& In, const TTimberRes& Res,
     if (std::isfinite(Res.EtaMax) && back != j) {
         // Only an infinite value elsewhere (a combination, a deflection) may differ.
         bool infinite = Res.FireChecked && !std::isfinite(Res.EtaMaxFire);
+        for (const TCheck& c : Res.Checks) infinite = infinite || !std::isfinite(c.Eta);
         for (const TCombination& c : Res.Loads.Combinations)
             for (double v : {c.Qd, c.Nd, c.Myd, c.Vzd, c.EtaMax}) infinite = infinite || !std::isfinite(v);
         const TDeflection& d = Res.Loads.Deflection;
@@ -158,15 +196,18 @@ void CheckJson(const TTimberInput& In, const TTimberRes& Res,
     if (In.Loads.On && back.at("governing") != Res.Loads.Governing) Fail();
 }
 
+// The same value, NaN included.
+bool Same(double A, double B) { return A == B || (std::isnan(A) && std::isnan(B)); }
+
 // EvaluateTimber fills the checks exactly as CalculateTimber does.
 void CheckEvaluate(const TTimberInput& In, const TTimberRes& Res) {
     TTimberRes again;
     EvaluateTimber(In, again);
-    if (again.EtaMax != Res.EtaMax || again.EtaMaxFire != Res.EtaMaxFire ||
+    if (!Same(again.EtaMax, Res.EtaMax) || !Same(again.EtaMaxFire, Res.EtaMaxFire) ||
         again.Checks.size() != Res.Checks.size() || again.FireBurnThrough != Res.FireBurnThrough)
         Fail();
     for (std::size_t i = 0; i < Res.Checks.size(); ++i)
-        if (again.Checks[i].Eta != Res.Checks[i].Eta || again.Checks[i].Point != Res.Checks[i].Point)
+        if (!Same(again.Checks[i].Eta, Res.Checks[i].Eta) || again.Checks[i].Point != Res.Checks[i].Point)
             Fail();
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FuzzCase.h"
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         TReport lines;
         CalculateTimber(c.Input, res, lines);
         for (int figure = 0; figure < FigureCount; ++figure) {
-            for (const auto [w, h] : {std::pair{800, 330}, std::pair{240, 120}}) {
+            for (const auto& [w, h] : {std::pair{800, 330}, std::pair{240, 120}}) {
                 TRecordingCanvas canvas;
                 DrawFigure(canvas, w, h, figure, c.Input, res);
                 CheckCalls(canvas);
