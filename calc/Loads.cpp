@@ -164,6 +164,9 @@ TDeflection Deflections(const TTimberInput& Input, double A, double Iy) {
     D.KDef = KDef(Input.ServiceClass);
     for (int a = 0; a < ActionCount; ++a) {
         const double q = L.Actions[Index(a)].Line; // kN/m = N/mm
+        // An action without line load bends nothing, also where a huge span's
+        // powers overflow (0 · ∞ would be NaN).
+        if (q == 0) continue;
         D.WBending[Index(a)] = 5 * q * std::pow(span, 4) / (384 * E * Iy);
         D.WShear[Index(a)] = 1.2 * q * span * span / (8 * D.GMean * A);
         D.WAction[Index(a)] = D.WBending[Index(a)] + D.WShear[Index(a)];

@@ -1,28 +1,41 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (AddressSanitizer + UndefinedBehaviorSanitizer)
 # and runs each for a bounded time, starting from the checked-in seed corpus.
-# Usage: scripts/fuzz.sh [seconds per target]   (default 60)
+# Usage: scripts/fuzz.sh [seconds per target]
+#   No argument: CI's times, 240 s in all: fuzz_case (the fast target over every
+#   mode and key) 60 s, fuzz_writers (.docx and PDF) 60 s, fuzz_figures 30 s,
+#   fuzz_number, fuzz_markup and fuzz_casefile 30 s each.
+#   One number: that many seconds for every target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-SECONDS_PER_TARGET="${1:-60}"
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DLAMVERA_FUZZ=ON >/dev/null
-TARGETS=(number markup casefile pipeline)
+TARGETS=(case writers figures number markup casefile)
+declare -A TIME=([case]=60 [writers]=60 [figures]=30 [number]=30 [markup]=30 [casefile]=30)
+if [ $# -gt 0 ]; then
+  for t in "${TARGETS[@]}"; do TIME[$t]="$1"; done
+fi
 cmake --build build-fuzz -j "$(nproc)" --target "${TARGETS[@]/#/fuzz_}"
+
+# The targets that read a case file share one seed corpus and one dictionary.
+corpus_of() { case "$1" in case|figures|writers) echo case ;; *) echo "$1" ;; esac; }
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 for t in "${TARGETS[@]}"; do
   mkdir -p "$WORK/$t"
-  echo "== fuzz_$t for ${SECONDS_PER_TARGET}s"
+  seeds="fuzz/corpus/$(corpus_of "$t")"
+  extra=()
+  [ "$(corpus_of "$t")" = case ] && extra=(-dict=fuzz/case.dict -max_len=8192)
+  echo "== fuzz_$t for ${TIME[$t]}s"
   # New inputs go to the scratch folder; the seeds are read from the repository.
   rc=0
-  ./build-fuzz/fuzz/fuzz_$t -max_total_time="$SECONDS_PER_TARGET" -timeout=20 \
-    -rss_limit_mb=2560 -artifact_prefix="$WORK/$t-" -print_final_stats=1 \
-    "$WORK/$t" "fuzz/corpus/$t" >"$WORK/$t.log" 2>&1 || rc=$?
-  grep -E "^(stat::number_of_executed_units|Done)" "$WORK/$t.log" || true
+  ./build-fuzz/fuzz/fuzz_$t -max_total_time="${TIME[$t]}" -timeout=20 \
+    -rss_limit_mb=2560 -artifact_prefix="$WORK/$t-" -print_final_stats=1 "${extra[@]}" \
+    "$WORK/$t" "$seeds" >"$WORK/$t.log" 2>&1 || rc=$?
+  grep -E "^(stat::number_of_executed_units|stat::average_exec_per_sec|Done)" "$WORK/$t.log" || true
   if [ "$rc" -ne 0 ]; then
     echo "fuzz_$t failed (exit $rc):" >&2
     tail -n 60 "$WORK/$t.log" >&2

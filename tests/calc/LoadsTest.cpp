@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,26 @@ TEST(LoadCombinations, SingleActionsAndAxialOnlyActions) {
     EXPECT_NEAR(c[1].Qd, 2.7, 1e-12);
     EvaluateTimber(in, res);
     EXPECT_EQ(res.Loads.Deflection.InstLeading, -1);
+}
+
+// An action without line load adds no deflection also on a span so long
+// that its powers overflow: the deflections are 0, never 0 · ∞ = NaN (found
+// by fuzz_case: an axial force alone on a span of 1e300 m gave NaN
+// deflections and a report reading "eta = NaN <= 1,00").
+TEST(LoadCombinations, AxialOnlyActionOnAnEndlessSpanDeflectsNothing) {
+    TTimberInput in = LoadsBase();
+    in.Loads.Span = 1e300;
+    SetAction(in, ActG, 0, -1e300);
+    SetAction(in, ActQ, 0, -5);
+    TTimberRes res;
+    EvaluateTimber(in, res);
+    const TDeflection& d = res.Loads.Deflection;
+    for (int a = 0; a < ActionCount; ++a) EXPECT_EQ(d.WAction[static_cast<std::size_t>(a)], 0) << a;
+    EXPECT_EQ(d.WInst, 0);
+    EXPECT_EQ(d.WFin, 0);
+    EXPECT_EQ(d.WNetFin, 0);
+    for (const TCheck& c : res.Checks) EXPECT_FALSE(std::isnan(c.Eta)) << c.Point;
+    EXPECT_FALSE(std::isnan(res.EtaMax));
 }
 
 // GL30c typed by hand (E_0,mean = 13000), 140 × 585, L = 7,5 m, service class 1,

@@ -1,0 +1,45 @@
+// The results of one case as JSON (see tools/CaseJson.h).
+#include "tools/CaseJson.h"
+
+#include "calc/Loads.h"
+#include "markup/MarkupUtil.h"
+
+nlohmann::json CaseJson(const TTimberInput& In, const TTimberRes& Res) {
+    nlohmann::json checks = nlohmann::json::array();
+    for (const TCheck& c : Res.Checks)
+        checks.push_back({{"point", c.Point},
+                          {"title", MarkupToPlain(c.Title)},
+                          {"clause", c.Clause},
+                          {"eta", c.Eta},
+                          {"pass", Passes(c.Eta)},
+                          {"fire", c.Fire}});
+    // eta_max covers the checks at normal temperature; the fire values are
+    // null when fire is not checked (eta_max_fire also when the section burns
+    // through), and pass needs both.
+    nlohmann::json j = {{"element", In.Element},
+                        {"checks", checks},
+                        {"eta_max", Res.EtaMax},
+                        {"eta_max_fire", nullptr},
+                        {"pass_fire", nullptr},
+                        {"pass", SectionPasses(Res)}};
+    if (Res.FireChecked) {
+        if (!Res.FireBurnThrough) j["eta_max_fire"] = Res.EtaMaxFire;
+        j["pass_fire"] = FirePasses(Res);
+    }
+    if (In.Loads.On) {
+        nlohmann::json combinations = nlohmann::json::array();
+        for (const TCombination& c : Res.Loads.Combinations)
+            combinations.push_back({{"name", MarkupToPlain(CombinationName(c))},
+                                    {"k_mod", c.KMod},
+                                    {"q_d", c.Qd},
+                                    {"n_d", c.Nd},
+                                    {"m_yd", c.Myd},
+                                    {"v_zd", c.Vzd},
+                                    {"eta_max", c.EtaMax}});
+        j["combinations"] = combinations;
+        j["governing"] = Res.Loads.Governing;
+        const TDeflection& d = Res.Loads.Deflection;
+        j["deflection"] = {{"w_inst", d.WInst}, {"w_fin", d.WFin}, {"w_net_fin", d.WNetFin}};
+    }
+    return j;
+}

@@ -1,0 +1,15 @@
+// The results of one case as the report tool's --json prints them: the
+// checks, eta_max and the fire values, and in the loads mode the
+// combinations, the governing one and the deflections. Plain C++ without
+// Qt, shared by lamvera-report and the fuzz targets.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "calc/TimberCalc.h"
+
+// "element", "checks" (point, title as plain text, clause, eta, pass, fire),
+// "eta_max", "eta_max_fire" and "pass_fire" (null without the fire check,
+// eta_max_fire also when the section burns through), "pass"; with the loads
+// mode also "combinations", "governing" and "deflection".
+nlohmann::json CaseJson(const TTimberInput& In, const TTimberRes& Res);
