@@ -43,3 +43,10 @@ inline TTimberInput DefaultExampleInput() {
     in.Lef = 4.0;
     return in;
 }
+
+// Sets the characteristic line load (kN/m) and axial force (kN) of one action
+// of the loads mode.
+inline void SetAction(TTimberInput& In, int Action, double Line, double Axial = 0) {
+    In.Loads.Actions[static_cast<std::size_t>(Action)].Line = Line;
+    In.Loads.Actions[static_cast<std::size_t>(Action)].Axial = Axial;
+}

@@ -23,11 +23,6 @@ TTimberInput RoofBase() {
     return in;
 }
 
-void SetAction(TTimberInput& In, int Action, double Line, double Axial = 0) {
-    In.Loads.Actions[static_cast<std::size_t>(Action)].Line = Line;
-    In.Loads.Actions[static_cast<std::size_t>(Action)].Axial = Axial;
-}
-
 struct TRow {
     const char* Name;
     double Qd, KMod;

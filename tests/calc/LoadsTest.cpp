@@ -28,11 +28,6 @@ TTimberInput LoadsBase() {
     return in;
 }
 
-void SetAction(TTimberInput& In, int Action, double Line, double Axial = 0) {
-    In.Loads.Actions[static_cast<std::size_t>(Action)].Line = Line;
-    In.Loads.Actions[static_cast<std::size_t>(Action)].Axial = Axial;
-}
-
 // g = 2, q = 1,5 (category A), s = 2, w = 1 kN/m.
 TTimberInput FourActions() {
     TTimberInput in = LoadsBase();
