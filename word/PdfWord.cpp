@@ -837,6 +837,7 @@ struct TFlowItem {
     double Top = 0, Bottom = 0;       // extent
     double First = 0, Last = 0;       // middle of the first and of the last line
     double FirstBottom = 0;           // bottom of the first line
+    double FirstTop = 0, LastBottom = 0; // top of the first line, bottom of the last
     bool KeepTogether = false, KeepNext = false;
 };
 
@@ -850,10 +851,12 @@ void MeasureBlock(const QAbstractTextDocumentLayout& Layout, const QTextBlock& B
         Item.Top = r.top();
         Item.First = n > 0 ? r.top() + l->lineAt(0).y() + l->lineAt(0).height() / 2 : r.top();
         Item.FirstBottom = n > 0 ? r.top() + l->lineAt(0).y() + l->lineAt(0).height() : r.bottom();
+        Item.FirstTop = n > 0 ? r.top() + l->lineAt(0).y() : r.top();
     }
     if (AsLast) {
         Item.Bottom = r.bottom();
         Item.Last = n > 0 ? r.top() + l->lineAt(n - 1).y() + l->lineAt(n - 1).height() / 2 : r.bottom();
+        Item.LastBottom = n > 0 ? r.top() + l->lineAt(n - 1).y() + l->lineAt(n - 1).height() : r.bottom();
     }
 }
 
@@ -912,6 +915,8 @@ void SetBreakBefore(const TFlowItem& Item, bool Break) {
 
 void Paginate(QTextDocument& Doc, const std::vector<TState::TTable>& Tables, double PageHeight) {
     const auto page = [&](double Y) { return static_cast<long long>(std::floor(Y / PageHeight)); };
+    // Two device units: more than the rounding error of a line's top at a page's edge.
+    constexpr double Slack = 2;
     std::vector<char> settled; // items whose group cannot be helped
     std::size_t from = 0;
     for (int pass = 0; pass < 10000; ++pass) {
@@ -923,7 +928,11 @@ void Paginate(QTextDocument& Doc, const std::vector<TState::TTable>& Tables, dou
             // The end of what must share a page with the start of the group.
             double end = 0;
             std::size_t last = i; // the last item whose own break the group's break replaces
-            if (it.KeepTogether && page(it.First) != page(it.Last)) {
+            // A paragraph is split also when one line reaches over the page's
+            // end: Qt can leave a line there that its middle puts on the next page.
+            const bool split = page(it.First) != page(it.Last) ||
+                               (!it.Table && page(it.FirstTop + Slack) != page(it.LastBottom - Slack));
+            if (it.KeepTogether && split) {
                 end = it.Bottom;
             } else if (it.KeepNext && i + 1 < items.size() && page(items[i + 1].First) != page(it.Last)) {
                 const TFlowItem& next = items[i + 1];
@@ -933,7 +942,14 @@ void Paginate(QTextDocument& Doc, const std::vector<TState::TTable>& Tables, dou
                 continue;
             }
             std::size_t head = i;
-            while (head > 0 && items[head - 1].KeepNext) --head;
+            // A paragraph whose first line Qt leaves over the end of the page
+            // below a table moves with that table: Qt would not move it alone.
+            const auto straddles = [&](const TFlowItem& F) {
+                return !F.Table && page(F.FirstTop + Slack) != page(F.First);
+            };
+            while (head > 0 && (items[head - 1].KeepNext ||
+                                (items[head - 1].Table && straddles(items[head]))))
+                --head;
             if (settled[head]) continue;
             // The group fits on a page below the head, and the head is not yet
             // the first item of its page.

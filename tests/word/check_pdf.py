@@ -39,7 +39,7 @@ def docx_paragraphs(path):
 
 
 # The cases written with their .docx for the page checks.
-PAGE_CASES = ("default", "loads", "fire", "bearing", "every-box")
+PAGE_CASES = ("default", "loads", "fire", "bearing", "every-box", "uplift")
 
 
 def page_lines(path):
