@@ -59,9 +59,9 @@
 #include "draw/TimberDraw.h"
 #include "markup/MarkupUtil.h"
 #include "markup/ReportLines.h"
-#include "ui/CaseFile.h"
-#include "ui/Plausibility.h"
-#include "ui/ReportText.h"
+#include "input/CaseFile.h"
+#include "input/Plausibility.h"
+#include "input/ReportText.h"
 #include "word/DesktopOpen.h"
 #include "word/PdfExport.h"
 #include "word/WordExport.h"
@@ -210,47 +210,7 @@ QWidget* TFrmMain::BuildInputColumn(QWidget* Parent) {
     // material values, γ_M and k_mod from the preselected choices once more.
     const TInputTexts d = DefaultInputTexts();
     NextTop = 6;
-    AddSection("Opći podaci");
-    EdElement = AddEdit("EdElement", "Element:", d.Element, "", true);
-    AddSection("Poprečni presjek (pravokutni)");
-    EdB = AddEdit("EdB", "Širina b:", d.Num[nfB], "mm", false);
-    EdH = AddEdit("EdH", "Visina h:", d.Num[nfH], "mm", false);
-    AddSection("Materijal");
-    CbMaterial = AddCombo("CbMaterial", "Klasa čvrstoće:");
-    ChkGlulam = AddCheck("ChkGlulam", "Lijepljeno lamelirano drvo (GL)", d.Glulam);
-    EdFmk = AddEdit("EdFmk", "f_m,k  savijanje:", d.Num[nfFmk], "N/mm2", false);
-    EdFt0k = AddEdit("EdFt0k", "f_t,0,k  vlak paralelno:", d.Num[nfFt0k], "N/mm2", false);
-    EdFt90k = AddEdit("EdFt90k", "f_t,90,k  vlak okomito:", d.Num[nfFt90k], "N/mm2", false);
-    EdFc0k = AddEdit("EdFc0k", "f_c,0,k  tlak paralelno:", d.Num[nfFc0k], "N/mm2", false);
-    EdFc90k = AddEdit("EdFc90k", "f_c,90,k  tlak okomito:", d.Num[nfFc90k], "N/mm2", false);
-    EdFvk = AddEdit("EdFvk", "f_v,k  posmik:", d.Num[nfFvk], "N/mm2", false);
-    EdE0Mean = AddEdit("EdE0Mean", "E_0,mean:", d.Num[nfE0Mean], "N/mm2", false);
-    EdE005 = AddEdit("EdE005", "E_0,05:", d.Num[nfE005], "N/mm2", false);
-    EdRhoK = AddEdit("EdRhoK", "rho_k  gustoća:", d.Num[nfRhoK], "kg/m3", false);
-    AddSection("Koeficijenti");
-    CbServiceClass = AddCombo("CbServiceClass", "Razred uporabe:");
-    CbLoadDuration = AddCombo("CbLoadDuration", "Trajanje djelovanja:");
-    EdKMod = AddEdit("EdKMod", "k_mod:", d.Num[nfKMod], "", false);
-    EdGammaM = AddEdit("EdGammaM", "gama_M:", d.Num[nfGammaM], "", false);
-    EdKCr = AddEdit("EdKCr", "k_cr  (posmik, pukotine):", d.Num[nfKCr], "", false);
-    EdKm = AddEdit("EdKm", "k_m  (pravokutni presjek):", d.Num[nfKm], "", false);
-    AddSection("Proračunska djelovanja");
-    EdNd = AddEdit("EdNd", "N_d  (+ vlak / - tlak):", d.Num[nfNd], "kN", false);
-    EdMyd = AddEdit("EdMyd", "M_y,d  moment savijanja:", d.Num[nfMyd], "kNm", false);
-    EdVzd = AddEdit("EdVzd", "V_z,d  poprečna sila:", d.Num[nfVzd], "kN", false);
-    EdTd = AddEdit("EdTd", "T_d  moment torzije:", d.Num[nfTd], "kNm", false);
-    EdFt90d = AddEdit("EdFt90d", "F_t,90,d  vlak okomito:", d.Num[nfFt90d], "kN", false);
-    EdLt90 = AddEdit("EdLt90", "l_t,90  duljina djelovanja:", d.Num[nfLt90], "mm", false);
-    AddSection("Stabilnost");
-    ChkBuckling = AddCheck("ChkBuckling", "Izvijanje tlačnog štapa (za N < 0)", d.Buckling);
-    EdLcy = AddEdit("EdLcy", "L_c,y  (izvijanje oko y):", d.Num[nfLcy], "m", false);
-    EdLcz = AddEdit("EdLcz", "L_c,z  (izvijanje oko z):", d.Num[nfLcz], "m", false);
-    ChkLTB = AddCheck("ChkLTB", "Bočno-torzijsko izvijanje (za M_y)", d.LTB);
-    EdLef = AddEdit("EdLef", "l_ef  efektivna duljina:", d.Num[nfLef], "m", false);
-    // Read with the loads box; empty: as l_ef.
-    EdLefUplift =
-        AddEdit("EdLefUplift", "l_ef,donji rub  (odizanje):", d.Num[nfLefUplift], "m", false);
-    BuildExtraBoxes(d);
+    for (const TInputRow& row : InputRows()) AddRow(row, d);
 
     NextTop += 8;
     BtnCalc = new QPushButton(Q(CalcCaption), SbContent);
@@ -272,99 +232,58 @@ QWidget* TFrmMain::BuildInputColumn(QWidget* Parent) {
     SetTextColor(LblNote, 128, 128, 128);
 
     SbContent->setFixedSize(InputContentWidth, NextTop + LblNote->height());
-    NumEdits = {EdB,        EdH,         EdFmk,       EdFt0k,    EdFt90k,    EdFc0k,
-                EdFc90k,    EdFvk,       EdE0Mean,    EdE005,    EdRhoK,     EdKMod,
-                EdGammaM,   EdKCr,       EdKm,        EdNd,      EdMyd,      EdVzd,
-                EdTd,       EdFt90d,     EdLt90,      EdLcy,     EdLcz,      EdLef,
-                EdLefUplift,
-                EdFc90d,    EdBearingL,  EdBearingA,  EdBearingL1, CbFireTime->lineEdit(),
-                EdEtaFi,    EdSpan,      EdGk,        EdNg,      EdQk,       EdNq,
-                EdSk,       EdNs,        EdWk,        EdNw,      EdGammaG,   EdGammaGInf, EdGammaQ,
-                EdWInstLimit, EdWNetLimit, EdWFinLimit};
-
-    // Drop-down contents and preselections, set before the handlers are wired.
-    for (const TMaterial& m : Materials)
-        CbMaterial->addItem(Q(m.Name));
-    CbMaterial->addItem(Q(CustomMaterialCaption));
-    CbMaterial->setCurrentIndex(d.Material);
-    CbServiceClass->addItems({"1", "2", "3"});
-    CbServiceClass->setCurrentIndex(d.ServiceClass);
-    for (const char* name : LoadDurationNames)
-        CbLoadDuration->addItem(Q(name));
-    CbLoadDuration->setCurrentIndex(d.LoadDuration);
+    ColumnBuilt = true;
     return SbInput;
 }
 
-// "Dodatne provjere" (the bearing and the fire resistance) and the actions
-// from characteristic loads. Each box's fields are disabled while it is not
-// ticked (UpdateBoxes): the rows keep their places, so the column does not
-// jump when a box is ticked and the user sees what each box asks for.
-void TFrmMain::BuildExtraBoxes(const TInputTexts& D) {
-    AddSection("Dodatne provjere");
-    ChkBearing = AddCheck("ChkBearing", "Tlak okomito na vlakna na ležaju", D.Bearing);
-    EdFc90d = AddEdit("EdFc90d", "F_c,90,d  reakcija ležaja:", D.Num[nfFc90d], "kN", false);
-    EdBearingL = AddEdit("EdBearingL", "l  duljina ležaja:", D.Num[nfBearingL], "mm", false);
-    EdBearingA =
-        AddEdit("EdBearingA", "a  ležaj do kraja elementa:", D.Num[nfBearingA], "mm", false);
-    EdBearingL1 =
-        AddEdit("EdBearingL1", "l_1  do susjednog ležaja:", D.Num[nfBearingL1], "mm", false);
-    CbSupport = AddCombo("CbSupport", "Oslanjanje:");
-    CbSupport->addItems({Q("diskretni"), Q("kontinuirani")});
-    CbSupport->setCurrentIndex(D.ContinuousSupport ? 1 : 0);
-
-    ChkFire = AddCheck("ChkFire", "Požarna otpornost", D.Fire);
-    // The required time: one of the usual classes or any typed value. The
-    // list's edit is the field's text; nothing typed joins the list, and no
-    // inline completion turns a typed "1" into "15".
-    CbFireTime = AddCombo("CbFireTime", "t  zahtijevano vrijeme:");
-    CbFireTime->setEditable(true);
-    CbFireTime->setInsertPolicy(QComboBox::NoInsert);
-    CbFireTime->setCompleter(nullptr);
-    CbFireTime->resize(74, ControlHeight);
-    CbFireTime->addItems({"15", "30", "45", "60", "90", "120"});
-    CbFireTime->setEditText(Q(D.Num[nfFireTime]));
-    ColumnTexts.push_back({QPoint(252, CbFireTime->y() + 3), Q("min"), false, CbFireTime});
-    QLineEdit* fireTime = CbFireTime->lineEdit();
-    fireTime->setObjectName("EdFireTime");
-    connect(fireTime, &QLineEdit::textChanged, this, &TFrmMain::DataChanged);
-    connect(fireTime, &QLineEdit::textChanged, this, &TFrmMain::UpdateCaption);
-    fireTime->installEventFilter(this);
-    CbFireSides = AddCombo("CbFireSides", "Izloženost požaru:");
-    CbFireSides->addItems({Q("3 strane: donja i bočne"), Q("4 strane")});
-    CbFireSides->setCurrentIndex(D.FireSides == 4 ? 1 : 0);
-    EdEtaFi = AddEdit("EdEtaFi", "eta_fi  faktor djelovanja:", D.Num[nfEtaFi], "", false);
-
-    AddSection("Opterećenje (prosta greda)");
-    ChkLoads = AddCheck("ChkLoads", "Djelovanja iz opterećenja", D.Loads);
-    EdSpan = AddEdit("EdSpan", "L  raspon:", D.Num[nfSpan], "m", false);
-    EdGk = AddEdit("EdGk", "g_k  stalno:", D.Num[nfGk], "kN/m", false);
-    EdNg = AddEdit("EdNg", "N_G,k  uzdužna sila:", D.Num[nfNg], "kN", false);
-    EdQk = AddEdit("EdQk", "q_k  uporabno:", D.Num[nfQk], "kN/m", false);
-    EdNq = AddEdit("EdNq", "N_Q,k  uzdužna sila:", D.Num[nfNq], "kN", false);
-    CbQCategory = AddCombo("CbQCategory", "Kategorija uporabe:");
-    for (std::size_t k = 0; k < ImposedCategoryNames.size(); ++k)
-        CbQCategory->addItem(Q(ImposedCategoryNames[k]) + QStringLiteral(" - ") +
-                             Q(ImposedCategoryUses[k]));
-    CbQDuration = AddCombo("CbQDuration", "Trajanje Q:");
-    EdSk = AddEdit("EdSk", "s_k  snijeg:", D.Num[nfSk], "kN/m", false);
-    EdNs = AddEdit("EdNs", "N_S,k  uzdužna sila:", D.Num[nfNs], "kN", false);
-    CbSDuration = AddCombo("CbSDuration", "Trajanje S:");
-    EdWk = AddEdit("EdWk", "w_k  vjetar (- odizanje):", D.Num[nfWk], "kN/m", false);
-    EdNw = AddEdit("EdNw", "N_W,k  uzdužna sila:", D.Num[nfNw], "kN", false);
-    CbWDuration = AddCombo("CbWDuration", "Trajanje W:");
-    EdGammaG = AddEdit("EdGammaG", "gama_G:", D.Num[nfGammaG], "", false);
-    EdGammaGInf = AddEdit("EdGammaGInf", "gama_G,inf:", D.Num[nfGammaGInf], "", false);
-    EdGammaQ = AddEdit("EdGammaQ", "gama_Q:", D.Num[nfGammaQ], "", false);
-    EdWInstLimit = AddEdit("EdWInstLimit", "w_inst  granica L /", D.Num[nfWInstLimit], "", false);
-    EdWNetLimit = AddEdit("EdWNetLimit", "w_net,fin  granica L /", D.Num[nfWNetLimit], "", false);
-    EdWFinLimit = AddEdit("EdWFinLimit", "w_fin  granica L /", D.Num[nfWFinLimit], "", false);
-    for (QComboBox* combo : {CbQDuration, CbSDuration, CbWDuration})
-        for (const char* name : LoadDurationNames)
-            combo->addItem(Q(name));
-    CbQCategory->setCurrentIndex(D.QCategory);
-    CbQDuration->setCurrentIndex(D.QDuration);
-    CbSDuration->setCurrentIndex(D.SDuration);
-    CbWDuration->setCurrentIndex(D.WDuration);
+// A row of the input column by its kind. The boxes' fields stay in their
+// places while their box is not ticked (UpdateBoxes disables them), so the
+// column does not jump when a box is ticked and the user sees what each box
+// asks for.
+void TFrmMain::AddRow(const TInputRow& Row, const TInputTexts& D) {
+    const auto id = static_cast<std::size_t>(Row.Id);
+    switch (Row.Kind) {
+    case TRowKind::Group:
+        AddSection(Row.Caption);
+        break;
+    case TRowKind::Text:
+        EdElement = AddEdit(Row.Widget, Row.Caption, D.Element, Row.Unit, true);
+        break;
+    case TRowKind::Number:
+        if (Row.Flags & rfEditList) {
+            // The required time: one of the usual classes or any typed value.
+            // The list's edit is the field's text; nothing typed joins the
+            // list, and no inline completion turns a typed "1" into "15".
+            CbFireTime = AddCombo(Row.Widget, Row.Caption);
+            CbFireTime->setEditable(true);
+            CbFireTime->setInsertPolicy(QComboBox::NoInsert);
+            CbFireTime->setCompleter(nullptr);
+            CbFireTime->resize(74, ControlHeight);
+            CbFireTime->addItems({"15", "30", "45", "60", "90", "120"});
+            CbFireTime->setEditText(Q(D.Num[id]));
+            ColumnTexts.push_back({QPoint(252, CbFireTime->y() + 3), Q(Row.Unit), false, CbFireTime});
+            QLineEdit* edit = CbFireTime->lineEdit();
+            edit->setObjectName("EdFireTime");
+            connect(edit, &QLineEdit::textChanged, this, &TFrmMain::DataChanged);
+            connect(edit, &QLineEdit::textChanged, this, &TFrmMain::UpdateCaption);
+            edit->installEventFilter(this);
+            NumEdits[id] = edit;
+        } else {
+            NumEdits[id] = AddEdit(Row.Widget, Row.Caption, D.Num[id], Row.Unit, (Row.Flags & rfWide) != 0);
+        }
+        break;
+    case TRowKind::List: {
+        QComboBox* combo = AddCombo(Row.Widget, Row.Caption);
+        for (const std::string& item : ChoiceItems(static_cast<TChoiceField>(Row.Id)))
+            combo->addItem(Q(item));
+        combo->setCurrentIndex(ChoiceItem(D, static_cast<TChoiceField>(Row.Id)));
+        Lists[id] = combo;
+        break;
+    }
+    case TRowKind::Check:
+        Boxes[id] = AddCheck(Row.Widget, Row.Caption, ChoiceItem(D, static_cast<TChoiceField>(Row.Id)) != 0);
+        break;
+    }
 }
 
 // The result area: the results list, the figure view and the report memo,
@@ -445,15 +364,15 @@ QWidget* TFrmMain::BuildResultArea(QWidget* Parent) {
 void TFrmMain::WireHandlers() {
     // The fill-in runs on every choice the user makes, also of the item
     // already shown, so choosing a class again restores its table values.
-    connect(CbMaterial, &QComboBox::activated, this, &TFrmMain::CbMaterialChange);
-    connect(ChkGlulam, &QCheckBox::clicked, this, &TFrmMain::ChkGlulamClick);
-    connect(CbServiceClass, &QComboBox::activated, this, &TFrmMain::KModChange);
-    connect(CbLoadDuration, &QComboBox::activated, this, &TFrmMain::KModChange);
-    connect(CbQCategory, &QComboBox::activated, this, &TFrmMain::CategoryChange);
+    connect(Cb(cfMaterial), &QComboBox::activated, this, &TFrmMain::CbMaterialChange);
+    connect(Chk(cfGlulam), &QCheckBox::clicked, this, &TFrmMain::ChkGlulamClick);
+    connect(Cb(cfServiceClass), &QComboBox::activated, this, &TFrmMain::KModChange);
+    connect(Cb(cfLoadDuration), &QComboBox::activated, this, &TFrmMain::KModChange);
+    connect(Cb(cfQCategory), &QComboBox::activated, this, &TFrmMain::CategoryChange);
     for (QComboBox* combo :
-         {CbSupport, CbFireTime, CbFireSides, CbQDuration, CbSDuration, CbWDuration})
+         {Cb(cfSupport), CbFireTime, Cb(cfFireSides), Cb(cfQDuration), Cb(cfSDuration), Cb(cfWDuration)})
         connect(combo, &QComboBox::activated, this, &TFrmMain::DataChanged);
-    for (QCheckBox* box : {ChkBearing, ChkFire, ChkLoads})
+    for (QCheckBox* box : {Chk(cfBearing), Chk(cfFire), Chk(cfLoads)})
         connect(box, &QCheckBox::toggled, this, &TFrmMain::BoxToggled);
     connect(BtnCalc, &QPushButton::clicked, this, &TFrmMain::BtnCalcClick);
     connect(BtnWord, &QPushButton::clicked, this, &TFrmMain::BtnWordClick);
@@ -538,21 +457,21 @@ TInputTexts TFrmMain::InputTexts() const {
     TInputTexts t;
     t.Element = EdElement->text().toStdString();
     for (std::size_t k = 0; k < NumEdits.size(); ++k) t.Num[k] = NumEdits[k]->text().toStdString();
-    t.Material = CbMaterial->currentIndex();
-    t.ServiceClass = CbServiceClass->currentIndex();
-    t.LoadDuration = CbLoadDuration->currentIndex();
-    t.Glulam = ChkGlulam->isChecked();
-    t.Buckling = ChkBuckling->isChecked();
-    t.LTB = ChkLTB->isChecked();
-    t.Bearing = ChkBearing->isChecked();
-    t.ContinuousSupport = CbSupport->currentIndex() == 1;
-    t.Fire = ChkFire->isChecked();
-    t.FireSides = CbFireSides->currentIndex() == 1 ? 4 : 3;
-    t.Loads = ChkLoads->isChecked();
-    t.QCategory = CbQCategory->currentIndex();
-    t.QDuration = CbQDuration->currentIndex();
-    t.SDuration = CbSDuration->currentIndex();
-    t.WDuration = CbWDuration->currentIndex();
+    t.Material = Cb(cfMaterial)->currentIndex();
+    t.ServiceClass = Cb(cfServiceClass)->currentIndex();
+    t.LoadDuration = Cb(cfLoadDuration)->currentIndex();
+    t.Glulam = Chk(cfGlulam)->isChecked();
+    t.Buckling = Chk(cfBuckling)->isChecked();
+    t.LTB = Chk(cfLTB)->isChecked();
+    t.Bearing = Chk(cfBearing)->isChecked();
+    t.ContinuousSupport = Cb(cfSupport)->currentIndex() == 1;
+    t.Fire = Chk(cfFire)->isChecked();
+    t.FireSides = Cb(cfFireSides)->currentIndex() == 1 ? 4 : 3;
+    t.Loads = Chk(cfLoads)->isChecked();
+    t.QCategory = Cb(cfQCategory)->currentIndex();
+    t.QDuration = Cb(cfQDuration)->currentIndex();
+    t.SDuration = Cb(cfSDuration)->currentIndex();
+    t.WDuration = Cb(cfWDuration)->currentIndex();
     // The case holds what the user typed, not the governing values on show.
     if (ActionsShadowed) {
         for (std::size_t k = 0; k < ShadowedFields.size(); ++k)
@@ -578,15 +497,15 @@ void TFrmMain::SetInputTexts(const TInputTexts& T) {
         Combo->setCurrentIndex(Index);
         changed = true;
     };
-    setIndex(CbMaterial, T.Material);
-    setIndex(CbServiceClass, T.ServiceClass);
-    setIndex(CbLoadDuration, T.LoadDuration);
-    setIndex(CbSupport, T.ContinuousSupport ? 1 : 0);
-    setIndex(CbFireSides, T.FireSides == 4 ? 1 : 0);
-    setIndex(CbQCategory, T.QCategory);
-    setIndex(CbQDuration, T.QDuration);
-    setIndex(CbSDuration, T.SDuration);
-    setIndex(CbWDuration, T.WDuration);
+    setIndex(Cb(cfMaterial), T.Material);
+    setIndex(Cb(cfServiceClass), T.ServiceClass);
+    setIndex(Cb(cfLoadDuration), T.LoadDuration);
+    setIndex(Cb(cfSupport), T.ContinuousSupport ? 1 : 0);
+    setIndex(Cb(cfFireSides), T.FireSides == 4 ? 1 : 0);
+    setIndex(Cb(cfQCategory), T.QCategory);
+    setIndex(Cb(cfQDuration), T.QDuration);
+    setIndex(Cb(cfSDuration), T.SDuration);
+    setIndex(Cb(cfWDuration), T.WDuration);
     // The fields show T's actions now; they are also what the loads box puts
     // aside or gives back when it follows T below.
     if (ActionsShadowed) {
@@ -600,29 +519,29 @@ void TFrmMain::SetInputTexts(const TInputTexts& T) {
         Check->setChecked(Ticked);
         changed = true;
     };
-    setCheck(ChkGlulam, T.Glulam);
-    setCheck(ChkBuckling, T.Buckling);
-    setCheck(ChkLTB, T.LTB);
-    setCheck(ChkBearing, T.Bearing);
-    setCheck(ChkFire, T.Fire);
-    setCheck(ChkLoads, T.Loads);
+    setCheck(Chk(cfGlulam), T.Glulam);
+    setCheck(Chk(cfBuckling), T.Buckling);
+    setCheck(Chk(cfLTB), T.LTB);
+    setCheck(Chk(cfBearing), T.Bearing);
+    setCheck(Chk(cfFire), T.Fire);
+    setCheck(Chk(cfLoads), T.Loads);
     if (changed) DataChanged();
     BlankGoverningActions(); // T's typed actions are not what the fields show
 }
 
 void TFrmMain::UpdateBoxes() {
-    const bool bearing = ChkBearing->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{EdFc90d, EdBearingL, EdBearingA, EdBearingL1,
-                                                      CbSupport})
+    const bool bearing = Chk(cfBearing)->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{Ed(nfFc90d), Ed(nfBearingL), Ed(nfBearingA), Ed(nfBearingL1),
+                                                      Cb(cfSupport)})
         w->setEnabled(bearing);
-    const bool fire = ChkFire->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{CbFireTime, CbFireSides, EdEtaFi})
+    const bool fire = Chk(cfFire)->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{CbFireTime, Cb(cfFireSides), Ed(nfEtaFi)})
         w->setEnabled(fire);
-    const bool loads = ChkLoads->isChecked();
+    const bool loads = Chk(cfLoads)->isChecked();
     for (QWidget* w : std::initializer_list<QWidget*>{
-             EdSpan, EdGk, EdNg, EdQk, EdNq, CbQCategory, CbQDuration, EdSk, EdNs, CbSDuration,
-             EdWk, EdNw, CbWDuration, EdGammaG, EdGammaGInf, EdGammaQ, EdWInstLimit, EdWNetLimit,
-             EdWFinLimit, EdLefUplift})
+             Ed(nfSpan), Ed(nfGk), Ed(nfNg), Ed(nfQk), Ed(nfNq), Cb(cfQCategory), Cb(cfQDuration), Ed(nfSk), Ed(nfNs), Cb(cfSDuration),
+             Ed(nfWk), Ed(nfNw), Cb(cfWDuration), Ed(nfGammaG), Ed(nfGammaGInf), Ed(nfGammaQ), Ed(nfWInstLimit), Ed(nfWNetLimit),
+             Ed(nfWFinLimit), Ed(nfLefUplift)})
         w->setEnabled(loads);
     SetActionsShadowed(loads);
     SbContent->update(); // the captions of the rows follow their controls
@@ -633,7 +552,7 @@ void TFrmMain::SetActionsShadowed(bool On) {
     if (On) {
         for (std::size_t k = 0; k < ShadowedFields.size(); ++k)
             TypedActionTexts[k] = NumEdits[ShadowedFields[k]]->text().toStdString();
-        TypedLoadDuration = CbLoadDuration->currentIndex();
+        TypedLoadDuration = Cb(cfLoadDuration)->currentIndex();
     }
     ActionsShadowed = On;
     // Read-only edits keep their text legible and selectable; the window's
@@ -647,7 +566,7 @@ void TFrmMain::SetActionsShadowed(bool On) {
         edit->setPlaceholderText(On ? Q(NotCalculatedHint) : QString());
     }
     BlankGoverningActions();
-    CbLoadDuration->setEnabled(!On);
+    Cb(cfLoadDuration)->setEnabled(!On);
     if (!On) {
         // The typed texts come back.
         for (std::size_t k = 0; k < ShadowedFields.size(); ++k) {
@@ -655,9 +574,9 @@ void TFrmMain::SetActionsShadowed(bool On) {
             QLineEdit* edit = NumEdits[ShadowedFields[k]];
             if (edit->text() != s) edit->setText(s);
         }
-        if (CbLoadDuration->currentIndex() != TypedLoadDuration) {
-            const QSignalBlocker block(CbLoadDuration);
-            CbLoadDuration->setCurrentIndex(TypedLoadDuration);
+        if (Cb(cfLoadDuration)->currentIndex() != TypedLoadDuration) {
+            const QSignalBlocker block(Cb(cfLoadDuration));
+            Cb(cfLoadDuration)->setCurrentIndex(TypedLoadDuration);
         }
     }
 }
@@ -684,9 +603,9 @@ void TFrmMain::ShowGoverningActions() {
         const QString s = Q(texts[k]);
         if (edit->text() != s) edit->setText(s);
     }
-    if (CbLoadDuration->currentIndex() != c.Duration) {
-        const QSignalBlocker block(CbLoadDuration);
-        CbLoadDuration->setCurrentIndex(c.Duration);
+    if (Cb(cfLoadDuration)->currentIndex() != c.Duration) {
+        const QSignalBlocker block(Cb(cfLoadDuration));
+        Cb(cfLoadDuration)->setCurrentIndex(c.Duration);
     }
 }
 
@@ -785,8 +704,8 @@ void TFrmMain::SectionSearchClick() {
     RunSectionDialog(
         CreateSectionDialog(this, in, [this](const TSectionCandidate& C, bool KeptWidth) {
             // A kept width stays as typed; the catalogue's sizes are whole millimetres.
-            if (!KeptWidth) EdB->setText(Q(FixStr(C.B, 0)));
-            EdH->setText(Q(FixStr(C.H, 0)));
+            if (!KeptWidth) Ed(nfB)->setText(Q(FixStr(C.B, 0)));
+            Ed(nfH)->setText(Q(FixStr(C.H, 0)));
             BtnCalcClick();
         }));
 }
@@ -1187,7 +1106,7 @@ void TFrmMain::BuildToolBar() {
 }
 
 void TFrmMain::UpdateCaption() {
-    if (MnuFile == nullptr || NumEdits[nfLef] == nullptr) return; // still being built
+    if (MnuFile == nullptr || !ColumnBuilt) return; // still being built
     Modified = InputTexts() != SavedTexts;
     QString caption = Q(WindowCaption);
     if (!CaseFileName.isEmpty())
