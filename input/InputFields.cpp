@@ -199,6 +199,15 @@ const std::vector<const TInputRow*>& CaseRows() {
     return rows;
 }
 
+TChoiceField BoxChoice(TRowBox Box) {
+    switch (Box) {
+    case B::Bearing: return cfBearing;
+    case B::Fire: return cfFire;
+    case B::Loads: return cfLoads;
+    default: return ChoiceFieldCount;
+    }
+}
+
 std::vector<std::string> ChoiceItems(TChoiceField Field) {
     std::vector<std::string> items;
     switch (Field) {

@@ -89,5 +89,9 @@ const char* NumFieldName(TNumField Field);
 // their numbers, then the rows of the boxes, then those saved last.
 const std::vector<const TInputRow*>& CaseRows();
 
+// The box whose tick enables the rows of Box (cfBearing, cfFire, cfLoads), or
+// ChoiceFieldCount for the rows that no box enables.
+TChoiceField BoxChoice(TRowBox Box);
+
 // The items of a list as the window shows them.
 std::vector<std::string> ChoiceItems(TChoiceField Field);

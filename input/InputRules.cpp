@@ -142,8 +142,14 @@ int ChoiceItem(const TInputTexts& T, TChoiceField Field) {
 void SetChoiceItem(TInputTexts& T, TChoiceField Field, int Item) {
     bool* flag = nullptr;
     int* item = ChoiceMember(T, Field, flag);
-    if (flag) *flag = Item != 0;
+    if (flag) *flag = Item == 1;
     else if (item) *item = Field == cfFireSides ? (Item == 1 ? 4 : 3) : Item;
+}
+
+bool RowActive(const TInputRow& Row, const TInputTexts& T) {
+    if (Row.Box == TRowBox::NotLoads) return !T.Loads;
+    const TChoiceField box = BoxChoice(Row.Box);
+    return box == ChoiceFieldCount || ChoiceItem(T, box) != 0;
 }
 
 TInputTexts DefaultInputTexts() {
@@ -245,11 +251,7 @@ void ReadInputTexts(const TInputTexts& T, TTimberInput& Input) {
     // Every number of a ticked box, in the table's order; in the loads mode
     // N_d, M_y,d, V_z,d and k_mod come from the combinations.
     for (const TInputRow& r : InputRows()) {
-        if (r.Kind != TRowKind::Number) continue;
-        const bool read = r.Box == TRowBox::None || (r.Box == TRowBox::NotLoads && !T.Loads) ||
-                          (r.Box == TRowBox::Bearing && T.Bearing) ||
-                          (r.Box == TRowBox::Fire && T.Fire) || (r.Box == TRowBox::Loads && T.Loads);
-        if (!read) continue;
+        if (r.Kind != TRowKind::Number || !RowActive(r, T)) continue;
         const auto field = static_cast<TNumField>(r.Id);
         if (field == nfLefUplift) {
             // Empty: the bottom edge is held as the top one is.

@@ -46,6 +46,10 @@ struct TInputTexts {
 int ChoiceItem(const TInputTexts& T, TChoiceField Field);
 void SetChoiceItem(TInputTexts& T, TChoiceField Field, int Item);
 
+// Whether the reading takes the number of Row: its box is ticked (a row of
+// no box always; N_d, M_y,d, V_z,d and k_mod only while the loads box is not).
+bool RowActive(const TInputRow& Row, const TInputTexts& T);
+
 // The worked example the window opens with, material values, γ_M and k_mod
 // already filled from the preselected choices.
 TInputTexts DefaultInputTexts();
