@@ -35,8 +35,11 @@ struct TCalcPass {
     // Action flags, taken from the input once at the start.
     bool Tension = false;     // N_d > 0
     bool Compression = false; // N_d < 0
-    bool Bending = false;     // M_y,d ≠ 0
-    bool Shear = false;       // V_z,d ≠ 0
+    bool Bending = false;     // M_y,d ≠ 0 or M_z,d ≠ 0
+    bool BendingY = false;    // M_y,d ≠ 0
+    bool BendingZ = false;    // M_z,d ≠ 0
+    bool Shear = false;       // V_z,d ≠ 0 or V_y,d ≠ 0
+    bool ShearY = false;      // V_y,d ≠ 0
     bool Torsion = false;     // T_d ≠ 0
     bool PerpTension = false; // F_t,90,d ≠ 0
 
@@ -48,11 +51,13 @@ struct TCalcPass {
 
     // Terms of the combined checks, computed with their utilisations.
     double TermT = 0;   // σ_t,0,d / (k_h,t · f_t,0,d) of 6.17
-    double TermM = 0;   // σ_m,y,d / (k_h,m · f_m,d) of 6.17, 6.19, 6.23 and 6.24
+    double TermM = 0;   // t_y = σ_m,y,d / (k_h,m · f_m,d) of 6.11, 6.17, 6.19, 6.23 and 6.24
+    double TermMz = 0;  // t_z = σ_m,z,d / (k_h,m,z · f_m,d), with M_z,d
     double TermC = 0;   // (σ_c,0,d / f_c,0,d)² of 6.19
     double TermLtb = 0; // (σ_m,y,d / (k_crit · f_m,d))² of 6.35
     double TermTor = 0; // τ_tor,d / (k_shape · f_v,d) of torsion with shear
-    double TermV = 0;   // (τ_d / f_v,d)² of torsion with shear
+    double TermV = 0;   // (τ_z,d / f_v,d)² of torsion with shear
+    double TermVy = 0;  // (τ_y,d / f_v,d)² of torsion with shear, with V_y,d
 
     int PointCounter = 0;      // number of the last point of the checks section
     std::size_t NextCheck = 0; // index in Res.Checks of the next check the report prints
@@ -130,7 +135,9 @@ const TCheck& WriteCondition(TCalcPass& P, const char* Intro, const char* Formul
 void ComputeSectionValues(TCalcPass& P);
 void AddStrengthLine(const TCalcPass& P, const std::string& DesignSymbol,
                      const std::string& CharSymbol, double Xk, double Xd);
-void AddKhLines(const TCalcPass& P, const std::string& Suffix, double d, double Kh);
+// The k_h lines for the depth d, named Dim in the formula ("h", or "b" for bending about z).
+void AddKhLines(const TCalcPass& P, const std::string& Suffix, double d, double Kh,
+                const char* Dim = "h");
 void WriteSectionValues(const TCalcPass& P);
 
 // Member stability (Stability.cpp).
@@ -169,6 +176,19 @@ void WriteFireSection(TCalcPass& P);
 std::string ScopeNote(const TTimberInput& In);
 
 // Combined checks (CombinedChecks.cpp).
+// With M_z,d: the two expressions of one point (6.11/6.12, 6.17/6.18,
+// 6.19/6.20, 6.23/6.24), each with the term of the other action (its formula
+// and substituted values, both empty for bending alone) and its verdict; the
+// first has k_m on the z term, the second on the y term.
+struct TBiaxialExpression {
+    const char* Number;  // "6.11"
+    std::string Formula; // the term of the other action, e.g. "~s_{t,0,d} / (k_{h,t} ~x f_{t,0,d})"
+    std::string Values;  // the same term with its values
+};
+void WriteBiaxialPair(TCalcPass& P, const TBiaxialExpression& First,
+                      const TBiaxialExpression& Second);
+// "~s_{m,z,d} / (k_{h,m,z} ~x f_{m,d})" substituted: "1,50 / (1,084 ~x 14,77)".
+std::string BendingZValues(const TCalcPass& P);
 void WriteTensionBending(TCalcPass& P);
 void WriteCompressionBending(TCalcPass& P);
 void WriteStabilityCompressionBending(TCalcPass& P);

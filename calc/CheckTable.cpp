@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <string>
 
 namespace {
 // One check with a point of its own.
@@ -35,17 +37,61 @@ void EvalFlexuralBuckling(TCalcPass& P) {
                 R.SigmaC0d / (std::min(R.KcY, R.KcZ) * R.Fc0d), FigBuckling);
 }
 
+// The terms t_y and t_z of the expressions with bending.
+void BendingTerms(TCalcPass& P) {
+    const TTimberRes& R = P.Res;
+    P.TermM = R.SigmaMyd / (R.KhM * R.Fmd);
+    if (P.BendingZ) P.TermMz = R.SigmaMzd / (R.KhMz * R.Fmd);
+}
+
+// What bends, for the titles: both moments, or M_z alone.
+const char* BiaxialName(const TCalcPass& P) {
+    return P.BendingY ? "koso savijanje" : "savijanje M_z";
+}
+
+// Two expressions under one point: the first with k_m on the z term, the
+// second with k_m on the y term (6.11/6.12, 6.17/6.18, 6.19/6.20).
+void CheckBiaxial(TCalcPass& P, const std::string& Title, const char* Clause, const char* First,
+                  const char* Second, double Base, TFigure Figure) {
+    const std::string point = NextPoint(P);
+    const std::string clause = Clause;
+    AppendCheck(P.Res, point, Cat({Title, " (", First, ")"}), Cat({clause, " (", First, ")"}),
+                Base + P.TermM + P.In.Km * P.TermMz, Figure);
+    AppendCheck(P.Res, point, Cat({Title, " (", Second, ")"}), Cat({clause, " (", Second, ")"}),
+                Base + P.In.Km * P.TermM + P.TermMz, Figure);
+}
+
 void EvalBending(TCalcPass& P) {
     const TTimberRes& R = P.Res;
-    Check(P, "Savijanje M_y", "6.1.6", R.SigmaMyd / (R.KhM * R.Fmd), FigBending);
+    if (!P.BendingZ) {
+        Check(P, "Savijanje M_y", "6.1.6", R.SigmaMyd / (R.KhM * R.Fmd), FigBending);
+        return;
+    }
+    BendingTerms(P);
+    CheckBiaxial(P, P.BendingY ? "Koso savijanje" : "Savijanje M_z", "6.1.6", "6.11", "6.12", 0,
+                 FigBending);
 }
 
+// EN 1995-1-1 gives 6.33 for M_y alone; bending about z adds its term t_z.
 void EvalLateralTorsional(TCalcPass& P) {
     const TTimberRes& R = P.Res;
-    Check(P, "Bočno-torzijsko izvijanje", "6.3.3", R.SigmaMyd / (R.KCrit * R.Fmd), FigBending);
+    Check(P, "Bočno-torzijsko izvijanje", "6.3.3", R.SigmaMyd / (R.KCrit * R.Fmd) + P.TermMz,
+          FigBending);
 }
 
-void EvalShear(TCalcPass& P) { Check(P, "Posmik V_z", "6.1.7", P.Res.TauD / P.Res.Fvd, FigShear); }
+const char* ShearTitle(const TCalcPass& P) {
+    if (!P.ShearY) return "Posmik V_z";
+    return P.In.Vzd != 0 ? "Posmik V_y, V_z" : "Posmik V_y";
+}
+
+// The resultant τ_d = √(τ_y,d² + τ_z,d²) with V_y,d; τ_z,d alone without it.
+double ShearStress(const TTimberRes& R, bool ShearY) {
+    return ShearY ? std::hypot(R.TauYd, R.TauD) : R.TauD;
+}
+
+void EvalShear(TCalcPass& P) {
+    Check(P, ShearTitle(P), "6.1.7", ShearStress(P.Res, P.ShearY) / P.Res.Fvd, FigShear);
+}
 
 void EvalTorsion(TCalcPass& P) {
     const TTimberRes& R = P.Res;
@@ -55,31 +101,42 @@ void EvalTorsion(TCalcPass& P) {
 void EvalTensionBending(TCalcPass& P) {
     const TTimberRes& R = P.Res;
     P.TermT = R.SigmaT0d / (R.KhT * R.Ft0d);
-    P.TermM = R.SigmaMyd / (R.KhM * R.Fmd);
-    Check(P, "Vlak + savijanje (+N, M_y)", "6.2.3", P.TermT + P.TermM, FigTensionBending);
+    BendingTerms(P);
+    if (P.BendingZ)
+        CheckBiaxial(P, Cat({"Vlak + ", BiaxialName(P)}), "6.2.3", "6.17", "6.18", P.TermT,
+                     FigTensionBending);
+    else
+        Check(P, "Vlak + savijanje (+N, M_y)", "6.2.3", P.TermT + P.TermM, FigTensionBending);
 }
 
 void EvalCompressionBending(TCalcPass& P) {
     const TTimberRes& R = P.Res;
     const double ratio = R.SigmaC0d / R.Fc0d;
     P.TermC = ratio * ratio;
-    P.TermM = R.SigmaMyd / (R.KhM * R.Fmd);
-    Check(P, "Tlak + savijanje (-N, M_y)", "6.2.4", P.TermC + P.TermM, FigCompressionBending);
+    BendingTerms(P);
+    if (P.BendingZ)
+        CheckBiaxial(P, Cat({"Tlak + ", BiaxialName(P)}), "6.2.4", "6.19", "6.20", P.TermC,
+                     FigCompressionBending);
+    else
+        Check(P, "Tlak + savijanje (-N, M_y)", "6.2.4", P.TermC + P.TermM, FigCompressionBending);
 }
 
 // One point for the expressions 6.23, 6.24 and, with lateral-torsional buckling, 6.35.
 void EvalStabilityCompressionBending(TCalcPass& P) {
     TTimberRes& R = P.Res;
     const std::string point = NextPoint(P);
-    AppendCheck(R, point, "Izvijanje y + savijanje", "6.3.2 (6.23)",
-                R.SigmaC0d / (R.KcY * R.Fc0d) + P.TermM, FigCompressionBending);
-    AppendCheck(R, point, "Izvijanje z + savijanje", "6.3.2 (6.24)",
-                R.SigmaC0d / (R.KcZ * R.Fc0d) + P.In.Km * P.TermM, FigCompressionBending);
-    if (P.In.CheckLTB) {
+    const bool z = P.BendingZ;
+    AppendCheck(R, point, z ? "Izvijanje y + koso savijanje" : "Izvijanje y + savijanje",
+                "6.3.2 (6.23)", R.SigmaC0d / (R.KcY * R.Fc0d) + P.TermM + P.In.Km * P.TermMz,
+                FigCompressionBending);
+    AppendCheck(R, point, z ? "Izvijanje z + koso savijanje" : "Izvijanje z + savijanje",
+                "6.3.2 (6.24)", R.SigmaC0d / (R.KcZ * R.Fc0d) + P.In.Km * P.TermM + P.TermMz,
+                FigCompressionBending);
+    if (P.In.CheckLTB && P.BendingY) {
         const double m = R.SigmaMyd / (R.KCrit * R.Fmd);
         P.TermLtb = m * m;
         AppendCheck(R, point, "Bočno izvijanje + tlak", "6.3.3 (6.35)",
-                    P.TermLtb + R.SigmaC0d / (R.KcZ * R.Fc0d), FigCompressionBending);
+                    P.TermLtb + R.SigmaC0d / (R.KcZ * R.Fc0d) + P.TermMz, FigCompressionBending);
     }
 }
 
@@ -88,7 +145,15 @@ void EvalTorsionShear(TCalcPass& P) {
     P.TermTor = R.TauTord / (R.KShape * R.Fvd);
     const double v = R.TauD / R.Fvd;
     P.TermV = v * v;
-    Check(P, "Torzija + posmik (T, V_z)", "6.1.7 + 6.1.8", P.TermTor + P.TermV, FigTorsionShear);
+    if (!P.ShearY) {
+        Check(P, "Torzija + posmik (T, V_z)", "6.1.7 + 6.1.8", P.TermTor + P.TermV,
+              FigTorsionShear);
+        return;
+    }
+    const double vy = R.TauYd / R.Fvd;
+    P.TermVy = vy * vy;
+    Check(P, P.In.Vzd != 0 ? "Torzija + posmik (T, V_y, V_z)" : "Torzija + posmik (T, V_y)",
+          "6.1.7 + 6.1.8", P.TermTor + P.TermVy + P.TermV, FigTorsionShear);
 }
 
 struct TCheckRow {
@@ -106,7 +171,7 @@ constexpr std::array<TCheckRow, 13> CheckTable = {{
     {[](const TCalcPass& P) { return P.Compression && P.In.CheckBuckling; }, EvalFlexuralBuckling,
      WriteFlexuralBuckling},
     {[](const TCalcPass& P) { return P.Bending; }, EvalBending, WriteBending},
-    {[](const TCalcPass& P) { return P.Bending && P.In.CheckLTB; }, EvalLateralTorsional,
+    {[](const TCalcPass& P) { return P.BendingY && P.In.CheckLTB; }, EvalLateralTorsional,
      WriteLateralTorsional},
     {[](const TCalcPass& P) { return P.Shear; }, EvalShear, WriteShear},
     {[](const TCalcPass& P) { return P.Torsion; }, EvalTorsion, WriteTorsion},

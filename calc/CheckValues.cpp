@@ -11,6 +11,7 @@ void ResetResult(TTimberRes& Res) {
     Res.Checks.clear();
     Res.EtaMax = 0;
     Res.SigmaT0d = Res.SigmaT90d = Res.SigmaC0d = Res.SigmaMyd = Res.TauD = Res.TauTord = 0;
+    Res.SigmaMzd = Res.TauYd = 0;
     Res.LambdaY = Res.LambdaZ = Res.LambdaRelY = Res.LambdaRelZ = 0;
     Res.SigmaMCrit = Res.LambdaRelM = Res.AlphaTor = 0;
     Res.KcY = Res.KcZ = Res.KCrit = Res.KShape = 1;
@@ -30,8 +31,11 @@ void EvaluatePass(TCalcPass& P) {
     ResetResult(P.Res);
     P.Tension = In.Nd > 0;
     P.Compression = In.Nd < 0;
-    P.Bending = In.Myd != 0;
-    P.Shear = In.Vzd != 0;
+    P.BendingY = In.Myd != 0;
+    P.BendingZ = In.Mzd != 0;
+    P.Bending = P.BendingY || P.BendingZ;
+    P.ShearY = In.Vyd != 0;
+    P.Shear = In.Vzd != 0 || P.ShearY;
     P.Torsion = In.Td != 0;
     P.PerpTension = In.Ft90Force != 0;
 
@@ -40,7 +44,7 @@ void EvaluatePass(TCalcPass& P) {
     ComputeStresses(P);
     if (P.Torsion) ComputeTorsion(P);
     if (P.Compression && In.CheckBuckling) ComputeBuckling(P);
-    if (P.Bending && In.CheckLTB) ComputeLateralTorsional(P);
+    if (P.BendingY && In.CheckLTB) ComputeLateralTorsional(P);
     EvaluateChecks(P);
     // The fire checks come last.
     if (In.CheckFire) EvaluateFire(P);

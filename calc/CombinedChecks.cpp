@@ -4,7 +4,72 @@
 #include "calc/CalcPass.h"
 #include "markup/ReportLines.h"
 
+std::string BendingZValues(const TCalcPass& P) {
+    const TTimberRes& R = P.Res;
+    return Cat({FixStr(R.SigmaMzd, 2), " / (", FixStr(R.KhMz, 3), " ~x ", FixStr(R.Fmd, 2), ")"});
+}
+
+void WriteBiaxialPair(TCalcPass& P, const TBiaxialExpression& First,
+                      const TBiaxialExpression& Second) {
+    const TTimberRes& R = P.Res;
+    const std::string my = "~s_{m,y,d} / (k_{h,m} ~x f_{m,d})";
+    const std::string mz = "~s_{m,z,d} / (k_{h,m,z} ~x f_{m,d})";
+    const std::string vy =
+        Cat({FixStr(R.SigmaMyd, 2), " / (", FixStr(R.KhM, 3), " ~x ", FixStr(R.Fmd, 2), ")"});
+    const std::string vz = BendingZValues(P);
+    const std::string km = FixStr(P.In.Km, 2);
+    const auto lead = [](const std::string& Term) { return Term.empty() ? Term : Term + " + "; };
+    AddFX(Cat({lead(First.Formula), my, " + k_{m} ~x ", mz, " ~< 1      (", First.Number, ")"}));
+    AddFX(Cat({lead(First.Values), vy, " + ", km, " ~x ", vz, " = ", FixStr(PeekCheck(P).Eta, 3)}));
+    WriteVerdict(P, Cat({"~h_{", First.Number, "}"}));
+    AddFX(Cat(
+        {lead(Second.Formula), "k_{m} ~x ", my, " + ", mz, " ~< 1      (", Second.Number, ")"}));
+    AddFX(
+        Cat({lead(Second.Values), km, " ~x ", vy, " + ", vz, " = ", FixStr(PeekCheck(P).Eta, 3)}));
+    WriteVerdict(P, Cat({"~h_{", Second.Number, "}"}));
+}
+
+// The moments of a biaxial combination for the heading: "M_{y} i M_{z}" or "M_{z}".
+const char* MomentNames(const TCalcPass& P) {
+    return P.BendingY ? "M_{y} i M_{z}" : "M_{z}";
+}
+
+void WriteTensionBiaxial(TCalcPass& P) {
+    const TTimberRes& R = P.Res;
+    AddH3(Cat({PeekCheck(P).Point, " Kombinacija vlaka i savijanja oko obiju osi: +N, ",
+               MomentNames(P), " (6.2.3)"}));
+    AddCheckPicture(P, FigTensionBending);
+    AddTX("Ukupno normalno naprezanje u najopterećenijem kutu presjeka (superpozicija):");
+    AddFX(Cat({"~s_{max} = ~s_{t,0,d} + ~s_{m,y,d} + ~s_{m,z,d} = ", FixStr(R.SigmaT0d, 2), " + ",
+               FixStr(R.SigmaMyd, 2), " + ", FixStr(R.SigmaMzd, 2), " = ",
+               FixStr(R.SigmaT0d + R.SigmaMyd + R.SigmaMzd, 2), " N/mm^{2}"}));
+    AddTX("Uvjet nosivosti (izrazi 6.17 i 6.18):");
+    const std::string formula = "~s_{t,0,d} / (k_{h,t} ~x f_{t,0,d})";
+    const std::string values =
+        Cat({FixStr(R.SigmaT0d, 2), " / (", FixStr(R.KhT, 3), " ~x ", FixStr(R.Ft0d, 2), ")"});
+    WriteBiaxialPair(P, {"6.17", formula, values}, {"6.18", formula, values});
+}
+
+void WriteCompressionBiaxial(TCalcPass& P) {
+    const TTimberRes& R = P.Res;
+    AddH3(Cat({PeekCheck(P).Point, " Kombinacija tlaka i savijanja oko obiju osi: -N, ",
+               MomentNames(P), " (6.2.4)"}));
+    AddCheckPicture(P, FigCompressionBending);
+    AddTX("Ukupno normalno naprezanje u najopterećenijem kutu presjeka (superpozicija):");
+    AddFX(Cat({"~s_{tlak} = -~s_{c,0,d} - ~s_{m,y,d} - ~s_{m,z,d} = -", FixStr(R.SigmaC0d, 2),
+               " - ", FixStr(R.SigmaMyd, 2), " - ", FixStr(R.SigmaMzd, 2), " = ",
+               FixStr(-R.SigmaC0d - R.SigmaMyd - R.SigmaMzd, 2), " N/mm^{2}"}));
+    AddTX("Uvjet nosivosti presjeka (izrazi 6.19 i 6.20):");
+    const std::string formula = "(~s_{c,0,d} / f_{c,0,d})^{2}";
+    const std::string values = Cat({"(", FixStr(R.SigmaC0d, 2), " / ", FixStr(R.Fc0d, 2), ")^{2}"});
+    WriteBiaxialPair(P, {"6.19", formula, values}, {"6.20", formula, values});
+}
+
 void WriteTensionBending(TCalcPass& P) {
+    if (P.BendingZ) {
+        WriteTensionBiaxial(P);
+        return;
+    }
     const TTimberRes& R = P.Res;
     AddH3(Cat({PeekCheck(P).Point, " Kombinacija vlaka i savijanja: +N i M_{y} (6.2.3)"}));
     AddCheckPicture(P, FigTensionBending);
@@ -30,6 +95,10 @@ void WriteTensionBending(TCalcPass& P) {
 }
 
 void WriteCompressionBending(TCalcPass& P) {
+    if (P.BendingZ) {
+        WriteCompressionBiaxial(P);
+        return;
+    }
     const TTimberRes& R = P.Res;
     AddH3(Cat({PeekCheck(P).Point, " Kombinacija tlaka i savijanja: -N i M_{y} (6.2.4)"}));
     AddCheckPicture(P, FigCompressionBending);
@@ -62,37 +131,60 @@ void WriteStabilityCompressionBending(TCalcPass& P) {
 
     const std::string sc = FixStr(R.SigmaC0d, 2), sm = FixStr(R.SigmaMyd, 2);
     const std::string fc = FixStr(R.Fc0d, 2), fm = FixStr(R.Fmd, 2), khm = FixStr(R.KhM, 3);
-    AddFX("~s_{c,0,d} / (k_{c,y} ~x f_{c,0,d}) + ~s_{m,y,d} / (k_{h,m} ~x f_{m,d}) ~< 1      "
-          "(6.23)");
-    AddFX(Cat({sc, " / (", FixStr(R.KcY, 3), " ~x ", fc, ") + ", sm, " / (", khm, " ~x ", fm,
-               ") = ", FixStr(PeekCheck(P).Eta, 3)}));
-    WriteVerdict(P, "~h_{6.23}");
+    if (P.BendingZ) {
+        WriteBiaxialPair(P,
+                         {"6.23", "~s_{c,0,d} / (k_{c,y} ~x f_{c,0,d})",
+                          Cat({sc, " / (", FixStr(R.KcY, 3), " ~x ", fc, ")"})},
+                         {"6.24", "~s_{c,0,d} / (k_{c,z} ~x f_{c,0,d})",
+                          Cat({sc, " / (", FixStr(R.KcZ, 3), " ~x ", fc, ")"})});
+    } else {
+        AddFX("~s_{c,0,d} / (k_{c,y} ~x f_{c,0,d}) + ~s_{m,y,d} / (k_{h,m} ~x f_{m,d}) ~< 1      "
+              "(6.23)");
+        AddFX(Cat({sc, " / (", FixStr(R.KcY, 3), " ~x ", fc, ") + ", sm, " / (", khm, " ~x ", fm,
+                   ") = ", FixStr(PeekCheck(P).Eta, 3)}));
+        WriteVerdict(P, "~h_{6.23}");
 
-    AddFX("~s_{c,0,d} / (k_{c,z} ~x f_{c,0,d}) + k_{m} ~x ~s_{m,y,d} / (k_{h,m} ~x f_{m,d}) ~< 1"
-          "      (6.24)");
-    AddFX(Cat({sc, " / (", FixStr(R.KcZ, 3), " ~x ", fc, ") + ", FixStr(In.Km, 2), " ~x ", sm,
-               " / (", khm, " ~x ", fm, ") = ", FixStr(PeekCheck(P).Eta, 3)}));
-    WriteVerdict(P, "~h_{6.24}");
+        AddFX(
+            "~s_{c,0,d} / (k_{c,z} ~x f_{c,0,d}) + k_{m} ~x ~s_{m,y,d} / (k_{h,m} ~x f_{m,d}) ~< 1"
+            "      (6.24)");
+        AddFX(Cat({sc, " / (", FixStr(R.KcZ, 3), " ~x ", fc, ") + ", FixStr(In.Km, 2), " ~x ", sm,
+                   " / (", khm, " ~x ", fm, ") = ", FixStr(PeekCheck(P).Eta, 3)}));
+        WriteVerdict(P, "~h_{6.24}");
+    }
 
-    if (!In.CheckLTB) return;
+    if (!In.CheckLTB || !P.BendingY) return;
     AddTX("Kombinacija bočno-torzijskog izvijanja i tlaka (izraz 6.35):");
-    AddFX("(~s_{m,y,d} / (k_{crit} ~x f_{m,d}))^{2} + ~s_{c,0,d} / (k_{c,z} ~x f_{c,0,d}) ~< 1"
-          "      (6.35)");
+    const bool z = P.BendingZ;
+    AddFX(Cat({"(~s_{m,y,d} / (k_{crit} ~x f_{m,d}))^{2} + ~s_{c,0,d} / (k_{c,z} ~x f_{c,0,d})",
+               z ? " + ~s_{m,z,d} / (k_{h,m,z} ~x f_{m,d})" : "", " ~< 1      (6.35)"}));
     AddFX(Cat({"(", sm, " / (", FixStr(R.KCrit, 3), " ~x ", fm, "))^{2} + ", sc, " / (",
-               FixStr(R.KcZ, 3), " ~x ", fc, ") = ", FixStr(PeekCheck(P).Eta, 3)}));
+               FixStr(R.KcZ, 3), " ~x ", fc, ")", z ? " + " + BendingZValues(P) : "", " = ",
+               FixStr(PeekCheck(P).Eta, 3)}));
     WriteVerdict(P, "~h_{6.35}");
 }
 
 void WriteTorsionShear(TCalcPass& P) {
     const TTimberRes& R = P.Res;
-    AddH3(Cat({PeekCheck(P).Point, " Kombinacija torzije i posmika: T i V_{z}"}));
+    const char* forces = !P.ShearY ? "T i V_{z}" : P.In.Vzd != 0 ? "T, V_{y} i V_{z}" : "T i V_{y}";
+    AddH3(Cat({PeekCheck(P).Point, " Kombinacija torzije i posmika: ", forces}));
     AddCheckPicture(P, FigTorsionShear);
     AddTX("Posmična naprezanja od torzije i od poprečne sile istodobno su velika u blizini "
           "sredine bočnih stranica presjeka pa ih treba promatrati zajedno. HRN EN 1995-1-1 ne "
           "propisuje izričit interakcijski izraz; primijenjen je izraz iz stručne literature "
           "(Harbeck & Dovalle, Structural Timber Design to Eurocode 5):");
-    AddFX("~t_{tor,d} / (k_{shape} ~x f_{v,d}) + (~t_{d} / f_{v,d})^{2} ~< 1");
     const std::string fv = FixStr(R.Fvd, 3);
+    if (P.ShearY) {
+        const bool z = P.In.Vzd != 0;
+        AddFX(Cat({"~t_{tor,d} / (k_{shape} ~x f_{v,d}) + (~t_{y,d} / f_{v,d})^{2}",
+                   z ? " + (~t_{z,d} / f_{v,d})^{2}" : "", " ~< 1"}));
+        AddFX(Cat({FixStr(R.TauTord, 3), " / (", FixStr(R.KShape, 3), " ~x ", fv, ") + (",
+                   FixStr(R.TauYd, 3), " / ", fv, ")^{2}",
+                   z ? Cat({" + (", FixStr(R.TauD, 3), " / ", fv, ")^{2}"}) : std::string(), " = ",
+                   FixStr(PeekCheck(P).Eta, 3)}));
+        WriteVerdict(P, "~h");
+        return;
+    }
+    AddFX("~t_{tor,d} / (k_{shape} ~x f_{v,d}) + (~t_{d} / f_{v,d})^{2} ~< 1");
     AddFX(Cat({FixStr(R.TauTord, 3), " / (", FixStr(R.KShape, 3), " ~x ", fv, ") + (",
                FixStr(R.TauD, 3), " / ", fv, ")^{2} = ", FixStr(P.TermTor, 3), " + ",
                FixStr(P.TermV, 3), " = ", FixStr(PeekCheck(P).Eta, 3)}));

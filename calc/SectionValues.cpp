@@ -33,6 +33,8 @@ void ComputeSectionValues(TCalcPass& P) {
     // In fire the size factors are left at 1 (on the safe side).
     R.KhM = P.SizeFactors ? CalcKh(P.Mat.Glulam, h) : 1.0;
     R.KhT = P.SizeFactors ? CalcKh(P.Mat.Glulam, std::max(b, h)) : 1.0;
+    // Bending about z: the depth of the section in that direction is b.
+    R.KhMz = P.SizeFactors ? CalcKh(P.Mat.Glulam, b) : 1.0;
 }
 
 void AddStrengthLine(const TCalcPass& P, const std::string& DesignSymbol,
@@ -42,15 +44,15 @@ void AddStrengthLine(const TCalcPass& P, const std::string& DesignSymbol,
                " N/mm^{2}"}));
 }
 
-void AddKhLines(const TCalcPass& P, const std::string& Suffix, double d, double Kh) {
+void AddKhLines(const TCalcPass& P, const std::string& Suffix, double d, double Kh, const char* Dim) {
     const TKindValues& K = KindValues(P.Mat.Glulam);
     const std::string depth = ShortNumber(K.KhDepth), exponent = ShortNumber(K.KhExponent),
                       max = ShortNumber(K.KhMax);
     if (d >= K.KhDepth) {
-        AddFX(Cat({"h = ", FixStr(d, 0), " mm ~> ", depth, " mm   ~e   k_{h,", Suffix,
+        AddFX(Cat({Dim, " = ", FixStr(d, 0), " mm ~> ", depth, " mm   ~e   k_{h,", Suffix,
                    "} = 1,000"}));
     } else {
-        AddFX(Cat({"k_{h,", Suffix, "} = min{(", depth, " / h)^{", exponent, "}; ", max,
+        AddFX(Cat({"k_{h,", Suffix, "} = min{(", depth, " / ", Dim, ")^{", exponent, "}; ", max,
                    "} = min{(", depth, " / ", FixStr(d, 0), ")^{", exponent, "}; ", max,
                    "} = ", FixStr(Kh, 3)}));
     }
@@ -83,6 +85,10 @@ void WriteSectionValues(const TCalcPass& P) {
     AddTX(M.Glulam ? "Faktor visine presjeka za savijanje (3.3(3), lijepljeno lamelirano drvo):"
                    : "Faktor visine presjeka za savijanje (3.2(3), puno drvo):");
     AddKhLines(P, "m", P.In.H, R.KhM);
+    if (P.BendingZ) {
+        AddTX("Faktor visine presjeka za savijanje oko osi z (mjerodavna je širina b):");
+        AddKhLines(P, "m,z", P.In.B, R.KhMz, "b");
+    }
     const double dMax = std::max(P.In.B, P.In.H);
     AddTX(
         Cat({"Faktor veličine presjeka za vlak paralelno s vlaknima (mjerodavna je veća dimenzija "

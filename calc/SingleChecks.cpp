@@ -26,9 +26,12 @@ void ComputeStresses(TCalcPass& P) {
     const TTimberInput& In = P.In;
     if (P.Tension) R.SigmaT0d = In.Nd * 1000 / R.A;
     if (P.Compression) R.SigmaC0d = -In.Nd * 1000 / R.A;
-    if (P.Bending) R.SigmaMyd = std::fabs(In.Myd) * 1e6 / R.Wy;
+    if (P.BendingY) R.SigmaMyd = std::fabs(In.Myd) * 1e6 / R.Wy;
+    if (P.BendingZ) R.SigmaMzd = std::fabs(In.Mzd) * 1e6 / R.Wz;
     // 6.13a: b_ef = k_cr · b; parabolic shear distribution over the height.
-    if (P.Shear) R.TauD = 1.5 * std::fabs(In.Vzd) * 1000 / (In.KCr * In.B * In.H);
+    if (In.Vzd != 0) R.TauD = 1.5 * std::fabs(In.Vzd) * 1000 / (In.KCr * In.B * In.H);
+    // τ_y,d over the same effective area k_cr · b · h.
+    if (P.ShearY) R.TauYd = 1.5 * std::fabs(In.Vyd) * 1000 / (In.KCr * In.B * In.H);
     if (P.PerpTension) R.SigmaT90d = std::fabs(In.Ft90Force) * 1000 / (In.B * In.Lt90);
 }
 
@@ -83,8 +86,32 @@ void WriteCompression(TCalcPass& P) {
                    "~h = ~s_{c,0,d} / f_{c,0,d}");
 }
 
+// Bending about both axes, or about z alone: the stresses of both moments and
+// expressions 6.11 and 6.12.
+void WriteBiaxialBending(TCalcPass& P) {
+    const TTimberRes& R = P.Res;
+    AddH3(Cat({PeekCheck(P).Point,
+               P.BendingY ? " Koso savijanje (6.1.6)" : " Savijanje oko osi z (6.1.6)"}));
+    AddCheckPicture(P, FigBending);
+    AddTX("Najveća normalna naprezanja od savijanja javljaju se na rubnim vlaknima presjeka "
+          "(linearna raspodjela, neutralne osi u težištu):");
+    if (P.BendingY)
+        AddFX(Cat({"~s_{m,y,d} = M_{y,d} / W_{y} = ", FixStr(std::fabs(P.In.Myd), 2),
+                   " ~x 10^{6} / ", NumStrP(R.Wy), " = ", FixStr(R.SigmaMyd, 2), " N/mm^{2}"}));
+    AddFX(Cat({"~s_{m,z,d} = M_{z,d} / W_{z} = ", FixStr(std::fabs(P.In.Mzd), 2), " ~x 10^{6} / ",
+               NumStrP(R.Wz), " = ", FixStr(R.SigmaMzd, 2), " N/mm^{2}"}));
+    AddFX(Cat({"f_{m,z,d} = k_{h,m,z} ~x f_{m,d} = ", FixStr(R.KhMz, 3), " ~x ", FixStr(R.Fmd, 2),
+               " = ", FixStr(R.KhMz * R.Fmd, 2), " N/mm^{2}"}));
+    AddTX("Uvjet nosivosti (izrazi 6.11 i 6.12):");
+    WriteBiaxialPair(P, {"6.11", "", ""}, {"6.12", "", ""});
+}
+
 void WriteBending(TCalcPass& P) {
     const TTimberRes& R = P.Res;
+    if (P.BendingZ) {
+        WriteBiaxialBending(P);
+        return;
+    }
     AddH3(Cat({PeekCheck(P).Point, " Savijanje oko osi y (6.1.6)"}));
     AddCheckPicture(P, FigBending);
     AddTX("Najveće normalno naprezanje od savijanja javlja se na rubnim vlaknima presjeka "
@@ -97,8 +124,48 @@ void WriteBending(TCalcPass& P) {
                    "~h = ~s_{m,y,d} / (k_{h,m} ~x f_{m,d})");
 }
 
+// Shear with V_y,d: τ_y,d (and τ_z,d) on the same effective area and their
+// resultant.
+void WriteShearY(TCalcPass& P) {
+    const TTimberRes& R = P.Res;
+    const bool z = P.In.Vzd != 0;
+    AddH3(Cat({PeekCheck(P).Point, z ? " Posmik od poprečnih sila V_{y} i V_{z} (6.1.7)"
+                                     : " Posmik od poprečne sile V_{y} (6.1.7)"}));
+    AddCheckPicture(P, FigShear);
+    AddTX("Utjecaj pukotina uzima se u obzir efektivnom širinom presjeka (izraz 6.13a):");
+    const double bef = P.In.KCr * P.In.B;
+    AddFX(Cat({"b_{ef} = k_{cr} ~x b = ", FixStr(P.In.KCr, 2), " ~x ", FixStr(P.In.B, 0), " = ",
+               FixStr(bef, 1), " mm"}));
+    AddTX("Najveća posmična naprezanja u razini neutralnih osi (parabolična raspodjela), na istoj "
+          "efektivnoj površini b_{ef} ~x h:");
+    const std::string tail = Cat({" / (", FixStr(bef, 1), " ~x ", FixStr(P.In.H, 0), ") = "});
+    AddFX(
+        Cat({"~t_{y,d} = 1,5 ~x V_{y,d} / (b_{ef} ~x h) = 1,5 ~x ", FixStr(std::fabs(P.In.Vyd), 2),
+             " ~x 10^{3}", tail, FixStr(R.TauYd, 3), " N/mm^{2}"}));
+    if (!z) {
+        WriteCondition(P, "Uvjet nosivosti (izraz 6.13):", "~t_{y,d} ~< f_{v,d}", R.TauYd,
+                       std::nullopt, R.Fvd, 3, "~h = ~t_{y,d} / f_{v,d}");
+        return;
+    }
+    AddFX(
+        Cat({"~t_{z,d} = 1,5 ~x V_{z,d} / (b_{ef} ~x h) = 1,5 ~x ", FixStr(std::fabs(P.In.Vzd), 2),
+             " ~x 10^{3}", tail, FixStr(R.TauD, 3), " N/mm^{2}"}));
+    const double tau = std::hypot(R.TauYd, R.TauD);
+    AddTX("Rezultantno posmično naprezanje:");
+    AddFX(Cat({"~t_{d} = ~r(~t_{y,d}^{2} + ~t_{z,d}^{2}) = ~r(", FixStr(R.TauYd, 3), "^{2} + ",
+               FixStr(R.TauD, 3), "^{2}) = ", FixStr(tau, 3), " N/mm^{2}"}));
+    WriteCondition(P,
+                   "Uvjet nosivosti (izraz 6.13; isto je (~t_{y,d} / f_{v,d})^{2} + "
+                   "(~t_{z,d} / f_{v,d})^{2} ~< 1):",
+                   "~t_{d} ~< f_{v,d}", tau, std::nullopt, R.Fvd, 3, "~h = ~t_{d} / f_{v,d}");
+}
+
 void WriteShear(TCalcPass& P) {
     const TTimberRes& R = P.Res;
+    if (P.ShearY) {
+        WriteShearY(P);
+        return;
+    }
     AddH3(Cat({PeekCheck(P).Point, " Posmik od poprečne sile V_{z} (6.1.7)"}));
     AddCheckPicture(P, FigShear);
     AddTX("Utjecaj pukotina uzima se u obzir efektivnom širinom presjeka (izraz 6.13a):");

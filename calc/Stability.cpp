@@ -123,6 +123,17 @@ void WriteLateralTorsional(TCalcPass& P) {
     else
         AddFX(Cat({"~l_{rel,m} = ", lm,
                    " > 1,4   ~e   k_{crit} = 1 / ~l_{rel,m}^{2} = ", FixStr(R.KCrit, 3)}));
-    WriteCondition(P, "Uvjet stabilnosti (izraz 6.33):", "~s_{m,y,d} ~< k_{crit} ~x f_{m,d}",
-                   R.SigmaMyd, R.KCrit, R.Fmd, 2, "~h = ~s_{m,y,d} / (k_{crit} ~x f_{m,d})");
+    if (!P.BendingZ) {
+        WriteCondition(P, "Uvjet stabilnosti (izraz 6.33):", "~s_{m,y,d} ~< k_{crit} ~x f_{m,d}",
+                       R.SigmaMyd, R.KCrit, R.Fmd, 2, "~h = ~s_{m,y,d} / (k_{crit} ~x f_{m,d})");
+        return;
+    }
+    AddTX("Uvjet stabilnosti (izraz 6.33, s članom savijanja oko osi z):");
+    AddFX("~s_{m,y,d} / (k_{crit} ~x f_{m,d}) + ~s_{m,z,d} / (k_{h,m,z} ~x f_{m,d}) ~< 1");
+    AddFX(Cat({FixStr(R.SigmaMyd, 2), " / (", FixStr(R.KCrit, 3), " ~x ", FixStr(R.Fmd, 2), ") + ",
+               BendingZValues(P), " = ", FixStr(PeekCheck(P).Eta, 3)}));
+    WriteVerdict(P, "~h");
+    AddNT("Napomena: HRN EN 1995-1-1 daje izraze 6.33 i 6.35 za savijanje samo oko osi y; "
+          "savijanje oko osi z ovdje im je dodano kao linearni član ~s_{m,z,d} / (k_{h,m,z} ~x "
+          "f_{m,d}).");
 }

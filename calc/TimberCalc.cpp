@@ -44,6 +44,9 @@ void WriteInputSection(const TCalcPass& P) {
     AddFX(Cat({"N_{d} = ", FixStr(In.Nd, 2), " kN;    M_{y,d} = ", FixStr(In.Myd, 2),
                " kNm;    V_{z,d} = ", FixStr(In.Vzd, 2), " kN;    T_{d} = ", FixStr(In.Td, 2),
                " kNm"}));
+    if (In.Mzd != 0 || In.Vyd != 0)
+        AddFX(Cat({"M_{z,d} = ", FixStr(In.Mzd, 2), " kNm;    V_{y,d} = ", FixStr(In.Vyd, 2),
+                   " kN"}));
     if (P.PerpTension)
         AddFX(Cat({"F_{t,90,d} = ", FixStr(std::fabs(In.Ft90Force), 2),
                    " kN  (vlak okomito na vlakanca), duljina djelovanja l_{t,90} = ",

@@ -43,6 +43,8 @@ struct TTimberInput {
     double Nd = 0;
     double Myd = 0;
     double Vzd = 0;
+    double Mzd = 0;        // bending about z (the axis parallel to h)
+    double Vyd = 0;        // shear force along y (parallel to b)
     double Td = 0;
     double Ft90Force = 0;  // F_t,90,d; only its absolute value is used
     double Lt90 = 0;       // length l_t,90 over which F_t,90,d acts
@@ -87,8 +89,11 @@ struct TTimberRes {
     double A = 0, Wy = 0, Iy = 0, Wz = 0, Iz = 0, RadY = 0, RadZ = 0;
     double Fmd = 0, Ft0d = 0, Ft90d = 0, Fc0d = 0, Fvd = 0;
     double KhM = 0, KhT = 0;
+    double KhMz = 0; // k_h,m for bending about z, from b
     double BetaC = 0;
     double SigmaT0d = 0, SigmaT90d = 0, SigmaC0d = 0, SigmaMyd = 0, TauD = 0, TauTord = 0;
+    // σ_m,z,d from M_z,d and τ_y,d from V_y,d; TauD is τ_z,d from V_z,d.
+    double SigmaMzd = 0, TauYd = 0;
     double LambdaY = 0, LambdaZ = 0, LambdaRelY = 0, LambdaRelZ = 0;
     double KcY = 1, KcZ = 1;
     double SigmaMCrit = 0, LambdaRelM = 0, KCrit = 1;

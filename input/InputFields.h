@@ -16,7 +16,7 @@ enum TNumField {
     nfB, nfH,
     nfFmk, nfFt0k, nfFt90k, nfFc0k, nfFc90k, nfFvk, nfE0Mean, nfE005, nfRhoK,
     nfKMod, nfGammaM, nfKCr, nfKm,
-    nfNd, nfMyd, nfVzd, nfTd, nfFt90d, nfLt90,
+    nfNd, nfMyd, nfMzd, nfVzd, nfVyd, nfTd, nfFt90d, nfLt90,
     nfLcy, nfLcz, nfLef,
     // l_ef of the bottom edge: a row of the stability group, read only while
     // the loads box is ticked (an empty text is l_ef itself).

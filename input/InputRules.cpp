@@ -265,7 +265,7 @@ void ReadInputTexts(const TInputTexts& T, TTimberInput& Input) {
         const std::array<int, ActionCount> durations = {0, T.QDuration, T.SDuration, T.WDuration};
         for (std::size_t a = 0; a < durations.size(); ++a) L.Actions[a].Duration = durations[a];
         L.QCategory = T.QCategory;
-        Input.Nd = Input.Myd = Input.Vzd = 0;
+        Input.Nd = Input.Myd = Input.Vzd = Input.Mzd = Input.Vyd = 0;
         Input.KMod = 1;
     }
 

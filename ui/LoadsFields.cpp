@@ -54,8 +54,9 @@ void TFrmMain::BlankGoverningActions() {
 void TFrmMain::ShowGoverningActions() {
     if (!Input.Loads.On || Res.Loads.Combinations.empty()) return;
     const TCombination& c = Res.Loads.Combinations.at(Res.Loads.Governing);
-    const std::array<std::string, 5> texts = {FixStr(c.Nd, 2), FixStr(c.Myd, 2), FixStr(c.Vzd, 2),
-                                              FixStr(c.KMod, 2), FixStr(c.Vzd, 2)};
+    const std::array<std::string, 7> texts = {FixStr(c.Nd, 2), FixStr(c.Myd, 2), FixStr(c.Vzd, 2),
+                                              FixStr(c.KMod, 2), FixStr(c.Vzd, 2),
+                                              FixStr(0, 2),      FixStr(0, 2)};
     for (std::size_t k = 0; k < ShadowedFields.size(); ++k) {
         QLineEdit* edit = NumEdits[ShadowedFields[k]];
         const QString s = Q(texts[k]);

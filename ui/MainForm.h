@@ -250,11 +250,11 @@ private:
     std::array<QCheckBox*, ChoiceFieldCount> Boxes{};
     bool ColumnBuilt = false; // every row is there (handlers run before that do nothing)
     // While the loads box is ticked: the texts typed into N_d, M_y,d, V_z,d,
-    // k_mod and F_c,90,d and the load duration chosen, which the fields give
+    // k_mod, F_c,90,d, M_z,d and V_y,d and the load duration chosen, which the fields give
     // back when the box is unticked; the fields themselves show the governing
     // combination's values.
     bool ActionsShadowed = false;
-    std::array<std::string, 5> TypedActionTexts;
+    std::array<std::string, 7> TypedActionTexts;
     int TypedLoadDuration = 0;
     bool Placed = false; // checked on the screen once, when first shown
 

@@ -99,7 +99,7 @@ TEST(FillIn, DefaultsAreTheWorkedExampleWithC24) {
     EXPECT_EQ(t.Element, "Greda G1");
     const std::array<std::string, NumFieldCount> expected = {
         "160", "240", "24,0", "14,5", "0,40", "21,0", "2,5", "4,0", "11000", "7400", "350",
-        "0,80", "1,30", "0,67", "0,7", "-50", "12", "15", "0,5", "0", "200", "3,0", "3,0", "4,0",
+        "0,80", "1,30", "0,67", "0,7", "-50", "12", "0", "15", "0", "0,5", "0", "200", "3,0", "3,0", "4,0",
         "", // l_ef of the bottom edge: as l_ef
         // bearing, fire, loads
         "30", "100", "0", "0", "30", "0,6",

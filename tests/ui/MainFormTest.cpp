@@ -515,7 +515,7 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
     for (const char* name :
          {"SbInput", "EdElement", "EdB", "EdH", "CbMaterial", "ChkGlulam", "EdFmk", "EdFt0k",
           "EdFt90k", "EdFc0k", "EdFc90k", "EdFvk", "EdE0Mean", "EdE005", "EdRhoK", "CbServiceClass",
-          "CbLoadDuration", "EdKMod", "EdGammaM", "EdKCr", "EdKm", "EdNd", "EdMyd", "EdVzd", "EdTd",
+          "CbLoadDuration", "EdKMod", "EdGammaM", "EdKCr", "EdKm", "EdNd", "EdMyd", "EdMzd", "EdVzd", "EdVyd", "EdTd",
           "EdFt90d", "EdLt90", "ChkBuckling", "EdLcy", "EdLcz", "ChkLTB", "EdLef", "BtnCalc",
           "BtnWord", "LblNote", "PnlRight", "LbResults", "PnlFigure", "PbFigure", "MemoReport",
           "ChkBearing", "EdFc90d", "EdBearingL", "EdBearingA", "EdBearingL1", "CbSupport",
@@ -530,20 +530,20 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
     EXPECT_EQ(W->EdB->geometry(), QRect(172, 86, 74, 21));
     EXPECT_EQ(W->CbMaterial->geometry(), QRect(172, 162, 145, 21));
     EXPECT_EQ(W->ChkGlulam->geometry(), QRect(8, 187, 300, 17));
-    EXPECT_EQ(W->EdLef->geometry().topLeft(), QPoint(172, 891));
-    EXPECT_EQ(Edit("EdLefUplift")->geometry(), QRect(172, 915, 74, 21));
+    EXPECT_EQ(W->EdLef->geometry().topLeft(), QPoint(172, 939));
+    EXPECT_EQ(Edit("EdLefUplift")->geometry(), QRect(172, 963, 74, 21));
     // The boxes below the stability rows, then the buttons and the note.
-    EXPECT_EQ(W->ChkBearing->geometry(), QRect(8, 967, 300, 17));
-    EXPECT_EQ(W->CbSupport->geometry(), QRect(172, 1085, 145, 21));
-    EXPECT_EQ(W->CbFireTime->geometry(), QRect(172, 1132, 74, 21));
-    EXPECT_EQ(W->ChkLoads->geometry(), QRect(8, 1234, 300, 17));
+    EXPECT_EQ(W->ChkBearing->geometry(), QRect(8, 1015, 300, 17));
+    EXPECT_EQ(W->CbSupport->geometry(), QRect(172, 1133, 145, 21));
+    EXPECT_EQ(W->CbFireTime->geometry(), QRect(172, 1180, 74, 21));
+    EXPECT_EQ(W->ChkLoads->geometry(), QRect(8, 1282, 300, 17));
     EXPECT_EQ(Edit("EdGammaGInf")->geometry(), QRect(172, W->EdGammaG->y() + 24, 74, 21));
     EXPECT_EQ(W->EdGammaQ->y(), W->EdGammaG->y() + 48);
-    EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 1692, 74, 21));
-    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 1724, 145, 30));
-    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 1724, 145, 30));
-    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 1764, 300, 40));
-    EXPECT_EQ(W->SbContent->height(), 1804);
+    EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 1740, 74, 21));
+    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 1772, 145, 30));
+    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 1772, 145, 30));
+    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 1812, 300, 40));
+    EXPECT_EQ(W->SbContent->height(), 1852);
     EXPECT_EQ(W->PbFigure->geometry(), QRect(4, 4, 800, 330));
 
     Frm->show();
@@ -571,10 +571,11 @@ TEST_F(Window, TabFollowsTheOrderOfTheRows) {
     // while the loads box is ticked.
     const std::vector<QWidget*> unticked = {
         W->CbLoadDuration, W->EdKMod, W->EdGammaM, W->EdKCr, W->EdKm, W->EdNd, W->EdMyd,
-        W->EdVzd, W->EdTd, W->EdFt90d, W->EdLt90, W->ChkBuckling, W->EdLcy, W->EdLcz, W->ChkLTB,
+        Edit("EdMzd"), W->EdVzd, Edit("EdVyd"), W->EdTd, W->EdFt90d, W->EdLt90, W->ChkBuckling, W->EdLcy, W->EdLcz, W->ChkLTB,
         W->EdLef, W->ChkBearing, W->ChkFire, W->ChkLoads};
     const std::vector<QWidget*> ticked = {
-        W->EdKMod, W->EdGammaM, W->EdKCr, W->EdKm, W->EdNd, W->EdMyd, W->EdVzd, W->EdTd,
+        W->EdKMod, W->EdGammaM, W->EdKCr, W->EdKm, W->EdNd, W->EdMyd, Edit("EdMzd"),
+        W->EdVzd, Edit("EdVyd"), W->EdTd,
         W->EdFt90d, W->EdLt90, W->ChkBuckling, W->EdLcy, W->EdLcz, W->ChkLTB, W->EdLef,
         Edit("EdLefUplift"), W->ChkBearing, W->EdFc90d, W->EdBearingL, W->EdBearingA, W->EdBearingL1, W->CbSupport,
         W->ChkFire, W->CbFireTime, W->CbFireSides, W->EdEtaFi, W->ChkLoads, W->EdSpan, W->EdGk,
