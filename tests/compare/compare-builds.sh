@@ -17,7 +17,9 @@ for build in old new; do
     find "$work/cases" -name '*.json' | sort | xargs "$dir/tests/compare/lamvera_output_dump" >"$work/$build.txt"
 done
 if ! cmp -s "$work/old.txt" "$work/new.txt"; then
-    diff "$work/old.txt" "$work/new.txt" | head -40
+    # head closes the pipe early; under pipefail that must not end the script
+    # before the documents are compared.
+    diff "$work/old.txt" "$work/new.txt" | head -40 || true
     failed=1
 fi
 echo "core outputs of $(grep -c '^== ' "$work/old.txt") case files compared"
