@@ -6,6 +6,7 @@
 // actions × η_fi) with the size factors left at 1.
 #include "calc/CalcPass.h"
 #include "calc/CodeValues.h"
+#include "calc/FireCheck.h"
 #include "calc/Loads.h"
 #include "markup/ReportLines.h"
 
@@ -34,6 +35,15 @@ TTimberInput FireInput(const TTimberInput& In, const TTimberRes& R,
     f.CheckBearing = false;
     f.CheckFire = false;
     return f;
+}
+
+// The pass in fire runs under its own report section, with the size factors
+// at 1 and without picture lines.
+void RunFirePass(TCalcPass& F, const TTimberInput& In) {
+    F.Section = SectionNumber(In, TReportSection::Fire);
+    F.SizeFactors = false;
+    F.Pictures = false;
+    EvaluatePass(F);
 }
 
 const char* ExposureText(int Sides) {
@@ -72,11 +82,8 @@ void EvaluateFire(TCalcPass& P) {
 
     auto fire = std::make_shared<TFireState>(FireInput(In, R, P.FireCombination));
     TCalcPass& F = fire->Pass;
-    F.Section = SectionNumber(In, TReportSection::Fire);
-    F.SizeFactors = false;
-    F.Pictures = false;
     fire->Res.Checks.reserve(R.Checks.size());
-    EvaluatePass(F);
+    RunFirePass(F, In);
     // The fire checks move to the caller's result; the fire pass's report
     // takes them from there.
     TCheckArray& own = fire->Res.Checks;
@@ -91,6 +98,23 @@ void EvaluateFire(TCalcPass& P) {
     F.NextCheck = first;
     R.EtaMaxFire = fire->Res.EtaMax;
     P.Fire = std::move(fire);
+}
+
+bool FireCheckCase(const TTimberInput& Input, const TTimberRes& Res, TFireCheckCase& Case) {
+    if (!Input.CheckFire || !Res.FireChecked || Res.FireBurnThrough) return false;
+    // The loads mode's pass in fire takes the actions of the governing
+    // combination in fire; they replace every action of the governing one.
+    const TCombination* combination = nullptr;
+    if (Input.Loads.On) {
+        const TLoadsRes& L = Res.Loads;
+        if (L.FireGoverning >= L.Combinations.size()) return false;
+        combination = &L.Combinations[L.FireGoverning];
+    }
+    Case.In = FireInput(Input, Res, combination);
+    TCalcPass F(Case.In, Case.Res);
+    RunFirePass(F, Input);
+    for (TCheck& c : Case.Res.Checks) c.Fire = true;
+    return true;
 }
 
 void WriteFireInputLine(const TCalcPass& P) {

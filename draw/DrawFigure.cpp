@@ -1,15 +1,16 @@
-// The one entry of the diagrams: clear, pick the figure's routine, frame.
+// The entries of the diagrams: clear, pick the figure's routine, frame;
+// for a check in fire the same routine with the input of the pass in fire.
+#include "calc/FireCheck.h"
 #include "calc/Loads.h"
 #include "draw/DrawFigures.h"
 #include "draw/DrawPrimitives.h"
 #include "draw/TimberDraw.h"
+#include "markup/ReportLines.h"
 
-void DrawFigure(TCanvas& Canvas, int Width, int Height, int Figure, const TTimberInput& Loaded,
-                const TTimberRes& Res) {
-    // In the loads mode the figures show the actions of the governing combination.
-    TTimberInput governing;
-    if (Loaded.Loads.On) governing = GoverningInput(Loaded, Res);
-    const TTimberInput& Input = Loaded.Loads.On ? governing : Loaded;
+namespace {
+// Clears the canvas white and draws figure Figure of In and Res as they are.
+void DrawFigureBody(TCanvas& Canvas, int Width, int Height, int Figure, const TTimberInput& Input,
+                    const TTimberRes& Res) {
     Canvas.SetBrushColor(ColWhite);
     Canvas.SetBrushStyle(TBrushStyle::Solid);
     Canvas.FillRect(0, 0, Width, Height);
@@ -35,8 +36,45 @@ void DrawFigure(TCanvas& Canvas, int Width, int Height, int Figure, const TTimbe
     case FigDeflection: DrawFigDeflection(Canvas, Width, Height, Input, Res); break;
     default: break;
     }
+}
 
+void DrawFrame(TCanvas& Canvas, int Width, int Height) {
     Canvas.SetBrushStyle(TBrushStyle::Clear);
     SetPen(Canvas, ColSilver, 1, TPenStyle::Solid);
     Canvas.Rectangle(0, 0, Width, Height);
+}
+} // namespace
+
+void DrawFigure(TCanvas& Canvas, int Width, int Height, int Figure, const TTimberInput& Loaded,
+                const TTimberRes& Res) {
+    // In the loads mode the figures show the actions of the governing combination.
+    TTimberInput governing;
+    if (Loaded.Loads.On) governing = GoverningInput(Loaded, Res);
+    const TTimberInput& Input = Loaded.Loads.On ? governing : Loaded;
+    DrawFigureBody(Canvas, Width, Height, Figure, Input, Res);
+    DrawFrame(Canvas, Width, Height);
+}
+
+void DrawFireCheckFigure(TCanvas& Canvas, int Width, int Height, int Figure,
+                         const TTimberInput& Input, const TTimberRes& Res) {
+    TFireCheckCase fire;
+    if (!FireCheckCase(Input, Res, fire)) {
+        DrawFigure(Canvas, Width, Height, FigFire, Input, Res);
+        return;
+    }
+    DrawFigureBody(Canvas, Width, Height, Figure, fire.In, fire.Res);
+    // The title goes on with the fire situation, in the title's type and in
+    // red: " - požar R30". Its own labels show the residual section and the
+    // values in fire.
+    if (IsFigureNumber(Figure)) {
+        Canvas.SetFontSize(10);
+        Canvas.SetFontBold(true);
+        const int title =
+            MarkupTextOut(Canvas, 0, 0, FigureCaptions[static_cast<std::size_t>(Figure)], false);
+        DrawLabel(Canvas, 12 + title, 16, FireTitleMark + (" R" + FireTimeText(Input.FireTime)),
+                  AlignLeft, ColForce);
+        Canvas.SetFontSize(9);
+        Canvas.SetFontBold(false);
+    }
+    DrawFrame(Canvas, Width, Height);
 }

@@ -25,7 +25,14 @@ void DrawFigTorsionShear(TCanvas& C, int /*Width*/, int Height, const TTimberInp
     DrawLabel(C, 610, Cy + 24, "f_{v,d} = " + FixStr(Res.Fvd, 3) + " N/mm^{2}", AlignLeft,
               ColBlack);
 
-    DrawLabel(C, 20, Height - 18,
-              "Najveća naprezanja od T i V_{z} djeluju u blizini sredine bočnih stranica presjeka.",
-              AlignLeft, ColNote);
+    // The torsional stress is largest at the middles of the longer sides, the
+    // shear stress from V_z along the neutral axis: both at the middles of the
+    // upright sides when h ≥ b, apart when the section is wider than high.
+    DrawLabel(
+        C, 20, Height - 18,
+        In.H >= In.B
+            ? "Najveća naprezanja od T i V_{z} djeluju u blizini sredine bočnih stranica presjeka."
+            : "Najveće naprezanje od T djeluje u blizini sredine gornje i donje stranice, a od "
+              "V_{z} na neutralnoj osi presjeka.",
+        AlignLeft, ColNote);
 }

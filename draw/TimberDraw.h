@@ -24,3 +24,10 @@ inline bool IsFigureNumber(int N) { return N >= 0 && N < FigureCount; }
 // only; in the loads mode the figures show the governing combination.
 void DrawFigure(TCanvas& Canvas, int Width, int Height, int Figure, const TTimberInput& Input,
                 const TTimberRes& Res);
+// The figure of a check in fire: figure Figure (the figure of the same check
+// at normal temperature) drawn for the residual section, the strengths and
+// the actions in fire (FireCheckCase, calc/FireCheck.h), its title followed
+// by " - požar R<t>". Without a residual section to check it
+// draws figure 12, the section in fire.
+void DrawFireCheckFigure(TCanvas& Canvas, int Width, int Height, int Figure,
+                         const TTimberInput& Input, const TTimberRes& Res);

@@ -1,6 +1,7 @@
 // Every figure of a fuzzed case on the recording canvas: bytes read as a case
 // file as in fuzz_case, each accepted case calculated, then figures 0..13
-// drawn at the report's size and at a small one. No Qt. Beyond "no crash"
+// drawn at the report's size and at a small one, and the figure of each
+// check in fire as the window draws it. No Qt. Beyond "no crash"
 // (and no undefined behaviour such as a NaN or huge double cast to a pixel
 // coordinate) it asserts that every text drawn or measured is valid UTF-8,
 // that every coordinate stays within a bound far outside any image (a
@@ -51,6 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
                 DrawFigure(canvas, w, h, figure, c.Input, res);
                 CheckCalls(canvas);
             }
+        }
+        // Each check in fire with its own figure, as the window draws it.
+        for (const TCheck& check : res.Checks) {
+            if (!check.Fire) continue;
+            TRecordingCanvas canvas;
+            DrawFireCheckFigure(canvas, 800, 330, check.Figure, c.Input, res);
+            CheckCalls(canvas);
         }
     }
     return 0;

@@ -205,6 +205,7 @@ private:
     TReport Report;
     bool Calculated = false;
     std::uint8_t SelectedFigure = 0;
+    bool SelectedFire = false; // the selected check is a check in fire
     TTimberInput Input;
     TTimberRes Res;
 

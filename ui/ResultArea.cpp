@@ -143,6 +143,7 @@ void TFrmMain::BtnCalcClick() {
         ShowGoverningActions();
         Calculated = true;
         SelectedFigure = 0;
+        SelectedFire = false;
         ShowResults();
         ShowWarnings(PlausibilityWarnings(Input));
         PbFigure->update();
@@ -239,12 +240,14 @@ void TFrmMain::LbResultsClick() {
     if (!Calculated) return;
     const int i = LbResults->currentRow();
     if (i >= 1 && static_cast<std::size_t>(i) <= Res.Checks.size()) {
-        // A check in fire shows the residual section: the check's own figure
-        // draws the section and its stresses at normal temperature.
+        // A check in fire shows its own figure drawn for the residual section.
         const TCheck& c = Res.Checks[static_cast<std::size_t>(i - 1)];
-        SelectedFigure = c.Fire ? std::uint8_t{FigFire} : c.Figure;
-    } else
+        SelectedFigure = c.Figure;
+        SelectedFire = c.Fire;
+    } else {
         SelectedFigure = 0;
+        SelectedFire = false;
+    }
     PbFigure->update();
 }
 
@@ -264,7 +267,9 @@ QImage TFrmMain::FigureImage(double PixelRatio) const {
     {
         // The canvas paints until it is destroyed, before the image is handed out.
         TQtImageCanvas canvas(image);
-        if (Calculated)
+        if (Calculated && SelectedFire)
+            DrawFireCheckFigure(canvas, FigureWidth, FigureHeight, SelectedFigure, Input, Res);
+        else if (Calculated)
             DrawFigure(canvas, FigureWidth, FigureHeight, SelectedFigure, Input, Res);
         else
             DrawFigureHint(canvas);

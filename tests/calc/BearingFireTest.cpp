@@ -1,6 +1,8 @@
 // The two opt-in checks: compression perpendicular to the grain at a support
 // (6.1.5) and the fire resistance of the residual section (HRN EN 1995-1-2,
 // reduced cross-section method), checked against numbers worked out by hand.
+#include "calc/FireCheck.h"
+#include "calc/Loads.h"
 #include "calc/SectionSearch.h"
 #include "calc/TimberCalc.h"
 #include "tests/calc/CalcTestInput.h"
@@ -252,6 +254,75 @@ TEST(Fire, EqualsTheColdCheckOfTheTransformedInput) {
     for (std::size_t i = 0; i < fire.size(); ++i)
         EXPECT_NEAR(fire[i].Eta, cold.Checks[i].Eta, 1e-12 * cold.Checks[i].Eta)
             << cold.Checks[i].Clause;
+}
+
+// The case of a check in fire is the pass in fire as the calculation ran it:
+// the same checks with the same η, on the residual section with the strengths
+// times k_fi and the actions times η_fi (in the loads mode those of the
+// governing combination in fire, which differs from the governing one here).
+TEST(Fire, CheckCaseIsThePassInFire) {
+    TTimberInput four = FireExample();
+    four.FireSides = 4;
+    four.FireTime = 15;
+    four.CheckLTB = true;
+    TTimberInput glulam = FireExample();
+    glulam.Material = Materials[10];
+    glulam.Nd = 40; // tension with bending
+    TTimberInput loads = FireExample();
+    loads.CheckBearing = true;
+    loads.Loads.On = true;
+    loads.Loads.Span = 4;
+    SetAction(loads, ActG, 2);
+    SetAction(loads, ActQ, 1.5);
+    SetAction(loads, ActS, 2);
+    SetAction(loads, ActW, 1);
+    for (const TTimberInput& in : {FireExample(), four, glulam, loads}) {
+        SCOPED_TRACE(std::to_string(in.FireSides) + " sides, loads " + std::to_string(in.Loads.On));
+        TTimberRes res;
+        EvaluateTimber(in, res);
+        TFireCheckCase fire;
+        ASSERT_TRUE(FireCheckCase(in, res, fire));
+        const std::vector<TCheck> checks = FireChecks(res);
+        ASSERT_FALSE(checks.empty());
+        ASSERT_EQ(fire.Res.Checks.size(), checks.size());
+        for (std::size_t i = 0; i < checks.size(); ++i) {
+            const TCheck &a = fire.Res.Checks[i], &b = checks[i];
+            EXPECT_EQ(a.Point, b.Point);
+            EXPECT_EQ(a.Title, b.Title);
+            EXPECT_EQ(a.Eta, b.Eta) << b.Title;
+            EXPECT_EQ(a.Figure, b.Figure) << b.Title;
+            EXPECT_TRUE(a.Fire);
+        }
+        EXPECT_EQ(fire.Res.EtaMax, res.EtaMaxFire);
+        EXPECT_EQ(fire.In.B, res.BFi);
+        EXPECT_EQ(fire.In.H, res.HFi);
+        EXPECT_DOUBLE_EQ(fire.In.Material.Fmk, res.KFi * in.Material.Fmk);
+        EXPECT_DOUBLE_EQ(fire.In.Material.E005, res.KFi * in.Material.E005);
+        EXPECT_EQ(fire.In.KMod, 1);
+        EXPECT_EQ(fire.In.GammaM, 1);
+        EXPECT_FALSE(fire.In.CheckBearing);
+        TTimberInput design = in;
+        if (in.Loads.On) {
+            const TLoadsRes& L = res.Loads;
+            EXPECT_NE(L.FireGoverning, L.Governing);
+            ApplyCombination(design, L.Combinations.at(L.FireGoverning));
+        }
+        EXPECT_DOUBLE_EQ(fire.In.Myd, in.EtaFi * design.Myd);
+        EXPECT_DOUBLE_EQ(fire.In.Nd, in.EtaFi * design.Nd);
+        EXPECT_DOUBLE_EQ(fire.In.Vzd, in.EtaFi * design.Vzd);
+    }
+
+    // No pass in fire: the box off, or the section burns through.
+    TTimberInput off = FireExample();
+    off.CheckFire = false;
+    TTimberInput burnt = FireExample();
+    burnt.FireTime = 120;
+    for (const TTimberInput& in : {off, burnt}) {
+        TTimberRes res;
+        EvaluateTimber(in, res);
+        TFireCheckCase fire;
+        EXPECT_FALSE(FireCheckCase(in, res, fire));
+    }
 }
 
 // Below 150 mm the cold check gains k_h; the fire check keeps k_h = 1.

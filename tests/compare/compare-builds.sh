@@ -17,7 +17,9 @@ for build in old new; do
     find "$work/cases" -name '*.json' | sort | xargs "$dir/tests/compare/lamvera_output_dump" >"$work/$build.txt"
 done
 if ! cmp -s "$work/old.txt" "$work/new.txt"; then
-    diff "$work/old.txt" "$work/new.txt" | head -40
+    # Under pipefail a difference (or head closing the pipe early) must not
+    # end the script before every document is compared.
+    diff "$work/old.txt" "$work/new.txt" | head -40 || true
     failed=1
 fi
 echo "core outputs of $(grep -c '^== ' "$work/old.txt") case files compared"
@@ -36,7 +38,7 @@ for f in $(find "$work/cases" -name '*.json' | sort | head -n "$documents"); do
     done
     if ! diff -r "$work/old-$name" "$work/new-$name" >/dev/null; then
         echo "documents differ: $name"
-        diff -r "$work/old-$name" "$work/new-$name" | head -10
+        diff -r "$work/old-$name" "$work/new-$name" | head -10 || true
         failed=1
     fi
 done

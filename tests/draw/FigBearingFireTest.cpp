@@ -1,17 +1,21 @@
 // Figures 11 (bearing) and 12 (section in fire): what they show, and that
 // their labels stay inside the 800 × 330 picture without overlapping, for
 // the layouts that move them (distance to the end, extensions, continuous
-// support, four sides, burn-through, wide section).
+// support, four sides, burn-through, wide section); and the figure of a
+// check in fire, the check's own figure drawn for the residual section.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "FigTestUtil.h"
+#include "calc/Loads.h"
 #include "draw/DrawPrimitives.h"
 #include "draw/DrawSections.h"
 #include "draw/TimberDraw.h"
+#include "markup/ReportLines.h"
 
 namespace {
 
@@ -200,6 +204,77 @@ TEST(FigFire, ShadesTheCharredLayerAndShowsTheResidualSection) {
     const TRecordingCanvas Burnt = DrawOnRecorder(12, In, Res);
     EXPECT_EQ(CallsWithBrush(Burnt, "Rectangle", ColWood).size(), 1u); // the legend's swatch
     EXPECT_TRUE(FindLabel(Burnt, "presjek izgara"));
+}
+
+// Every call of a recorded picture as text, to compare two pictures.
+std::vector<std::string> Picture(const TRecordingCanvas& C) {
+    std::vector<std::string> out;
+    for (const TCanvasCall& Call : C.Calls) {
+        std::string line = Call.Op + " " + Call.Text;
+        for (int a : Call.Args) line += " " + std::to_string(a);
+        out.push_back(line);
+    }
+    return out;
+}
+
+// The default example in fire (R30, three sides): residual 98 × 209 mm,
+// f_k × 1,25 with k_mod,fi = γ_M,fi = 1, the actions × 0,6.
+TEST(FigFireCheck, DrawsTheChecksOwnFigureForTheResidualSectionAndTheActionsInFire) {
+    const TTimberInput In = BothOn();
+    TTimberRes Res;
+    EvaluateTimber(In, Res);
+    const std::string fire = " - požar R30";
+    struct TRow {
+        int Figure;
+        std::vector<std::string> Cold, Hot; // labels at normal temperature, in fire
+    };
+    const std::string wy = NumStr(98.0 * 209 * 209 / 6), wyCold = NumStr(160.0 * 240 * 240 / 6);
+    const std::vector<TRow> rows = {
+        {FigBending,
+         {"M_{y,d} = 12,00 kNm;   W_{y} = " + wyCold + " mm^{3}", "b = 160", "h = 240"},
+         {"M_{y,d} = 7,20 kNm;   W_{y} = " + wy + " mm^{3}", "b = 98", "h = 209"}},
+        {FigCompression, {"N_{d} = -50,00 kN"}, {"N_{d} = -30,00 kN"}},
+        {FigBuckling, {"N_{d} = 50,00 kN"}, {"N_{d} = 30,00 kN"}},
+        {FigTorsionShear,
+         {"b ~* h = 160 ~* 240 mm", "f_{v,d} = " + FixStr(Res.Fvd, 3) + " N/mm^{2}"},
+         {"b ~* h = 98 ~* 209 mm", "f_{v,d} = 5,000 N/mm^{2}"}}, // 1,25 × 4,0 / 1
+    };
+    for (const TRow& R : rows) {
+        SCOPED_TRACE(R.Figure);
+        // The example has a check in fire with this figure.
+        EXPECT_TRUE(std::any_of(Res.Checks.begin(), Res.Checks.end(), [&](const TCheck& c) {
+            return c.Fire && c.Figure == R.Figure;
+        }));
+        const TRecordingCanvas Cold = DrawOnRecorder(R.Figure, In, Res);
+        const TRecordingCanvas Hot = DrawFireCheckOnRecorder(R.Figure, In, Res);
+        EXPECT_TRUE(FindLabel(Hot, FigureCaptions[static_cast<std::size_t>(R.Figure)]));
+        EXPECT_TRUE(FindLabel(Hot, fire));
+        EXPECT_FALSE(FindLabel(Cold, fire));
+        for (const std::string& L : R.Cold) {
+            EXPECT_TRUE(FindLabel(Cold, L)) << L;
+            EXPECT_FALSE(FindLabel(Hot, L)) << L;
+        }
+        for (const std::string& L : R.Hot) EXPECT_TRUE(FindLabel(Hot, L)) << L;
+    }
+
+    // The loads mode: the actions of the governing combination in fire.
+    TTimberInput Loads = In;
+    Loads.Loads.On = true;
+    Loads.Loads.Span = 4;
+    Loads.Loads.Actions[ActG].Line = 2;
+    Loads.Loads.Actions[ActS].Line = 3;
+    EvaluateTimber(Loads, Res);
+    const TCombination& Worst = Res.Loads.Combinations.at(Res.Loads.FireGoverning);
+    EXPECT_TRUE(FindLabel(DrawFireCheckOnRecorder(FigBending, Loads, Res),
+                          "M_{y,d} = " + FixStr(0.6 * Worst.Myd, 2) + " kNm;   W_{y} = " + wy +
+                              " mm^{3}"));
+
+    // Burnt through there is no fire check; asked all the same, the section in fire is drawn.
+    TTimberInput Burnt = In;
+    Burnt.FireTime = 120;
+    EvaluateTimber(Burnt, Res);
+    EXPECT_EQ(Picture(DrawFireCheckOnRecorder(FigBending, Burnt, Res)),
+              Picture(DrawOnRecorder(FigFire, Burnt, Res)));
 }
 
 } // namespace

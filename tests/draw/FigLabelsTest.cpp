@@ -127,22 +127,37 @@ std::string Describe(const TLabelBox& L) {
 
 class FigLabels : public ::testing::TestWithParam<TLabelCase> {};
 
+void ExpectLabelsInsideAndApart(const TRecordingCanvas& C, int Fig) {
+    const std::vector<TLabelBox> Labels = LabelBoxes(C);
+    ASSERT_FALSE(Labels.empty()) << Fig;
+    for (const TLabelBox& L : Labels)
+        EXPECT_TRUE(L.Box.L >= -Slack && L.Box.T >= -Slack && L.Box.R <= 800 + Slack &&
+                    L.Box.B <= 330 + Slack)
+            << "figure " << Fig << ": " << Describe(L) << " leaves the image";
+    for (std::size_t i = 0; i < Labels.size(); ++i)
+        for (std::size_t j = i + 1; j < Labels.size(); ++j)
+            EXPECT_FALSE(Overlap(Labels[i].Box, Labels[j].Box))
+                << "figure " << Fig << ": " << Describe(Labels[i]) << " lies on "
+                << Describe(Labels[j]);
+}
+
 TEST_P(FigLabels, EveryLabelInsideTheImageAndNoTwoOnEachOther) {
     const TLabelCase& K = GetParam();
-    for (int Fig = 0; Fig < FigureCount; ++Fig) {
-        const TRecordingCanvas C = DrawOnRecorder(Fig, K.Input, K.Res);
-        const std::vector<TLabelBox> Labels = LabelBoxes(C);
-        ASSERT_FALSE(Labels.empty()) << Fig;
-        for (const TLabelBox& L : Labels)
-            EXPECT_TRUE(L.Box.L >= -Slack && L.Box.T >= -Slack && L.Box.R <= 800 + Slack &&
-                        L.Box.B <= 330 + Slack)
-                << "figure " << Fig << ": " << Describe(L) << " leaves the image";
-        for (std::size_t i = 0; i < Labels.size(); ++i)
-            for (std::size_t j = i + 1; j < Labels.size(); ++j)
-                EXPECT_FALSE(Overlap(Labels[i].Box, Labels[j].Box))
-                    << "figure " << Fig << ": " << Describe(Labels[i]) << " lies on "
-                    << Describe(Labels[j]);
-    }
+    for (int Fig = 0; Fig < FigureCount; ++Fig)
+        ExpectLabelsInsideAndApart(DrawOnRecorder(Fig, K.Input, K.Res), Fig);
+}
+
+// The figure of each check in fire (the residual section of R30 on three
+// sides) keeps its labels apart as well, the line naming the fire situation
+// at the top right included.
+TEST_P(FigLabels, FireCheckFiguresToo) {
+    TTimberInput In = GetParam().Input;
+    In.CheckFire = true;
+    TTimberRes Res;
+    EvaluateTimber(In, Res);
+    for (const TCheck& Check : Res.Checks)
+        if (Check.Fire)
+            ExpectLabelsInsideAndApart(DrawFireCheckOnRecorder(Check.Figure, In, Res), Check.Figure);
 }
 
 // The moment arcs of figure 0 stay clear of every label (the axial force

@@ -261,4 +261,23 @@ TEST(FigTorsionShear, ValueColumnAndNote) {
     EXPECT_EQ(Note->X, 20);
     EXPECT_EQ(Note->Y, 312 - 7);
     EXPECT_EQ(Note->Color, ColNote);
+
+    // Wider than high: the torsional stress peaks at the middles of the top
+    // and bottom sides, the shear stress from V_z on the neutral axis.
+    TTimberInput Wide = DefaultInput();
+    Wide.B = 240;
+    Wide.H = 160;
+    const TRecordingCanvas W = DrawOnRecorder(10, Wide, Res);
+    EXPECT_FALSE(FindLabel(W, "Najveća naprezanja od T i V_{z} djeluju u blizini sredine bočnih "
+                              "stranica presjeka."));
+    const auto WideNote = FindLabel(W, "Najveće naprezanje od T djeluje u blizini sredine gornje i "
+                                       "donje stranice, a od V_{z} na neutralnoj osi presjeka.");
+    ASSERT_TRUE(WideNote);
+    EXPECT_EQ(WideNote->X, 20);
+    EXPECT_EQ(WideNote->Y, 312 - 7);
+    // A square section keeps the note of the upright sides.
+    Wide.H = 240;
+    EXPECT_TRUE(FindLabel(DrawOnRecorder(10, Wide, Res),
+                          "Najveća naprezanja od T i V_{z} djeluju u blizini sredine bočnih "
+                          "stranica presjeka."));
 }

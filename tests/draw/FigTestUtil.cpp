@@ -97,3 +97,10 @@ TRecordingCanvas DrawOnRecorder(int Figure, const TTimberInput& In, const TTimbe
     DrawFigure(C, Width, Height, Figure, In, Res);
     return C;
 }
+
+TRecordingCanvas DrawFireCheckOnRecorder(int Figure, const TTimberInput& In,
+                                         const TTimberRes& Res) {
+    TRecordingCanvas C;
+    DrawFireCheckFigure(C, 800, 330, Figure, In, Res);
+    return C;
+}

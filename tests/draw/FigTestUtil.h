@@ -47,3 +47,6 @@ std::vector<TCanvasCall> CallsWithBrush(const TRecordingCanvas& C, const std::st
 // DrawFigure on a fresh recording canvas.
 TRecordingCanvas DrawOnRecorder(int Figure, const TTimberInput& In, const TTimberRes& Res,
                                 int Width = 800, int Height = 330);
+// DrawFireCheckFigure on a fresh recording canvas of 800 × 330.
+TRecordingCanvas DrawFireCheckOnRecorder(int Figure, const TTimberInput& In,
+                                         const TTimberRes& Res);

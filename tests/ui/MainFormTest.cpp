@@ -131,6 +131,7 @@ struct TFrmMainTestAccess {
           Report(F.Report),
           Calculated(F.Calculated),
           SelectedFigure(F.SelectedFigure),
+          SelectedFire(F.SelectedFire),
           Input(F.Input),
           Res(F.Res) {}
     void ShowResults() { F.ShowResults(); }
@@ -221,6 +222,7 @@ struct TFrmMainTestAccess {
     TReport& Report;
     bool& Calculated;
     std::uint8_t& SelectedFigure;
+    bool& SelectedFire;
     TTimberInput& Input;
     TTimberRes& Res;
 };
@@ -995,14 +997,15 @@ TEST_F(Window, EachBoxAddsItsChecksWithTheirFiguresToListAndMemo) {
     struct TCase {
         QCheckBox* Box;
         const char* Loads;   // g_k typed into the loads box, or nothing
-        int Figure;          // the figure of the box's checks in the list
+        int Figure;          // the figure of the box's report section
+        bool OwnFigure;      // a list line shows its check's own figure (in fire), not Figure
         const char* Line;    // part of each list line of the box's checks
         const char* Summary; // part of the summary line
     };
     const std::vector<TCase> cases = {
-        {W->ChkBearing, nullptr, 11, "Tlak okomito na vlakna na ležaju 6.1.5          eta =", "   PRESJEK ZADOVOLJAVA"},
-        {W->ChkFire, nullptr, 12, " - požar", "   eta_max,fi = "},
-        {W->ChkLoads, "2", 13, " progib w_", "   PRESJEK ZADOVOLJAVA"},
+        {W->ChkBearing, nullptr, 11, false, "Tlak okomito na vlakna na ležaju 6.1.5          eta =", "   PRESJEK ZADOVOLJAVA"},
+        {W->ChkFire, nullptr, 12, true, " - požar", "   eta_max,fi = "},
+        {W->ChkLoads, "2", 13, false, " progib w_", "   PRESJEK ZADOVOLJAVA"},
     };
     Calculate();
     const QStringList plain = ListLines();
@@ -1028,10 +1031,23 @@ TEST_F(Window, EachBoxAddsItsChecksWithTheirFiguresToListAndMemo) {
             if (!list[row].contains(U(c.Line))) continue;
             ++rows;
             ClickListRow(row);
-            EXPECT_EQ(W->SelectedFigure, c.Figure) << list[row].toStdString();
+            const TCheck& check = W->Res.Checks[i];
+            EXPECT_EQ(W->SelectedFigure, c.OwnFigure ? check.Figure : c.Figure) << list[row].toStdString();
+            EXPECT_EQ(W->SelectedFire, check.Fire);
             const QImage shown = Frm->FigureImage();
             EXPECT_FALSE(IsPlaceholder(shown));
             EXPECT_NE(shown, figure0);
+            if (!c.OwnFigure) continue;
+            // The same figure of the check at normal temperature looks different:
+            // the residual section and the actions in fire.
+            const auto normal = std::find_if(W->Res.Checks.begin(), W->Res.Checks.end(), [&](const TCheck& n) {
+                return !n.Fire && n.Title == check.Title;
+            });
+            ASSERT_NE(normal, W->Res.Checks.end()) << check.Title;
+            ClickListRow(static_cast<int>(normal - W->Res.Checks.begin()) + 1);
+            EXPECT_FALSE(W->SelectedFire);
+            EXPECT_EQ(W->SelectedFigure, check.Figure);
+            EXPECT_NE(Frm->FigureImage(), shown) << check.Title;
         }
         EXPECT_GT(rows, 0) << list.join('\n').toStdString();
         EXPECT_TRUE(W->MemoReport->toPlainText().split('\n').contains(FigureLine(c.Figure)));
