@@ -1,15 +1,19 @@
 // The one entry of the diagrams: clear, pick the figure's routine, frame.
-#include "calc/Loads.h"
 #include "draw/DrawFigures.h"
 #include "draw/DrawPrimitives.h"
 #include "draw/TimberDraw.h"
 
 void DrawFigure(TCanvas& Canvas, int Width, int Height, int Figure, const TTimberInput& Loaded,
                 const TTimberRes& Res) {
-    // In the loads mode the figures show the actions of the governing combination.
+    // In the loads mode the figures show the actions of the governing
+    // combination, as the calculation kept them in the result.
+    const bool loads = Loaded.Loads.On && !Res.Loads.Combinations.empty();
     TTimberInput governing;
-    if (Loaded.Loads.On) governing = GoverningInput(Loaded, Res);
-    const TTimberInput& Input = Loaded.Loads.On ? governing : Loaded;
+    if (loads) {
+        governing = Loaded;
+        ApplyActions(governing, Res.Loads.Actions);
+    }
+    const TTimberInput& Input = loads ? governing : Loaded;
     Canvas.SetBrushColor(ColWhite);
     Canvas.SetBrushStyle(TBrushStyle::Solid);
     Canvas.FillRect(0, 0, Width, Height);

@@ -676,17 +676,17 @@ void TFrmMain::BlankGoverningActions() {
 
 void TFrmMain::ShowGoverningActions() {
     if (!Input.Loads.On || Res.Loads.Combinations.empty()) return;
-    const TCombination& c = Res.Loads.Combinations.at(Res.Loads.Governing);
+    const TDesignActions& c = Res.Loads.Actions;
     const std::array<std::string, 5> texts = {FixStr(c.Nd, 2), FixStr(c.Myd, 2), FixStr(c.Vzd, 2),
-                                              FixStr(c.KMod, 2), FixStr(c.Vzd, 2)};
+                                              FixStr(c.KMod, 2), FixStr(c.Fc90Force, 2)};
     for (std::size_t k = 0; k < ShadowedFields.size(); ++k) {
         QLineEdit* edit = NumEdits[ShadowedFields[k]];
         const QString s = Q(texts[k]);
         if (edit->text() != s) edit->setText(s);
     }
-    if (CbLoadDuration->currentIndex() != c.Duration) {
+    if (CbLoadDuration->currentIndex() != c.LoadDuration) {
         const QSignalBlocker block(CbLoadDuration);
-        CbLoadDuration->setCurrentIndex(c.Duration);
+        CbLoadDuration->setCurrentIndex(c.LoadDuration);
     }
 }
 
