@@ -23,13 +23,13 @@
 #include "canvas/AtomicFile.h"
 #include "canvas/FigureImage.h"
 #include "canvas/QtFonts.h"
-#include "ui/CaseFile.h"
+#include "input/CaseList.h"
 #include "tools/CaseJson.h"
-#include "ui/Plausibility.h"
+#include "input/Plausibility.h"
 #include "draw/TimberDraw.h"
 #include "markup/MarkupUtil.h"
 #include "markup/ReportLines.h"
-#include "ui/ReportText.h"
+#include "input/ReportText.h"
 #include "word/PdfExport.h"
 #include "word/WordExport.h"
 #include "word/WordTables.h"
@@ -197,19 +197,10 @@ nlohmann::json SizeJson(const TSectionSearch& S) {
 }
 
 int Run(const TOptions& O) {
-    bool isArray = false;
-    const std::vector<TCase> cases = ReadCaseFile(ReadAll(O.Input), isArray);
-
     // Every case is read and validated before anything is calculated or written.
-    std::vector<TTimberInput> inputs(cases.size());
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        try {
-            ReadInputTexts(cases[i].Texts, inputs[i]);
-        } catch (const EError& e) {
-            if (!isArray) throw;
-            throw EError("Slučaj " + std::to_string(i + 1) + ": " + e.what());
-        }
-    }
+    TCaseList list = ReadCaseList(ReadAll(O.Input));
+    const bool isArray = list.IsArray;
+    std::vector<TTimberInput>& inputs = list.Inputs;
 
     // --size: each case takes the b and h of its chosen section.
     std::vector<TSectionSearch> sizes;
@@ -218,7 +209,7 @@ int Run(const TOptions& O) {
             sizes.push_back(SearchSection(inputs[i], O.SizeOptions));
             if (sizes.back().Candidates == 0) {
                 const std::string msg = SectionSearchText(sizes.back());
-                throw EError(isArray ? "Slučaj " + std::to_string(i + 1) + ": " + msg : msg);
+                throw EError(CasePrefix(isArray, i) + msg);
             }
             inputs[i].B = sizes.back().Best.B;
             inputs[i].H = sizes.back().Best.H;
@@ -232,13 +223,12 @@ int Run(const TOptions& O) {
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         warnings.push_back(PlausibilityWarnings(inputs[i]));
         for (const TPlausibilityWarning& w : warnings.back())
-            std::cerr << (isArray ? "Slučaj " + std::to_string(i + 1) + ": " : std::string())
-                      << w.Text << "\n";
+            std::cerr << CasePrefix(isArray, i) << w.Text << "\n";
     }
 
     bool allPass = true;
     nlohmann::json jsonOut = nlohmann::json::array();
-    for (std::size_t i = 0; i < cases.size(); ++i) {
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
         const TTimberInput& in = inputs[i];
         TTimberRes res;
         TReport lines;
@@ -261,7 +251,7 @@ int Run(const TOptions& O) {
         if (!O.SaveCase.empty()) {
             if (isArray) EnsureDir(O.SaveCase);
             SaveText(isArray ? O.SaveCase + "/" + CaseStem(i, in.Element) + ".json" : O.SaveCase,
-                     WriteCaseText(cases[i].Texts));
+                     WriteCaseText(list.Cases[i].Texts));
         }
         if (!O.Figures.empty())
             WriteFigures(lines, in, res,

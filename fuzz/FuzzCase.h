@@ -12,8 +12,8 @@
 
 #include "calc/Error.h"
 #include "markup/MarkupUtil.h"
-#include "ui/CaseFile.h"
-#include "ui/InputRules.h"
+#include "input/CaseList.h"
+#include "input/InputRules.h"
 
 // One accepted case: its texts and choices and the validated input record.
 struct TFuzzCase {
@@ -53,7 +53,7 @@ inline TFuzzRead ReadFuzzCases(const std::string& Json, std::vector<TFuzzCase>& 
         } catch (const EError& e) {
             Refusal = e.what();
             if (Refusal.empty() || !ValidUtf8(Refusal)) std::abort();
-            if (isArray) Refusal = "Slučaj " + std::to_string(i + 1) + ": " + Refusal;
+            Refusal = CasePrefix(isArray, i) + Refusal;
             Cases.clear();
             return TFuzzRead::Refused;
         }

@@ -28,8 +28,8 @@
 #include "markup/ReportLines.h"
 #include "tools/CaseJson.h"
 #include "tools/CoreReport.h"
-#include "ui/Plausibility.h"
-#include "ui/ReportText.h"
+#include "input/Plausibility.h"
+#include "input/ReportText.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "ui/CaseFile.h"
+#include "input/CaseFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
     const std::string json(reinterpret_cast<const char*>(Data), Size);

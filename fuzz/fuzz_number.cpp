@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "ui/InputRules.h"
+#include "input/InputRules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
     const std::string text(reinterpret_cast<const char*>(Data), Size);

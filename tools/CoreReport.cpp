@@ -5,24 +5,13 @@
 
 #include "calc/Error.h"
 #include "calc/TimberCalc.h"
-#include "ui/CaseFile.h"
-#include "ui/InputRules.h"
-#include "ui/ReportText.h"
+#include "input/CaseList.h"
+#include "input/ReportText.h"
 
 int PrintCaseReports(const std::string& Json, std::string& Out, std::string& Err) {
     std::vector<TTimberInput> inputs;
     try {
-        bool isArray = false;
-        const std::vector<TCase> cases = ReadCaseFile(Json, isArray);
-        inputs.resize(cases.size());
-        for (std::size_t i = 0; i < cases.size(); ++i) {
-            try {
-                ReadInputTexts(cases[i].Texts, inputs[i]);
-            } catch (const EError& e) {
-                if (!isArray) throw;
-                throw EError("Slučaj " + std::to_string(i + 1) + ": " + e.what());
-            }
-        }
+        inputs = ReadCaseList(Json).Inputs;
     } catch (const EError& e) {
         Err = e.what();
         return 2;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "calc/TimberCalc.h"
-#include "ui/InputRules.h"
-#include "ui/Plausibility.h"
+#include "input/InputRules.h"
+#include "input/Plausibility.h"
 #include "ui/SectionDialog.h"
 #include "word/WordExport.h"
 
@@ -129,9 +129,8 @@ private:
                        const char* Unit, bool Wide);
     QComboBox* AddCombo(const char* Name, const char* Caption);
     QCheckBox* AddCheck(const char* Name, const char* Caption, bool Ticked);
-    // The three opt-in boxes below "Stabilnost": the bearing and the fire
-    // resistance ("Dodatne provjere"), and the actions from loads.
-    void BuildExtraBoxes(const TInputTexts& Defaults);
+    // One row of the table of fields: its caption, control and unit.
+    void AddRow(const TInputRow& Row, const TInputTexts& Defaults);
 
     // Fill-in handlers: run the rules of InputRules on the fields.
     void CbMaterialChange();
@@ -197,6 +196,10 @@ private:
     // raises the error again.
     void ReadInput(TTimberInput& Target);
     QLineEdit* NumEdit(TNumField Field) const;
+    // The control of a row of the table.
+    QLineEdit* Ed(TNumField Field) const { return NumEdits[static_cast<std::size_t>(Field)]; }
+    QComboBox* Cb(TChoiceField Field) const { return Lists[static_cast<std::size_t>(Field)]; }
+    QCheckBox* Chk(TChoiceField Field) const { return Boxes[static_cast<std::size_t>(Field)]; }
 
     // Result state.
     TReport Report;
@@ -209,69 +212,7 @@ private:
     QScrollArea* SbInput = nullptr;
     QWidget* SbContent = nullptr;
     QLineEdit* EdElement = nullptr;
-    QLineEdit* EdB = nullptr;
-    QLineEdit* EdH = nullptr;
-    QComboBox* CbMaterial = nullptr;
-    QCheckBox* ChkGlulam = nullptr;
-    QLineEdit* EdFmk = nullptr;
-    QLineEdit* EdFt0k = nullptr;
-    QLineEdit* EdFt90k = nullptr;
-    QLineEdit* EdFc0k = nullptr;
-    QLineEdit* EdFc90k = nullptr;
-    QLineEdit* EdFvk = nullptr;
-    QLineEdit* EdE0Mean = nullptr;
-    QLineEdit* EdE005 = nullptr;
-    QLineEdit* EdRhoK = nullptr;
-    QComboBox* CbServiceClass = nullptr;
-    QComboBox* CbLoadDuration = nullptr;
-    QLineEdit* EdKMod = nullptr;
-    QLineEdit* EdGammaM = nullptr;
-    QLineEdit* EdKCr = nullptr;
-    QLineEdit* EdKm = nullptr;
-    QLineEdit* EdNd = nullptr;
-    QLineEdit* EdMyd = nullptr;
-    QLineEdit* EdVzd = nullptr;
-    QLineEdit* EdTd = nullptr;
-    QLineEdit* EdFt90d = nullptr;
-    QLineEdit* EdLt90 = nullptr;
-    QCheckBox* ChkBuckling = nullptr;
-    QLineEdit* EdLcy = nullptr;
-    QLineEdit* EdLcz = nullptr;
-    QCheckBox* ChkLTB = nullptr;
-    QLineEdit* EdLef = nullptr;
-    QLineEdit* EdLefUplift = nullptr; // l_ef of the bottom edge, with the loads box
-    // "Dodatne provjere".
-    QCheckBox* ChkBearing = nullptr;
-    QLineEdit* EdFc90d = nullptr;
-    QLineEdit* EdBearingL = nullptr;
-    QLineEdit* EdBearingA = nullptr;
-    QLineEdit* EdBearingL1 = nullptr;
-    QComboBox* CbSupport = nullptr;
-    QCheckBox* ChkFire = nullptr;
     QComboBox* CbFireTime = nullptr; // editable: the list's times or any typed value
-    QComboBox* CbFireSides = nullptr;
-    QLineEdit* EdEtaFi = nullptr;
-    // "Djelovanja iz opterećenja".
-    QCheckBox* ChkLoads = nullptr;
-    QLineEdit* EdSpan = nullptr;
-    QLineEdit* EdGk = nullptr;
-    QLineEdit* EdNg = nullptr;
-    QLineEdit* EdQk = nullptr;
-    QLineEdit* EdNq = nullptr;
-    QComboBox* CbQCategory = nullptr;
-    QComboBox* CbQDuration = nullptr;
-    QLineEdit* EdSk = nullptr;
-    QLineEdit* EdNs = nullptr;
-    QComboBox* CbSDuration = nullptr;
-    QLineEdit* EdWk = nullptr;
-    QLineEdit* EdNw = nullptr;
-    QComboBox* CbWDuration = nullptr;
-    QLineEdit* EdGammaG = nullptr;
-    QLineEdit* EdGammaGInf = nullptr;
-    QLineEdit* EdGammaQ = nullptr;
-    QLineEdit* EdWInstLimit = nullptr;
-    QLineEdit* EdWNetLimit = nullptr;
-    QLineEdit* EdWFinLimit = nullptr;
     QPushButton* BtnCalc = nullptr;
     QPushButton* BtnWord = nullptr;
     QLabel* LblNote = nullptr;
@@ -302,7 +243,12 @@ private:
     std::vector<TColumnText> ColumnTexts;
 
     int NextTop = 0; // layout cursor of the input column while the window is built
-    std::array<QLineEdit*, NumFieldCount> NumEdits{}; // the number edits by TNumField
+    // The controls of the table's rows: the number edits by TNumField, the
+    // lists and the boxes by TChoiceField (null where a choice is the other kind).
+    std::array<QLineEdit*, NumFieldCount> NumEdits{};
+    std::array<QComboBox*, ChoiceFieldCount> Lists{};
+    std::array<QCheckBox*, ChoiceFieldCount> Boxes{};
+    bool ColumnBuilt = false; // every row is there (handlers run before that do nothing)
     // While the loads box is ticked: the texts typed into N_d, M_y,d, V_z,d,
     // k_mod and F_c,90,d and the load duration chosen, which the fields give
     // back when the box is unticked; the fields themselves show the governing

@@ -14,8 +14,8 @@
 #include <memory>
 #include <vector>
 
-#include "ui/InputRules.h"
-#include "ui/ReportText.h"
+#include "input/InputRules.h"
+#include "input/ReportText.h"
 
 namespace {
 const QColor FailColor(192, 0, 0);

@@ -15,9 +15,9 @@
 
 #include <sys/resource.h>
 
-#include "ui/CaseFile.h"
+#include "input/CaseFile.h"
 #include "ui/MainForm.h"
-#include "ui/ReportText.h"
+#include "input/ReportText.h"
 
 namespace {
 

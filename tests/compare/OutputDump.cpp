@@ -15,9 +15,9 @@
 #include "draw/RecordingCanvas.h"
 #include "draw/TimberDraw.h"
 #include "tools/CaseJson.h"
-#include "ui/CaseFile.h"
-#include "ui/InputRules.h"
-#include "ui/ReportText.h"
+#include "input/CaseFile.h"
+#include "input/InputRules.h"
+#include "input/ReportText.h"
 
 namespace {
 

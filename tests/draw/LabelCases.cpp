@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "ui/InputRules.h"
+#include "input/InputRules.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "markup/MarkupUtil.h"
 #include "markup/ReportLines.h"
 #include "tools/CoreReport.h"
-#include "ui/InputRules.h"
-#include "ui/ReportText.h"
+#include "input/InputRules.h"
+#include "input/ReportText.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <QColor>
 #include <QBrush>
 
-#include "ui/InputRules.h"
+#include "input/InputRules.h"
 #include "ui/SectionDialog.h"
 
 namespace {

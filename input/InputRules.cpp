@@ -1,5 +1,5 @@
 // Field texts of the main window: defaults, fill-in rules, strict reading and validation.
-#include "ui/InputRules.h"
+#include "input/InputRules.h"
 #include "calc/CodeValues.h"
 #include "calc/Loads.h"
 
@@ -8,21 +8,6 @@
 #include <system_error>
 
 #include "markup/ReportLines.h"
-
-// clang-format off
-const std::array<const char*, NumFieldCount> NumFieldNames = {
-    "širina b", "visina h",
-    "f_m,k", "f_t,0,k", "f_t,90,k", "f_c,0,k", "f_c,90,k", "f_v,k", "E_0,mean", "E_0,05", "rho_k",
-    "k_mod", "gama_M", "k_cr", "k_m",
-    "N_d", "M_y,d", "V_z,d", "T_d", "F_t,90,d", "l_t,90",
-    "L_c,y", "L_c,z", "l_ef",
-    "l_ef,donji rub",
-    "F_c,90,d", "l (ležaj)", "a (ležaj)", "l_1 (ležaj)",
-    "t (požar)", "eta_fi",
-    "raspon L", "g_k", "N_G,k", "q_k", "N_Q,k", "s_k", "N_S,k", "w_k", "N_W,k", "gama_G", "gama_G,inf", "gama_Q",
-    "L / w_inst", "L / w_net,fin", "L / w_fin",
-};
-// clang-format on
 
 namespace {
 
@@ -112,49 +97,69 @@ constexpr std::array<int, 9> MaterialDecimals = {1, 1, 2, 1, 1, 1, 0, 0, 0};
 double ReadField(const TInputTexts& T, TNumField Field) {
     double value = 0;
     if (!ParseNumberText(T.Num[Field], value))
-        throw ENumberError(Field, NumberErrorText(NumFieldNames[Field]));
+        throw ENumberError(Field, NumberErrorText(NumFieldName(Field)));
     return value;
 }
 
 } // namespace
 
+// The members of TInputTexts that hold the choices, by TChoiceField.
+namespace {
+
+int* ChoiceMember(TInputTexts& T, TChoiceField Field, bool*& Flag) {
+    Flag = nullptr;
+    switch (Field) {
+    case cfMaterial: return &T.Material;
+    case cfGlulam: Flag = &T.Glulam; return nullptr;
+    case cfServiceClass: return &T.ServiceClass;
+    case cfLoadDuration: return &T.LoadDuration;
+    case cfBuckling: Flag = &T.Buckling; return nullptr;
+    case cfLTB: Flag = &T.LTB; return nullptr;
+    case cfBearing: Flag = &T.Bearing; return nullptr;
+    case cfSupport: Flag = &T.ContinuousSupport; return nullptr;
+    case cfFire: Flag = &T.Fire; return nullptr;
+    case cfFireSides: return &T.FireSides;
+    case cfLoads: Flag = &T.Loads; return nullptr;
+    case cfQCategory: return &T.QCategory;
+    case cfQDuration: return &T.QDuration;
+    case cfSDuration: return &T.SDuration;
+    case cfWDuration: return &T.WDuration;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+int ChoiceItem(const TInputTexts& T, TChoiceField Field) {
+    bool* flag = nullptr;
+    const int* item = ChoiceMember(const_cast<TInputTexts&>(T), Field, flag);
+    if (flag) return *flag ? 1 : 0;
+    if (!item) return -1;
+    // The exposed sides are kept as their number, 3 or 4, and listed as 0 or 1.
+    return Field == cfFireSides ? (*item == 4 ? 1 : 0) : *item;
+}
+
+void SetChoiceItem(TInputTexts& T, TChoiceField Field, int Item) {
+    bool* flag = nullptr;
+    int* item = ChoiceMember(T, Field, flag);
+    if (flag) *flag = Item == 1;
+    else if (item) *item = Field == cfFireSides ? (Item == 1 ? 4 : 3) : Item;
+}
+
+bool RowActive(const TInputRow& Row, const TInputTexts& T) {
+    if (Row.Box == TRowBox::NotLoads) return !T.Loads;
+    const TChoiceField box = BoxChoice(Row.Box);
+    return box == ChoiceFieldCount || ChoiceItem(T, box) != 0;
+}
+
 TInputTexts DefaultInputTexts() {
     TInputTexts t;
-    t.Element = "Greda G1";
-    t.Num[nfB] = "160";
-    t.Num[nfH] = "240";
-    t.Num[nfKCr] = "0,67";
-    t.Num[nfKm] = "0,7";
-    t.Num[nfNd] = "-50";
-    t.Num[nfMyd] = "12";
-    t.Num[nfVzd] = "15";
-    t.Num[nfTd] = "0,5";
-    t.Num[nfFt90d] = "0";
-    t.Num[nfLt90] = "200";
-    t.Num[nfLcy] = "3,0";
-    t.Num[nfLcz] = "3,0";
-    t.Num[nfLef] = "4,0";
-    t.Num[nfFc90d] = "30";
-    t.Num[nfBearingL] = "100";
-    t.Num[nfBearingA] = "0";
-    t.Num[nfBearingL1] = "0";
-    t.Num[nfFireTime] = "30";
-    t.Num[nfEtaFi] = "0,6";
-    t.Num[nfSpan] = "4,0";
-    for (const TNumField f : {nfGk, nfNg, nfQk, nfNq, nfSk, nfNs, nfWk, nfNw}) t.Num[f] = "0";
-    t.Num[nfGammaG] = "1,35";
-    t.Num[nfGammaGInf] = "1,00";
-    // nfLefUplift stays empty: the bottom edge has l_ef's length.
-    t.Num[nfGammaQ] = "1,5";
-    t.Num[nfWInstLimit] = "300";
-    t.Num[nfWNetLimit] = "250";
-    t.Num[nfWFinLimit] = "150";
-    t.Material = 5; // C24
-    t.ServiceClass = 0;
-    t.LoadDuration = 2; // srednjetrajno
-    t.Glulam = false;
-    t.Buckling = true;
-    t.LTB = false;
+    for (const TInputRow& r : InputRows()) {
+        if (r.Kind == TRowKind::Text) t.Element = r.Default;
+        if (r.Kind == TRowKind::Number) t.Num[static_cast<std::size_t>(r.Id)] = r.Default;
+        if (r.Kind == TRowKind::List || r.Kind == TRowKind::Check)
+            SetChoiceItem(t, static_cast<TChoiceField>(r.Id), r.DefaultItem);
+    }
     ApplyMaterialChoice(t);
     ApplyKModChoice(t);
     return t;
@@ -227,82 +232,39 @@ void ReadInputTexts(const TInputTexts& T, TTimberInput& Input) {
     Input.Reserved1.clear();
     Input.Element = Trim(T.Element);
     Input.Reserved2.clear();
-    Input.B = ReadField(T, nfB);
-    Input.H = ReadField(T, nfH);
     if (T.Material >= 0 && T.Material < MaterialCount)
         Input.Material = Materials[static_cast<std::size_t>(T.Material)];
     else
         Input.Material.Name = CustomMaterialName;
     Input.Material.Glulam = T.Glulam;
-    Input.Material.Fmk = ReadField(T, nfFmk);
-    Input.Material.Ft0k = ReadField(T, nfFt0k);
-    Input.Material.Ft90k = ReadField(T, nfFt90k);
-    Input.Material.Fc0k = ReadField(T, nfFc0k);
-    Input.Material.Fc90k = ReadField(T, nfFc90k);
-    Input.Material.Fvk = ReadField(T, nfFvk);
-    Input.Material.E0Mean = ReadField(T, nfE0Mean);
-    Input.Material.E005 = ReadField(T, nfE005);
-    Input.Material.RhoK = ReadField(T, nfRhoK);
     Input.ServiceClass = T.ServiceClass + 1;
     Input.LoadDuration = T.LoadDuration;
-    // In the loads mode N_d, M_y,d, V_z,d and k_mod come from the combinations.
-    const bool loads = T.Loads;
-    if (!loads) Input.KMod = ReadField(T, nfKMod);
-    Input.GammaM = ReadField(T, nfGammaM);
-    Input.KCr = ReadField(T, nfKCr);
-    Input.Km = ReadField(T, nfKm);
-    if (!loads) {
-        Input.Nd = ReadField(T, nfNd);
-        Input.Myd = ReadField(T, nfMyd);
-        Input.Vzd = ReadField(T, nfVzd);
-    }
-    Input.Td = ReadField(T, nfTd);
-    Input.Ft90Force = ReadField(T, nfFt90d);
-    Input.Lt90 = ReadField(T, nfLt90);
     Input.CheckBuckling = T.Buckling;
     Input.CheckLTB = T.LTB;
-    Input.Lcy = ReadField(T, nfLcy);
-    Input.Lcz = ReadField(T, nfLcz);
-    Input.Lef = ReadField(T, nfLef);
-    if (loads) {
-        // Empty: the bottom edge is held as the top one is.
-        const bool typed = !Trim(T.Num[nfLefUplift]).empty();
-        Input.Loads.LefUplift = typed ? ReadField(T, nfLefUplift) : Input.Lef;
-    }
-
     Input.CheckBearing = T.Bearing;
-    if (T.Bearing) {
-        Input.Fc90Force = ReadField(T, nfFc90d);
-        Input.BearingL = ReadField(T, nfBearingL);
-        Input.BearingA = ReadField(T, nfBearingA);
-        Input.BearingL1 = ReadField(T, nfBearingL1);
-        Input.ContinuousSupport = T.ContinuousSupport;
-    }
+    if (T.Bearing) Input.ContinuousSupport = T.ContinuousSupport;
     Input.CheckFire = T.Fire;
-    if (T.Fire) {
-        Input.FireTime = ReadField(T, nfFireTime);
-        Input.EtaFi = ReadField(T, nfEtaFi);
-        Input.FireSides = T.FireSides;
-    }
+    if (T.Fire) Input.FireSides = T.FireSides;
     TLoadsInput& L = Input.Loads;
-    L.On = loads;
-    if (loads) {
-        L.Span = ReadField(T, nfSpan);
-        const std::array<std::pair<TNumField, TNumField>, ActionCount> fields = {
-            {{nfGk, nfNg}, {nfQk, nfNq}, {nfSk, nfNs}, {nfWk, nfNw}}};
-        const std::array<int, ActionCount> durations = {0, T.QDuration, T.SDuration, T.WDuration};
-        for (std::size_t a = 0; a < fields.size(); ++a) {
-            L.Actions[a].Line = ReadField(T, fields[a].first);
-            L.Actions[a].Axial = ReadField(T, fields[a].second);
-            L.Actions[a].Duration = durations[a];
+    L.On = T.Loads;
+
+    // Every number of a ticked box, in the table's order; in the loads mode
+    // N_d, M_y,d, V_z,d and k_mod come from the combinations.
+    for (const TInputRow& r : InputRows()) {
+        if (r.Kind != TRowKind::Number || !RowActive(r, T)) continue;
+        const auto field = static_cast<TNumField>(r.Id);
+        if (field == nfLefUplift) {
+            // Empty: the bottom edge is held as the top one is.
+            const bool typed = !Trim(T.Num[nfLefUplift]).empty();
+            L.LefUplift = typed ? ReadField(T, nfLefUplift) : Input.Lef;
+        } else {
+            r.Target(Input, ReadField(T, field));
         }
+    }
+    if (T.Loads) {
+        const std::array<int, ActionCount> durations = {0, T.QDuration, T.SDuration, T.WDuration};
+        for (std::size_t a = 0; a < durations.size(); ++a) L.Actions[a].Duration = durations[a];
         L.QCategory = T.QCategory;
-        L.GammaG = ReadField(T, nfGammaG);
-        L.GammaGInf = ReadField(T, nfGammaGInf);
-        L.GammaQ = ReadField(T, nfGammaQ);
-        L.WInstLimit = ReadField(T, nfWInstLimit);
-        L.WNetFinLimit = ReadField(T, nfWNetLimit);
-        L.WFinLimit = ReadField(T, nfWFinLimit);
         Input.Nd = Input.Myd = Input.Vzd = 0;
         Input.KMod = 1;
     }

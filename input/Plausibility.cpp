@@ -1,5 +1,5 @@
 // Plausibility warnings of a valid input.
-#include "ui/Plausibility.h"
+#include "input/Plausibility.h"
 
 #include <algorithm>
 #include <array>
@@ -40,7 +40,7 @@ constexpr std::array<TProperty, 8> Properties = {{
     {nfE005, &TMaterial::E005, 0, "N/mm2"},
 }};
 
-std::string Name(TNumField Field) { return NumFieldNames[static_cast<std::size_t>(Field)]; }
+std::string Name(TNumField Field) { return NumFieldName(Field); }
 
 // "Upozorenje: f_m,k = 5,0 N/mm2" and the like.
 std::string Lead(TNumField Field, double Value, int Decimals, const char* Unit) {

@@ -1,5 +1,5 @@
 // Plain-text views of a result.
-#include "ui/ReportText.h"
+#include "input/ReportText.h"
 
 #include <algorithm>
 

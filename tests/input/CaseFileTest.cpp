@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "ui/CaseFile.h"
+#include "input/CaseFile.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ void ExpectSameTexts(const TInputTexts& A, const TInputTexts& B) {
     EXPECT_EQ(A.Element, B.Element);
     for (int f = 0; f < NumFieldCount; ++f)
         EXPECT_EQ(A.Num[static_cast<std::size_t>(f)], B.Num[static_cast<std::size_t>(f)])
-            << NumFieldNames[static_cast<std::size_t>(f)];
+            << NumFieldName(static_cast<TNumField>(f));
     EXPECT_EQ(A.Material, B.Material);
     EXPECT_EQ(A.ServiceClass, B.ServiceClass);
     EXPECT_EQ(A.LoadDuration, B.LoadDuration);

@@ -1,5 +1,5 @@
 // Case files: reading (report tool and window) and writing (window, --save-case).
-#include "ui/CaseFile.h"
+#include "input/CaseFile.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,80 +12,6 @@
 namespace {
 
 using json = nlohmann::json;
-
-// clang-format off
-struct TNumKey { const char* Key; TNumField Field; const char* Meaning; };
-const TNumKey NumKeys[] = {
-    {"b",       nfB,      "širina b, mm"},
-    {"h",       nfH,      "visina h, mm"},
-    {"fmk",     nfFmk,    "f_m,k, N/mm2"},
-    {"ft0k",    nfFt0k,   "f_t,0,k, N/mm2"},
-    {"ft90k",   nfFt90k,  "f_t,90,k, N/mm2"},
-    {"fc0k",    nfFc0k,   "f_c,0,k, N/mm2"},
-    {"fc90k",   nfFc90k,  "f_c,90,k, N/mm2"},
-    {"fvk",     nfFvk,    "f_v,k, N/mm2"},
-    {"e0mean",  nfE0Mean, "E_0,mean, N/mm2"},
-    {"e005",    nfE005,   "E_0,05, N/mm2"},
-    {"rho_k",   nfRhoK,   "rho_k, kg/m3"},
-    {"k_mod",   nfKMod,   "k_mod"},
-    {"gamma_m", nfGammaM, "gama_M"},
-    {"k_cr",    nfKCr,    "k_cr"},
-    {"k_m",     nfKm,     "k_m"},
-    {"n_d",     nfNd,     "N_d, kN (+ vlak / - tlak)"},
-    {"m_yd",    nfMyd,    "M_y,d, kNm"},
-    {"v_zd",    nfVzd,    "V_z,d, kN"},
-    {"t_d",     nfTd,     "T_d, kNm"},
-    {"f_t90d",  nfFt90d,  "F_t,90,d, kN"},
-    {"l_t90",   nfLt90,   "l_t,90, mm"},
-    {"l_cy",    nfLcy,    "L_c,y, m"},
-    {"l_cz",    nfLcz,    "L_c,z, m"},
-    {"l_ef",    nfLef,    "l_ef, m"},
-};
-
-// The keys of the bearing, the fire resistance and the loads mode, in the
-// order they are listed and saved: each box, then its fields and choices.
-// Field is the number field of a number key, NoField for a choice.
-constexpr int NoField = -1;
-// Sparse: saved only when the field's text differs from the default example's,
-// so that the case files of the keys' earlier cases stay as they were.
-struct TExtraKey { const char* Key; int Field; const char* Meaning; bool Sparse = false; };
-const TExtraKey ExtraKeys[] = {
-    {"bearing",      NoField,      "tlak okomito na vlakna na ležaju (true/false)"},
-    {"f_c90d",       nfFc90d,      "F_c,90,d, kN (reakcija ležaja)"},
-    {"l_bearing",    nfBearingL,   "l, duljina ležaja uzduž vlakana, mm"},
-    {"a_bearing",    nfBearingA,   "a, od vanjskog ruba ležaja do kraja elementa, mm"},
-    {"l1_bearing",   nfBearingL1,  "l_1, do susjednog ležaja ili opterećenja, mm (0 = nema)"},
-    {"support",      NoField,      "ležaj: \"diskretni\" ili \"kontinuirani\""},
-    {"fire",         NoField,      "požarna otpornost (true/false)"},
-    {"t_fire",       nfFireTime,   "t, zahtijevana požarna otpornost, min"},
-    {"fire_sides",   NoField,      "strane izložene požaru: 3 ili 4"},
-    {"eta_fi",       nfEtaFi,      "eta_fi, faktor djelovanja u požaru"},
-    {"loads",        NoField,      "djelovanja iz opterećenja (true/false)"},
-    {"span",         nfSpan,       "raspon L, m"},
-    {"g_k",          nfGk,         "g_k, stalno opterećenje, kN/m"},
-    {"n_g",          nfNg,         "N_G,k, kN (+ vlak / - tlak)"},
-    {"q_k",          nfQk,         "q_k, uporabno opterećenje, kN/m"},
-    {"n_q",          nfNq,         "N_Q,k, kN"},
-    {"q_category",   NoField,      "kategorija uporabnog opterećenja A, B, C, D, E ili H; "
-                                   "upisuje q_duration"},
-    {"q_duration",   NoField,      "trajanje uporabnog opterećenja, kao load_duration; "
-                                   "nakon q_category ima prednost"},
-    {"s_k",          nfSk,         "s_k, snijeg, kN/m"},
-    {"n_s",          nfNs,         "N_S,k, kN"},
-    {"s_duration",   NoField,      "trajanje snijega, kao load_duration"},
-    {"w_k",          nfWk,         "w_k, vjetar, kN/m (+ pritisak / - odizanje)"},
-    {"n_w",          nfNw,         "N_W,k, kN"},
-    {"w_duration",   NoField,      "trajanje vjetra, kao load_duration"},
-    {"gamma_g",      nfGammaG,     "gama_G"},
-    {"gamma_g_inf",  nfGammaGInf,  "gama_G,inf, povoljno stalno djelovanje (1,00)", true},
-    {"gamma_q",      nfGammaQ,     "gama_Q"},
-    {"w_inst_limit", nfWInstLimit, "nazivnik granice L/... za w_inst (300)"},
-    {"w_net_limit",  nfWNetLimit,  "nazivnik granice L/... za w_net,fin (250)"},
-    {"w_fin_limit",  nfWFinLimit,  "nazivnik granice L/... za w_fin (150)"},
-    {"l_ef_uplift",  nfLefUplift,  "l_ef,donji rub, m: bočno-torzijsko izvijanje donjeg ruba "
-                                   "pri odizanju (prazno = l_ef)", true},
-};
-// clang-format on
 
 [[noreturn]] void Fail(const std::string& Message) { throw EError(Message); }
 
@@ -228,22 +154,11 @@ int CategoryItem(const json& V) {
     FailKey("q_category", "očekuje se kategorija A, B, C, D, E ili H");
 }
 
-// The number field of a number key, or NoField.
-int NumKeyField(const std::string& Key) {
-    for (const TNumKey& k : NumKeys)
-        if (Key == k.Key) return k.Field;
-    for (const TExtraKey& k : ExtraKeys)
-        if (Key == k.Key) return k.Field;
-    return NoField;
-}
-
-bool IsChoiceKey(const std::string& Key) {
-    if (Key == "element" || Key == "material" || Key == "glulam" || Key == "service_class" ||
-        Key == "load_duration" || Key == "buckling" || Key == "ltb")
-        return true;
-    for (const TExtraKey& k : ExtraKeys)
-        if (Key == k.Key) return k.Field == NoField;
-    return false;
+// The table's row of Key, or null when no field has that key.
+const TInputRow* KeyRow(const std::string& Key) {
+    for (const TInputRow* r : CaseRows())
+        if (Key == r->Key) return r;
+    return nullptr;
 }
 
 bool IsFormatKey(const std::string& Key) { return Key == "format" || Key == "version"; }
@@ -316,7 +231,7 @@ TKeyOrder OrderOf(const std::vector<TKeyOrder>& Orders, std::size_t Index) {
 TCase ReadCase(const json& Obj, const TKeyOrder& Order) {
     if (!Obj.is_object()) FailKey("", "Slučaj mora biti JSON objekt s ključevima polja.");
     for (auto it = Obj.begin(); it != Obj.end(); ++it)
-        if (!IsChoiceKey(it.key()) && !IsFormatKey(it.key()) && NumKeyField(it.key()) == NoField)
+        if (!KeyRow(it.key()) && !IsFormatKey(it.key()))
             FailKey(it.key(), "nepoznat ključ");
     CheckFormat(Obj);
 
@@ -366,12 +281,9 @@ TCase ReadCase(const json& Obj, const TKeyOrder& Order) {
     if (auto it = Obj.find("s_duration"); it != Obj.end()) t.SDuration = LoadDurationItem("s_duration", *it);
     if (auto it = Obj.find("w_duration"); it != Obj.end()) t.WDuration = LoadDurationItem("w_duration", *it);
 
-    for (const TNumKey& k : NumKeys)
-        if (auto it = Obj.find(k.Key); it != Obj.end())
-            t.Num[static_cast<std::size_t>(k.Field)] = NumOrText(k.Key, *it);
-    for (const TExtraKey& k : ExtraKeys)
-        if (auto it = Obj.find(k.Key); k.Field != NoField && it != Obj.end())
-            t.Num[static_cast<std::size_t>(k.Field)] = NumOrText(k.Key, *it);
+    for (const TInputRow* r : CaseRows())
+        if (auto it = Obj.find(r->Key); r->Kind == TRowKind::Number && it != Obj.end())
+            t.Num[static_cast<std::size_t>(r->Id)] = NumOrText(r->Key, *it);
     return c;
 }
 
@@ -414,23 +326,39 @@ int FirstLine(const std::string& Text) {
     return p == std::string::npos ? 0 : LineAt(Text, p);
 }
 
+// A choice as a saved case writes it. A list item outside its list is written
+// as the item that reads the same: a material outside the classes as
+// "Korisnički unos", a service class, load duration, category or duration
+// outside its list as the first item.
+nlohmann::ordered_json ChoiceValue(const TInputTexts& T, TChoiceField Field) {
+    const auto durationName = [](int Item) {
+        return LoadDurationNames[static_cast<std::size_t>(Item >= 0 && Item <= 4 ? Item : 0)];
+    };
+    const int item = ChoiceItem(T, Field);
+    switch (Field) {
+    case cfMaterial:
+        return item >= 0 && item < MaterialCount ? Materials[static_cast<std::size_t>(item)].Name
+                                                 : std::string(CustomMaterialCaption);
+    case cfServiceClass: return item >= 0 && item <= 2 ? item + 1 : 1;
+    case cfSupport: return item == 1 ? ContinuousSupportName : DiscreteSupportName;
+    case cfFireSides: return T.FireSides == 4 ? 4 : 3;
+    case cfQCategory:
+        return ImposedCategoryNames[static_cast<std::size_t>(
+            item >= 0 && item < ImposedCategoryCount ? item : 0)];
+    case cfLoadDuration:
+    case cfQDuration:
+    case cfSDuration:
+    case cfWDuration: return durationName(item);
+    default: return item != 0; // a box
+    }
+}
+
 } // namespace
 
 const std::vector<TCaseKey>& CaseKeys() {
     static const std::vector<TCaseKey> keys = [] {
-        std::vector<TCaseKey> v = {
-            {"element", "oznaka elementa (tekst)"},
-            {"material", "klasa čvrstoće: C14 ... C40, GL24h, GL24c, GL28h, GL32h ili "
-                         "\"Korisnički unos\"; upisuje devet svojstava, GL i gama_M"},
-            {"glulam", "lijepljeno lamelirano drvo (true/false); upisuje gama_M"},
-            {"service_class", "razred uporabe 1, 2 ili 3; upisuje k_mod"},
-            {"load_duration", "trajanje djelovanja: stalno, dugotrajno, srednjetrajno, "
-                              "kratkotrajno, trenutno (ili 0..4); upisuje k_mod"},
-            {"buckling", "izvijanje tlačnog štapa (true/false)"},
-            {"ltb", "bočno-torzijsko izvijanje (true/false)"},
-        };
-        for (const TNumKey& k : NumKeys) v.push_back({k.Key, k.Meaning});
-        for (const TExtraKey& k : ExtraKeys) v.push_back({k.Key, k.Meaning});
+        std::vector<TCaseKey> v;
+        for (const TInputRow* r : CaseRows()) v.push_back({r->Key, r->Meaning});
         v.push_back({"format", "\"lamvera-case\" (spremljeni slučaj; nije obavezno)"});
         v.push_back({"version", "inačica formata, 1 (nije obavezno)"});
         return v;
@@ -503,46 +431,15 @@ std::string WriteCaseText(const TInputTexts& T) {
     nlohmann::ordered_json o;
     o["format"] = CaseFormatName;
     o["version"] = CaseFormatVersion;
-    o["element"] = T.Element;
-    o["material"] = T.Material >= 0 && T.Material < MaterialCount
-                        ? Materials[static_cast<std::size_t>(T.Material)].Name
-                        : std::string(CustomMaterialCaption);
-    o["glulam"] = T.Glulam;
-    o["service_class"] = T.ServiceClass >= 0 && T.ServiceClass <= 2 ? T.ServiceClass + 1 : 1;
-    o["load_duration"] = LoadDurationNames[static_cast<std::size_t>(
-        T.LoadDuration >= 0 && T.LoadDuration <= 4 ? T.LoadDuration : 0)];
-    o["buckling"] = T.Buckling;
-    o["ltb"] = T.LTB;
-    for (const TNumKey& k : NumKeys) o[k.Key] = T.Num[static_cast<std::size_t>(k.Field)];
     const TInputTexts defaults = DefaultInputTexts();
-    const auto durationName = [](int Item) {
-        return LoadDurationNames[static_cast<std::size_t>(Item >= 0 && Item <= 4 ? Item : 0)];
-    };
-    for (const TExtraKey& k : ExtraKeys) {
-        const std::string key = k.Key;
-        if (k.Field != NoField) {
-            const auto field = static_cast<std::size_t>(k.Field);
-            if (!k.Sparse || T.Num[field] != defaults.Num[field]) o[key] = T.Num[field];
-        }
-        else if (key == "bearing")
-            o[key] = T.Bearing;
-        else if (key == "support")
-            o[key] = T.ContinuousSupport ? ContinuousSupportName : DiscreteSupportName;
-        else if (key == "fire")
-            o[key] = T.Fire;
-        else if (key == "fire_sides")
-            o[key] = T.FireSides == 4 ? 4 : 3;
-        else if (key == "loads")
-            o[key] = T.Loads;
-        else if (key == "q_category")
-            o[key] = ImposedCategoryNames[static_cast<std::size_t>(
-                T.QCategory >= 0 && T.QCategory < ImposedCategoryCount ? T.QCategory : 0)];
-        else if (key == "q_duration") // after the category, so that it wins on reading
-            o[key] = durationName(T.QDuration);
-        else if (key == "s_duration")
-            o[key] = durationName(T.SDuration);
-        else if (key == "w_duration")
-            o[key] = durationName(T.WDuration);
+    for (const TInputRow* r : CaseRows()) {
+        const auto field = static_cast<std::size_t>(r->Id);
+        if (r->Kind == TRowKind::Text)
+            o[r->Key] = T.Element;
+        else if (r->Kind != TRowKind::Number)
+            o[r->Key] = ChoiceValue(T, static_cast<TChoiceField>(r->Id));
+        else if (!(r->Flags & rfSparse) || T.Num[field] != defaults.Num[field])
+            o[r->Key] = T.Num[field];
     }
     // Text that is not UTF-8 cannot come from the window; should it come
     // anyway, its bad bytes are replaced rather than failing the save.

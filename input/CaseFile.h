@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/InputRules.h"
+#include "input/InputRules.h"
 
 struct TCaseKey {
     const char* Key;

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "markup/ReportLines.h"
-#include "ui/InputRules.h"
+#include "input/InputRules.h"
 #include "calc/LoadRecords.h"
 
 namespace {

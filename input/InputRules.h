@@ -9,33 +9,7 @@
 
 #include "calc/Error.h"
 #include "calc/TimberCalc.h"
-
-// The number fields, in the order in which they are read.
-enum TNumField {
-    nfB, nfH,
-    nfFmk, nfFt0k, nfFt90k, nfFc0k, nfFc90k, nfFvk, nfE0Mean, nfE005, nfRhoK,
-    nfKMod, nfGammaM, nfKCr, nfKm,
-    nfNd, nfMyd, nfVzd, nfTd, nfFt90d, nfLt90,
-    nfLcy, nfLcz, nfLef,
-    // l_ef of the bottom edge: a row of the stability group, read only while
-    // the loads box is ticked (an empty text is l_ef itself).
-    nfLefUplift,
-    // Read only while their box is ticked: the bearing, the fire resistance,
-    // and the loads mode.
-    nfFc90d, nfBearingL, nfBearingA, nfBearingL1,
-    nfFireTime, nfEtaFi,
-    nfSpan, nfGk, nfNg, nfQk, nfNq, nfSk, nfNs, nfWk, nfNw, nfGammaG, nfGammaGInf, nfGammaQ,
-    nfWInstLimit, nfWNetLimit, nfWFinLimit,
-    NumFieldCount
-};
-
-// The fields of each box, first and one past the last.
-inline constexpr int FirstBearingField = nfFc90d, EndBearingField = nfFireTime;
-inline constexpr int FirstFireField = nfFireTime, EndFireField = nfSpan;
-inline constexpr int FirstLoadsField = nfSpan, EndLoadsField = NumFieldCount;
-
-// The name of each number field as its error message shows it.
-extern const std::array<const char*, NumFieldCount> NumFieldNames;
+#include "input/InputFields.h"
 
 // Item of the strength-class list after the 14 classes: a hand-entered material.
 inline constexpr int CustomMaterialItem = MaterialCount;
@@ -67,6 +41,14 @@ struct TInputTexts {
     // Every text and choice the same.
     bool operator==(const TInputTexts&) const = default;
 };
+
+// The item of a list or the tick (0/1) of a box, by its field.
+int ChoiceItem(const TInputTexts& T, TChoiceField Field);
+void SetChoiceItem(TInputTexts& T, TChoiceField Field, int Item);
+
+// Whether the reading takes the number of Row: its box is ticked (a row of
+// no box always; N_d, M_y,d, V_z,d and k_mod only while the loads box is not).
+bool RowActive(const TInputRow& Row, const TInputTexts& T);
 
 // The worked example the window opens with, material values, γ_M and k_mod
 // already filled from the preselected choices.

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "tests/calc/CalcTestInput.h"
-#include "ui/InputRules.h"
+#include "input/InputRules.h"
 
 namespace {
 

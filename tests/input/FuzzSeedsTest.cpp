@@ -11,7 +11,7 @@
 #include <string>
 
 #include "calc/Loads.h"
-#include "ui/CaseFile.h"
+#include "input/CaseFile.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/Plausibility.h"
+#include "input/Plausibility.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "calc/TimberCalc.h"
-#include "ui/InputRules.h"
+#include "input/InputRules.h"
 
 // One finding: the field it concerns and its Croatian text, which names the
 // field as the error messages do, with the value and the limit.

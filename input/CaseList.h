@@ -1,0 +1,25 @@
+// A case file read as the report tools read it: every case read, then every
+// case validated, before anything is calculated.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "calc/TimberCalc.h"
+#include "input/CaseFile.h"
+
+struct TCaseList {
+    bool IsArray = false;             // the file held an array of cases
+    std::vector<TCase> Cases;         // each case's field texts as read
+    std::vector<TTimberInput> Inputs; // each case validated, in the same order
+};
+
+// "Slučaj N: " (N counted from 1) before a message about the case at Index of
+// an array; empty for a file of one case.
+std::string CasePrefix(bool IsArray, std::size_t Index);
+
+// Reads Json (one case or an array of cases) and validates every case with the
+// window's rules. Raises EError: the case file's own message, or the first
+// invalid case's message after its CasePrefix.
+TCaseList ReadCaseList(const std::string& Json);

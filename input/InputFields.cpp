@@ -1,0 +1,241 @@
+// The table of input fields.
+#include "input/InputFields.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdlib>
+
+#include "calc/Loads.h"
+
+namespace {
+
+using K = TRowKind;
+using B = TRowBox;
+
+TInputRow Group(const char* Caption, unsigned Flags = 0) {
+    return {K::Group, -1, "", Caption, "", "", "", "", 0, "", B::None, Flags, nullptr};
+}
+
+// clang-format off
+#define TO(member) [](TTimberInput& I, double V) { I.member = V; }
+#define LOAD(member) [](TTimberInput& I, double V) { I.Loads.member = V; }
+#define LINE(a) [](TTimberInput& I, double V) { I.Loads.Actions[a].Line = V; }
+#define AXIAL(a) [](TTimberInput& I, double V) { I.Loads.Actions[a].Axial = V; }
+
+const std::vector<TInputRow> Rows = {
+    Group("Opći podaci"),
+    {K::Text, -1, "EdElement", "Element:", "", "element", "", "Greda G1", 0,
+     "oznaka elementa (tekst)", B::None, rfWide, nullptr},
+    Group("Poprečni presjek (pravokutni)"),
+    {K::Number, nfB, "EdB", "Širina b:", "mm", "b", "širina b", "160", 0, "širina b, mm", B::None, 0, TO(B)},
+    {K::Number, nfH, "EdH", "Visina h:", "mm", "h", "visina h", "240", 0, "visina h, mm", B::None, 0, TO(H)},
+    Group("Materijal"),
+    {K::List, cfMaterial, "CbMaterial", "Klasa čvrstoće:", "", "material", "", "", 5,
+     "klasa čvrstoće: C14 ... C40, GL24h, GL24c, GL28h, GL32h ili \"Korisnički unos\"; "
+     "upisuje devet svojstava, GL i gama_M", B::None, 0, nullptr},
+    {K::Check, cfGlulam, "ChkGlulam", "Lijepljeno lamelirano drvo (GL)", "", "glulam", "", "", 0,
+     "lijepljeno lamelirano drvo (true/false); upisuje gama_M", B::None, 0, nullptr},
+    {K::Number, nfFmk, "EdFmk", "f_m,k  savijanje:", "N/mm2", "fmk", "f_m,k", "", 0, "f_m,k, N/mm2", B::None, 0, TO(Material.Fmk)},
+    {K::Number, nfFt0k, "EdFt0k", "f_t,0,k  vlak paralelno:", "N/mm2", "ft0k", "f_t,0,k", "", 0, "f_t,0,k, N/mm2", B::None, 0, TO(Material.Ft0k)},
+    {K::Number, nfFt90k, "EdFt90k", "f_t,90,k  vlak okomito:", "N/mm2", "ft90k", "f_t,90,k", "", 0, "f_t,90,k, N/mm2", B::None, 0, TO(Material.Ft90k)},
+    {K::Number, nfFc0k, "EdFc0k", "f_c,0,k  tlak paralelno:", "N/mm2", "fc0k", "f_c,0,k", "", 0, "f_c,0,k, N/mm2", B::None, 0, TO(Material.Fc0k)},
+    {K::Number, nfFc90k, "EdFc90k", "f_c,90,k  tlak okomito:", "N/mm2", "fc90k", "f_c,90,k", "", 0, "f_c,90,k, N/mm2", B::None, 0, TO(Material.Fc90k)},
+    {K::Number, nfFvk, "EdFvk", "f_v,k  posmik:", "N/mm2", "fvk", "f_v,k", "", 0, "f_v,k, N/mm2", B::None, 0, TO(Material.Fvk)},
+    {K::Number, nfE0Mean, "EdE0Mean", "E_0,mean:", "N/mm2", "e0mean", "E_0,mean", "", 0, "E_0,mean, N/mm2", B::None, 0, TO(Material.E0Mean)},
+    {K::Number, nfE005, "EdE005", "E_0,05:", "N/mm2", "e005", "E_0,05", "", 0, "E_0,05, N/mm2", B::None, 0, TO(Material.E005)},
+    {K::Number, nfRhoK, "EdRhoK", "rho_k  gustoća:", "kg/m3", "rho_k", "rho_k", "", 0, "rho_k, kg/m3", B::None, 0, TO(Material.RhoK)},
+    Group("Koeficijenti"),
+    {K::List, cfServiceClass, "CbServiceClass", "Razred uporabe:", "", "service_class", "", "", 0,
+     "razred uporabe 1, 2 ili 3; upisuje k_mod", B::None, 0, nullptr},
+    {K::List, cfLoadDuration, "CbLoadDuration", "Trajanje djelovanja:", "", "load_duration", "", "", 2,
+     "trajanje djelovanja: stalno, dugotrajno, srednjetrajno, kratkotrajno, trenutno (ili 0..4); "
+     "upisuje k_mod", B::None, 0, nullptr},
+    {K::Number, nfKMod, "EdKMod", "k_mod:", "", "k_mod", "k_mod", "", 0, "k_mod", B::NotLoads, 0, TO(KMod)},
+    {K::Number, nfGammaM, "EdGammaM", "gama_M:", "", "gamma_m", "gama_M", "", 0, "gama_M", B::None, 0, TO(GammaM)},
+    {K::Number, nfKCr, "EdKCr", "k_cr  (posmik, pukotine):", "", "k_cr", "k_cr", "0,67", 0, "k_cr", B::None, 0, TO(KCr)},
+    {K::Number, nfKm, "EdKm", "k_m  (pravokutni presjek):", "", "k_m", "k_m", "0,7", 0, "k_m", B::None, 0, TO(Km)},
+    Group("Proračunska djelovanja"),
+    {K::Number, nfNd, "EdNd", "N_d  (+ vlak / - tlak):", "kN", "n_d", "N_d", "-50", 0, "N_d, kN (+ vlak / - tlak)", B::NotLoads, 0, TO(Nd)},
+    {K::Number, nfMyd, "EdMyd", "M_y,d  moment savijanja:", "kNm", "m_yd", "M_y,d", "12", 0, "M_y,d, kNm", B::NotLoads, 0, TO(Myd)},
+    {K::Number, nfVzd, "EdVzd", "V_z,d  poprečna sila:", "kN", "v_zd", "V_z,d", "15", 0, "V_z,d, kN", B::NotLoads, 0, TO(Vzd)},
+    {K::Number, nfTd, "EdTd", "T_d  moment torzije:", "kNm", "t_d", "T_d", "0,5", 0, "T_d, kNm", B::None, 0, TO(Td)},
+    {K::Number, nfFt90d, "EdFt90d", "F_t,90,d  vlak okomito:", "kN", "f_t90d", "F_t,90,d", "0", 0, "F_t,90,d, kN", B::None, 0, TO(Ft90Force)},
+    {K::Number, nfLt90, "EdLt90", "l_t,90  duljina djelovanja:", "mm", "l_t90", "l_t,90", "200", 0, "l_t,90, mm", B::None, 0, TO(Lt90)},
+    Group("Stabilnost"),
+    {K::Check, cfBuckling, "ChkBuckling", "Izvijanje tlačnog štapa (za N < 0)", "", "buckling", "", "", 1,
+     "izvijanje tlačnog štapa (true/false)", B::None, 0, nullptr},
+    {K::Number, nfLcy, "EdLcy", "L_c,y  (izvijanje oko y):", "m", "l_cy", "L_c,y", "3,0", 0, "L_c,y, m", B::None, 0, TO(Lcy)},
+    {K::Number, nfLcz, "EdLcz", "L_c,z  (izvijanje oko z):", "m", "l_cz", "L_c,z", "3,0", 0, "L_c,z, m", B::None, 0, TO(Lcz)},
+    {K::Check, cfLTB, "ChkLTB", "Bočno-torzijsko izvijanje (za M_y)", "", "ltb", "", "", 0,
+     "bočno-torzijsko izvijanje (true/false)", B::None, 0, nullptr},
+    {K::Number, nfLef, "EdLef", "l_ef  efektivna duljina:", "m", "l_ef", "l_ef", "4,0", 0, "l_ef, m", B::None, 0, TO(Lef)},
+    // Read with the loads box; empty: as l_ef (the reading places it).
+    {K::Number, nfLefUplift, "EdLefUplift", "l_ef,donji rub  (odizanje):", "m", "l_ef_uplift", "l_ef,donji rub", "", 0,
+     "l_ef,donji rub, m: bočno-torzijsko izvijanje donjeg ruba pri odizanju (prazno = l_ef)",
+     B::Loads, rfSparse | rfSavedLast, nullptr},
+
+    Group("Dodatne provjere", rfOptional),
+    {K::Check, cfBearing, "ChkBearing", "Tlak okomito na vlakna na ležaju", "", "bearing", "", "", 0,
+     "tlak okomito na vlakna na ležaju (true/false)", B::None, 0, nullptr},
+    {K::Number, nfFc90d, "EdFc90d", "F_c,90,d  reakcija ležaja:", "kN", "f_c90d", "F_c,90,d", "30", 0,
+     "F_c,90,d, kN (reakcija ležaja)", B::Bearing, 0, TO(Fc90Force)},
+    {K::Number, nfBearingL, "EdBearingL", "l  duljina ležaja:", "mm", "l_bearing", "l (ležaj)", "100", 0,
+     "l, duljina ležaja uzduž vlakana, mm", B::Bearing, 0, TO(BearingL)},
+    {K::Number, nfBearingA, "EdBearingA", "a  ležaj do kraja elementa:", "mm", "a_bearing", "a (ležaj)", "0", 0,
+     "a, od vanjskog ruba ležaja do kraja elementa, mm", B::Bearing, 0, TO(BearingA)},
+    {K::Number, nfBearingL1, "EdBearingL1", "l_1  do susjednog ležaja:", "mm", "l1_bearing", "l_1 (ležaj)", "0", 0,
+     "l_1, do susjednog ležaja ili opterećenja, mm (0 = nema)", B::Bearing, 0, TO(BearingL1)},
+    {K::List, cfSupport, "CbSupport", "Oslanjanje:", "", "support", "", "", 0,
+     "ležaj: \"diskretni\" ili \"kontinuirani\"", B::Bearing, 0, nullptr},
+    {K::Check, cfFire, "ChkFire", "Požarna otpornost", "", "fire", "", "", 0,
+     "požarna otpornost (true/false)", B::None, 0, nullptr},
+    {K::Number, nfFireTime, "CbFireTime", "t  zahtijevano vrijeme:", "min", "t_fire", "t (požar)", "30", 0,
+     "t, zahtijevana požarna otpornost, min", B::Fire, rfEditList, TO(FireTime)},
+    {K::List, cfFireSides, "CbFireSides", "Izloženost požaru:", "", "fire_sides", "", "", 0,
+     "strane izložene požaru: 3 ili 4", B::Fire, 0, nullptr},
+    {K::Number, nfEtaFi, "EdEtaFi", "eta_fi  faktor djelovanja:", "", "eta_fi", "eta_fi", "0,6", 0,
+     "eta_fi, faktor djelovanja u požaru", B::Fire, 0, TO(EtaFi)},
+
+    Group("Opterećenje (prosta greda)", rfOptional),
+    {K::Check, cfLoads, "ChkLoads", "Djelovanja iz opterećenja", "", "loads", "", "", 0,
+     "djelovanja iz opterećenja (true/false)", B::None, 0, nullptr},
+    {K::Number, nfSpan, "EdSpan", "L  raspon:", "m", "span", "raspon L", "4,0", 0, "raspon L, m", B::Loads, 0, LOAD(Span)},
+    {K::Number, nfGk, "EdGk", "g_k  stalno:", "kN/m", "g_k", "g_k", "0", 0, "g_k, stalno opterećenje, kN/m", B::Loads, 0, LINE(ActG)},
+    {K::Number, nfNg, "EdNg", "N_G,k  uzdužna sila:", "kN", "n_g", "N_G,k", "0", 0, "N_G,k, kN (+ vlak / - tlak)", B::Loads, 0, AXIAL(ActG)},
+    {K::Number, nfQk, "EdQk", "q_k  uporabno:", "kN/m", "q_k", "q_k", "0", 0, "q_k, uporabno opterećenje, kN/m", B::Loads, 0, LINE(ActQ)},
+    {K::Number, nfNq, "EdNq", "N_Q,k  uzdužna sila:", "kN", "n_q", "N_Q,k", "0", 0, "N_Q,k, kN", B::Loads, 0, AXIAL(ActQ)},
+    {K::List, cfQCategory, "CbQCategory", "Kategorija uporabe:", "", "q_category", "", "", 0,
+     "kategorija uporabnog opterećenja A, B, C, D, E ili H; upisuje q_duration", B::Loads, 0, nullptr},
+    {K::List, cfQDuration, "CbQDuration", "Trajanje Q:", "", "q_duration", "", "", 2,
+     "trajanje uporabnog opterećenja, kao load_duration; nakon q_category ima prednost", B::Loads, 0, nullptr},
+    {K::Number, nfSk, "EdSk", "s_k  snijeg:", "kN/m", "s_k", "s_k", "0", 0, "s_k, snijeg, kN/m", B::Loads, 0, LINE(ActS)},
+    {K::Number, nfNs, "EdNs", "N_S,k  uzdužna sila:", "kN", "n_s", "N_S,k", "0", 0, "N_S,k, kN", B::Loads, 0, AXIAL(ActS)},
+    {K::List, cfSDuration, "CbSDuration", "Trajanje S:", "", "s_duration", "", "", 3,
+     "trajanje snijega, kao load_duration", B::Loads, 0, nullptr},
+    {K::Number, nfWk, "EdWk", "w_k  vjetar (- odizanje):", "kN/m", "w_k", "w_k", "0", 0,
+     "w_k, vjetar, kN/m (+ pritisak / - odizanje)", B::Loads, 0, LINE(ActW)},
+    {K::Number, nfNw, "EdNw", "N_W,k  uzdužna sila:", "kN", "n_w", "N_W,k", "0", 0, "N_W,k, kN", B::Loads, 0, AXIAL(ActW)},
+    {K::List, cfWDuration, "CbWDuration", "Trajanje W:", "", "w_duration", "", "", 4,
+     "trajanje vjetra, kao load_duration", B::Loads, 0, nullptr},
+    {K::Number, nfGammaG, "EdGammaG", "gama_G:", "", "gamma_g", "gama_G", "1,35", 0, "gama_G", B::Loads, 0, LOAD(GammaG)},
+    {K::Number, nfGammaGInf, "EdGammaGInf", "gama_G,inf:", "", "gamma_g_inf", "gama_G,inf", "1,00", 0,
+     "gama_G,inf, povoljno stalno djelovanje (1,00)", B::Loads, rfSparse, LOAD(GammaGInf)},
+    {K::Number, nfGammaQ, "EdGammaQ", "gama_Q:", "", "gamma_q", "gama_Q", "1,5", 0, "gama_Q", B::Loads, 0, LOAD(GammaQ)},
+    {K::Number, nfWInstLimit, "EdWInstLimit", "w_inst  granica L /", "", "w_inst_limit", "L / w_inst", "300", 0,
+     "nazivnik granice L/... za w_inst (300)", B::Loads, 0, LOAD(WInstLimit)},
+    {K::Number, nfWNetLimit, "EdWNetLimit", "w_net,fin  granica L /", "", "w_net_limit", "L / w_net,fin", "250", 0,
+     "nazivnik granice L/... za w_net,fin (250)", B::Loads, 0, LOAD(WNetFinLimit)},
+    {K::Number, nfWFinLimit, "EdWFinLimit", "w_fin  granica L /", "", "w_fin_limit", "L / w_fin", "150", 0,
+     "nazivnik granice L/... za w_fin (150)", B::Loads, 0, LOAD(WFinLimit)},
+};
+// clang-format on
+
+#undef TO
+#undef LOAD
+#undef LINE
+#undef AXIAL
+
+// The row of each number field and of each choice.
+struct TRowIndex {
+    std::array<const TInputRow*, NumFieldCount> Num{};
+    std::array<const TInputRow*, ChoiceFieldCount> Choice{};
+};
+
+const TRowIndex& Index() {
+    static const TRowIndex index = [] {
+        TRowIndex x;
+        int lastNum = -1, lastChoice = -1;
+        for (const TInputRow& r : Rows) {
+            if (r.Kind == K::Number) {
+                // The column's order is the reading order of the numbers.
+                if (r.Id != lastNum + 1) std::abort();
+                x.Num[static_cast<std::size_t>(r.Id)] = &r;
+                lastNum = r.Id;
+            } else if (r.Kind == K::List || r.Kind == K::Check) {
+                if (r.Id != lastChoice + 1) std::abort();
+                x.Choice[static_cast<std::size_t>(r.Id)] = &r;
+                lastChoice = r.Id;
+            }
+        }
+        if (lastNum != NumFieldCount - 1 || lastChoice != ChoiceFieldCount - 1) std::abort();
+        return x;
+    }();
+    return index;
+}
+
+} // namespace
+
+const std::vector<TInputRow>& InputRows() { return Rows; }
+
+const TInputRow& NumRow(TNumField Field) { return *Index().Num.at(static_cast<std::size_t>(Field)); }
+
+const TInputRow& ChoiceRow(TChoiceField Field) {
+    return *Index().Choice.at(static_cast<std::size_t>(Field));
+}
+
+const char* NumFieldName(TNumField Field) { return NumRow(Field).Name; }
+
+const std::vector<const TInputRow*>& CaseRows() {
+    static const std::vector<const TInputRow*> rows = [] {
+        std::vector<const TInputRow*> v;
+        // A row is optional when its group is one of the optional checks.
+        std::vector<bool> optional;
+        bool inOptional = false;
+        for (const TInputRow& r : Rows) {
+            if (r.Kind == K::Group) inOptional = (r.Flags & rfOptional) != 0;
+            optional.push_back(inOptional);
+        }
+        const auto take = [&v, &optional](auto Wanted) {
+            for (std::size_t i = 0; i < Rows.size(); ++i)
+                if (*Rows[i].Key != '\0' && Wanted(Rows[i], optional[i])) v.push_back(&Rows[i]);
+        };
+        const auto last = [](const TInputRow& r) { return (r.Flags & rfSavedLast) != 0; };
+        take([&](const TInputRow& r, bool opt) { return !opt && !last(r) && r.Kind != K::Number; });
+        take([&](const TInputRow& r, bool opt) { return !opt && !last(r) && r.Kind == K::Number; });
+        take([&](const TInputRow& r, bool opt) { return opt && !last(r); });
+        take([&](const TInputRow& r, bool) { return last(r); });
+        return v;
+    }();
+    return rows;
+}
+
+TChoiceField BoxChoice(TRowBox Box) {
+    switch (Box) {
+    case B::Bearing: return cfBearing;
+    case B::Fire: return cfFire;
+    case B::Loads: return cfLoads;
+    default: return ChoiceFieldCount;
+    }
+}
+
+std::vector<std::string> ChoiceItems(TChoiceField Field) {
+    std::vector<std::string> items;
+    switch (Field) {
+    case cfMaterial:
+        for (const TMaterial& m : Materials) items.push_back(m.Name);
+        items.push_back("Korisnički unos");
+        break;
+    case cfServiceClass:
+        items = {"1", "2", "3"};
+        break;
+    case cfLoadDuration:
+    case cfQDuration:
+    case cfSDuration:
+    case cfWDuration:
+        for (const char* name : LoadDurationNames) items.push_back(name);
+        break;
+    case cfSupport:
+        items = {"diskretni", "kontinuirani"};
+        break;
+    case cfFireSides:
+        items = {"3 strane: donja i bočne", "4 strane"};
+        break;
+    case cfQCategory:
+        for (std::size_t k = 0; k < ImposedCategoryNames.size(); ++k)
+            items.push_back(std::string(ImposedCategoryNames[k]) + " - " + ImposedCategoryUses[k]);
+        break;
+    default:
+        break;
+    }
+    return items;
+}

@@ -1,0 +1,312 @@
+// The input column: its rows built from the table of fields, the texts and
+// choices they hold, the boxes that enable them, the fill-in handlers and
+// the reading of the fields.
+#include "ui/WindowCommon.h"
+
+using namespace window;
+
+// The input column: a scroll box of captioned rows in the order of the
+// reading, the two command buttons and the note, the rows filled with the
+// worked example's texts.
+QWidget* TFrmMain::BuildInputColumn(QWidget* Parent) {
+    SbInput = new QScrollArea(Parent);
+    SbInput->setObjectName("SbInput");
+    SbInput->setFixedWidth(InputColumnWidth);
+    SbInput->setFrameShape(QFrame::NoFrame);
+    SbInput->setFocusPolicy(Qt::NoFocus); // the rows take the focus, not the column
+    SbInput->verticalScrollBar()->setTracking(true);
+    // The content joins the scroll area before its rows are added, so the rows
+    // are created in place rather than moved into the window afterwards.
+    SbContent = new QWidget;
+    SbContent->setObjectName("SbContent");
+    SbContent->resize(InputContentWidth, 0);
+    SbInput->setWidget(SbContent);
+    SbContent->installEventFilter(this);
+
+    // The worked example the window opens with; ApplyDefaults fills the
+    // material values, γ_M and k_mod from the preselected choices once more.
+    const TInputTexts d = DefaultInputTexts();
+    NextTop = 6;
+    for (const TInputRow& row : InputRows())
+        AddRow(row, d);
+
+    NextTop += 8;
+    BtnCalc = new QPushButton(Q(CalcCaption), SbContent);
+    BtnCalc->setObjectName("BtnCalc");
+    BtnCalc->setGeometry(8, NextTop, 145, 30);
+    BtnCalc->setFont(ProgramFont("Tahoma", 8, true));
+    BtnWord = new QPushButton(Q("Izvještaj u Word…"), SbContent);
+    BtnWord->setObjectName("BtnWord");
+    BtnWord->setGeometry(165, NextTop, 145, 30);
+    NextTop += 40;
+
+    LblNote = new QLabel(Q("Decimalni separator: zarez ili točka. Kontrole se biraju automatski "
+                           "prema zadanim djelovanjima (vrijednost 0 = nema djelovanja)."),
+                         SbContent);
+    LblNote->setObjectName("LblNote");
+    LblNote->setGeometry(8, NextTop, 300, 40);
+    LblNote->setWordWrap(true);
+    LblNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetTextColor(LblNote, 128, 128, 128);
+
+    SbContent->setFixedSize(InputContentWidth, NextTop + LblNote->height());
+    ColumnBuilt = true;
+    return SbInput;
+}
+
+// A row of the input column by its kind. The boxes' fields stay in their
+// places while their box is not ticked (UpdateBoxes disables them), so the
+// column does not jump when a box is ticked and the user sees what each box
+// asks for.
+void TFrmMain::AddRow(const TInputRow& Row, const TInputTexts& D) {
+    const auto id = static_cast<std::size_t>(Row.Id);
+    switch (Row.Kind) {
+    case TRowKind::Group:
+        AddSection(Row.Caption);
+        break;
+    case TRowKind::Text:
+        EdElement = AddEdit(Row.Widget, Row.Caption, D.Element, Row.Unit, true);
+        break;
+    case TRowKind::Number:
+        if (Row.Flags & rfEditList) {
+            // The required time: one of the usual classes or any typed value.
+            // The list's edit is the field's text; nothing typed joins the
+            // list, and no inline completion turns a typed "1" into "15".
+            CbFireTime = AddCombo(Row.Widget, Row.Caption);
+            CbFireTime->setEditable(true);
+            CbFireTime->setInsertPolicy(QComboBox::NoInsert);
+            CbFireTime->setCompleter(nullptr);
+            CbFireTime->resize(74, ControlHeight);
+            CbFireTime->addItems({"15", "30", "45", "60", "90", "120"});
+            CbFireTime->setEditText(Q(D.Num[id]));
+            ColumnTexts.push_back(
+                {QPoint(252, CbFireTime->y() + 3), Q(Row.Unit), false, CbFireTime});
+            QLineEdit* edit = CbFireTime->lineEdit();
+            edit->setObjectName("EdFireTime");
+            connect(edit, &QLineEdit::textChanged, this, &TFrmMain::DataChanged);
+            connect(edit, &QLineEdit::textChanged, this, &TFrmMain::UpdateCaption);
+            edit->installEventFilter(this);
+            NumEdits[id] = edit;
+        } else {
+            NumEdits[id] =
+                AddEdit(Row.Widget, Row.Caption, D.Num[id], Row.Unit, (Row.Flags & rfWide) != 0);
+        }
+        break;
+    case TRowKind::List: {
+        QComboBox* combo = AddCombo(Row.Widget, Row.Caption);
+        for (const std::string& item : ChoiceItems(static_cast<TChoiceField>(Row.Id)))
+            combo->addItem(Q(item));
+        combo->setCurrentIndex(ChoiceItem(D, static_cast<TChoiceField>(Row.Id)));
+        Lists[id] = combo;
+        break;
+    }
+    case TRowKind::Check:
+        Boxes[id] = AddCheck(Row.Widget, Row.Caption,
+                             ChoiceItem(D, static_cast<TChoiceField>(Row.Id)) != 0);
+        break;
+    }
+}
+
+void TFrmMain::AddSection(const char* Caption) {
+    NextTop += 6;
+    ColumnTexts.push_back({QPoint(8, NextTop), Q(Caption), true});
+    NextTop += 22;
+}
+
+QLineEdit* TFrmMain::AddEdit(const char* Name, const char* Caption, const std::string& Default,
+                             const char* Unit, bool Wide) {
+    auto* edit = new QLineEdit(Q(Default), SbContent);
+    edit->setObjectName(Name);
+    edit->setGeometry(172, NextTop, Wide ? 145 : 74, ControlHeight);
+    connect(edit, &QLineEdit::textChanged, this, &TFrmMain::DataChanged);
+    connect(edit, &QLineEdit::textChanged, this, &TFrmMain::UpdateCaption);
+    edit->installEventFilter(this); // a dropped case file opens rather than becoming text
+    ColumnTexts.push_back({QPoint(8, NextTop + 3), Q(Caption), false, edit});
+    if (*Unit != '\0') ColumnTexts.push_back({QPoint(252, NextTop + 3), Q(Unit), false, edit});
+    NextTop += 24;
+    return edit;
+}
+
+QComboBox* TFrmMain::AddCombo(const char* Name, const char* Caption) {
+    auto* combo = new QComboBox(SbContent);
+    combo->setObjectName(Name);
+    combo->setEditable(false);
+    combo->setGeometry(172, NextTop, 145, ControlHeight);
+    // The wheel turns a list only when it has the focus; passing over it
+    // scrolls the column (see eventFilter).
+    combo->setFocusPolicy(Qt::StrongFocus);
+    combo->installEventFilter(this);
+    connect(combo, &QComboBox::currentIndexChanged, this, &TFrmMain::UpdateCaption);
+    ColumnTexts.push_back({QPoint(8, NextTop + 3), Q(Caption), false, combo});
+    NextTop += 25;
+    return combo;
+}
+
+QCheckBox* TFrmMain::AddCheck(const char* Name, const char* Caption, bool Ticked) {
+    auto* check = new QCheckBox(Q(Caption), SbContent);
+    check->setObjectName(Name);
+    check->setGeometry(8, NextTop, 300, CheckHeight);
+    check->setChecked(Ticked);
+    connect(check, &QCheckBox::toggled, this, &TFrmMain::UpdateCaption);
+    NextTop += 22;
+    return check;
+}
+
+QLineEdit* TFrmMain::NumEdit(TNumField Field) const {
+    return Field >= 0 && Field < NumFieldCount ? NumEdits[static_cast<std::size_t>(Field)]
+                                               : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Fields
+
+TInputTexts TFrmMain::InputTexts() const {
+    TInputTexts t;
+    t.Element = EdElement->text().toStdString();
+    for (std::size_t k = 0; k < NumEdits.size(); ++k)
+        t.Num[k] = NumEdits[k]->text().toStdString();
+    for (const TInputRow& row : InputRows()) {
+        const auto field = static_cast<TChoiceField>(row.Id);
+        if (row.Kind == TRowKind::List) SetChoiceItem(t, field, Cb(field)->currentIndex());
+        if (row.Kind == TRowKind::Check) SetChoiceItem(t, field, Chk(field)->isChecked() ? 1 : 0);
+    }
+    // The case holds what the user typed, not the governing values on show.
+    if (ActionsShadowed) {
+        for (std::size_t k = 0; k < ShadowedFields.size(); ++k)
+            t.Num[ShadowedFields[k]] = TypedActionTexts[k];
+        t.LoadDuration = TypedLoadDuration;
+    }
+    return t;
+}
+
+void TFrmMain::SetInputTexts(const TInputTexts& T) {
+    auto setText = [](QLineEdit* Edit, const std::string& Text) {
+        const QString s = Q(Text);
+        if (Edit->text() != s) Edit->setText(s);
+    };
+    setText(EdElement, T.Element);
+    for (std::size_t k = 0; k < NumEdits.size(); ++k)
+        setText(NumEdits[k], T.Num[k]);
+
+    // Lists and boxes are set without running their fill-in handlers.
+    bool changed = false;
+    auto setIndex = [&changed](QComboBox* Combo, int Index) {
+        if (Combo->currentIndex() == Index) return;
+        const QSignalBlocker block(Combo);
+        Combo->setCurrentIndex(Index);
+        changed = true;
+    };
+    for (const TInputRow& row : InputRows())
+        if (row.Kind == TRowKind::List)
+            setIndex(Cb(static_cast<TChoiceField>(row.Id)),
+                     ChoiceItem(T, static_cast<TChoiceField>(row.Id)));
+    // The fields show T's actions now; they are also what the loads box puts
+    // aside or gives back when it follows T below.
+    if (ActionsShadowed) {
+        for (std::size_t k = 0; k < ShadowedFields.size(); ++k)
+            TypedActionTexts[k] = T.Num[ShadowedFields[k]];
+        TypedLoadDuration = T.LoadDuration;
+    }
+    // A box's toggled signal updates its fields (BoxToggled).
+    auto setCheck = [&changed](QCheckBox* Check, bool Ticked) {
+        if (Check->isChecked() == Ticked) return;
+        Check->setChecked(Ticked);
+        changed = true;
+    };
+    for (const TInputRow& row : InputRows())
+        if (row.Kind == TRowKind::Check)
+            setCheck(Chk(static_cast<TChoiceField>(row.Id)),
+                     ChoiceItem(T, static_cast<TChoiceField>(row.Id)) != 0);
+    if (changed) DataChanged();
+    BlankGoverningActions(); // T's typed actions are not what the fields show
+}
+
+void TFrmMain::UpdateBoxes() {
+    for (const TInputRow& row : InputRows()) {
+        const TChoiceField box = BoxChoice(row.Box);
+        if (box == ChoiceFieldCount) continue;
+        QWidget* control = row.Kind == TRowKind::List
+                               ? static_cast<QWidget*>(Cb(static_cast<TChoiceField>(row.Id)))
+                           : row.Kind == TRowKind::Check ? Chk(static_cast<TChoiceField>(row.Id))
+                           : (row.Flags & rfEditList)    ? static_cast<QWidget*>(CbFireTime)
+                                                         : Ed(static_cast<TNumField>(row.Id));
+        control->setEnabled(Chk(box)->isChecked());
+    }
+    SetActionsShadowed(Chk(cfLoads)->isChecked());
+    SbContent->update(); // the captions of the rows follow their controls
+}
+
+// ---------------------------------------------------------------------------
+// Fill-in handlers
+
+void TFrmMain::CbMaterialChange() {
+    TInputTexts t = InputTexts();
+    if (!ApplyMaterialChoice(t)) return;
+    SetInputTexts(t);
+    DataChanged();
+}
+
+void TFrmMain::ChkGlulamClick() {
+    TInputTexts t = InputTexts();
+    ApplyGlulamChoice(t);
+    SetInputTexts(t);
+    DataChanged();
+}
+
+void TFrmMain::KModChange() {
+    TInputTexts t = InputTexts();
+    if (ApplyKModChoice(t)) SetInputTexts(t);
+    DataChanged();
+}
+
+void TFrmMain::CategoryChange() {
+    TInputTexts t = InputTexts();
+    ApplyCategoryChoice(t);
+    SetInputTexts(t);
+    DataChanged();
+    UpdateCaption(); // the duration list is set without its signals
+}
+
+void TFrmMain::BoxToggled() {
+    UpdateBoxes();
+    DataChanged();
+    UpdateCaption();
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+void TFrmMain::ReadInput(TTimberInput& Target) {
+    try {
+        ReadInputTexts(InputTexts(), Target);
+    } catch (const ENumberError& e) {
+        if (QLineEdit* edit = NumEdit(e.Field)) {
+            SbInput->ensureWidgetVisible(edit);
+            edit->setFocus();
+        }
+        throw;
+    }
+}
+
+void TFrmMain::PaintInputColumn(const QRect& Area) {
+    QPainter painter(SbContent);
+    const QFont normal = SbContent->font();
+    const QFont bold = ProgramFont("Tahoma", 8, true);
+    const int normalAscent = QFontMetrics(normal).ascent();
+    const int boldAscent = QFontMetrics(bold).ascent();
+    const QPalette& palette = SbContent->palette();
+    for (const TColumnText& t : ColumnTexts) {
+        const int y = t.Pos.y();
+        if (y > Area.bottom() || y + 16 < Area.top()) continue;
+        painter.setFont(t.Section ? bold : normal);
+        const bool disabled = t.Control != nullptr && !t.Control->isEnabled();
+        painter.setPen(t.Section  ? QColor(0, 0, 128)
+                       : disabled ? palette.color(QPalette::Disabled, QPalette::WindowText)
+                                  : palette.color(QPalette::WindowText));
+        painter.drawText(t.Pos.x(), y + (t.Section ? boldAscent : normalAscent), t.Text);
+        // The bevel of a section: a lowered line (dark over light) along the
+        // bottom of its box at (8, y + 12), 310 × 4.
+        if (t.Section)
+            qDrawShadeLine(&painter, 8, y + 15, 8 + 310 - 1, y + 15, palette, true, 1, 0);
+    }
+}

@@ -1,0 +1,68 @@
+// The fields the loads mode fills: while the loads box is ticked, N_d, M_y,d,
+// V_z,d, k_mod, F_c,90,d and the load duration show the governing
+// combination and cannot be typed; the typed texts are put aside.
+#include "ui/WindowCommon.h"
+
+using namespace window;
+
+void TFrmMain::SetActionsShadowed(bool On) {
+    if (On == ActionsShadowed) return;
+    if (On) {
+        for (std::size_t k = 0; k < ShadowedFields.size(); ++k)
+            TypedActionTexts[k] = NumEdits[ShadowedFields[k]]->text().toStdString();
+        TypedLoadDuration = Cb(cfLoadDuration)->currentIndex();
+    }
+    ActionsShadowed = On;
+    // Read-only edits keep their text legible and selectable; the window's
+    // background colour behind them shows that they cannot be typed into.
+    QPalette readOnly = SbContent->palette();
+    readOnly.setColor(QPalette::Base, SbContent->palette().color(QPalette::Window));
+    for (const TNumField f : ShadowedFields) {
+        QLineEdit* edit = NumEdits[f];
+        edit->setReadOnly(On);
+        edit->setPalette(On ? readOnly : QPalette());
+        edit->setPlaceholderText(On ? Q(NotCalculatedHint) : QString());
+    }
+    BlankGoverningActions();
+    Cb(cfLoadDuration)->setEnabled(!On);
+    if (!On) {
+        // The typed texts come back.
+        for (std::size_t k = 0; k < ShadowedFields.size(); ++k) {
+            const QString s = Q(TypedActionTexts[k]);
+            QLineEdit* edit = NumEdits[ShadowedFields[k]];
+            if (edit->text() != s) edit->setText(s);
+        }
+        if (Cb(cfLoadDuration)->currentIndex() != TypedLoadDuration) {
+            const QSignalBlocker block(Cb(cfLoadDuration));
+            Cb(cfLoadDuration)->setCurrentIndex(TypedLoadDuration);
+        }
+    }
+}
+
+void TFrmMain::BlankGoverningActions() {
+    if (!ActionsShadowed || Calculated) return;
+    // What the fields show is not part of the case (InputTexts gives the typed
+    // texts), so emptying them changes nothing else.
+    for (const TNumField f : ShadowedFields) {
+        QLineEdit* edit = NumEdits[f];
+        if (edit->text().isEmpty()) continue;
+        const QSignalBlocker block(edit);
+        edit->clear();
+    }
+}
+
+void TFrmMain::ShowGoverningActions() {
+    if (!Input.Loads.On || Res.Loads.Combinations.empty()) return;
+    const TDesignActions& c = Res.Loads.Actions;
+    const std::array<std::string, 5> texts = {FixStr(c.Nd, 2), FixStr(c.Myd, 2), FixStr(c.Vzd, 2),
+                                              FixStr(c.KMod, 2), FixStr(c.Fc90Force, 2)};
+    for (std::size_t k = 0; k < ShadowedFields.size(); ++k) {
+        QLineEdit* edit = NumEdits[ShadowedFields[k]];
+        const QString s = Q(texts[k]);
+        if (edit->text() != s) edit->setText(s);
+    }
+    if (Cb(cfLoadDuration)->currentIndex() != c.LoadDuration) {
+        const QSignalBlocker block(Cb(cfLoadDuration));
+        Cb(cfLoadDuration)->setCurrentIndex(c.LoadDuration);
+    }
+}

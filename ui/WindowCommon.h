@@ -1,0 +1,135 @@
+// What the window's files share: the Qt headers, the window's sizes, texts
+// and colours, and small helpers. Private to ui/.
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QTranslator>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <qdrawutil.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+
+#include "calc/Loads.h"
+#include "canvas/FigureImage.h"
+#include "canvas/QtFonts.h"
+#include "canvas/QtImageCanvas.h"
+#include "draw/Canvas.h"
+#include "draw/TimberDraw.h"
+#include "markup/MarkupUtil.h"
+#include "markup/ReportLines.h"
+#include "input/CaseFile.h"
+#include "input/Plausibility.h"
+#include "input/ReportText.h"
+#include "word/DesktopOpen.h"
+#include "word/PdfExport.h"
+#include "word/WordExport.h"
+
+#include "ui/MainForm.h"
+
+namespace window {
+
+// Sizes of the window and its result area, in pixels.
+constexpr int WindowWidth = 1210;
+constexpr int WindowHeight = 820;
+constexpr int InputColumnWidth = 345;
+constexpr int InputContentWidth = 320; // right edge of the widest row (section rule at 8 + 310)
+constexpr int ResultsListHeight = 150;
+constexpr int FigurePanelHeight = 338;
+constexpr int ControlHeight = 21; // edits and drop-down lists
+constexpr int CheckHeight = 17;
+
+const char* const CalcCaption = "Proračunaj";
+const char* const WindowCaption = "Proračun drvenog presjeka - HRN EN 1995-1-1 (Eurokod 5)";
+const char* const CaseFilter = "Lamvera slučaj (*.json)";
+const char* const PdfFilter = "PDF dokument (*.pdf)";
+const char* const WordFilter = "Word dokument (*.docx)";
+constexpr int RecentFileCount = 5;
+const char* const RecentFilesKey = "RecentFiles";
+const char* const LastFolderKey = "LastFolder";
+const char* const WordErrorPrefix = "Greška pri izvozu u Word:\r\n";
+const char* const PdfErrorPrefix = "Greška pri izvozu u PDF:\r\n";
+const char* const FigureHint = "Unesite podatke i pritisnite \"Proračunaj\".";
+// The read-only fields of the governing actions before a calculation.
+const char* const NotCalculatedHint = "neizračunato";
+// The verdict line's colours, and the grey of a result no longer current.
+inline const QColor PassColor(0, 128, 0);
+inline const QColor FailColor(192, 0, 0);
+inline const QColor StaleColor(128, 128, 128);
+
+inline QString Q(const std::string& S) {
+    return QString::fromStdString(S);
+}
+
+// The one setting the program keeps: recent case files and the last folder.
+inline QSettings ProgramSettings() {
+    return QSettings(QStringLiteral("Lamvera"), QStringLiteral("Lamvera"));
+}
+
+inline QString Native(const QString& Path) {
+    return QDir::toNativeSeparators(Path);
+}
+inline QString Q(const char* S) {
+    return QString::fromUtf8(S);
+}
+
+// The window's fonts are sized for the 96-dpi reference screen, so the
+// layout's pixel positions hold on any display.
+inline QFont ProgramFont(const char* Family, int Points, bool Bold = false) {
+    return ScreenFont(Family, Points, Bold);
+}
+
+inline void SetTextColor(QWidget* W, int R, int G, int B) {
+    QPalette p = W->palette();
+    p.setColor(QPalette::WindowText, QColor(R, G, B));
+    W->setPalette(p);
+}
+
+
+// The design actions and k_mod that the loads mode puts aside, in the order
+// of TFrmMain::TypedActionTexts. The bearing's support reaction is among
+// them: each combination's V_z,d stands for it.
+constexpr std::array<TNumField, 5> ShadowedFields = {nfNd, nfMyd, nfVzd, nfKMod, nfFc90d};
+
+} // namespace window
