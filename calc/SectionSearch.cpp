@@ -53,16 +53,23 @@ void FillGoverning(TTimberInput& In, TTimberRes& Res, TSectionCandidate& C) {
 // the first one, which is the answer): the sections are tried smallest
 // first, each only until it fails, and the search stops when they are known.
 std::vector<TSectionCandidate> SmallestPassing(TTimberInput& In,
-                                               std::vector<TSectionCandidate> Order,
+                                               const std::vector<TSectionCandidate>& All,
                                                std::size_t Keep) {
-    std::sort(Order.begin(), Order.end(), SmallerSection);
+    std::vector<const TSectionCandidate*> order;
+    order.reserve(All.size());
+    for (const TSectionCandidate& c : All)
+        order.push_back(&c);
+    std::sort(order.begin(), order.end(),
+              [](const TSectionCandidate* A, const TSectionCandidate* B) {
+                  return SmallerSection(*A, *B);
+              });
     std::vector<TSectionCandidate> passing;
     TTimberRes res;
     TMemberRun run;
-    for (const TSectionCandidate& c : Order) {
-        In.B = c.B;
-        In.H = c.H;
-        if (RunMember(In, res, run, TMemberGoal::PassOnly)) passing.push_back(c);
+    for (const TSectionCandidate* c : order) {
+        In.B = c->B;
+        In.H = c->H;
+        if (RunMember(In, res, run, TMemberGoal::PassOnly)) passing.push_back(*c);
         if (passing.size() >= std::max<std::size_t>(Keep, 1)) break;
     }
     return passing;
@@ -79,6 +86,7 @@ std::vector<TSectionCandidate> CatalogueSections(const TTimberInput& Input,
     const std::vector<double> keep = {Input.B};
     const std::vector<double>& widths = Options.KeepWidth ? keep : CatalogueWidths(glulam);
     std::vector<TSectionCandidate> v;
+    v.reserve(widths.size() * CatalogueHeights(glulam).size());
     for (double b : widths)
         for (double h : CatalogueHeights(glulam)) {
             if (h < b || (Options.LimitH && !(h <= Options.MaxH))) continue;
