@@ -1,28 +1,30 @@
-// Internal to the calculation: the values of one running calculation that
-// the computation steps and the report sections share, and the routines the
-// driver calls for each part of the pass.
+// The section calculation, internal to the calculation: the values of one
+// pass over one set of design actions that the computation steps and the
+// report sections share, and the routines of each part of the pass. The
+// layer above (the loads mode, calc/LoadsPass.h) forms the design actions
+// and runs this pass; nothing here knows of it.
 #pragma once
 
+#include "calc/ReportFrame.h"
 #include "calc/TimberCalc.h"
 
 #include <cstddef>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 struct TFireState;
 
-// The main sections of the report in their order. Loads and Deflection are
-// written only in the loads mode, Fire only with the fire check; a missing
-// section takes no number, the sections after it move up.
-enum class TReportSection { Input, Loads, Factors, Geometry, Strengths, Checks, Fire, Deflection, Summary };
-int SectionNumber(const TTimberInput& In, TReportSection Section);
-// "N. Title" for the H2 line of a section.
-std::string SectionHeading(const TTimberInput& In, TReportSection Section, const char* Title);
+// What the layer that formed the design actions says about them in the
+// section's report; without it the actions were typed in.
+struct TActionsOrigin {
+    std::string Input;  // the line before the actions in the input section
+    std::string Checks; // the first line of the checks section
+    std::string Fire;   // the line before the actions in fire
+};
 
-// One run of CalculateTimber. Lives on the driver's stack for one call.
+// One pass of the section calculation over one set of design actions; the
+// driver or the loads pass keeps it while the report is written.
 struct TCalcPass {
     TCalcPass(const TTimberInput& Input, TTimberRes& Result)
         : In(Input), Res(Result), Mat(Input.Material),
@@ -67,8 +69,8 @@ struct TCalcPass {
     bool SizeFactors = true;  // false: k_h,m = k_h,t = 1
     bool Pictures = true;     // false: the check sections write no picture line
     std::shared_ptr<TFireState> Fire; // the fire pass, when the input asks for fire
-    // Loads mode: the combination whose actions the fire pass takes (null: In's).
-    const TCombination* FireCombination = nullptr;
+    // Where the design actions come from, for the report (null: typed in).
+    const TActionsOrigin* Origin = nullptr;
     // The list the report takes its checks from; null: Res.Checks. The fire
     // pass hands its checks to the caller's result and reads them there.
     const TCheckArray* Checks = nullptr;
@@ -105,23 +107,13 @@ void EvaluatePass(TCalcPass& P);
 const TCheck& PeekCheck(const TCalcPass& P);
 const TCheck& TakeCheck(TCalcPass& P);
 
-// Loads mode (Loads.cpp, LoadsReport.cpp).
-// Every combination of Input with its η_max and the governing one in Loads;
-// Governing becomes Input with that combination's actions, and is returned.
-const TTimberInput& PrepareLoads(const TTimberInput& Input, TLoadsRes& Loads,
-                                 TTimberInput& Governing);
-// After EvaluatePass of the governing input: keeps Loads in the result, works
-// out the deflections and appends their three checks.
-void FinishLoads(TCalcPass& P, TLoadsRes&& Loads);
-// The section on loads and combinations, and the section on deflections.
-void WriteLoadsSection(const TCalcPass& P);
-void WriteDeflectionSection(TCalcPass& P);
+// The section's report sections (SectionReport.cpp): the input data, the
+// factors, and the checks at normal temperature.
+void WriteInputSection(const TCalcPass& P);
+void WriteFactorSection(const TCalcPass& P);
+void WriteChecks(TCalcPass& P);
 
-// Report frame (ReportFrame.cpp).
-// Joins the pieces of one report line with a single allocation.
-std::string Cat(std::initializer_list<std::string_view> Pieces);
-// The verdict line "Label = η ≤ 1,00   ⇒   verdict".
-void AddVerdict(const std::string& Label, double Eta);
+// The lines every check section writes alike (CheckLines.cpp).
 // The verdict line of the next check: "Label = η ≤ 1,00   ⇒   verdict".
 const TCheck& WriteVerdict(TCalcPass& P, const std::string& Label);
 // The condition of a single-action check, its substituted values and its
@@ -171,9 +163,6 @@ void EvaluateFire(TCalcPass& P);
 // The input line of the fire and the fire section.
 void WriteFireInputLine(const TCalcPass& P);
 void WriteFireSection(TCalcPass& P);
-
-// The closing note of the report (ScopeNote.cpp).
-std::string ScopeNote(const TTimberInput& In);
 
 // Combined checks (CombinedChecks.cpp).
 // With M_z,d: the two expressions of one point (6.11/6.12, 6.17/6.18,

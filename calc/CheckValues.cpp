@@ -3,8 +3,6 @@
 // the order of the report. The report writers only format what is here, and
 // the section search runs this half alone, without any text.
 #include "calc/CalcPass.h"
-#include "calc/Loads.h"
-
 
 namespace {
 void ResetResult(TTimberRes& Res) {
@@ -61,13 +59,4 @@ const TCheck& PeekCheck(const TCalcPass& P) {
 
 const TCheck& TakeCheck(TCalcPass& P) {
     return (P.Checks ? *P.Checks : P.Res.Checks).at(P.NextCheck++);
-}
-
-void EvaluateTimber(const TTimberInput& Input, TTimberRes& Res) {
-    if (Input.Loads.On) {
-        EvaluateLoads(Input, Res);
-        return;
-    }
-    TCalcPass P(Input, Res);
-    EvaluatePass(P);
 }

@@ -7,7 +7,6 @@
 #include "calc/CalcPass.h"
 #include "calc/CodeValues.h"
 #include "calc/FireCheck.h"
-#include "calc/Loads.h"
 #include "markup/ReportLines.h"
 
 #include <cmath>
@@ -19,10 +18,8 @@ namespace {
 // The input of the pass in fire: the residual section, the strengths and the
 // stiffness for stability times k_fi, k_mod,fi = γ_M,fi = 1, the actions
 // times η_fi. Everything else (k_cr, k_m, lengths, stability boxes) is kept.
-TTimberInput FireInput(const TTimberInput& In, const TTimberRes& R,
-                       const TCombination* Combination) {
+TTimberInput FireInput(const TTimberInput& In, const TTimberRes& R) {
     TTimberInput f = In;
-    if (Combination) ApplyCombination(f, *Combination);
     f.B = R.BFi;
     f.H = R.HFi;
     TMaterial& m = f.Material;
@@ -80,7 +77,7 @@ void EvaluateFire(TCalcPass& P) {
     R.FireBurnThrough = !(R.BFi > 0 && R.HFi > 0);
     if (R.FireBurnThrough) return;
 
-    auto fire = std::make_shared<TFireState>(FireInput(In, R, P.FireCombination));
+    auto fire = std::make_shared<TFireState>(FireInput(In, R));
     TCalcPass& F = fire->Pass;
     fire->Res.Checks.reserve(R.Checks.size());
     RunFirePass(F, In);
@@ -103,14 +100,13 @@ void EvaluateFire(TCalcPass& P) {
 bool FireCheckCase(const TTimberInput& Input, const TTimberRes& Res, TFireCheckCase& Case) {
     if (!Input.CheckFire || !Res.FireChecked || Res.FireBurnThrough) return false;
     // The loads mode's pass in fire takes the actions of the governing
-    // combination in fire; they replace every action of the governing one.
-    const TCombination* combination = nullptr;
+    // combination in fire, which the layer above keeps in the result.
+    TTimberInput in = Input;
     if (Input.Loads.On) {
-        const TLoadsRes& L = Res.Loads;
-        if (L.FireGoverning >= L.Combinations.size()) return false;
-        combination = &L.Combinations[L.FireGoverning];
+        if (Res.Loads.Combinations.empty()) return false;
+        ApplyActions(in, Res.Loads.FireActions);
     }
-    Case.In = FireInput(Input, Res, combination);
+    Case.In = FireInput(in, Res);
     TCalcPass F(Case.In, Case.Res);
     RunFirePass(F, Input);
     for (TCheck& c : Case.Res.Checks) c.Fire = true;
@@ -202,12 +198,7 @@ void WriteFireSection(TCalcPass& P) {
     AddTX(Cat({"Proračunska djelovanja u požaru (2.4.2, izraz 2.8): E_{d,fi} = ~h_{fi} ~x E_{d}, uz "
                "~h_{fi} = ",
                FixStr(In.EtaFi, 2), ":"}));
-    if (In.Loads.On) {
-        const std::size_t k = R.Loads.FireGoverning;
-        AddTX(Cat({"Mjerodavna je kombinacija K", std::to_string(k + 1), ": ",
-                   CombinationName(R.Loads.Combinations.at(k)),
-                   " (najveća iskoristivost u požaru od svih kombinacija):"}));
-    }
+    if (P.Origin) AddTX(P.Origin->Fire);
     const TTimberInput& FI = F.In;
     AddFX(Cat({"N_{d,fi} = ", FixStr(FI.Nd, 2), " kN;    M_{y,d,fi} = ", FixStr(FI.Myd, 2),
                " kNm;    V_{z,d,fi} = ", FixStr(FI.Vzd, 2), " kN;    T_{d,fi} = ", FixStr(FI.Td, 2),

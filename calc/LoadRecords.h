@@ -3,6 +3,8 @@
 // them. Plain records; the calculation is in calc/Loads.h.
 #pragma once
 
+#include "calc/DesignActions.h"
+
 #include <array>
 #include <cstddef>
 #include <vector>
@@ -87,5 +89,10 @@ struct TLoadsRes {
     // With the fire check: the combination whose actions × η_fi give the largest
     // η_max,fi (the first on a tie); the fire section is written for it.
     std::size_t FireGoverning = 0;
+    // The governing combination's design actions and k_mod, as the section
+    // was checked with them; the report, the figures and the window read them here.
+    TDesignActions Actions;
+    // The actions of the combination that governs in fire (FireGoverning).
+    TDesignActions FireActions;
     TDeflection Deflection;
 };

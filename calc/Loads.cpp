@@ -1,12 +1,10 @@
-// The loads mode without text: the combinations of expression 6.10, each
-// evaluated by the ordinary values-and-checks pass with its own actions and
-// k_mod, the governing combination, and the deflections with their checks.
-#include "calc/CalcPass.h"
+// The loads mode's rules: the combinations of expression 6.10 with their
+// design actions and k_mod, ψ and the durations of the actions, and the
+// deflections.
 #include "calc/Loads.h"
 #include "markup/ReportLines.h"
 
 #include <cmath>
-#include <utility>
 
 const std::array<const char*, ImposedCategoryCount> ImposedCategoryNames = {"A", "B", "C",
                                                                             "D", "E", "H"};
@@ -33,14 +31,12 @@ std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 double KModOf(int ServiceClass, int Duration) {
     return KModTable.at(Index(ServiceClass - 1)).at(Index(Duration));
 }
+} // namespace
 
-// Index of the governing value: the largest, the first on a tie; a NaN
-// governs (the section can then never be reported as passing).
-bool Exceeds(double Candidate, double Best) {
+bool Governs(double Candidate, double Best) {
     if (std::isnan(Best)) return false;
     return std::isnan(Candidate) || Candidate > Best;
 }
-} // namespace
 
 TPsi ActionPsi(const TLoadsInput& Loads, int Action) {
     switch (Action) {
@@ -137,22 +133,16 @@ std::vector<TCombination> LoadCombinations(const TTimberInput& Input) {
     return out;
 }
 
-void ApplyCombination(TTimberInput& Input, const TCombination& C) {
-    Input.Nd = C.Nd;
-    Input.Myd = C.Myd;
-    Input.Vzd = C.Vzd;
-    Input.KMod = C.KMod;
-    Input.LoadDuration = C.Duration;
+TDesignActions CombinationActions(const TCombination& C) {
+    TDesignActions A;
+    A.Nd = C.Nd;
+    A.Myd = C.Myd;
+    A.Vzd = C.Vzd;
     // The support reaction of the simple beam is its shear force at the end.
-    Input.Fc90Force = C.Vzd;
-}
-
-TTimberInput GoverningInput(const TTimberInput& Input, const TTimberRes& Res) {
-    TTimberInput In = Input;
-    const TLoadsRes& L = Res.Loads;
-    if (Input.Loads.On && L.Governing < L.Combinations.size())
-        ApplyCombination(In, L.Combinations[L.Governing]);
-    return In;
+    A.Fc90Force = C.Vzd;
+    A.KMod = C.KMod;
+    A.LoadDuration = C.Duration;
+    return A;
 }
 
 TDeflection Deflections(const TTimberInput& Input, double A, double Iy) {
@@ -188,11 +178,11 @@ TDeflection Deflections(const TTimberInput& Input, double A, double Iy) {
         }
         D.WInstLead[Index(lead)] = inst;
         D.WFinLead[Index(lead)] = fin;
-        if (first || Exceeds(inst, D.WInst)) {
+        if (first || Governs(inst, D.WInst)) {
             D.WInst = inst;
             D.InstLeading = lead;
         }
-        if (first || Exceeds(fin, D.WFin)) {
+        if (first || Governs(fin, D.WFin)) {
             D.WFin = fin;
             D.FinLeading = lead;
         }
@@ -226,48 +216,4 @@ std::string CombinationName(const TCombination& C) {
         s += Letters[Index(a)];
     }
     return s;
-}
-
-const TTimberInput& PrepareLoads(const TTimberInput& Input, TLoadsRes& Loads,
-                                 TTimberInput& Governing) {
-    Loads.Combinations = LoadCombinations(Input);
-    Loads.Governing = 0;
-    Governing = Input;
-    TTimberRes scratch;
-    for (std::size_t i = 0; i < Loads.Combinations.size(); ++i) {
-        TCombination& C = Loads.Combinations[i];
-        ApplyCombination(Governing, C);
-        TCalcPass P(Governing, scratch);
-        EvaluatePass(P);
-        C.EtaMax = scratch.EtaMax;
-        C.EtaMaxFire = scratch.EtaMaxFire;
-        if (i > 0 && Exceeds(C.EtaMax, Loads.Combinations[Loads.Governing].EtaMax))
-            Loads.Governing = i;
-        if (i > 0 && Exceeds(C.EtaMaxFire, Loads.Combinations[Loads.FireGoverning].EtaMaxFire))
-            Loads.FireGoverning = i;
-    }
-    ApplyCombination(Governing, Loads.Combinations[Loads.Governing]);
-    return Governing;
-}
-
-void FinishLoads(TCalcPass& P, TLoadsRes&& Loads) {
-    TTimberRes& R = P.Res;
-    R.Loads = std::move(Loads);
-    TDeflection& D = R.Loads.Deflection;
-    D = Deflections(P.In, R.A, R.Iy);
-    const std::string section = std::to_string(SectionNumber(P.In, TReportSection::Deflection)) + ".";
-    AppendCheck(R, section + "1", "Trenutni progib w_inst", "7.2", D.WInst / D.WInstLim,
-                FigDeflection);
-    AppendCheck(R, section + "2", "Konačni neto progib w_net,fin", "7.2", D.WNetFin / D.WNetFinLim,
-                FigDeflection);
-    AppendCheck(R, section + "3", "Konačni progib w_fin", "7.2", D.WFin / D.WFinLim, FigDeflection);
-}
-
-void EvaluateLoads(const TTimberInput& Input, TTimberRes& Res) {
-    TLoadsRes loads;
-    TTimberInput governing;
-    TCalcPass P(PrepareLoads(Input, loads, governing), Res);
-    P.FireCombination = &loads.Combinations.at(loads.FireGoverning);
-    EvaluatePass(P);
-    FinishLoads(P, std::move(loads));
 }

@@ -1,8 +1,9 @@
-// The loads mode: the combinations of HRN EN 1990 expression 6.10 from the
-// characteristic actions on a simply supported beam, each with its own k_mod
-// and checked by the ordinary calculation, the governing combination, and the
-// deflections of HRN EN 1995-1-1 2.2.3 and 7.2. The report sections of the
-// loads mode are in LoadsReport.cpp; here only the names of the combinations.
+// The loads mode, the layer above the section: the combinations of HRN EN
+// 1990 expression 6.10 from the characteristic actions on a simply supported
+// beam, each with its own k_mod and design actions, and the deflections of
+// HRN EN 1995-1-1 2.2.3 and 7.2. Its pass, which has the section calculation
+// check each combination, is in calc/LoadsPass.h; its report sections are in
+// LoadsReport.cpp; here only the names of the combinations are text.
 #pragma once
 
 #include "calc/CodeValues.h"
@@ -45,19 +46,15 @@ bool DeflectionAction(const TLoadsInput& Loads, int Action);
 // takes no part, and a combination whose factors equal an earlier one's is
 // left out.
 std::vector<TCombination> LoadCombinations(const TTimberInput& Input);
-// Sets N_d, M_y,d, V_z,d, k_mod and the load duration of Input to those of C.
-void ApplyCombination(TTimberInput& Input, const TCombination& C);
-// The input as the report shows it: with the governing combination's actions
-// when Input.Loads.On and Res holds combinations, otherwise Input itself.
-TTimberInput GoverningInput(const TTimberInput& Input, const TTimberRes& Res);
+// The design actions of C: N_d, M_y,d, V_z,d, k_mod and the load duration,
+// and as the support reaction F_c,90,d the simple beam's shear force at the end.
+TDesignActions CombinationActions(const TCombination& C);
+// The rule of the governing value: Candidate governs over Best when it is
+// larger; a NaN governs (the section can then never be reported as passing)
+// and stays, so that the first of equal values governs.
+bool Governs(double Candidate, double Best);
 // Deflections for the section with area A (mm²) and I_y (mm⁴).
 TDeflection Deflections(const TTimberInput& Input, double A, double Iy);
 // "1,35~xG + 1,5~xQ + 0,75~xS": the factors and the actions in the order G, Q, S, W;
 // the uplift combination's γ_G,inf with two decimals at least ("1,00~xG + 1,5~xW").
 std::string CombinationName(const TCombination& C);
-
-// Evaluates every combination with the ordinary checks, chooses the governing
-// one (largest η_max, the first on a tie) and fills Res with its values and
-// checks, followed by the three deflection checks; Res.Loads holds the
-// combinations with their η_max and the deflections. Writes no text.
-void EvaluateLoads(const TTimberInput& Input, TTimberRes& Res);

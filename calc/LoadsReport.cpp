@@ -1,8 +1,9 @@
-// The two report sections of the loads mode: the actions with their ψ and
-// durations and the table of combinations, and the deflections with their
-// three checks. They only format what Loads.cpp worked out.
-#include "calc/CalcPass.h"
+// The report of the loads mode: the lines that tell the section's report
+// where its design actions come from, the section on the actions with their
+// ψ and durations and the table of combinations, and the deflections with
+// their three checks. They only format what the loads pass worked out.
 #include "calc/Loads.h"
+#include "calc/LoadsPass.h"
 #include "markup/ReportLines.h"
 
 #include <string>
@@ -73,6 +74,24 @@ void WriteDeflectionCheck(TCalcPass& P, const char* Heading, const char* Symbol,
     WriteVerdict(P, Cat({"~h = ", Symbol, " / (L / ", den, ")"}));
 }
 } // namespace
+
+TActionsOrigin LoadsActionsOrigin(const TCalcPass& P) {
+    const TTimberInput& In = P.In;
+    const TLoadsRes& R = P.Res.Loads;
+    const std::string g = std::to_string(R.Governing + 1);
+    TActionsOrigin o;
+    o.Input = Cat({"Proračunske vrijednosti djelovanja mjerodavne kombinacije K", g, " (odjeljak ",
+                   std::to_string(SectionNumber(In, TReportSection::Loads)),
+                   ") za granično stanje nosivosti (predznak: N > 0 vlak, N < 0 tlak):"});
+    o.Checks = Cat({"Kontrole za mjerodavnu kombinaciju K", g, ": ",
+                    CombinationName(R.Combinations.at(R.Governing)), " (k_{mod} = ",
+                    FixStr(In.KMod, 2), ")."});
+    const std::size_t k = R.FireGoverning;
+    o.Fire = Cat({"Mjerodavna je kombinacija K", std::to_string(k + 1), ": ",
+                  CombinationName(R.Combinations.at(k)),
+                  " (najveća iskoristivost u požaru od svih kombinacija):"});
+    return o;
+}
 
 void WriteLoadsSection(const TCalcPass& P) {
     const TTimberInput& In = P.In;

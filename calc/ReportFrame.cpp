@@ -1,10 +1,8 @@
-// The report frame that every section writes through: the numbers and
-// headings of the main sections, the joining of line pieces, the condition
-// and verdict lines of a check, and the picture line of a check section.
-#include "calc/CalcPass.h"
+// The report frame: the numbers and headings of the main sections, the
+// joining of line pieces and the verdict line.
+#include "calc/ReportFrame.h"
 #include "markup/ReportLines.h"
 
-#include <optional>
 #include <string>
 
 namespace {
@@ -27,10 +25,6 @@ std::string SectionHeading(const TTimberInput& In, TReportSection Section, const
     return Cat({std::to_string(SectionNumber(In, Section)), ". ", Title});
 }
 
-void AddCheckPicture(const TCalcPass& P, TFigure Figure) {
-    if (P.Pictures) AddPI(Figure);
-}
-
 std::string Cat(std::initializer_list<std::string_view> Pieces) {
     std::size_t n = 0;
     for (std::string_view p : Pieces)
@@ -45,26 +39,4 @@ std::string Cat(std::initializer_list<std::string_view> Pieces) {
 void AddVerdict(const std::string& Label, double Eta) {
     AddLine("RS", Cat({Label, " = ", FixStr(Eta, 3), " ", CmpSign(Eta, 1), " ", FixStr(1, 2),
                        (Passes(Eta) ? VerdictPass : VerdictFail)}));
-}
-
-const TCheck& WriteVerdict(TCalcPass& P, const std::string& Label) {
-    const TCheck& C = TakeCheck(P);
-    AddVerdict(Label, C.Eta);
-    return C;
-}
-
-const TCheck& WriteCondition(TCalcPass& P, const char* Intro, const char* Formula, double Stress,
-                             std::optional<double> Factor, double Strength, int Digits,
-                             const char* Verdict) {
-    AddTX(Intro);
-    AddFX(Formula);
-    const std::string s = FixStr(Stress, Digits), unit = " N/mm^{2}";
-    if (!Factor) {
-        AddFX(Cat({s, " ", CmpSign(Stress, Strength), " ", FixStr(Strength, Digits), unit}));
-    } else {
-        const double resist = *Factor * Strength;
-        AddFX(Cat({s, " ", CmpSign(Stress, resist), " ", FixStr(*Factor, 3), " ~x ",
-                   FixStr(Strength, Digits), " = ", FixStr(resist, Digits), unit}));
-    }
-    return WriteVerdict(P, Verdict);
 }

@@ -1,6 +1,7 @@
 // The closing note of the report: what the calculation covers and what it
 // leaves to the engineer, after the boxes that were ticked.
-#include "calc/CalcPass.h"
+#include "calc/ScopeNote.h"
+#include "calc/ReportFrame.h"
 
 #include <string>
 #include <vector>

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/DesignActions.h"
 #include "calc/Figures.h"
 #include "calc/LoadRecords.h"
 
@@ -71,6 +72,10 @@ struct TTimberInput {
     // read Nd, Myd, Vzd, KMod and LoadDuration: each load combination brings its own.
     TLoadsInput Loads;
 };
+
+// Sets N_d, M_y,d, V_z,d, F_c,90,d, k_mod and the load duration of Input to
+// the design actions that the layer above the section formed.
+void ApplyActions(TTimberInput& Input, const TDesignActions& Actions);
 
 // One check of the results.
 struct TCheck {
@@ -161,7 +166,7 @@ std::string FireTimeText(double Minutes);
 void CalculateTimber(const TTimberInput& Input, TTimberRes& Res, TReport& Lines);
 // Fills Res exactly as CalculateTimber does (every value, every check and
 // EtaMax) without writing any report text. With Input.Loads.On it evaluates
-// every load combination and the deflections (EvaluateLoads, calc/Loads.h).
+// every load combination and the deflections (calc/LoadsPass.h).
 void EvaluateTimber(const TTimberInput& Input, TTimberRes& Res);
 
 // k_h for a dimension d in mm (3.2(3) solid timber, 3.3(3) glulam).

@@ -1,7 +1,6 @@
 // The entries of the diagrams: clear, pick the figure's routine, frame;
 // for a check in fire the same routine with the input of the pass in fire.
 #include "calc/FireCheck.h"
-#include "calc/Loads.h"
 #include "draw/DrawFigures.h"
 #include "draw/DrawPrimitives.h"
 #include "draw/TimberDraw.h"
@@ -47,10 +46,15 @@ void DrawFrame(TCanvas& Canvas, int Width, int Height) {
 
 void DrawFigure(TCanvas& Canvas, int Width, int Height, int Figure, const TTimberInput& Loaded,
                 const TTimberRes& Res) {
-    // In the loads mode the figures show the actions of the governing combination.
+    // In the loads mode the figures show the actions of the governing
+    // combination, as the calculation kept them in the result.
+    const bool loads = Loaded.Loads.On && !Res.Loads.Combinations.empty();
     TTimberInput governing;
-    if (Loaded.Loads.On) governing = GoverningInput(Loaded, Res);
-    const TTimberInput& Input = Loaded.Loads.On ? governing : Loaded;
+    if (loads) {
+        governing = Loaded;
+        ApplyActions(governing, Res.Loads.Actions);
+    }
+    const TTimberInput& Input = loads ? governing : Loaded;
     DrawFigureBody(Canvas, Width, Height, Figure, Input, Res);
     DrawFrame(Canvas, Width, Height);
 }

@@ -53,17 +53,19 @@ void TFrmMain::BlankGoverningActions() {
 
 void TFrmMain::ShowGoverningActions() {
     if (!Input.Loads.On || Res.Loads.Combinations.empty()) return;
-    const TCombination& c = Res.Loads.Combinations.at(Res.Loads.Governing);
-    const std::array<std::string, 7> texts = {FixStr(c.Nd, 2), FixStr(c.Myd, 2), FixStr(c.Vzd, 2),
-                                              FixStr(c.KMod, 2), FixStr(c.Vzd, 2),
-                                              FixStr(0, 2),      FixStr(0, 2)};
+    const TDesignActions& c = Res.Loads.Actions;
+    // M_z,d and V_y,d: the simple beam's loads act in the plane of M_y,d.
+    const std::array<std::string, 7> texts = {FixStr(c.Nd, 2),   FixStr(c.Myd, 2),
+                                              FixStr(c.Vzd, 2),  FixStr(c.KMod, 2),
+                                              FixStr(c.Fc90Force, 2), FixStr(0, 2),
+                                              FixStr(0, 2)};
     for (std::size_t k = 0; k < ShadowedFields.size(); ++k) {
         QLineEdit* edit = NumEdits[ShadowedFields[k]];
         const QString s = Q(texts[k]);
         if (edit->text() != s) edit->setText(s);
     }
-    if (Cb(cfLoadDuration)->currentIndex() != c.Duration) {
+    if (Cb(cfLoadDuration)->currentIndex() != c.LoadDuration) {
         const QSignalBlocker block(Cb(cfLoadDuration));
-        Cb(cfLoadDuration)->setCurrentIndex(c.Duration);
+        Cb(cfLoadDuration)->setCurrentIndex(c.LoadDuration);
     }
 }

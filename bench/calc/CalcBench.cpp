@@ -77,25 +77,31 @@ void BM_EvaluateTimber(benchmark::State& state) {
 BENCHMARK(BM_EvaluateTimber);
 
 // The whole catalogue search: solid timber (120 sections, target ≤ 0,5 ms)
-// and glulam (551 sections, target ≤ 2 ms).
+// and glulam (551 sections, target ≤ 2 ms) with typed actions; in the loads
+// mode with all four actions (13 combinations and the deflections of each
+// section tried) solid timber, and glulam (target ≤ 1 ms).
 void BM_SearchSection(benchmark::State& state) {
+    const auto arg = state.range(0);
     TTimberInput in = DefaultExampleInput();
-    if (state.range(0)) {
-        in.Material = Materials[11]; // GL28h
+    if (arg >= 2) in = FourActionsInput();
+    if (arg == 1 || arg == 3) {
+        in.Material = Materials[11]; // GL24c
         in.GammaM = 1.25;
+    }
+    if (arg == 1) {
         in.Myd = 180;
         in.Vzd = 60;
     }
-    if (state.range(0) == 2) in = FourActionsInput();
     for (auto _ : state) {
         TSectionSearch s = SearchSection(in, {});
         benchmark::DoNotOptimize(s.Best.EtaMax);
     }
-    state.SetLabel(state.range(0) == 2   ? "solid, 120 sections, 13 combinations each"
-                   : state.range(0) ? "glulam, 551 sections"
-                                    : "solid, 120 sections");
+    state.SetLabel(arg == 3   ? "glulam, 551 sections, 13 combinations + deflections each"
+                   : arg == 2 ? "solid, 120 sections, 13 combinations + deflections each"
+                   : arg == 1 ? "glulam, 551 sections"
+                              : "solid, 120 sections");
 }
-BENCHMARK(BM_SearchSection)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchSection)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -305,7 +305,7 @@ TEST(Fire, CheckCaseIsThePassInFire) {
         if (in.Loads.On) {
             const TLoadsRes& L = res.Loads;
             EXPECT_NE(L.FireGoverning, L.Governing);
-            ApplyCombination(design, L.Combinations.at(L.FireGoverning));
+            ApplyActions(design, CombinationActions(L.Combinations.at(L.FireGoverning)));
         }
         EXPECT_DOUBLE_EQ(fire.In.Myd, in.EtaFi * design.Myd);
         EXPECT_DOUBLE_EQ(fire.In.Nd, in.EtaFi * design.Nd);

@@ -107,9 +107,10 @@ TEST(LoadCombinations, GoverningCombinationIsTheOrdinaryCalculationOfItsActions)
     EXPECT_EQ(res.Checks.back().Clause, "7.2");
     EXPECT_EQ(res.Checks.back().Figure, 13);
     EXPECT_NEAR(res.SigmaMyd, 21.825, 1e-9);
-    // The input as the report and the figures show it.
-    const TTimberInput shown = GoverningInput(in, res);
+    // The governing actions as the report, the figures and the window read them.
+    const TDesignActions& shown = res.Loads.Actions;
     EXPECT_NEAR(shown.Myd, 14.55, 1e-12);
+    EXPECT_EQ(shown.Fc90Force, shown.Vzd);
     EXPECT_EQ(shown.LoadDuration, 3);
     EXPECT_DOUBLE_EQ(shown.KMod, 0.9);
 }
@@ -467,7 +468,7 @@ TEST(LoadsReport, BearingAndFireFollowTheCombinations) {
         const TCombination& C = L.Combinations[i];
         TTimberInput typed = in;
         typed.Loads.On = false;
-        ApplyCombination(typed, C);
+        ApplyActions(typed, CombinationActions(C));
         TTimberRes t;
         EvaluateTimber(typed, t);
         EXPECT_EQ(C.EtaMaxFire, t.EtaMaxFire) << i;

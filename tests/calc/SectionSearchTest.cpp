@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <random>
 
 namespace {
 bool SameEta(double a, double b) {
@@ -230,5 +233,155 @@ TEST(SectionSearch, GoverningIsTheFirstOfEqualUtilisations) {
     ASSERT_TRUE(s.Found);
     EXPECT_EQ(s.Best.Governing.Point, "5.1");
     EXPECT_EQ(s.Best.Governing.Title, "Savijanje M_y");
+}
+} // namespace
+
+namespace {
+// The search as it was before it stopped early: every section of the
+// catalogue evaluated fully, then the choice. The fast search must give the
+// same answer, the same lists and the same count.
+TSectionCandidate Evaluated(TTimberInput In, TSectionCandidate C, bool WithGoverning) {
+    In.B = C.B;
+    In.H = C.H;
+    TTimberRes res;
+    EvaluateTimber(In, res);
+    C.EtaMax = res.EtaMax;
+    C.Pass = SectionPasses(res);
+    C.HasChecks = !res.Checks.empty();
+    C.Combination = res.Loads.Governing;
+    if (WithGoverning && C.HasChecks)
+        for (const TCheck& k : res.Checks)
+            if (std::isnan(res.EtaMax) ? std::isnan(k.Eta) : k.Eta == res.EtaMax) {
+                C.Governing = k;
+                break;
+            }
+    return C;
+}
+
+bool SmallerArea(const TSectionCandidate& A, const TSectionCandidate& B) {
+    if (A.B * A.H != B.B * B.H) return A.B * A.H < B.B * B.H;
+    return A.H != B.H ? A.H < B.H : A.B < B.B;
+}
+
+bool LessUtilisedThan(const TSectionCandidate& A, const TSectionCandidate& B) {
+    const bool nanA = std::isnan(A.EtaMax), nanB = std::isnan(B.EtaMax);
+    if (nanA != nanB) return nanB;
+    if (!nanA && A.EtaMax != B.EtaMax) return A.EtaMax < B.EtaMax;
+    return SmallerArea(A, B);
+}
+
+TSectionSearch ExhaustiveSearch(const TTimberInput& In, const TSectionOptions& Opt,
+                                std::size_t Keep) {
+    TSectionSearch s;
+    std::vector<TSectionCandidate> all = CatalogueSections(In, Opt);
+    s.Candidates = all.size();
+    if (all.empty()) return s;
+    std::vector<TSectionCandidate> passing;
+    for (TSectionCandidate& c : all) {
+        c = Evaluated(In, c, false);
+        if (c.Pass) passing.push_back(c);
+    }
+    s.Found = !passing.empty();
+    std::sort(passing.begin(), passing.end(), SmallerArea);
+    std::vector<TSectionCandidate> byEta = all;
+    std::stable_sort(byEta.begin(), byEta.end(), LessUtilisedThan);
+    s.Best = Evaluated(In, s.Found ? passing.front() : byEta.front(), true);
+    if (!s.Found) {
+        byEta.resize(std::min(Keep, byEta.size()));
+        for (TSectionCandidate& c : byEta)
+            s.LeastUtilised.push_back(Evaluated(In, c, true));
+    }
+    passing.resize(std::min(Keep, passing.size()));
+    for (TSectionCandidate& c : passing)
+        s.Smallest.push_back(Evaluated(In, c, true));
+    return s;
+}
+
+void ExpectSameCandidate(const TSectionCandidate& A, const TSectionCandidate& B) {
+    EXPECT_EQ(A.B, B.B);
+    EXPECT_EQ(A.H, B.H);
+    EXPECT_TRUE(SameEta(A.EtaMax, B.EtaMax));
+    EXPECT_EQ(A.Pass, B.Pass);
+    EXPECT_EQ(A.HasChecks, B.HasChecks);
+    EXPECT_EQ(A.Combination, B.Combination);
+    EXPECT_EQ(A.Governing.Point, B.Governing.Point);
+    EXPECT_EQ(A.Governing.Title, B.Governing.Title);
+    EXPECT_TRUE(SameEta(A.Governing.Eta, B.Governing.Eta));
+    EXPECT_EQ(A.Governing.Fire, B.Governing.Fire);
+}
+
+void ExpectSameList(const std::vector<TSectionCandidate>& A,
+                    const std::vector<TSectionCandidate>& B) {
+    ASSERT_EQ(A.size(), B.size());
+    for (std::size_t i = 0; i < A.size(); ++i)
+        ExpectSameCandidate(A[i], B[i]);
+}
+
+// A random case of every kind: typed actions or loads (one to four actions,
+// wind pressure or suction, roof category), stability, bearing and fire on
+// or off, loads from small to far too large, and the search options.
+TTimberInput RandomCase(std::mt19937& Rng, TSectionOptions& Opt, std::size_t& Keep) {
+    std::uniform_real_distribution<double> u(0, 1);
+    const auto pick = [&](double P) { return u(Rng) < P; };
+    const double scale = std::array<double, 4>{0.1, 1, 5, 50}[Rng() % 4];
+    TTimberInput in = BaseInput();
+    in.Material = Materials[Rng() % MaterialCount];
+    in.GammaM = in.Material.Glulam ? 1.25 : 1.3;
+    in.ServiceClass = 1 + static_cast<int>(Rng() % 3);
+    in.B = std::array<double, 4>{100, 110, 160, 200}[Rng() % 4];
+    in.Nd = pick(0.6) ? scale * (u(Rng) * 300 - 200) : 0;
+    in.Myd = pick(0.8) ? scale * u(Rng) * 60 : 0;
+    in.Vzd = pick(0.7) ? scale * u(Rng) * 40 : 0;
+    in.Td = pick(0.2) ? scale * u(Rng) : 0;
+    in.Ft90Force = pick(0.1) ? u(Rng) * 5 : 0;
+    in.CheckBuckling = pick(0.5);
+    in.Lcy = in.Lcz = 1 + u(Rng) * 5;
+    in.CheckLTB = pick(0.5);
+    in.Lef = 1 + u(Rng) * 8;
+    in.CheckBearing = pick(0.3);
+    in.Fc90Force = scale * u(Rng) * 40;
+    in.BearingL = 50 + u(Rng) * 150;
+    in.CheckFire = pick(0.3);
+    in.FireTime = std::array<double, 3>{15, 30, 60}[Rng() % 3];
+    in.FireSides = pick(0.5) ? 3 : 4;
+    in.Loads.On = pick(0.6);
+    in.Loads.Span = 2 + u(Rng) * 10;
+    in.Loads.QCategory = static_cast<int>(Rng() % ImposedCategoryCount);
+    in.Loads.LefUplift = 1 + u(Rng) * 8;
+    SetAction(in, ActG, scale * (0.2 + u(Rng) * 3), pick(0.3) ? -scale * u(Rng) * 20 : 0);
+    for (int a = ActQ; a < ActionCount; ++a)
+        if (pick(0.6)) SetAction(in, a, scale * u(Rng) * 4, pick(0.2) ? -scale * u(Rng) * 10 : 0);
+    if (pick(0.2)) SetAction(in, ActW, -scale * u(Rng) * 3); // suction
+    Opt = {};
+    Opt.KeepWidth = pick(0.2);
+    Opt.LimitH = pick(0.2);
+    Opt.MaxH = 200 + u(Rng) * 1000;
+    Keep = std::array<std::size_t, 4>{0, 1, 5, 8}[Rng() % 4];
+    return in;
+}
+
+TEST(SectionSearch, EqualsTheExhaustiveSearch) {
+    std::mt19937 rng(22);
+    int found = 0, loads = 0;
+    for (int k = 0; k < 300; ++k) {
+        TSectionOptions opt;
+        std::size_t keep = 0;
+        const TTimberInput in = RandomCase(rng, opt, keep);
+        SCOPED_TRACE(testing::Message() << "case " << k);
+        const TSectionSearch want = ExhaustiveSearch(in, opt, keep);
+        const TSectionSearch got = SearchSection(in, opt, keep);
+        ASSERT_EQ(got.Candidates, want.Candidates);
+        EXPECT_EQ(got.Found, want.Found);
+        if (want.Candidates > 0) ExpectSameCandidate(got.Best, want.Best);
+        ExpectSameList(got.Smallest, want.Smallest);
+        ExpectSameList(got.LeastUtilised, want.LeastUtilised);
+        if (HasFailure()) return;
+        found += want.Found;
+        loads += in.Loads.On;
+    }
+    // The cases cover both outcomes and both modes.
+    EXPECT_GT(found, 50);
+    EXPECT_LT(found, 250);
+    EXPECT_GT(loads, 100);
 }
 } // namespace

@@ -1,0 +1,12 @@
+// The design actions that the section calculation checks: typed in, or
+// formed by the layer above the section (a load combination).
+#pragma once
+
+struct TDesignActions {
+    double Nd = 0;        // N_d, kN (+ tension)
+    double Myd = 0;       // M_y,d, kNm
+    double Vzd = 0;       // V_z,d, kN
+    double Fc90Force = 0; // support reaction F_c,90,d, kN
+    double KMod = 0;      // k_mod of the shortest load duration among the actions
+    int LoadDuration = 0; // that duration class, 0..4
+};

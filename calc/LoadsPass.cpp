@@ -1,0 +1,117 @@
+// The loads mode's pass without text: each combination of expression 6.10
+// forms its design actions and the section calculation checks them once; the
+// governing combination's pass is kept for the report, and the deflections
+// and their checks follow.
+#include "calc/LoadsPass.h"
+#include "calc/Loads.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+// The utilisations of the three deflection checks: w_inst, w_net,fin, w_fin.
+std::array<double, 3> DeflectionEtas(const TDeflection& D) {
+    return {D.WInst / D.WInstLim, D.WNetFin / D.WNetFinLim, D.WFin / D.WFinLim};
+}
+
+// The fire section is written for the combination with the largest
+// utilisation in fire: its fire checks and its fire pass replace those of
+// the governing combination. The other fire values (charring, the residual
+// section) do not depend on the actions.
+void TakeFirePart(TSectionRun& Governing, TSectionRun& Fire) {
+    TTimberRes& R = Governing.Res;
+    if (!R.FireChecked) return;
+    const auto own = std::find_if(R.Checks.begin(), R.Checks.end(),
+                                  [](const TCheck& C) { return C.Fire; });
+    const std::size_t first = static_cast<std::size_t>(own - R.Checks.begin());
+    R.Checks.erase(own, R.Checks.end());
+    for (TCheck& c : Fire.Res.Checks)
+        if (c.Fire) R.Checks.push_back(std::move(c));
+    R.EtaMaxFire = Fire.Res.EtaMaxFire;
+    TCalcPass& P = *Governing.Pass;
+    P.Fire = Fire.Pass->Fire;
+    if (P.Fire) {
+        P.Fire->Pass.Checks = &R.Checks;
+        P.Fire->Pass.NextCheck = first;
+    }
+}
+
+// Keeps the combinations in the result, works out the deflections and
+// appends their three checks.
+void FinishLoads(TCalcPass& P, TLoadsRes&& Loads) {
+    TTimberRes& R = P.Res;
+    R.Loads = std::move(Loads);
+    TDeflection& D = R.Loads.Deflection;
+    D = Deflections(P.In, R.A, R.Iy);
+    const std::array<double, 3> eta = DeflectionEtas(D);
+    const std::string section = std::to_string(SectionNumber(P.In, TReportSection::Deflection)) + ".";
+    AppendCheck(R, section + "1", "Trenutni progib w_inst", "7.2", eta[0], FigDeflection);
+    AppendCheck(R, section + "2", "Konačni neto progib w_net,fin", "7.2", eta[1], FigDeflection);
+    AppendCheck(R, section + "3", "Konačni progib w_fin", "7.2", eta[2], FigDeflection);
+}
+} // namespace
+
+void TSectionRun::Evaluate(const TDesignActions& Actions) {
+    ApplyActions(In, Actions);
+    EvaluatePass(Pass.emplace(In, Res));
+}
+
+void EvaluateLoads(const TTimberInput& Input, TLoadsPass& Run) {
+    TLoadsRes loads;
+    loads.Combinations = LoadCombinations(Input);
+    std::vector<TCombination>& all = loads.Combinations;
+    // A pass that governs (at normal temperature or in fire) is kept; the
+    // others leave theirs to the next combination.
+    std::shared_ptr<TSectionRun> governing, fire, trial;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        TCombination& C = all[i];
+        if (!trial) trial = std::make_shared<TSectionRun>(Input);
+        trial->Evaluate(CombinationActions(C));
+        C.EtaMax = trial->Res.EtaMax;
+        C.EtaMaxFire = trial->Res.EtaMaxFire;
+        const bool top = i == 0 || Governs(C.EtaMax, all[loads.Governing].EtaMax);
+        const bool topFire = i == 0 || Governs(C.EtaMaxFire, all[loads.FireGoverning].EtaMaxFire);
+        if (top) {
+            loads.Governing = i;
+            governing = trial;
+        }
+        if (topFire) {
+            loads.FireGoverning = i;
+            fire = trial;
+        }
+        if (top || topFire) trial.reset();
+    }
+    if (fire != governing) TakeFirePart(*governing, *fire);
+    loads.Actions = CombinationActions(all[loads.Governing]);
+    loads.FireActions = CombinationActions(all[loads.FireGoverning]);
+    FinishLoads(*governing->Pass, std::move(loads));
+    Run.Governing = std::move(governing);
+}
+
+bool LoadsPasses(const TTimberInput& Input, TLoadsPass& Run) {
+    const std::vector<TCombination> all = LoadCombinations(Input);
+    if (Run.Trial)
+        Run.Trial->In = Input;
+    else
+        Run.Trial = std::make_unique<TSectionRun>(Input);
+    TSectionRun& T = *Run.Trial;
+    const auto passes = [&](std::size_t i) {
+        T.Evaluate(CombinationActions(all[i]));
+        return SectionPasses(T.Res);
+    };
+    const std::size_t first = Run.FailHint < all.size() ? Run.FailHint : 0;
+    if (!passes(first)) return false;
+    // The deflections are the same for every combination; the section values
+    // they need are those of any pass.
+    for (const double eta : DeflectionEtas(Deflections(T.In, T.Res.A, T.Res.Iy)))
+        if (!Passes(eta)) return false;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i == first || passes(i)) continue;
+        Run.FailHint = i;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,50 @@
+// The pass of the loads mode, the layer above the section: the design
+// actions of every combination checked by the section calculation, the
+// governing combinations, and the deflections with their checks; and the
+// report sections of the mode.
+#pragma once
+
+#include "calc/CalcPass.h"
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+
+// One pass of the section calculation on an input and a result of its own.
+struct TSectionRun {
+    explicit TSectionRun(const TTimberInput& Input) : In(Input) {}
+    TSectionRun(const TSectionRun&) = delete;
+    TSectionRun& operator=(const TSectionRun&) = delete;
+    // Sets the design actions of In and runs the pass anew.
+    void Evaluate(const TDesignActions& Actions);
+
+    TTimberInput In;
+    TTimberRes Res;
+    std::optional<TCalcPass> Pass;
+};
+
+struct TLoadsPass {
+    // The governing combination's pass, its input with that combination's
+    // actions and its result: the checks, the fire checks of the combination
+    // that governs in fire, the three deflection checks and Res.Loads.
+    std::shared_ptr<TSectionRun> Governing;
+    // LoadsPasses reuses this pass for every combination it tries, and tries
+    // first the combination that failed last.
+    std::unique_ptr<TSectionRun> Trial;
+    std::size_t FailHint = 0;
+};
+
+// Checks every combination of Input (Input.Loads.On) with the section
+// calculation, each once, and keeps in Run.Governing the pass of the
+// governing one (largest η_max, the first on a tie) with the deflections.
+void EvaluateLoads(const TTimberInput& Input, TLoadsPass& Run);
+// Whether every check of every combination and the deflections pass, as
+// EvaluateLoads would find; stops at the first failing combination.
+bool LoadsPasses(const TTimberInput& Input, TLoadsPass& Run);
+
+// Report sections of the loads mode (LoadsReport.cpp), from the governing
+// combination's pass: the lines that say where the section's design actions
+// come from, the section on loads and combinations, and the deflections.
+TActionsOrigin LoadsActionsOrigin(const TCalcPass& P);
+void WriteLoadsSection(const TCalcPass& P);
+void WriteDeflectionSection(TCalcPass& P);
