@@ -44,21 +44,35 @@ void BendingTerms(TCalcPass& P) {
     if (P.BendingZ) P.TermMz = R.SigmaMzd / (R.KhMz * R.Fmd);
 }
 
-// What bends, for the titles: both moments, or M_z alone.
-const char* BiaxialName(const TCalcPass& P) {
-    return P.BendingY ? "koso savijanje" : "savijanje M_z";
-}
+// The two expressions of a pair under one point: titles and clauses, for
+// both moments and for M_z alone. Plain literals: the section search runs
+// these rows for every section it tries.
+struct TBiaxialRow {
+    const char* Titles[2][2]; // [M_z alone][expression]
+    const char* Clauses[2];   // [expression]
+};
+constexpr TBiaxialRow BendingPair = {
+    {{"Koso savijanje (6.11)", "Koso savijanje (6.12)"},
+     {"Savijanje M_z (6.11)", "Savijanje M_z (6.12)"}},
+    {"6.1.6 (6.11)", "6.1.6 (6.12)"}};
+constexpr TBiaxialRow TensionPair = {
+    {{"Vlak + koso savijanje (6.17)", "Vlak + koso savijanje (6.18)"},
+     {"Vlak + savijanje M_z (6.17)", "Vlak + savijanje M_z (6.18)"}},
+    {"6.2.3 (6.17)", "6.2.3 (6.18)"}};
+constexpr TBiaxialRow CompressionPair = {
+    {{"Tlak + koso savijanje (6.19)", "Tlak + koso savijanje (6.20)"},
+     {"Tlak + savijanje M_z (6.19)", "Tlak + savijanje M_z (6.20)"}},
+    {"6.2.4 (6.19)", "6.2.4 (6.20)"}};
 
 // Two expressions under one point: the first with k_m on the z term, the
 // second with k_m on the y term (6.11/6.12, 6.17/6.18, 6.19/6.20).
-void CheckBiaxial(TCalcPass& P, const std::string& Title, const char* Clause, const char* First,
-                  const char* Second, double Base, TFigure Figure) {
+void CheckBiaxial(TCalcPass& P, const TBiaxialRow& Row, double Base, TFigure Figure) {
     const std::string point = NextPoint(P);
-    const std::string clause = Clause;
-    AppendCheck(P.Res, point, Cat({Title, " (", First, ")"}), Cat({clause, " (", First, ")"}),
-                Base + P.TermM + P.In.Km * P.TermMz, Figure);
-    AppendCheck(P.Res, point, Cat({Title, " (", Second, ")"}), Cat({clause, " (", Second, ")"}),
-                Base + P.In.Km * P.TermM + P.TermMz, Figure);
+    const auto& titles = Row.Titles[P.BendingY ? 0 : 1];
+    AppendCheck(P.Res, point, titles[0], Row.Clauses[0], Base + P.TermM + P.In.Km * P.TermMz,
+                Figure);
+    AppendCheck(P.Res, point, titles[1], Row.Clauses[1], Base + P.In.Km * P.TermM + P.TermMz,
+                Figure);
 }
 
 void EvalBending(TCalcPass& P) {
@@ -68,8 +82,7 @@ void EvalBending(TCalcPass& P) {
         return;
     }
     BendingTerms(P);
-    CheckBiaxial(P, P.BendingY ? "Koso savijanje" : "Savijanje M_z", "6.1.6", "6.11", "6.12", 0,
-                 FigBending);
+    CheckBiaxial(P, BendingPair, 0, FigBending);
 }
 
 // EN 1995-1-1 gives 6.33 for M_y alone; bending about z adds its term t_z.
@@ -103,8 +116,7 @@ void EvalTensionBending(TCalcPass& P) {
     P.TermT = R.SigmaT0d / (R.KhT * R.Ft0d);
     BendingTerms(P);
     if (P.BendingZ)
-        CheckBiaxial(P, Cat({"Vlak + ", BiaxialName(P)}), "6.2.3", "6.17", "6.18", P.TermT,
-                     FigTensionBending);
+        CheckBiaxial(P, TensionPair, P.TermT, FigTensionBending);
     else
         Check(P, "Vlak + savijanje (+N, M_y)", "6.2.3", P.TermT + P.TermM, FigTensionBending);
 }
@@ -115,8 +127,7 @@ void EvalCompressionBending(TCalcPass& P) {
     P.TermC = ratio * ratio;
     BendingTerms(P);
     if (P.BendingZ)
-        CheckBiaxial(P, Cat({"Tlak + ", BiaxialName(P)}), "6.2.4", "6.19", "6.20", P.TermC,
-                     FigCompressionBending);
+        CheckBiaxial(P, CompressionPair, P.TermC, FigCompressionBending);
     else
         Check(P, "Tlak + savijanje (-N, M_y)", "6.2.4", P.TermC + P.TermM, FigCompressionBending);
 }

@@ -64,9 +64,16 @@ void BM_CalculateTimberLoads(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateTimberLoads);
 
-// The values and checks alone, as the section search runs them.
+// The values and checks alone, as the section search runs them; argument 1
+// adds M_z,d and V_y,d to the default example (target: at most 1,2 times
+// argument 0).
 void BM_EvaluateTimber(benchmark::State& state) {
-    const TTimberInput in = DefaultExampleInput();
+    TTimberInput in = DefaultExampleInput();
+    if (state.range(0) == 1) {
+        in.Mzd = 3;
+        in.Vyd = 5;
+    }
+    state.SetLabel(state.range(0) == 1 ? "with M_z,d and V_y,d" : "M_y,d and V_z,d");
     TTimberRes res;
     for (auto _ : state) {
         EvaluateTimber(in, res);
@@ -74,7 +81,7 @@ void BM_EvaluateTimber(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_EvaluateTimber);
+BENCHMARK(BM_EvaluateTimber)->Arg(0)->Arg(1);
 
 // The whole catalogue search: solid timber (120 sections, target ≤ 0,5 ms)
 // and glulam (551 sections, target ≤ 2 ms) with typed actions; in the loads
