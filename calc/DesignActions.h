@@ -6,6 +6,8 @@ struct TDesignActions {
     double Nd = 0;        // N_d, kN (+ tension)
     double Myd = 0;       // M_y,d, kNm
     double Vzd = 0;       // V_z,d, kN
+    double Mzd = 0;       // M_z,d, kNm
+    double Vyd = 0;       // V_y,d, kN
     double Fc90Force = 0; // support reaction F_c,90,d, kN
     double KMod = 0;      // k_mod of the shortest load duration among the actions
     int LoadDuration = 0; // that duration class, 0..4

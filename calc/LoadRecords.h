@@ -48,6 +48,11 @@ struct TLoadsInput {
     double WInstLimit = 300;
     double WNetFinLimit = 250;
     double WFinLimit = 150;
+    // A purlin on a pitched roof: the pitch α in degrees (0 ≤ α < 90) and the
+    // section turned with the roof (else upright). The line loads g_k, q_k,
+    // s_k act vertically, w_k normal to the roof; each is split along z and y.
+    double Pitch = 0;
+    bool RoofNormal = false;
 };
 
 // One combination of expression 6.10 with its design actions and the largest
@@ -62,6 +67,9 @@ struct TCombination {
     double Nd = 0;  // kN
     double Myd = 0; // kNm, q_d·L²/8
     double Vzd = 0; // kN, q_d·L/2
+    double Qdy = 0; // kN/m along y (a pitched roof's load split)
+    double Mzd = 0; // kNm, q_d,y·L²/8
+    double Vyd = 0; // kN, q_d,y·L/2
     // γ_G,inf·G + γ_Q·W: the wind's suction with the favourable permanent action.
     bool Uplift = false;
     double EtaMax = 0;
@@ -80,6 +88,13 @@ struct TDeflection {
     int InstLeading = -1; // the leading action of the largest w_inst; -1 when G acts alone
     int FinLeading = -1;
     double WInst = 0, WFin = 0, WNetFin = 0; // the largest of each, w_net,fin = w_fin
+    // On a pitched roof (Pitch ≠ 0) the arrays above are the parts along z
+    // (from I_y), those below the parts along y (from I_z); WInstLead,
+    // WFinLead, WInst and WFin are then the resultants √(w_y² + w_z²).
+    bool Biaxial = false;
+    std::array<double, ActionCount> WBendingY{}, WShearY{}, WActionY{};
+    std::array<double, ActionCount> WInstLeadZ{}, WInstLeadY{}, WFinLeadZ{}, WFinLeadY{};
+    double WInstGZ = 0, WInstGY = 0, WFinGZ = 0, WFinGY = 0; // G alone, by direction
     double WInstLim = 0, WNetFinLim = 0, WFinLim = 0; // L / denominator
 };
 

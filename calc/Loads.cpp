@@ -5,6 +5,7 @@
 #include "markup/ReportLines.h"
 
 #include <cmath>
+#include <numbers>
 
 const std::array<const char*, ImposedCategoryCount> ImposedCategoryNames = {"A", "B", "C",
                                                                             "D", "E", "H"};
@@ -24,7 +25,9 @@ constexpr std::array<std::array<bool, ActionCount>, 7> VariableSets = {{
     {false, true, true, true},
 }};
 
-std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+std::size_t Index(int i) {
+    return static_cast<std::size_t>(i);
+}
 
 // LoadDuration and ServiceClass are in range after validation; at() raises
 // on anything else instead of reading outside the table.
@@ -40,10 +43,14 @@ bool Governs(double Candidate, double Best) {
 
 TPsi ActionPsi(const TLoadsInput& Loads, int Action) {
     switch (Action) {
-    case ActQ: return MemberValues().CategoryPsi.at(Index(Loads.QCategory));
-    case ActS: return MemberValues().SnowPsi;
-    case ActW: return MemberValues().WindPsi;
-    default: return {1, 1, 1};
+    case ActQ:
+        return MemberValues().CategoryPsi.at(Index(Loads.QCategory));
+    case ActS:
+        return MemberValues().SnowPsi;
+    case ActW:
+        return MemberValues().WindPsi;
+    default:
+        return {1, 1, 1};
     }
 }
 
@@ -57,7 +64,9 @@ double KDef(int ServiceClass) {
     return MemberValues().KDef.at(Index(ServiceClass - 1));
 }
 
-bool WindSuction(const TLoadsInput& Loads) { return Loads.Actions[ActW].Line < 0; }
+bool WindSuction(const TLoadsInput& Loads) {
+    return Loads.Actions[ActW].Line < 0;
+}
 
 bool ActionPresent(const TLoadsInput& Loads, int Action) {
     const TLoadAction& A = Loads.Actions[Index(Action)];
@@ -73,26 +82,42 @@ bool DeflectionAction(const TLoadsInput& Loads, int Action) {
     return Action == ActG || Loads.Actions[Index(Action)].Line > 0;
 }
 
+TLoadSplit LoadSplit(const TLoadsInput& L, int Action) {
+    // The section upright takes the vertical loads whole on z and the wind,
+    // normal to the roof, by cos α and sin α; turned with the roof, the other
+    // way round. At α = 0 the factors are exactly 1 and 0.
+    const bool split = (Action == ActW) != L.RoofNormal;
+    if (!split) return {1, 0};
+    const double a = L.Pitch * std::numbers::pi / 180;
+    return {std::cos(a), std::sin(a)};
+}
+
 std::vector<TCombination> LoadCombinations(const TTimberInput& Input) {
     const TLoadsInput& L = Input.Loads;
     const double span = L.Span;
+    std::array<TLoadSplit, ActionCount> splits;
+    for (int a = 0; a < ActionCount; ++a)
+        splits[Index(a)] = LoadSplit(L, a);
     std::vector<TCombination> out;
     // An action with factor 0 takes no part (it sets no k_mod); a combination
     // whose factors all equal an earlier one's is the same combination.
     auto add = [&](TCombination& C) {
         C.Duration = 0;
-        C.Qd = C.Nd = 0;
+        C.Qd = C.Qdy = C.Nd = 0;
         for (int a = 0; a < ActionCount; ++a) {
             C.Member[Index(a)] = C.Factor[Index(a)] != 0 || a == ActG;
             if (!C.Member[Index(a)]) continue;
             const TLoadAction& A = L.Actions[Index(a)];
             if (A.Duration > C.Duration) C.Duration = A.Duration;
-            C.Qd += C.Factor[Index(a)] * A.Line;
+            C.Qd += C.Factor[Index(a)] * (A.Line * splits[Index(a)].Z);
+            C.Qdy += C.Factor[Index(a)] * (A.Line * splits[Index(a)].Y);
             C.Nd += C.Factor[Index(a)] * A.Axial;
         }
         C.KMod = KModOf(Input.ServiceClass, C.Duration);
         C.Myd = C.Qd * span * span / 8;
         C.Vzd = C.Qd * span / 2;
+        C.Mzd = C.Qdy * span * span / 8;
+        C.Vyd = C.Qdy * span / 2;
         for (const TCombination& E : out)
             if (E.Factor == C.Factor) return;
         out.push_back(C);
@@ -138,6 +163,8 @@ TDesignActions CombinationActions(const TCombination& C) {
     A.Nd = C.Nd;
     A.Myd = C.Myd;
     A.Vzd = C.Vzd;
+    A.Mzd = C.Mzd;
+    A.Vyd = C.Vyd;
     // The support reaction of the simple beam is its shear force at the end.
     A.Fc90Force = C.Vzd;
     A.KMod = C.KMod;
@@ -145,39 +172,82 @@ TDesignActions CombinationActions(const TCombination& C) {
     return A;
 }
 
-TDeflection Deflections(const TTimberInput& Input, double A, double Iy) {
+namespace {
+// The characteristic combinations of one direction from the deflections of
+// each action alone (W): G alone, and each variable action leading in turn.
+struct TLeadSums {
+    double InstG = 0, FinG = 0;
+    std::array<double, ActionCount> Inst{}, Fin{};
+};
+
+TLeadSums LeadSums(const TLoadsInput& L, const std::array<double, ActionCount>& W, double KDef) {
+    TLeadSums s;
+    const double wG = W[ActG];
+    s.InstG = wG;
+    s.FinG = wG * (1 + KDef);
+    for (int lead = ActQ; lead < ActionCount; ++lead) {
+        if (!DeflectionAction(L, lead)) continue;
+        double inst = wG + W[Index(lead)];
+        double fin = wG * (1 + KDef) + W[Index(lead)] * (1 + ActionPsi(L, lead).Psi2 * KDef);
+        for (int a = ActQ; a < ActionCount; ++a) {
+            if (a == lead || !DeflectionAction(L, a) || !MayCombine(L, a, lead)) continue;
+            const TPsi psi = ActionPsi(L, a);
+            inst += psi.Psi0 * W[Index(a)];
+            fin += W[Index(a)] * (psi.Psi0 + psi.Psi2 * KDef);
+        }
+        s.Inst[Index(lead)] = inst;
+        s.Fin[Index(lead)] = fin;
+    }
+    return s;
+}
+} // namespace
+
+TDeflection Deflections(const TTimberInput& Input, double A, double Iy, double Iz) {
     const TLoadsInput& L = Input.Loads;
     TDeflection D;
     const double E = Input.Material.E0Mean;
     const double span = L.Span * 1000; // mm
     D.GMean = E / MemberValues().GMeanRatio;
     D.KDef = KDef(Input.ServiceClass);
+    D.Biaxial = L.Pitch != 0;
     for (int a = 0; a < ActionCount; ++a) {
-        const double q = L.Actions[Index(a)].Line; // kN/m = N/mm
+        const TLoadSplit split = LoadSplit(L, a);
+        const double line = L.Actions[Index(a)].Line; // kN/m = N/mm
         // An action without line load bends nothing, also where a huge span's
         // powers overflow (0 · ∞ would be NaN).
-        if (q == 0) continue;
-        D.WBending[Index(a)] = 5 * q * std::pow(span, 4) / (384 * E * Iy);
-        D.WShear[Index(a)] = 1.2 * q * span * span / (8 * D.GMean * A);
-        D.WAction[Index(a)] = D.WBending[Index(a)] + D.WShear[Index(a)];
+        if (const double q = line * split.Z; q != 0) {
+            D.WBending[Index(a)] = 5 * q * std::pow(span, 4) / (384 * E * Iy);
+            D.WShear[Index(a)] = 1.2 * q * span * span / (8 * D.GMean * A);
+            D.WAction[Index(a)] = D.WBending[Index(a)] + D.WShear[Index(a)];
+        }
+        if (const double q = line * split.Y; D.Biaxial && q != 0) {
+            D.WBendingY[Index(a)] = 5 * q * std::pow(span, 4) / (384 * E * Iz);
+            D.WShearY[Index(a)] = 1.2 * q * span * span / (8 * D.GMean * A);
+            D.WActionY[Index(a)] = D.WBendingY[Index(a)] + D.WShearY[Index(a)];
+        }
     }
-    const double wG = D.WAction[ActG];
-    D.WInst = wG;
-    D.WFin = wG * (1 + D.KDef);
+    const TLeadSums z = LeadSums(L, D.WAction, D.KDef);
+    const TLeadSums y = D.Biaxial ? LeadSums(L, D.WActionY, D.KDef) : TLeadSums{};
+    // The resultant of the two directions; along z alone without a pitch.
+    const auto both = [&D](double Z, double Y) { return D.Biaxial ? std::hypot(Z, Y) : Z; };
+    D.WInstGZ = z.InstG;
+    D.WInstGY = y.InstG;
+    D.WFinGZ = z.FinG;
+    D.WFinGY = y.FinG;
+    D.WInst = both(z.InstG, y.InstG);
+    D.WFin = both(z.FinG, y.FinG);
     bool first = true;
     for (int lead = ActQ; lead < ActionCount; ++lead) {
         if (!DeflectionAction(L, lead)) continue;
-        double inst = wG + D.WAction[Index(lead)];
-        double fin = wG * (1 + D.KDef) +
-                     D.WAction[Index(lead)] * (1 + ActionPsi(L, lead).Psi2 * D.KDef);
-        for (int a = ActQ; a < ActionCount; ++a) {
-            if (a == lead || !DeflectionAction(L, a) || !MayCombine(L, a, lead)) continue;
-            const TPsi psi = ActionPsi(L, a);
-            inst += psi.Psi0 * D.WAction[Index(a)];
-            fin += D.WAction[Index(a)] * (psi.Psi0 + psi.Psi2 * D.KDef);
-        }
-        D.WInstLead[Index(lead)] = inst;
-        D.WFinLead[Index(lead)] = fin;
+        const std::size_t k = Index(lead);
+        D.WInstLeadZ[k] = z.Inst[k];
+        D.WInstLeadY[k] = y.Inst[k];
+        D.WFinLeadZ[k] = z.Fin[k];
+        D.WFinLeadY[k] = y.Fin[k];
+        const double inst = both(z.Inst[k], y.Inst[k]);
+        const double fin = both(z.Fin[k], y.Fin[k]);
+        D.WInstLead[k] = inst;
+        D.WFinLead[k] = fin;
         if (first || Governs(inst, D.WInst)) {
             D.WInst = inst;
             D.InstLeading = lead;

@@ -54,7 +54,14 @@ TDesignActions CombinationActions(const TCombination& C);
 // and stays, so that the first of equal values governs.
 bool Governs(double Candidate, double Best);
 // Deflections for the section with area A (mm²) and I_y (mm⁴).
-TDeflection Deflections(const TTimberInput& Input, double A, double Iy);
+// Deflections for the section with area A (mm²), I_y and I_z (mm⁴); I_z
+// serves the parts along y on a pitched roof.
+TDeflection Deflections(const TTimberInput& Input, double A, double Iy, double Iz);
+// The factors of an action's line load along z and y of the section.
+struct TLoadSplit {
+    double Z = 1, Y = 0;
+};
+TLoadSplit LoadSplit(const TLoadsInput& Loads, int Action);
 // "1,35~xG + 1,5~xQ + 0,75~xS": the factors and the actions in the order G, Q, S, W;
 // the uplift combination's γ_G,inf with two decimals at least ("1,00~xG + 1,5~xW").
 std::string CombinationName(const TCombination& C);

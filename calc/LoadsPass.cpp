@@ -45,7 +45,7 @@ void FinishLoads(TCalcPass& P, TLoadsRes&& Loads) {
     TTimberRes& R = P.Res;
     R.Loads = std::move(Loads);
     TDeflection& D = R.Loads.Deflection;
-    D = Deflections(P.In, R.A, R.Iy);
+    D = Deflections(P.In, R.A, R.Iy, R.Iz);
     const std::array<double, 3> eta = DeflectionEtas(D);
     const std::string section = std::to_string(SectionNumber(P.In, TReportSection::Deflection)) + ".";
     AppendCheck(R, section + "1", "Trenutni progib w_inst", "7.2", eta[0], FigDeflection);
@@ -106,7 +106,7 @@ bool LoadsPasses(const TTimberInput& Input, TLoadsPass& Run) {
     if (!passes(first)) return false;
     // The deflections are the same for every combination; the section values
     // they need are those of any pass.
-    for (const double eta : DeflectionEtas(Deflections(T.In, T.Res.A, T.Res.Iy)))
+    for (const double eta : DeflectionEtas(Deflections(T.In, T.Res.A, T.Res.Iy, T.Res.Iz)))
         if (!Passes(eta)) return false;
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (i == first || passes(i)) continue;

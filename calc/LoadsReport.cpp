@@ -6,10 +6,14 @@
 #include "calc/LoadsPass.h"
 #include "markup/ReportLines.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 namespace {
-std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+std::size_t Index(int i) {
+    return static_cast<std::size_t>(i);
+}
 
 constexpr std::array<const char*, ActionCount> ActionLetters = {"G", "Q", "S", "W"};
 constexpr std::array<const char*, ActionCount> LoadSymbols = {"g_{k}", "q_{k}", "s_{k}", "w_{k}"};
@@ -22,13 +26,19 @@ std::string ActionRow(const TLoadsInput& L, int Action) {
     const TLoadAction& A = L.Actions[Index(Action)];
     std::string name;
     switch (Action) {
-    case ActG: name = "G - stalno"; break;
+    case ActG:
+        name = "G - stalno";
+        break;
     case ActQ:
         name = Cat({"Q - uporabno, kategorija ", ImposedCategoryNames.at(Index(L.QCategory)), " (",
                     ImposedCategoryUses.at(Index(L.QCategory)), ")"});
         break;
-    case ActS: name = "S - snijeg (do 1000 m nadmorske visine)"; break;
-    default: name = WindSuction(L) ? "W - vjetar (sisanje)" : "W - vjetar (pritisak)"; break;
+    case ActS:
+        name = "S - snijeg (do 1000 m nadmorske visine)";
+        break;
+    default:
+        name = WindSuction(L) ? "W - vjetar (sisanje)" : "W - vjetar (pritisak)";
+        break;
     }
     std::string psi = "\t-\t-\t-";
     if (Action != ActG) {
@@ -39,27 +49,50 @@ std::string ActionRow(const TLoadsInput& L, int Action) {
                 DurationText(A.Duration)});
 }
 
-// "w_{inst,Q}"
-std::string WName(int Action) { return Cat({"w_{inst,", ActionLetters[Index(Action)], "}"}); }
+// "w_{inst,Q}", on a pitched roof with its direction: "w_{inst,Q,z}".
+std::string WName(int Action, const char* Axis = "") {
+    return Cat({"w_{inst,", ActionLetters[Index(Action)], Axis, "}"});
+}
 
-// The characteristic combination with Lead as Q_1: w_inst and w_fin in numbers.
-void WriteLeadLines(const TLoadsInput& L, const TDeflection& D, int Lead) {
+// The sums of the characteristic combination with Lead as Q_1 from the
+// deflections W of the actions alone: w_inst and w_fin in numbers.
+void WriteLeadSums(const TLoadsInput& L, const TDeflection& D,
+                   const std::array<double, ActionCount>& W, int Lead, const char* Axis,
+                   double Inst, double Fin) {
     const std::string kdef = FixStr(D.KDef, 2);
-    std::string inst = Cat({FixStr(D.WAction[ActG], 2), " + ", FixStr(D.WAction[Index(Lead)], 2)});
-    std::string fin =
-        Cat({FixStr(D.WAction[ActG], 2), " ~x (1 + ", kdef, ") + ", FixStr(D.WAction[Index(Lead)], 2),
-             " ~x (1 + ", FixStr(ActionPsi(L, Lead).Psi2, 1), " ~x ", kdef, ")"});
+    std::string inst = Cat({FixStr(W[ActG], 2), " + ", FixStr(W[Index(Lead)], 2)});
+    std::string fin = Cat({FixStr(W[ActG], 2), " ~x (1 + ", kdef, ") + ", FixStr(W[Index(Lead)], 2),
+                           " ~x (1 + ", FixStr(ActionPsi(L, Lead).Psi2, 1), " ~x ", kdef, ")"});
     for (int a = ActQ; a < ActionCount; ++a) {
         if (a == Lead || !DeflectionAction(L, a) || !MayCombine(L, a, Lead)) continue;
         const TPsi psi = ActionPsi(L, a);
-        const std::string w = FixStr(D.WAction[Index(a)], 2);
+        const std::string w = FixStr(W[Index(a)], 2);
         inst += Cat({" + ", FixStr(psi.Psi0, 1), " ~x ", w});
         fin += Cat({" + ", w, " ~x (", FixStr(psi.Psi0, 1), " + ", FixStr(psi.Psi2, 1), " ~x ",
                     kdef, ")"});
     }
-    AddTX(Cat({"Prevladavajuće promjenjivo djelovanje Q_{1} = ", ActionLetters[Index(Lead)], ":"}));
-    AddFX(Cat({"w_{inst} = ", inst, " = ", FixStr(D.WInstLead[Index(Lead)], 2), " mm"}));
-    AddFX(Cat({"w_{fin} = ", fin, " = ", FixStr(D.WFinLead[Index(Lead)], 2), " mm"}));
+    AddFX(Cat({"w_{inst", Axis, "} = ", inst, " = ", FixStr(Inst, 2), " mm"}));
+    AddFX(Cat({"w_{fin", Axis, "} = ", fin, " = ", FixStr(Fin, 2), " mm"}));
+}
+
+// "~r(a^{2} + b^{2}) = r" of two components.
+std::string ResultantText(double Z, double Y, double R) {
+    return Cat({"~r(", FixStr(Z, 2), "^{2} + ", FixStr(Y, 2), "^{2}) = ", FixStr(R, 2), " mm"});
+}
+
+// The characteristic combination with Lead as Q_1: w_inst and w_fin in
+// numbers; on a pitched roof along z, along y and their resultants.
+void WriteLeadLines(const TLoadsInput& L, const TDeflection& D, int Lead) {
+    const std::size_t k = Index(Lead);
+    AddTX(Cat({"Prevladavajuće promjenjivo djelovanje Q_{1} = ", ActionLetters[k], ":"}));
+    if (!D.Biaxial) {
+        WriteLeadSums(L, D, D.WAction, Lead, "", D.WInstLead[k], D.WFinLead[k]);
+        return;
+    }
+    WriteLeadSums(L, D, D.WAction, Lead, ",z", D.WInstLeadZ[k], D.WFinLeadZ[k]);
+    WriteLeadSums(L, D, D.WActionY, Lead, ",y", D.WInstLeadY[k], D.WFinLeadY[k]);
+    AddFX(Cat({"w_{inst} = ", ResultantText(D.WInstLeadZ[k], D.WInstLeadY[k], D.WInstLead[k]),
+               ";    w_{fin} = ", ResultantText(D.WFinLeadZ[k], D.WFinLeadY[k], D.WFinLead[k])}));
 }
 
 // One deflection check: its heading, the limit, the condition and the verdict.
@@ -84,8 +117,8 @@ TActionsOrigin LoadsActionsOrigin(const TCalcPass& P) {
                    std::to_string(SectionNumber(In, TReportSection::Loads)),
                    ") za granično stanje nosivosti (predznak: N > 0 vlak, N < 0 tlak):"});
     o.Checks = Cat({"Kontrole za mjerodavnu kombinaciju K", g, ": ",
-                    CombinationName(R.Combinations.at(R.Governing)), " (k_{mod} = ",
-                    FixStr(In.KMod, 2), ")."});
+                    CombinationName(R.Combinations.at(R.Governing)),
+                    " (k_{mod} = ", FixStr(In.KMod, 2), ")."});
     const std::size_t k = R.FireGoverning;
     o.Fire = Cat({"Mjerodavna je kombinacija K", std::to_string(k + 1), ": ",
                   CombinationName(R.Combinations.at(k)),
@@ -104,6 +137,19 @@ void WriteLoadsSection(const TCalcPass& P) {
     AddRW("Djelovanje\tq_{k} [kN/m]\tN_{k} [kN]\t~y_{0}\t~y_{1}\t~y_{2}\tTrajanje");
     for (int a = 0; a < ActionCount; ++a)
         AddRW(ActionRow(L, a));
+    const bool pitched = L.Pitch != 0;
+    if (pitched) {
+        const double rad = L.Pitch * std::numbers::pi / 180;
+        AddTX(Cat({"Podrožnica na kosom krovu nagiba ~a = ", FixStr(L.Pitch, 1), "°, presjek ",
+                   L.RoofNormal ? "okomito na krov" : "vertikalno",
+                   ": g_{k}, q_{k} i s_{k} djeluju vertikalno, w_{k} okomito na ravninu krova. "
+                   "Komponente opterećenja po osima presjeka (cos ~a = ",
+                   FixStr(std::cos(rad), 3), ", sin ~a = ", FixStr(std::sin(rad), 3), "):"}));
+        AddFX(L.RoofNormal ? "g, q, s:  q_{z} = q ~x cos ~a,  q_{y} = q ~x sin ~a;    "
+                             "w:  q_{z} = w,  q_{y} = 0"
+                           : "g, q, s:  q_{z} = q,  q_{y} = 0;    "
+                             "w:  q_{z} = w ~x cos ~a,  q_{y} = w ~x sin ~a");
+    }
     AddNT("Napomena: koeficijenti ~y (HRN EN 1990, tablica A1.1) i razredi trajanja djelovanja "
           "su preporučene vrijednosti; provjeriti ih prema nacionalnom dodatku.");
     AddTX("Kombinacije za granično stanje nosivosti (HRN EN 1990, izraz 6.10), za svaki skup "
@@ -119,31 +165,46 @@ void WriteLoadsSection(const TCalcPass& P) {
               "povoljan i izostavlja se (HRN EN 1990, A1.3.1); za odizanje je dodana kombinacija "
               "s povoljnim stalnim djelovanjem (HRN EN 1990, tablica A1.2(B)) bez ostalih "
               "promjenjivih djelovanja:");
-        AddFX(Cat({"E_{d} = ~g_{G,inf} ~x G + ~g_{Q} ~x W;    ~g_{G,inf} = ", FixStr(L.GammaGInf, 2),
-                   ";    ~g_{Q} = ", FixStr(L.GammaQ, 2)}));
+        AddFX(Cat({"E_{d} = ~g_{G,inf} ~x G + ~g_{Q} ~x W;    ~g_{G,inf} = ",
+                   FixStr(L.GammaGInf, 2), ";    ~g_{Q} = ", FixStr(L.GammaQ, 2)}));
     }
-    AddFX("M_{y,d} = q_{d} ~x L^{2} / 8;    V_{z,d} = q_{d} ~x L / 2");
+    if (pitched)
+        AddFX("M_{y,d} = q_{d,z} ~x L^{2} / 8;    V_{z,d} = q_{d,z} ~x L / 2;    "
+              "M_{z,d} = q_{d,y} ~x L^{2} / 8;    V_{y,d} = q_{d,y} ~x L / 2");
+    else
+        AddFX("M_{y,d} = q_{d} ~x L^{2} / 8;    V_{z,d} = q_{d} ~x L / 2");
     AddTX(Cat({"k_{mod} kombinacije određen je za razred uporabe ", std::to_string(In.ServiceClass),
                " i najkraće trajanje djelovanja u kombinaciji (HRN EN 1995-1-1, 3.1.3(2), "
                "tablica 3.1)."}));
     if (In.Td != 0 || In.Ft90Force != 0)
         AddNT("Napomena: T_{d} i F_{t,90,d} su zadane proračunske vrijednosti, iste u svim "
               "kombinacijama.");
-    AddTX("Proračunske vrijednosti kombinacija (q_{d} u kN/m, N_{d} u kN, M_{y,d} u kNm, V_{z,d} "
-          "u kN):");
-    AddRW("K\tDjelovanja\tk_{mod}\tq_{d}\tN_{d}\tM_{y,d}\tV_{z,d}\t~h_{max}");
+    if (pitched) {
+        AddTX("Proračunske vrijednosti kombinacija (q_{d,z}, q_{d,y} u kN/m, N_{d} u kN, M_{y,d}, "
+              "M_{z,d} u kNm, V_{z,d}, V_{y,d} u kN):");
+        AddRW("K\tDjelovanja\tk_{mod}\tq_{d,z}\tq_{d,y}\tN_{d}\tM_{y,d}\tV_{z,d}\tM_{z,d}\t"
+              "V_{y,d}\t~h_{max}");
+    } else {
+        AddTX("Proračunske vrijednosti kombinacija (q_{d} u kN/m, N_{d} u kN, M_{y,d} u kNm, "
+              "V_{z,d} u kN):");
+        AddRW("K\tDjelovanja\tk_{mod}\tq_{d}\tN_{d}\tM_{y,d}\tV_{z,d}\t~h_{max}");
+    }
     for (std::size_t i = 0; i < R.Combinations.size(); ++i) {
         const TCombination& C = R.Combinations[i];
         const std::string k = "K" + std::to_string(i + 1);
+        const std::string qy = pitched ? Cat({"\t", FixStr(C.Qdy, 2)}) : std::string();
+        const std::string mz =
+            pitched ? Cat({"\t", FixStr(C.Mzd, 2), "\t", FixStr(C.Vyd, 2)}) : std::string();
         AddRW(Cat({(i == R.Governing ? Cat({"@", k, " *@"}) : k), "\t", CombinationName(C), "\t",
-                   FixStr(C.KMod, 2), "\t", FixStr(C.Qd, 2), "\t", FixStr(C.Nd, 2), "\t",
-                   FixStr(C.Myd, 2), "\t", FixStr(C.Vzd, 2), "\t", FixStr(C.EtaMax, 3)}));
+                   FixStr(C.KMod, 2), "\t", FixStr(C.Qd, 2), qy, "\t", FixStr(C.Nd, 2), "\t",
+                   FixStr(C.Myd, 2), "\t", FixStr(C.Vzd, 2), mz, "\t", FixStr(C.EtaMax, 3)}));
     }
     for (std::size_t i = 0; i < R.Combinations.size(); ++i) {
         const TCombination& C = R.Combinations[i];
         if (!(C.Qd < 0)) continue;
-        AddTX(Cat({"Kombinacija K", std::to_string(i + 1), " djeluje prema gore (q_{d} = ",
-                   FixStr(C.Qd, 2), " kN/m < 0): M_{y,d} i V_{z,d} su negativni i tlačen je "
+        AddTX(Cat({"Kombinacija K", std::to_string(i + 1),
+                   " djeluje prema gore (q_{d} = ", FixStr(C.Qd, 2),
+                   " kN/m < 0): M_{y,d} i V_{z,d} su negativni i tlačen je "
                    "donji rub grede",
                    (In.CheckLTB ? Cat({"; bočno-torzijsko izvijanje s efektivnom duljinom donjeg "
                                        "ruba l_{ef} = ",
@@ -162,28 +223,67 @@ void WriteDeflectionSection(TCalcPass& P) {
     const TLoadsInput& L = In.Loads;
     const TTimberRes& R = P.Res;
     const TDeflection& D = R.Loads.Deflection;
-    AddH2(SectionHeading(In, TReportSection::Deflection,
-                         "Granično stanje uporabljivosti: progibi"));
+    AddH2(
+        SectionHeading(In, TReportSection::Deflection, "Granično stanje uporabljivosti: progibi"));
     AddTX(Cat({"Progib u sredini raspona slobodno oslonjene grede (L = ", FixStr(L.Span, 2),
                " m) od jednoliko raspodijeljenog karakterističnog opterećenja, od savijanja i "
                "posmika (HRN EN 1995-1-1, 2.2.3 i 7.2):"}));
     AddPI(FigDeflection);
     const std::string span = FixStr(L.Span * 1000, 0), e = FixStr(In.Material.E0Mean, 0),
                       g = FixStr(D.GMean, 2);
+    if (D.Biaxial)
+        AddTX("Na kosom krovu progib se računa u smjeru osi z (komponente q_{z}, I_{y}) i u "
+              "smjeru osi y (komponente q_{y}, I_{z}); mjerodavna je rezultanta "
+              "w = ~r(w_{z}^{2} + w_{y}^{2}).");
     AddFX(Cat({"E_{0,mean} = ", e, " N/mm^{2};    G_{mean} = E_{0,mean} / ",
                ShortNumber(MemberValues().GMeanRatio), " = ", g,
-               " N/mm^{2};    I_{y} = ", NumStr(R.Iy), " mm^{4};    A = ", NumStr(R.A),
-               " mm^{2}"}));
+               " N/mm^{2};    I_{y} = ", NumStr(R.Iy), " mm^{4};    ",
+               D.Biaxial ? Cat({"I_{z} = ", NumStr(R.Iz), " mm^{4};    "}) : std::string(),
+               "A = ", NumStr(R.A), " mm^{2}"}));
     AddFX("w_{inst} = 5 ~x q ~x L^{4} / (384 ~x E_{0,mean} ~x I_{y}) + 1,2 ~x q ~x L^{2} / "
           "(8 ~x G_{mean} ~x A)");
+    // One line per action and direction: "w_{inst,G} = 5 × q × L⁴ / (384 × E × I) + … mm".
+    const auto actionLine = [&](int a, const char* Axis, double Line, double I, double WB,
+                                double WS, double W) {
+        const std::string q = FixStr(Line, 2);
+        const std::string label = *Axis == '\0' ? Cat({LoadSymbols[Index(a)], " = ", q})
+                                                : Cat({"q_{", Axis + 1, "} = ", q});
+        AddFX(Cat({WName(a, Axis),
+                   " = 5 ~x ",
+                   q,
+                   " ~x ",
+                   span,
+                   "^{4} / (384 ~x ",
+                   e,
+                   " ~x ",
+                   NumStrP(I),
+                   ") + 1,2 ~x ",
+                   q,
+                   " ~x ",
+                   span,
+                   "^{2} / (8 ~x ",
+                   g,
+                   " ~x ",
+                   NumStrP(R.A),
+                   ") = ",
+                   FixStr(WB, 2),
+                   " + ",
+                   FixStr(WS, 2),
+                   " = ",
+                   FixStr(W, 2),
+                   " mm   (",
+                   label,
+                   " kN/m)"}));
+    };
     for (int a = 0; a < ActionCount; ++a) {
         if (!DeflectionAction(L, a)) continue;
-        const std::string q = FixStr(L.Actions[Index(a)].Line, 2);
-        AddFX(Cat({WName(a), " = 5 ~x ", q, " ~x ", span, "^{4} / (384 ~x ", e, " ~x ",
-                   NumStrP(R.Iy), ") + 1,2 ~x ", q, " ~x ", span, "^{2} / (8 ~x ", g, " ~x ",
-                   NumStrP(R.A), ") = ", FixStr(D.WBending[Index(a)], 2), " + ",
-                   FixStr(D.WShear[Index(a)], 2), " = ", FixStr(D.WAction[Index(a)], 2),
-                   " mm   (", LoadSymbols[Index(a)], " = ", q, " kN/m)"}));
+        const std::size_t k = Index(a);
+        const double line = L.Actions[k].Line;
+        const TLoadSplit split = LoadSplit(L, a);
+        actionLine(a, D.Biaxial ? ",z" : "", line * split.Z, R.Iy, D.WBending[k], D.WShear[k],
+                   D.WAction[k]);
+        if (D.Biaxial && split.Y != 0)
+            actionLine(a, ",y", line * split.Y, R.Iz, D.WBendingY[k], D.WShearY[k], D.WActionY[k]);
     }
     if (WindSuction(L))
         AddTX("Sisanje vjetra (w_{k} < 0) smanjuje progib i u progibima se izostavlja.");
@@ -194,10 +294,14 @@ void WriteDeflectionSection(TCalcPass& P) {
     AddFX("w_{inst} = w_{inst,G} + w_{inst,Q1} + ~y_{0,i} ~x w_{inst,Qi}");
     AddFX("w_{fin} = w_{inst,G} ~x (1 + k_{def}) + w_{inst,Q1} ~x (1 + ~y_{2,1} ~x k_{def}) + "
           "w_{inst,Qi} ~x (~y_{0,i} + ~y_{2,i} ~x k_{def})");
-    if (D.InstLeading < 0) {
-        AddFX(Cat({"w_{inst} = w_{inst,G} = ", FixStr(D.WInst, 2), " mm;    w_{fin} = ",
-                   FixStr(D.WAction[ActG], 2), " ~x (1 + ", FixStr(D.KDef, 2), ") = ",
-                   FixStr(D.WFin, 2), " mm"}));
+    if (D.InstLeading < 0 && D.Biaxial) {
+        AddFX(Cat({"w_{inst} = ", ResultantText(D.WInstGZ, D.WInstGY, D.WInst),
+                   ";    w_{fin} = ", ResultantText(D.WFinGZ, D.WFinGY, D.WFin),
+                   "   (1 + k_{def} = ", FixStr(1 + D.KDef, 2), ")"}));
+    } else if (D.InstLeading < 0) {
+        AddFX(Cat({"w_{inst} = w_{inst,G} = ", FixStr(D.WInst, 2),
+                   " mm;    w_{fin} = ", FixStr(D.WAction[ActG], 2), " ~x (1 + ", FixStr(D.KDef, 2),
+                   ") = ", FixStr(D.WFin, 2), " mm"}));
     } else {
         for (int a = ActQ; a < ActionCount; ++a)
             if (DeflectionAction(L, a)) WriteLeadLines(L, D, a);

@@ -5,6 +5,8 @@ void ApplyActions(TTimberInput& Input, const TDesignActions& Actions) {
     Input.Nd = Actions.Nd;
     Input.Myd = Actions.Myd;
     Input.Vzd = Actions.Vzd;
+    Input.Mzd = Actions.Mzd;
+    Input.Vyd = Actions.Vyd;
     Input.Fc90Force = Actions.Fc90Force;
     Input.KMod = Actions.KMod;
     Input.LoadDuration = Actions.LoadDuration;

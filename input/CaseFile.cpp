@@ -2,6 +2,7 @@
 #include "input/CaseFile.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -145,6 +146,16 @@ int FireSidesItem(const json& V) {
     return n;
 }
 
+// The names "orientation" takes, by TInputTexts::Orientation.
+constexpr std::array<const char*, 2> OrientationNames = {"vertikalno", "okomito na krov"};
+
+int OrientationItem(const json& V) {
+    if (V.is_string())
+        for (std::size_t i = 0; i < OrientationNames.size(); ++i)
+            if (V.get<std::string>() == OrientationNames[i]) return static_cast<int>(i);
+    FailKey("orientation", "očekuje se \"vertikalno\" ili \"okomito na krov\"");
+}
+
 int CategoryItem(const json& V) {
     if (V.is_string()) {
         const std::string s = V.get<std::string>();
@@ -267,6 +278,7 @@ TCase ReadCase(const json& Obj, const TKeyOrder& Order) {
     if (auto it = Obj.find("fire"); it != Obj.end()) t.Fire = Flag("fire", *it);
     if (auto it = Obj.find("fire_sides"); it != Obj.end()) t.FireSides = FireSidesItem(*it);
     if (auto it = Obj.find("loads"); it != Obj.end()) t.Loads = Flag("loads", *it);
+    if (auto it = Obj.find("orientation"); it != Obj.end()) t.Orientation = OrientationItem(*it);
     const auto category = Obj.find("q_category");
     const auto qDuration = Obj.find("q_duration");
     const int categoryItem = category != Obj.end() ? CategoryItem(*category) : -1;
@@ -342,6 +354,7 @@ nlohmann::ordered_json ChoiceValue(const TInputTexts& T, TChoiceField Field) {
     case cfServiceClass: return item >= 0 && item <= 2 ? item + 1 : 1;
     case cfSupport: return item == 1 ? ContinuousSupportName : DiscreteSupportName;
     case cfFireSides: return T.FireSides == 4 ? 4 : 3;
+    case cfOrientation: return OrientationNames[item == 1 ? 1 : 0];
     case cfQCategory:
         return ImposedCategoryNames[static_cast<std::size_t>(
             item >= 0 && item < ImposedCategoryCount ? item : 0)];
@@ -436,8 +449,11 @@ std::string WriteCaseText(const TInputTexts& T) {
         const auto field = static_cast<std::size_t>(r->Id);
         if (r->Kind == TRowKind::Text)
             o[r->Key] = T.Element;
-        else if (r->Kind != TRowKind::Number)
-            o[r->Key] = ChoiceValue(T, static_cast<TChoiceField>(r->Id));
+        else if (r->Kind != TRowKind::Number) {
+            const auto field = static_cast<TChoiceField>(r->Id);
+            if (!(r->Flags & rfSparse) || ChoiceItem(T, field) != ChoiceItem(defaults, field))
+                o[r->Key] = ChoiceValue(T, field);
+        }
         else if (!(r->Flags & rfSparse) || T.Num[field] != defaults.Num[field])
             o[r->Key] = T.Num[field];
     }

@@ -102,6 +102,11 @@ const std::vector<TInputRow> Rows = {
     {K::Check, cfLoads, "ChkLoads", "Djelovanja iz opterećenja", "", "loads", "", "", 0,
      "djelovanja iz opterećenja (true/false)", B::None, 0, nullptr},
     {K::Number, nfSpan, "EdSpan", "L  raspon:", "m", "span", "raspon L", "4,0", 0, "raspon L, m", B::Loads, 0, LOAD(Span)},
+    {K::Number, nfPitch, "EdPitch", "alfa  nagib krova:", "°", "pitch", "nagib alfa", "0", 0,
+     "nagib krova alfa, ° (0 <= alfa < 90); g_k, q_k, s_k djeluju vertikalno, w_k okomito na krov",
+     B::Loads, rfSparse, LOAD(Pitch)},
+    {K::List, cfOrientation, "CbOrientation", "Položaj presjeka:", "", "orientation", "", "", 0,
+     "položaj presjeka: \"vertikalno\" ili \"okomito na krov\"", B::Loads, rfSparse, nullptr},
     {K::Number, nfGk, "EdGk", "g_k  stalno:", "kN/m", "g_k", "g_k", "0", 0, "g_k, stalno opterećenje, kN/m", B::Loads, 0, LINE(ActG)},
     {K::Number, nfNg, "EdNg", "N_G,k  uzdužna sila:", "kN", "n_g", "N_G,k", "0", 0, "N_G,k, kN (+ vlak / - tlak)", B::Loads, 0, AXIAL(ActG)},
     {K::Number, nfQk, "EdQk", "q_k  uporabno:", "kN/m", "q_k", "q_k", "0", 0, "q_k, uporabno opterećenje, kN/m", B::Loads, 0, LINE(ActQ)},
@@ -228,6 +233,9 @@ std::vector<std::string> ChoiceItems(TChoiceField Field) {
         break;
     case cfSupport:
         items = {"diskretni", "kontinuirani"};
+        break;
+    case cfOrientation:
+        items = {"vertikalno", "okomito na krov"};
         break;
     case cfFireSides:
         items = {"3 strane: donja i bočne", "4 strane"};

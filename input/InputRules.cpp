@@ -120,6 +120,7 @@ int* ChoiceMember(TInputTexts& T, TChoiceField Field, bool*& Flag) {
     case cfFire: Flag = &T.Fire; return nullptr;
     case cfFireSides: return &T.FireSides;
     case cfLoads: Flag = &T.Loads; return nullptr;
+    case cfOrientation: return &T.Orientation;
     case cfQCategory: return &T.QCategory;
     case cfQDuration: return &T.QDuration;
     case cfSDuration: return &T.SDuration;
@@ -265,6 +266,7 @@ void ReadInputTexts(const TInputTexts& T, TTimberInput& Input) {
         const std::array<int, ActionCount> durations = {0, T.QDuration, T.SDuration, T.WDuration};
         for (std::size_t a = 0; a < durations.size(); ++a) L.Actions[a].Duration = durations[a];
         L.QCategory = T.QCategory;
+        L.RoofNormal = T.Orientation == 1;
         Input.Nd = Input.Myd = Input.Vzd = Input.Mzd = Input.Vyd = 0;
         Input.KMod = 1;
     }
@@ -313,6 +315,8 @@ void CheckLoadsRules(const TTimberInput& Input) {
     const TLoadsInput& L = Input.Loads;
     if (!L.On) return;
     if (!(L.Span > 0 && std::isfinite(L.Span))) throw EError("Raspon L mora biti veći od nule.");
+    if (!(L.Pitch >= 0 && L.Pitch < 90))
+        throw EError("Nagib krova alfa mora biti u rasponu 0 <= alfa < 90.");
     bool any = false;
     for (std::size_t a = 0; a < L.Actions.size(); ++a) {
         const TLoadAction& A = L.Actions[a];

@@ -28,14 +28,21 @@ nlohmann::json CaseJson(const TTimberInput& In, const TTimberRes& Res) {
     }
     if (In.Loads.On) {
         nlohmann::json combinations = nlohmann::json::array();
-        for (const TCombination& c : Res.Loads.Combinations)
-            combinations.push_back({{"name", MarkupToPlain(CombinationName(c))},
-                                    {"k_mod", c.KMod},
-                                    {"q_d", c.Qd},
-                                    {"n_d", c.Nd},
-                                    {"m_yd", c.Myd},
-                                    {"v_zd", c.Vzd},
-                                    {"eta_max", c.EtaMax}});
+        for (const TCombination& c : Res.Loads.Combinations) {
+            nlohmann::json o = {{"name", MarkupToPlain(CombinationName(c))},
+                                {"k_mod", c.KMod},
+                                {"q_d", c.Qd},
+                                {"n_d", c.Nd},
+                                {"m_yd", c.Myd},
+                                {"v_zd", c.Vzd},
+                                {"eta_max", c.EtaMax}};
+            // A purlin on a pitched roof: the actions about the other axis.
+            if (In.Loads.Pitch != 0) {
+                o["m_zd"] = c.Mzd;
+                o["v_yd"] = c.Vyd;
+            }
+            combinations.push_back(o);
+        }
         j["combinations"] = combinations;
         j["governing"] = Res.Loads.Governing;
         const TDeflection& d = Res.Loads.Deflection;

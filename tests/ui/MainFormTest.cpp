@@ -521,7 +521,7 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
           "EdFt90d", "EdLt90", "ChkBuckling", "EdLcy", "EdLcz", "ChkLTB", "EdLef", "BtnCalc",
           "BtnWord", "LblNote", "PnlRight", "LbResults", "PnlFigure", "PbFigure", "MemoReport",
           "ChkBearing", "EdFc90d", "EdBearingL", "EdBearingA", "EdBearingL1", "CbSupport",
-          "ChkFire", "CbFireTime", "EdFireTime", "CbFireSides", "EdEtaFi", "ChkLoads", "EdSpan",
+          "ChkFire", "CbFireTime", "EdFireTime", "CbFireSides", "EdEtaFi", "ChkLoads", "EdSpan", "EdPitch", "CbOrientation",
           "EdGk", "EdNg", "EdQk", "EdNq", "CbQCategory", "CbQDuration", "EdSk", "EdNs",
           "CbSDuration", "EdWk", "EdNw", "CbWDuration", "EdGammaG", "EdGammaQ", "EdWInstLimit",
           "EdWNetLimit", "EdWFinLimit", "EdLefUplift", "EdGammaGInf", "LblWarnings"})
@@ -541,11 +541,11 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
     EXPECT_EQ(W->ChkLoads->geometry(), QRect(8, 1282, 300, 17));
     EXPECT_EQ(Edit("EdGammaGInf")->geometry(), QRect(172, W->EdGammaG->y() + 24, 74, 21));
     EXPECT_EQ(W->EdGammaQ->y(), W->EdGammaG->y() + 48);
-    EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 1740, 74, 21));
-    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 1772, 145, 30));
-    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 1772, 145, 30));
-    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 1812, 300, 40));
-    EXPECT_EQ(W->SbContent->height(), 1852);
+    EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 1789, 74, 21));
+    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 1821, 145, 30));
+    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 1821, 145, 30));
+    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 1861, 300, 40));
+    EXPECT_EQ(W->SbContent->height(), 1901);
     EXPECT_EQ(W->PbFigure->geometry(), QRect(4, 4, 800, 330));
 
     Frm->show();
@@ -580,7 +580,8 @@ TEST_F(Window, TabFollowsTheOrderOfTheRows) {
         W->EdVzd, Edit("EdVyd"), W->EdTd,
         W->EdFt90d, W->EdLt90, W->ChkBuckling, W->EdLcy, W->EdLcz, W->ChkLTB, W->EdLef,
         Edit("EdLefUplift"), W->ChkBearing, W->EdFc90d, W->EdBearingL, W->EdBearingA, W->EdBearingL1, W->CbSupport,
-        W->ChkFire, W->CbFireTime, W->CbFireSides, W->EdEtaFi, W->ChkLoads, W->EdSpan, W->EdGk,
+        W->ChkFire, W->CbFireTime, W->CbFireSides, W->EdEtaFi, W->ChkLoads, W->EdSpan, Edit("EdPitch"),
+        Frm->findChild<QComboBox*>("CbOrientation"), W->EdGk,
         W->EdNg, W->EdQk, W->EdNq, W->CbQCategory, W->CbQDuration, W->EdSk, W->EdNs,
         W->CbSDuration, W->EdWk, W->EdNw, W->CbWDuration, W->EdGammaG, Edit("EdGammaGInf"),
         W->EdGammaQ, W->EdWInstLimit, W->EdWNetLimit, W->EdWFinLimit};
