@@ -237,13 +237,50 @@ void PictureRun(TXml& X, const TDocxRun& R, const TDocxPicture& P, int Index) {
     X.End(); // w:r
 }
 
-void Paragraph(TXml& X, const TDocxModel& M, const TDocxPara& P) {
+// A field's start (begin, code, separate) or end as runs of their own.
+void FieldRuns(TXml& X, const TDocxRun& R) {
+    const auto fldChar = [&](const char* Type, bool Dirty) {
+        X.Start("w:r");
+        X.Empty("w:fldChar");
+        X.Attr("w:fldCharType", Type);
+        // A table of contents is brought up to date when Word opens the document.
+        if (Dirty) X.Attr("w:dirty", "true");
+        X.End();
+    };
+    if (R.Field == TDocxField::End) {
+        fldChar("end", false);
+        return;
+    }
+    const std::u16string code = XmlSafe(R.Text);
+    fldChar("begin", code.find(u"TOC") != std::u16string::npos);
+    X.Start("w:r");
+    X.Start("w:instrText");
+    X.Attr("xml:space", "preserve");
+    X.Text(Q(code));
+    X.End();
+    X.End();
+    fldChar("separate", false);
+}
+
+// BookmarkId: the id of the paragraph's bookmark, when it has one.
+void Paragraph(TXml& X, const TDocxModel& M, const TDocxPara& P, long long BookmarkId = 0) {
     X.Start("w:p");
     X.Start("w:pPr");
     if (P.Style != -1) X.Val("w:pStyle", Q(StyleDefaults[StyleIndex(P.Style)].Id));
     // keepNext follows pStyle; Normal does not keep, so "false" there is no element.
     if (P.KeepNext && *P.KeepNext) X.Empty("w:keepNext");
     else if (P.KeepNext && P.Style != -1) X.Val("w:keepNext", "0");
+    if (P.PageBreakBefore) X.Empty("w:pageBreakBefore");
+    if (!P.Tabs.empty()) {
+        X.Start("w:tabs");
+        for (const TDocxTabStop& t : P.Tabs) {
+            X.Empty("w:tab");
+            X.Attr("w:val", t.Alignment == WordAlignTabRight ? "right" : "left");
+            if (t.Leader == WordTabLeaderDots) X.Attr("w:leader", "dot");
+            X.Attr("w:pos", Twips(t.Position));
+        }
+        X.End();
+    }
     if (P.SpaceBefore || P.SpaceAfter) {
         X.Empty("w:spacing");
         if (P.SpaceBefore) X.Attr("w:before", Twips(*P.SpaceBefore));
@@ -259,9 +296,19 @@ void Paragraph(TXml& X, const TDocxModel& M, const TDocxPara& P) {
     }
     RunProperties(X, P.Mark);
     X.End();
+    if (!P.Bookmark.empty()) {
+        X.Empty("w:bookmarkStart");
+        X.Attr("w:id", BookmarkId);
+        X.Attr("w:name", Q(P.Bookmark.c_str()));
+    }
     for (const TDocxRun& r : P.Runs) {
-        if (r.Picture >= 0) PictureRun(X, r, M.Pictures[static_cast<std::size_t>(r.Picture)], r.Picture);
+        if (r.Field != TDocxField::None) FieldRuns(X, r);
+        else if (r.Picture >= 0) PictureRun(X, r, M.Pictures[static_cast<std::size_t>(r.Picture)], r.Picture);
         else TextRun(X, r);
+    }
+    if (!P.Bookmark.empty()) {
+        X.Empty("w:bookmarkEnd");
+        X.Attr("w:id", BookmarkId);
     }
     X.End();
 }
@@ -295,6 +342,7 @@ std::vector<double> ColumnWidths(const TDocxModel& M, const TDocxTable& T) {
             for (const TDocxPara& p : row.Cells[c].Paras) {
                 double w = 0;
                 for (const TDocxRun& r : p.Runs) {
+                    if (r.Field != TDocxField::None) continue;
                     if (r.Picture >= 0) {
                         w += M.Pictures[static_cast<std::size_t>(r.Picture)].Width;
                         continue;
@@ -380,9 +428,10 @@ std::string DocumentXml(const TDocxModel& M) {
     X.Start("w:document");
     WordNamespaces(X);
     X.Start("w:body");
+    long long bookmarks = 0;
     for (const TDocxBlock& b : M.Body) {
         if (b.IsTable) Table(X, M, b.Table);
-        else Paragraph(X, M, b.Para);
+        else Paragraph(X, M, b.Para, b.Para.Bookmark.empty() ? 0 : ++bookmarks);
     }
     X.Start("w:sectPr");
     if (M.PageNumbers) {
