@@ -382,7 +382,7 @@ public:
         // Qt draws no leaders: the space before the tab stays blank.
         QTextBlockFormat b = S.Cursor.blockFormat();
         QList<QTextOption::Tab> tabs = b.tabPositions();
-        tabs.append(QTextOption::Tab(Dev(Points),
+        tabs.append(QTextOption::Tab(Px(Points),
                                      Alignment == WordAlignTabRight ? QTextOption::RightTab : QTextOption::LeftTab));
         b.setTabPositions(tabs);
         S.ApplyPara(b);
@@ -642,9 +642,17 @@ public:
     void StartField(const std::u16string& Code) override {
         // Only a PAGEREF shows something of its own here: its bookmark's page.
         const QStringList words = QString::fromStdU16String(Code).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (words.size() >= 2 && words[0] == QLatin1String("PAGEREF")) S.PageRef = words[1];
+        if (words.size() >= 2 && words[0] == QLatin1String("PAGEREF")) {
+            S.PageRef = words[1];
+            PageRefStart = S.Cursor.position();
+        }
     }
-    void EndField() override { S.PageRef.clear(); }
+    void EndField() override {
+        // An empty result still gets a place for the page number.
+        if (!S.PageRef.isEmpty() && S.Cursor.position() == PageRefStart)
+            S.Insert(QStringLiteral("0"), S.PendingFormat());
+        S.PageRef.clear();
+    }
     void AddBookmark(const std::string& Name) override {
         S.SetPara(ppBookmark, QString::fromStdString(Name));
     }
@@ -656,6 +664,7 @@ private:
     TState& S;
     TPdfFont FontImpl;
     TPdfParagraphFormat Format;
+    int PageRefStart = -1; // where the result of the open PAGEREF field starts
 };
 
 class TPdfDocument final : public TWordDocument {
@@ -1039,9 +1048,12 @@ void FillPageReferences(QTextDocument& Doc, double PageHeight) {
     std::vector<TRef> refs;
     for (QTextBlock b = Doc.begin(); b.isValid(); b = b.next()) {
         const QTextBlockFormat f = b.blockFormat();
-        if (f.hasProperty(ppBookmark))
-            pages[f.stringProperty(ppBookmark)] =
-                static_cast<int>(std::floor(layout.blockBoundingRect(b).top() / PageHeight)) + 1;
+        if (f.hasProperty(ppBookmark)) {
+            // The page of the first line's middle, as the page breaks measure it.
+            TFlowItem item;
+            MeasureBlock(layout, b, item, true, false);
+            pages[f.stringProperty(ppBookmark)] = static_cast<int>(std::floor(item.First / PageHeight)) + 1;
+        }
         for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fr = it.fragment();
             if (fr.isValid() && fr.charFormat().hasProperty(fpPageRef))

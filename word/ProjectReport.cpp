@@ -125,8 +125,8 @@ void WriteContents(TWordSelection& S, const std::vector<TTocEntry>& Toc, double 
         first = false;
         WriteRuns(S, e.Markup, e.Level == 1);
         S.TypeText(u"\t");
+        // The page is Word's to fill in (the PDF fills it in itself).
         S.StartField(ToWide(" PAGEREF " + e.Bookmark + " \\h "));
-        S.TypeText(u"0");
         S.EndField();
         if (&e == &Toc.back()) S.EndField();
         S.TypeParagraph();
