@@ -1,6 +1,5 @@
-// The document model as a .docx package: the XML parts written with
-// QXmlStreamWriter (which escapes all text), zipped with libzip.
-#include <QXmlStreamWriter>
+// The document model as a .docx package: the XML parts written with TXmlText
+// (which escapes all text as QXmlStreamWriter would), zipped with libzip.
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include "calc/Error.h"
 #include "word/DocxModel.h"
 #include "word/WordApi.h"
+#include "word/XmlText.h"
 
 namespace {
 
@@ -88,30 +88,26 @@ std::u16string XmlSafe(const std::u16string& S) {
 
 class TXml {
 public:
-    TXml() : W(&Text16) { W.writeStartDocument(QStringLiteral("1.0"), true); }
-    std::string Finish() {
-        W.writeEndDocument();
-        return Text16.toStdString(); // UTF-8, as the declaration says
-    }
-    void Start(const char* Name) { W.writeStartElement(Q(Name)); }
-    void End() { W.writeEndElement(); }
-    void Attr(const char* Name, const QString& Value) { W.writeAttribute(Q(Name), Value); }
-    void Attr(const char* Name, const char* Value) { Attr(Name, Q(Value)); }
-    void Attr(const char* Name, long long Value) { Attr(Name, Num(Value)); }
+    std::string Finish() { return W.Finish(); } // UTF-8, as the declaration says
+    void Start(const char* Name) { W.Start(Name); }
+    void End() { W.End(); }
+    void Attr(const char* Name, const QString& Value) { W.Attr(Name, Value); }
+    void Attr(const char* Name, const char* Value) { W.Attr(Name, Q(Value)); }
+    void Attr(const char* Name, long long Value) { W.Attr(Name, std::to_string(Value)); }
     // <Name w:val="Value"/>
     void Val(const char* Name, const QString& Value) {
-        W.writeEmptyElement(Q(Name));
-        W.writeAttribute(QStringLiteral("w:val"), Value);
+        W.Empty(Name);
+        W.Attr("w:val", Value);
     }
-    void Val(const char* Name, long long Value) { Val(Name, Num(Value)); }
-    void Empty(const char* Name) { W.writeEmptyElement(Q(Name)); }
-    void Text(const QString& S) { W.writeCharacters(S); }
+    void Val(const char* Name, long long Value) {
+        W.Empty(Name);
+        W.Attr("w:val", std::to_string(Value));
+    }
+    void Empty(const char* Name) { W.Empty(Name); }
+    void Text(const QString& S) { W.Text(S); }
 
 private:
-    QString Text16;
-
-public:
-    QXmlStreamWriter W;
+    TXmlText W;
 };
 
 void WordNamespaces(TXml& X) {
