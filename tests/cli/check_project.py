@@ -4,7 +4,8 @@ loads; passing and failing), as a real process:
 - the .docx read by python-docx: cover, contents, summary, chapters numbered
   under their chapter without gaps, captions "Slika N.k" counted per chapter,
   summary rows equal to each member's own --member N --json results;
-- the .docx valid against the OOXML schemas and opened by LibreOffice;
+- the .docx valid against the OOXML schemas, opened by LibreOffice and read
+  by pandoc;
 - the PDF read by pdftotext: every chapter heading and summary row, the
   contents' page numbers pointing at the pages of their headings;
 - the CSV (BOM, ";", decimal commas) read by LibreOffice Calc headless: the
@@ -159,6 +160,17 @@ class Project(unittest.TestCase):
         flat = squeeze(text)
         for title in self.h1:
             self.assertIn(squeeze(title), flat)
+
+    def test_docx_read_by_pandoc(self):
+        if not have("pandoc"):
+            self.skipTest("pandoc missing")
+        text = subprocess.run(["pandoc", "-f", "docx", "-t", "plain", "--wrap=none", self.docx],
+                              check=True, capture_output=True, text=True).stdout
+        flat = squeeze(text)
+        for title in self.h1:
+            self.assertIn(squeeze(title), flat)
+        for own in self.own:
+            self.assertIn(squeeze(own["element"]), flat)
 
     def test_pdf_headings_rows_and_contents_pages(self):
         if not have("pdftotext"):
