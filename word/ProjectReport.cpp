@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "calc/Error.h"
@@ -13,6 +15,7 @@
 #include "markup/ReportChapter.h"
 #include "markup/ReportLines.h"
 #include "tools/ProjectSummary.h"
+#include "word/DocxModel.h"
 #include "word/DocxWord.h"
 #include "word/PdfWord.h"
 #include "word/WordDriver.h"
@@ -161,7 +164,7 @@ void WriteProject(TWordDocument& D, TWordSelection& S, TExportFigures& Figures, 
                   const TMemberHook& OnMember) {
     const TProjectOutline outline = Outline(Members);
     WriteCover(S, Info, Members.size());
-    WriteContents(S, outline.Toc, DocxPageWidth - 62 - 51);
+    WriteContents(S, outline.Toc, DocxPageWidth - ReportLeftMargin - ReportRightMargin);
     WriteSummary(D, S, outline.Summary);
 
     std::size_t heading = 1; // the summary's is the first

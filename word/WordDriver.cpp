@@ -18,10 +18,10 @@ const char* const WordStartFailed =
 void SetUpDocument(TWordDocument& Document) {
     try { // margins are not worth failing the report for
         TWordPageSetup& page = Document.PageSetup();
-        page.SetTopMargin(57);
-        page.SetBottomMargin(57);
-        page.SetLeftMargin(62);
-        page.SetRightMargin(51);
+        page.SetTopMargin(ReportTopMargin);
+        page.SetBottomMargin(ReportBottomMargin);
+        page.SetLeftMargin(ReportLeftMargin);
+        page.SetRightMargin(ReportRightMargin);
     } catch (const std::exception&) {
     }
     TWordFont& normal = Document.StyleFont(WordStyleNormal);

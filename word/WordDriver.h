@@ -15,6 +15,10 @@ extern const char* const WordStartFailed;
 
 using TWordStarter = std::function<std::unique_ptr<TWordApplication>()>;
 
+// The report's page margins, points.
+inline constexpr double ReportTopMargin = 57, ReportBottomMargin = 57;
+inline constexpr double ReportLeftMargin = 62, ReportRightMargin = 51;
+
 // The page setup, the Normal style's font and the page numbers of a new report document.
 void SetUpDocument(TWordDocument& Document);
 
