@@ -1061,15 +1061,19 @@ void FillPageReferences(QTextDocument& Doc, double PageHeight) {
                                 fr.charFormat()});
         }
     }
-    // From the end, so that each edit leaves the positions before it as they are.
+    if (refs.empty()) return;
+    // From the end, so that each edit leaves the positions before it as they
+    // are; all in one edit, laid out once at its end.
+    QTextCursor c(&Doc);
+    c.beginEditBlock();
     for (auto r = refs.rbegin(); r != refs.rend(); ++r) {
         const auto page = pages.find(r->Bookmark);
         if (page == pages.end()) continue;
-        QTextCursor c(&Doc);
         c.setPosition(r->Start);
         c.setPosition(r->Start + r->Length, QTextCursor::KeepAnchor);
         c.insertText(QString::number(page->second), r->Format);
     }
+    c.endEditBlock();
 }
 } // namespace
 
