@@ -6,8 +6,9 @@ loads; passing and failing), as a real process:
   summary rows equal to each member's own --member N --json results;
 - the .docx valid against the OOXML schemas, opened by LibreOffice and read
   by pandoc;
-- the PDF read by pdftotext: every chapter heading and summary row, the
-  contents' page numbers pointing at the pages of their headings;
+- the PDF read by pdftotext: every chapter heading and summary row, every
+  caption below its figure on the same page, the contents' page numbers
+  pointing at the pages of their headings;
 - the CSV (BOM, ";", decimal commas) read by LibreOffice Calc headless: the
   same cells, the η values as numbers;
 - a saved and reopened project gives the same members and the same document;
@@ -183,6 +184,16 @@ class Project(unittest.TestCase):
             self.assertIn(squeeze(title), flat)
         for member in self.project["members"]:
             self.assertIn(squeeze(member["element"]), flat)
+        # Every figure on the page of its caption: the figure's labels stand
+        # above the caption there, so a caption never opens a page.
+        captions = 0
+        for page in pages:
+            lines = [l for l in page.splitlines() if l.strip()]
+            for i, line in enumerate(lines):
+                if re.match(r"\s*Slika \d+\.\d+: ", line):
+                    captions += 1
+                    self.assertGreater(i, 0, line)
+        self.assertEqual(captions, sum(1 for p in self.paras if re.match(r"Slika \d+\.\d+: ", p)))
         # Each chapter's contents entry names the page on which its title starts.
         contents = pages[1] + pages[2]
         for n, title in enumerate(self.h1[1:], 1):
