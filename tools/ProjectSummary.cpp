@@ -1,6 +1,7 @@
 // The summary of a project (see tools/ProjectSummary.h).
 #include "tools/ProjectSummary.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "input/ReportText.h"
