@@ -24,13 +24,16 @@
 #include "canvas/FigureImage.h"
 #include "canvas/QtFonts.h"
 #include "input/CaseList.h"
+#include "input/ProjectFile.h"
 #include "tools/CaseJson.h"
+#include "tools/ProjectSummary.h"
 #include "input/Plausibility.h"
 #include "draw/TimberDraw.h"
 #include "markup/MarkupUtil.h"
 #include "markup/ReportLines.h"
 #include "input/ReportText.h"
 #include "word/PdfExport.h"
+#include "word/ProjectReport.h"
 #include "word/WordExport.h"
 #include "word/WordTables.h"
 
@@ -54,6 +57,8 @@ struct TOptions {
     std::string Pdf;
     std::string Figures;
     std::string SaveCase;
+    std::string Csv;
+    std::size_t Member = 0; // --member N: N from 1; 0 none
     bool Json = false;
     bool Help = false;
     bool Size = false; // --size: the smallest catalogue section first
@@ -63,11 +68,17 @@ struct TOptions {
 void PrintHelp() {
     std::cout << "Upotreba: lamvera-report [--docx DATOTEKA] [--pdf DATOTEKA] [--figures MAPA]\n"
                  "                       [--save-case DATOTEKA] [--json]\n"
-                 "                       [--size [--keep-width] [--max-h MM]] slučaj.json | -\n\n"
+                 "                       [--size [--keep-width] [--max-h MM]] slučaj.json | -\n"
+                 "       lamvera-report [--docx DATOTEKA] [--pdf DATOTEKA] [--csv DATOTEKA]\n"
+                 "                       [--json] [--save-case DATOTEKA] projekt.json\n"
+                 "       lamvera-report --member N [mogućnosti jednog slučaja] projekt.json\n\n"
                  "Provjerava drveni presjek prema HRN EN 1995-1-1 kao prozor programa Lamvera.\n"
                  "Ulaz je JSON objekt (jedan slučaj) ili niz objekata (više slučajeva);\n"
                  "ključ koji nedostaje ima zadanu vrijednost prozora, {} je zadani primjer.\n"
-                 "Brojevi kao JSON brojevi ili tekst kao u prozoru (\"0,67\" ili \"0.67\").\n\n"
+                 "Brojevi kao JSON brojevi ili tekst kao u prozoru (\"0,67\" ili \"0.67\").\n"
+                 "Projekt ({\"format\": \"lamvera-project\", \"project\": {...}, \"members\": [...]})\n"
+                 "daje tablicu rezultata svih elemenata; --docx i --pdf pišu jedan dokument\n"
+                 "projekta (naslovnica, sadržaj, tablica rezultata, svaki element kao poglavlje).\n\n"
                  "  --docx DATOTEKA  Word izvještaj (za niz: mapa, jedan dokument po slučaju)\n"
                  "  --pdf DATOTEKA   izvještaj kao PDF, bez programa za obradu teksta\n"
                  "                   (za niz: mapa, jedan PDF po slučaju)\n"
@@ -82,7 +93,12 @@ void PrintHelp() {
                  "                   izvještaj za taj presjek (mijenjaju se samo b i h)\n"
                  "  --keep-width     uz --size: zadržava širinu b i traži samo visinu\n"
                  "  --max-h MM       uz --size: najveća visina h u mm\n"
+                 "  --csv DATOTEKA   uz projekt: tablica rezultata kao CSV (UTF-8, odvojeno s ;)\n"
+                 "  --member N       N-ti element projekta (ili slučaj niza, od 1) kao jedan\n"
+                 "                   slučaj: izvještaj, --docx, --pdf, --json, --figures ...\n"
                  "  --help           ova pomoć\n\n"
+                 "Uz projekt: --json daje tablicu rezultata i provjere svakog elementa,\n"
+                 "--save-case sprema cijeli projekt sa svim ključevima.\n\n"
                  "Izlazni status: 0 svi slučajevi zadovoljavaju, 1 neki ne zadovoljava,\n"
                  "2 neispravan ulaz ili greška pri pisanju. Neuobičajene ali dopuštene\n"
                  "vrijednosti (npr. k_mod > 1,1) daju upozorenje na standardnoj greški;\n"
@@ -111,6 +127,13 @@ bool ParseArgs(int argc, char** argv, TOptions& O) {
             O.Pdf = argv[++i];
         } else if (a == "--save-case" && i + 1 < argc) {
             O.SaveCase = argv[++i];
+        } else if (a == "--csv" && i + 1 < argc) {
+            O.Csv = argv[++i];
+        } else if (a == "--member" && i + 1 < argc) {
+            const std::string n = argv[++i];
+            if (n.empty() || n.size() > 9 || n.find_first_not_of("0123456789") != std::string::npos) return false;
+            O.Member = std::stoul(n);
+            if (O.Member == 0) return false;
         } else if (a == "-" || (!a.empty() && a[0] != '-')) {
             if (!O.Input.empty()) return false;
             O.Input = a;
@@ -196,9 +219,91 @@ nlohmann::json SizeJson(const TSectionSearch& S) {
     return j;
 }
 
+// A project: the summary of every member (text or, with --json, JSON with
+// every member's checks), the project document, the CSV; exit status by the
+// verdicts of all members.
+int RunProject(const TOptions& O, const std::string& Text) {
+    if (O.Size || !O.Figures.empty())
+        throw EError("Uz projekt --size i --figures traže --member N.");
+    // Every member is read and validated before anything is calculated or written.
+    const TProject project = ReadProjectText(Text);
+    const std::vector<TTimberInput> inputs = ValidateProject(project);
+    std::vector<std::vector<TPlausibilityWarning>> warnings;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        warnings.push_back(PlausibilityWarnings(inputs[i]));
+        for (const TPlausibilityWarning& w : warnings.back())
+            std::cerr << MemberPrefix(i, inputs[i].Element) << w.Text << "\n";
+    }
+
+    std::vector<TMemberSummary> summary;
+    nlohmann::json members = nlohmann::json::array();
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        TTimberRes res;
+        EvaluateTimber(inputs[i], res);
+        summary.push_back(SummarizeMember(i, inputs[i], res));
+        if (O.Json) {
+            nlohmann::json j = CaseJson(inputs[i], res);
+            if (!warnings[i].empty()) {
+                nlohmann::json list = nlohmann::json::array();
+                for (const TPlausibilityWarning& w : warnings[i]) list.push_back(w.Text);
+                j["warnings"] = list;
+            }
+            members.push_back(j);
+        }
+    }
+    if (!O.Docx.empty()) ExportProjectToDocxFile(project.Info, inputs, O.Docx);
+    if (!O.Pdf.empty()) ExportProjectToPdfFile(project.Info, inputs, O.Pdf);
+    if (!O.Csv.empty()) SaveText(O.Csv, SummaryCsv(summary));
+    if (!O.SaveCase.empty()) SaveText(O.SaveCase, WriteProjectText(project));
+
+    const nlohmann::json j = SummaryJson(project.Info, summary);
+    if (O.Json) {
+        nlohmann::json out = {{"project", j["project"]}, {"summary", j["members"]},
+                              {"members", members}, {"pass", j["pass"]}};
+        std::cout << out.dump(2) << "\n";
+    } else {
+        for (const std::string& l : SummaryTextLines(summary)) std::cout << l << "\n";
+    }
+    std::cout.flush();
+    if (!std::cout) throw EError("Greška pri pisanju izlaza.");
+    return j["pass"].get<bool>() ? ExitPass : ExitFail;
+}
+
+// --member N: the N-th member of a project, or case of an array, as a file of one case.
+TCaseList PickMember(const std::string& Text, std::size_t Member) {
+    TCaseList list;
+    std::string element;
+    if (IsProjectText(Text)) {
+        const TProject project = ReadProjectText(Text);
+        if (Member > project.Members.size())
+            throw EError("Projekt nema element " + std::to_string(Member) + " (elemenata: " +
+                         std::to_string(project.Members.size()) + ").");
+        list.Cases.push_back({project.Members[Member - 1]});
+        element = project.Members[Member - 1].Element;
+    } else {
+        TCaseList all = ReadCaseList(Text);
+        if (Member > all.Cases.size())
+            throw EError("Datoteka nema slučaj " + std::to_string(Member) + " (slučajeva: " +
+                         std::to_string(all.Cases.size()) + ").");
+        list.Cases.push_back(all.Cases[Member - 1]);
+        list.Inputs.push_back(all.Inputs[Member - 1]);
+        return list;
+    }
+    list.Inputs.resize(1);
+    try {
+        ReadInputTexts(list.Cases[0].Texts, list.Inputs[0]);
+    } catch (const EError& e) {
+        throw EError(MemberPrefix(Member - 1, element) + e.what());
+    }
+    return list;
+}
+
 int Run(const TOptions& O) {
+    const std::string text = ReadAll(O.Input);
+    if (!O.Member && IsProjectText(text)) return RunProject(O, text);
+    if (!O.Csv.empty()) throw EError("--csv je moguć samo uz projekt.");
     // Every case is read and validated before anything is calculated or written.
-    TCaseList list = ReadCaseList(ReadAll(O.Input));
+    TCaseList list = O.Member ? PickMember(text, O.Member) : ReadCaseList(text);
     const bool isArray = list.IsArray;
     std::vector<TTimberInput>& inputs = list.Inputs;
 

@@ -10,7 +10,7 @@ PACKAGES=(
   fontconfig fonts-liberation2 fonts-wine
   python3 python3-docx poppler-utils
   libxml2-utils python3-lxml unzip
-  libreoffice-writer-nogui libreoffice-draw-nogui
+  libreoffice-writer-nogui libreoffice-draw-nogui libreoffice-calc-nogui pandoc
   clang libclang-rt-14-dev
   xvfb xauth
   g++-mingw-w64-x86-64-posix wine wine64 googletest

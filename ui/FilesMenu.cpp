@@ -383,6 +383,8 @@ QString TFrmMain::AboutText() {
              "opterećenja proste grede s kombinacijama prema HRN EN 1990 i progibi "
              "w_inst, w_net,fin i w_fin (7.2) te odabir najmanjeg presjeka iz kataloga "
              "punog i lijepljenog lameliranog drva.</p>"
+             "<p>Licenca: GNU GPL, inačica 2 ili (po vašem izboru) bilo koja kasnija. "
+             "Program se isporučuje bez ikakvog jamstva.</p>"
              "<p>Korištene biblioteke i njihove licence:<br>"
              "Qt ") +
            QString::fromLatin1(qVersion()) +

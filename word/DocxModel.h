@@ -16,10 +16,20 @@ struct TDocxFont {
     std::optional<int> Color; // 0x00BBGGRR or WordColorAutomatic
 };
 
+// A run that is a field's start (with its code) or end rather than text.
+enum class TDocxField { None, Start, End };
+
 struct TDocxRun {
-    std::u16string Text; // may hold tabs and line breaks
+    std::u16string Text; // may hold tabs and line breaks; a field start's code
     TDocxFont Font;
     int Picture = -1;    // index into TDocxModel::Pictures, or -1 for text
+    TDocxField Field = TDocxField::None;
+};
+
+struct TDocxTabStop {
+    double Position = 0; // points from the text's left edge
+    int Alignment = 0;   // WordAlignTabLeft, WordAlignTabRight
+    int Leader = 0;      // WordTabLeaderSpaces, WordTabLeaderDots
 };
 
 struct TDocxPara {
@@ -27,6 +37,9 @@ struct TDocxPara {
     std::optional<int> Alignment;
     std::optional<double> LeftIndent, SpaceBefore, SpaceAfter;
     std::optional<bool> KeepNext; // unset: the style's (headings keep with the next paragraph)
+    bool PageBreakBefore = false;
+    std::vector<TDocxTabStop> Tabs;
+    std::string Bookmark; // name of the bookmark around the paragraph, "" for none
     TDocxFont Mark; // format of the paragraph mark
     std::vector<TDocxRun> Runs;
 };

@@ -2,6 +2,8 @@
 // tables and pictures on the in-memory model.
 #include "word/DocxWord.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -141,6 +143,14 @@ public:
         S.Current().SpaceAfter = Points;
     }
     void SetKeepWithNext(bool Keep) override { S.Current().KeepNext = Keep; }
+    void SetPageBreakBefore(bool Break) override { S.Current().PageBreakBefore = Break; }
+    void AddTabStop(double Points, int Alignment, int Leader) override {
+        CheckLength(Points, 0, "položaj tabulatora");
+        if ((Alignment != WordAlignTabLeft && Alignment != WordAlignTabRight) ||
+            (Leader != WordTabLeaderSpaces && Leader != WordTabLeaderDots))
+            throw EError("Neispravan tabulator.");
+        S.Current().Tabs.push_back({Points, Alignment, Leader});
+    }
 
 private:
     TState& S;
@@ -263,6 +273,8 @@ public:
         p.SpaceBefore.reset();
         p.SpaceAfter.reset();
         p.KeepNext.reset();
+        p.PageBreakBefore = false;
+        p.Tabs.clear();
         p.Mark = {};
         S.Pending = {};
     }
@@ -283,6 +295,7 @@ public:
         next.LeftIndent = p.LeftIndent;
         next.SpaceBefore = p.SpaceBefore;
         next.SpaceAfter = p.SpaceAfter;
+        next.Tabs = p.Tabs;
         next.Mark = S.Pending;
         const auto split = p.Runs.begin() + static_cast<std::ptrdiff_t>(S.Loc.Run);
         next.Runs.assign(std::make_move_iterator(split), std::make_move_iterator(p.Runs.end()));
@@ -354,6 +367,20 @@ public:
         const std::size_t index = S.M.Pictures.size() - 1;
         S.InsertRun(TDocxRun{{}, S.Pending, static_cast<int>(index)});
         return std::make_unique<TDocxShape>(S, index);
+    }
+
+    void StartField(const std::u16string& Code) override {
+        S.InsertRun(TDocxRun{Code, S.Pending, -1, TDocxField::Start});
+    }
+    void EndField() override { S.InsertRun(TDocxRun{{}, S.Pending, -1, TDocxField::End}); }
+    void AddBookmark(const std::string& Name) override {
+        const bool valid = !Name.empty() && Name.size() <= 40 && std::isalpha(static_cast<unsigned char>(Name[0])) &&
+                           std::all_of(Name.begin(), Name.end(), [](char c) {
+                               return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+                           });
+        if (!valid) throw EError("Neispravan naziv oznake: " + Name);
+        S.ReplaceSelection();
+        S.Current().Bookmark = Name;
     }
 
 private:

@@ -1,6 +1,5 @@
-// The document model as a .docx package: the XML parts written with
-// QXmlStreamWriter (which escapes all text), zipped with libzip.
-#include <QXmlStreamWriter>
+// The document model as a .docx package: the XML parts written with TXmlText
+// (which escapes all text as QXmlStreamWriter would), zipped with libzip.
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include "calc/Error.h"
 #include "word/DocxModel.h"
 #include "word/WordApi.h"
+#include "word/XmlText.h"
 
 namespace {
 
@@ -88,30 +88,26 @@ std::u16string XmlSafe(const std::u16string& S) {
 
 class TXml {
 public:
-    TXml() : W(&Text16) { W.writeStartDocument(QStringLiteral("1.0"), true); }
-    std::string Finish() {
-        W.writeEndDocument();
-        return Text16.toStdString(); // UTF-8, as the declaration says
-    }
-    void Start(const char* Name) { W.writeStartElement(Q(Name)); }
-    void End() { W.writeEndElement(); }
-    void Attr(const char* Name, const QString& Value) { W.writeAttribute(Q(Name), Value); }
-    void Attr(const char* Name, const char* Value) { Attr(Name, Q(Value)); }
-    void Attr(const char* Name, long long Value) { Attr(Name, Num(Value)); }
+    std::string Finish() { return W.Finish(); } // UTF-8, as the declaration says
+    void Start(const char* Name) { W.Start(Name); }
+    void End() { W.End(); }
+    void Attr(const char* Name, const QString& Value) { W.Attr(Name, Value); }
+    void Attr(const char* Name, const char* Value) { W.Attr(Name, Q(Value)); }
+    void Attr(const char* Name, long long Value) { W.Attr(Name, std::to_string(Value)); }
     // <Name w:val="Value"/>
     void Val(const char* Name, const QString& Value) {
-        W.writeEmptyElement(Q(Name));
-        W.writeAttribute(QStringLiteral("w:val"), Value);
+        W.Empty(Name);
+        W.Attr("w:val", Value);
     }
-    void Val(const char* Name, long long Value) { Val(Name, Num(Value)); }
-    void Empty(const char* Name) { W.writeEmptyElement(Q(Name)); }
-    void Text(const QString& S) { W.writeCharacters(S); }
+    void Val(const char* Name, long long Value) {
+        W.Empty(Name);
+        W.Attr("w:val", std::to_string(Value));
+    }
+    void Empty(const char* Name) { W.Empty(Name); }
+    void Text(const QString& S) { W.Text(S); }
 
 private:
-    QString Text16;
-
-public:
-    QXmlStreamWriter W;
+    TXmlText W;
 };
 
 void WordNamespaces(TXml& X) {
@@ -237,13 +233,50 @@ void PictureRun(TXml& X, const TDocxRun& R, const TDocxPicture& P, int Index) {
     X.End(); // w:r
 }
 
-void Paragraph(TXml& X, const TDocxModel& M, const TDocxPara& P) {
+// A field's start (begin, code, separate) or end as runs of their own.
+void FieldRuns(TXml& X, const TDocxRun& R) {
+    const auto fldChar = [&](const char* Type, bool Dirty) {
+        X.Start("w:r");
+        X.Empty("w:fldChar");
+        X.Attr("w:fldCharType", Type);
+        // A table of contents is brought up to date when Word opens the document.
+        if (Dirty) X.Attr("w:dirty", "true");
+        X.End();
+    };
+    if (R.Field == TDocxField::End) {
+        fldChar("end", false);
+        return;
+    }
+    const std::u16string code = XmlSafe(R.Text);
+    fldChar("begin", code.find(u"TOC") != std::u16string::npos);
+    X.Start("w:r");
+    X.Start("w:instrText");
+    X.Attr("xml:space", "preserve");
+    X.Text(Q(code));
+    X.End();
+    X.End();
+    fldChar("separate", false);
+}
+
+// BookmarkId: the id of the paragraph's bookmark, when it has one.
+void Paragraph(TXml& X, const TDocxModel& M, const TDocxPara& P, long long BookmarkId = 0) {
     X.Start("w:p");
     X.Start("w:pPr");
     if (P.Style != -1) X.Val("w:pStyle", Q(StyleDefaults[StyleIndex(P.Style)].Id));
     // keepNext follows pStyle; Normal does not keep, so "false" there is no element.
     if (P.KeepNext && *P.KeepNext) X.Empty("w:keepNext");
     else if (P.KeepNext && P.Style != -1) X.Val("w:keepNext", "0");
+    if (P.PageBreakBefore) X.Empty("w:pageBreakBefore");
+    if (!P.Tabs.empty()) {
+        X.Start("w:tabs");
+        for (const TDocxTabStop& t : P.Tabs) {
+            X.Empty("w:tab");
+            X.Attr("w:val", t.Alignment == WordAlignTabRight ? "right" : "left");
+            if (t.Leader == WordTabLeaderDots) X.Attr("w:leader", "dot");
+            X.Attr("w:pos", Twips(t.Position));
+        }
+        X.End();
+    }
     if (P.SpaceBefore || P.SpaceAfter) {
         X.Empty("w:spacing");
         if (P.SpaceBefore) X.Attr("w:before", Twips(*P.SpaceBefore));
@@ -259,9 +292,19 @@ void Paragraph(TXml& X, const TDocxModel& M, const TDocxPara& P) {
     }
     RunProperties(X, P.Mark);
     X.End();
+    if (!P.Bookmark.empty()) {
+        X.Empty("w:bookmarkStart");
+        X.Attr("w:id", BookmarkId);
+        X.Attr("w:name", Q(P.Bookmark.c_str()));
+    }
     for (const TDocxRun& r : P.Runs) {
-        if (r.Picture >= 0) PictureRun(X, r, M.Pictures[static_cast<std::size_t>(r.Picture)], r.Picture);
+        if (r.Field != TDocxField::None) FieldRuns(X, r);
+        else if (r.Picture >= 0) PictureRun(X, r, M.Pictures[static_cast<std::size_t>(r.Picture)], r.Picture);
         else TextRun(X, r);
+    }
+    if (!P.Bookmark.empty()) {
+        X.Empty("w:bookmarkEnd");
+        X.Attr("w:id", BookmarkId);
     }
     X.End();
 }
@@ -295,6 +338,7 @@ std::vector<double> ColumnWidths(const TDocxModel& M, const TDocxTable& T) {
             for (const TDocxPara& p : row.Cells[c].Paras) {
                 double w = 0;
                 for (const TDocxRun& r : p.Runs) {
+                    if (r.Field != TDocxField::None) continue;
                     if (r.Picture >= 0) {
                         w += M.Pictures[static_cast<std::size_t>(r.Picture)].Width;
                         continue;
@@ -380,9 +424,10 @@ std::string DocumentXml(const TDocxModel& M) {
     X.Start("w:document");
     WordNamespaces(X);
     X.Start("w:body");
+    long long bookmarks = 0;
     for (const TDocxBlock& b : M.Body) {
         if (b.IsTable) Table(X, M, b.Table);
-        else Paragraph(X, M, b.Para);
+        else Paragraph(X, M, b.Para, b.Para.Bookmark.empty() ? 0 : ++bookmarks);
     }
     X.Start("w:sectPr");
     if (M.PageNumbers) {

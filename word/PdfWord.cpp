@@ -16,6 +16,8 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <vector>
 
 #include "calc/Error.h"
 #include "canvas/FigureImage.h"
@@ -84,6 +86,7 @@ enum TParaProp {
     ppSpaceBefore,
     ppSpaceAfter,
     ppKeepWithNext, // noted for the page breaks after layout (KeepFiguresWithCaptions)
+    ppBookmark,     // the name of the paragraph's bookmark (AddBookmark)
 };
 
 // Figures: inline objects of this type whose number and size (points) ride on
@@ -91,6 +94,8 @@ enum TParaProp {
 constexpr int FigureObjectType = QTextFormat::UserObject + 1;
 enum TFigureProp {
     fpNumber = QTextFormat::UserProperty + 10,
+    fpSource,  // which of the figure sources (input and results) it is drawn from
+    fpPageRef, // on text: the bookmark whose page the text shows (a PAGEREF field's result)
     fpWidth,
     fpHeight,
 };
@@ -103,7 +108,14 @@ class TFigureObject final : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
 public:
-    TFigureObject(const TTimberInput& Input, const TTimberRes& Res) : Input(Input), Res(Res) {}
+    TFigureObject(const TTimberInput& Input, const TTimberRes& Res) { AddSource(Input, Res); }
+
+    // The figures inserted from now on are drawn from Input and Res; returns their source number.
+    int AddSource(const TTimberInput& Input, const TTimberRes& Res) {
+        Sources.push_back({&Input, &Res});
+        return static_cast<int>(Sources.size()) - 1;
+    }
+    int LastSource() const { return static_cast<int>(Sources.size()) - 1; }
 
     QSizeF intrinsicSize(QTextDocument* Doc, int, const QTextFormat& Format) override {
         const QPaintDevice* device = Doc->documentLayout()->paintDevice();
@@ -114,7 +126,10 @@ public:
     void drawObject(QPainter* Painter, const QRectF& Rect, QTextDocument*, int,
                     const QTextFormat& Format) override {
         const int figure = Format.intProperty(fpNumber);
-        if (!IsFigureNumber(figure)) return;
+        const int source = Format.intProperty(fpSource);
+        if (!IsFigureNumber(figure) || source < 0 || source >= static_cast<int>(Sources.size())) return;
+        const TTimberInput& Input = *Sources[static_cast<std::size_t>(source)].first;
+        const TTimberRes& Res = *Sources[static_cast<std::size_t>(source)].second;
         Painter->save();
         Painter->translate(Rect.topLeft());
         Painter->scale(Rect.width() / FigureWidth, Rect.height() / FigureHeight);
@@ -127,8 +142,7 @@ public:
     }
 
 private:
-    const TTimberInput& Input;
-    const TTimberRes& Res;
+    std::vector<std::pair<const TTimberInput*, const TTimberRes*>> Sources;
 };
 
 // What the document is laid out for: an A4 page at the PDF's resolution,
@@ -189,6 +203,7 @@ struct TPdfWord::TState {
     QTextCursor Cursor;
     TFigureObject Figures;
     TDocxFont Pending; // font of the text typed next
+    QString PageRef;   // inside a PAGEREF field: its bookmark
     std::array<TDocxFont, 4> StyleFonts;
     bool CellSelected = false;
     bool Editing = true; // the edit that holds back the layout is open
@@ -251,7 +266,11 @@ struct TPdfWord::TState {
         const QTextBlockFormat b = Cursor.blockFormat();
         return b.hasProperty(ppStyle) ? b.intProperty(ppStyle) : WordStyleNormal;
     }
-    QTextCharFormat PendingFormat() const { return CharFormat(Pending, Style()); }
+    QTextCharFormat PendingFormat() const {
+        QTextCharFormat f = CharFormat(Pending, Style());
+        if (!PageRef.isEmpty()) f.setProperty(fpPageRef, PageRef);
+        return f;
+    }
 
     // The block format of the current paragraph from its own settings (in B)
     // and its style.
@@ -350,6 +369,24 @@ public:
         S.SetPara(ppSpaceAfter, Points);
     }
     void SetKeepWithNext(bool Keep) override { S.SetPara(ppKeepWithNext, Keep); }
+    void SetPageBreakBefore(bool Break) override {
+        QTextBlockFormat b = S.Cursor.blockFormat();
+        b.setPageBreakPolicy(Break ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
+        S.ApplyPara(b);
+    }
+    void AddTabStop(double Points, int Alignment, int Leader) override {
+        CheckLength(Points, 0, "položaj tabulatora");
+        if ((Alignment != WordAlignTabLeft && Alignment != WordAlignTabRight) ||
+            (Leader != WordTabLeaderSpaces && Leader != WordTabLeaderDots))
+            throw EError("Neispravan tabulator.");
+        // Qt draws no leaders: the space before the tab stays blank.
+        QTextBlockFormat b = S.Cursor.blockFormat();
+        QList<QTextOption::Tab> tabs = b.tabPositions();
+        tabs.append(QTextOption::Tab(Px(Points),
+                                     Alignment == WordAlignTabRight ? QTextOption::RightTab : QTextOption::LeftTab));
+        b.setTabPositions(tabs);
+        S.ApplyPara(b);
+    }
 
 private:
     TState& S;
@@ -551,7 +588,11 @@ public:
 
     void TypeParagraph() override {
         S.ReplaceSelection();
-        S.Cursor.insertBlock(S.Cursor.blockFormat(), S.PendingFormat());
+        // The new paragraph takes the format but not the page break or the bookmark.
+        QTextBlockFormat next = S.Cursor.blockFormat();
+        next.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+        next.clearProperty(ppBookmark);
+        S.Cursor.insertBlock(next, S.PendingFormat());
         ++S.Version;
     }
 
@@ -589,12 +630,31 @@ public:
         QTextCharFormat f = S.PendingFormat();
         f.setObjectType(FigureObjectType);
         f.setProperty(fpNumber, figure);
+        f.setProperty(fpSource, S.Figures.LastSource());
         f.setProperty(fpWidth, width);
         f.setProperty(fpHeight, height);
         S.ReplaceSelection();
         const int at = S.Cursor.position();
         S.Insert(QString(QChar::ObjectReplacementCharacter), f);
         return std::make_unique<TPdfShape>(S, at, width, height);
+    }
+
+    void StartField(const std::u16string& Code) override {
+        // Only a PAGEREF shows something of its own here: its bookmark's page.
+        const QStringList words = QString::fromStdU16String(Code).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.size() >= 2 && words[0] == QLatin1String("PAGEREF")) {
+            S.PageRef = words[1];
+            PageRefStart = S.Cursor.position();
+        }
+    }
+    void EndField() override {
+        // An empty result still gets a place for the page number.
+        if (!S.PageRef.isEmpty() && S.Cursor.position() == PageRefStart)
+            S.Insert(QStringLiteral("0"), S.PendingFormat());
+        S.PageRef.clear();
+    }
+    void AddBookmark(const std::string& Name) override {
+        S.SetPara(ppBookmark, QString::fromStdString(Name));
     }
 
 private:
@@ -604,6 +664,7 @@ private:
     TState& S;
     TPdfFont FontImpl;
     TPdfParagraphFormat Format;
+    int PageRefStart = -1; // where the result of the open PAGEREF field starts
 };
 
 class TPdfDocument final : public TWordDocument {
@@ -721,6 +782,10 @@ TPdfWord::TPdfWord(const TTimberInput& Input, const TTimberRes& Res, TShowHandle
     : State(std::make_unique<TState>(Input, Res)), OnShow(std::move(OnShow)) {}
 
 TPdfWord::~TPdfWord() = default;
+
+void TPdfWord::AddFigureSource(const TTimberInput& Input, const TTimberRes& Res) {
+    State->Figures.AddSource(Input, Res);
+}
 
 void TPdfWord::SetScreenUpdating(bool) {}
 
@@ -968,6 +1033,50 @@ void Paginate(QTextDocument& Doc, const std::vector<TState::TTable>& Tables, dou
 }
 } // namespace
 
+namespace {
+// Writes into each PAGEREF field's result the page (from 1) on which its
+// bookmark's paragraph starts. The numbers replace the typed text in the same
+// format; a line's height does not change, so the pages stay as they are.
+void FillPageReferences(QTextDocument& Doc, double PageHeight) {
+    const QAbstractTextDocumentLayout& layout = *Doc.documentLayout();
+    std::map<QString, int> pages;
+    struct TRef {
+        int Start, Length;
+        QString Bookmark;
+        QTextCharFormat Format;
+    };
+    std::vector<TRef> refs;
+    for (QTextBlock b = Doc.begin(); b.isValid(); b = b.next()) {
+        const QTextBlockFormat f = b.blockFormat();
+        if (f.hasProperty(ppBookmark)) {
+            // The page of the first line's middle, as the page breaks measure it.
+            TFlowItem item;
+            MeasureBlock(layout, b, item, true, false);
+            pages[f.stringProperty(ppBookmark)] = static_cast<int>(std::floor(item.First / PageHeight)) + 1;
+        }
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            if (fr.isValid() && fr.charFormat().hasProperty(fpPageRef))
+                refs.push_back({fr.position(), fr.length(), fr.charFormat().stringProperty(fpPageRef),
+                                fr.charFormat()});
+        }
+    }
+    if (refs.empty()) return;
+    // From the end, so that each edit leaves the positions before it as they
+    // are; all in one edit, laid out once at its end.
+    QTextCursor c(&Doc);
+    c.beginEditBlock();
+    for (auto r = refs.rbegin(); r != refs.rend(); ++r) {
+        const auto page = pages.find(r->Bookmark);
+        if (page == pages.end()) continue;
+        c.setPosition(r->Start);
+        c.setPosition(r->Start + r->Length, QTextCursor::KeepAnchor);
+        c.insertText(QString::number(page->second), r->Format);
+    }
+    c.endEditBlock();
+}
+} // namespace
+
 void TPdfWord::WritePdf(QIODevice& Out, const std::string& Title) {
     RegisterProgramFonts();
     TState& s = *State;
@@ -994,6 +1103,7 @@ void TPdfWord::WritePdf(QIODevice& Out, const std::string& Title) {
     Paginate(s.Doc, s.Tables, textH);
     // A table the breaks moved over a page collapses its borders; that can move what follows.
     while (CollapseLongTables(s.Doc, s.Tables, textH)) Paginate(s.Doc, s.Tables, textH);
+    FillPageReferences(s.Doc, textH);
 
     QPainter painter;
     if (!painter.begin(&writer)) throw EError("Nije moguće započeti PDF dokument.");

@@ -33,6 +33,10 @@ public:
     TPdfWord(const TTimberInput& Input, const TTimberRes& Res, TShowHandler OnShow = {});
     ~TPdfWord() override;
 
+    // The figures added from now on are drawn from Input and Res (the next
+    // member of a project), which must outlive the application too.
+    void AddFigureSource(const TTimberInput& Input, const TTimberRes& Res);
+
     void SetScreenUpdating(bool On) override;
     void SetVisible(bool Visible) override;
     TWordDocument& AddDocument() override; // one document per application
@@ -40,7 +44,8 @@ public:
 
     // Prints the document as it stands: A4 pages with the page setup's
     // margins and the page numbers in the footer; fonts embedded, figures
-    // as vectors. Raises EError when Out cannot take it.
+    // as vectors; the result of each PAGEREF field shows the page of its
+    // bookmark. Raises EError when Out cannot take it.
     void WritePdf(QIODevice& Out, const std::string& Title);
     // The plain text of the document (paragraphs and cells), for tests.
     std::string PlainText() const;

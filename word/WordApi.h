@@ -18,6 +18,10 @@ inline constexpr int WordCollapseStart = 1;
 inline constexpr int WordCollapseEnd = 0;
 inline constexpr int WordAutoFitContent = 1;
 inline constexpr int WordTrue = -1;                  // msoTrue of LockAspectRatio
+inline constexpr int WordAlignTabLeft = 0;           // wdAlignTabLeft
+inline constexpr int WordAlignTabRight = 2;          // wdAlignTabRight
+inline constexpr int WordTabLeaderSpaces = 0;        // wdTabLeaderSpaces
+inline constexpr int WordTabLeaderDots = 1;          // wdTabLeaderDots
 
 // Font of the selection (text typed next) or of a style.
 class TWordFont {
@@ -41,6 +45,14 @@ public:
     virtual void SetSpaceBefore(double Points) = 0;
     virtual void SetSpaceAfter(double Points) = 0;
     virtual void SetKeepWithNext(bool Keep) = 0; // on the same page as the next paragraph
+    // PageBreakBefore: the paragraph starts a new page. Unlike the other
+    // settings, the paragraph a paragraph mark starts does not take it.
+    virtual void SetPageBreakBefore(bool Break) = 0;
+    // TabStops.Add(Position, Alignment, Leader): a tab stop at Points from the
+    // left edge of the text, WordAlignTabLeft or WordAlignTabRight, with
+    // WordTabLeaderSpaces or WordTabLeaderDots (a backend without leaders
+    // leaves the space blank).
+    virtual void AddTabStop(double Points, int Alignment, int Leader) = 0;
 };
 
 // A place in the document (Selection.Range, Cell(r, c).Range).
@@ -96,6 +108,18 @@ public:
     // InlineShapes.AddPicture: the picture file at the insertion point.
     virtual std::unique_ptr<TWordInlineShape> AddPicture(const std::string& FileName, bool LinkToFile,
                                                          bool SaveWithDocument) = 0;
+    // A field at the insertion point, as Word keeps it: StartField writes the
+    // field's start and its code (TOC \o "1-2", PAGEREF name \h),
+    // the text typed up to EndField is its shown result, which may run over
+    // several paragraphs. Word brings the result up to date; a backend
+    // without fields shows the typed result, except that the PDF backend
+    // fills in the page of a PAGEREF's bookmark.
+    virtual void StartField(const std::u16string& Code) = 0;
+    virtual void EndField() = 0;
+    // Bookmarks.Add(Name, Range): Name marks the paragraph at the insertion
+    // point (a heading that a table of contents refers to). Name starts with a
+    // letter and holds only ASCII letters, digits and "_".
+    virtual void AddBookmark(const std::string& Name) = 0;
 };
 
 class TWordDocument {

@@ -15,15 +15,13 @@
 const char* const WordStartFailed =
     "Nije moguće pokrenuti Microsoft Word.\r\nProvjerite je li Word instaliran na računalu.";
 
-namespace {
-
 void SetUpDocument(TWordDocument& Document) {
     try { // margins are not worth failing the report for
         TWordPageSetup& page = Document.PageSetup();
-        page.SetTopMargin(57);
-        page.SetBottomMargin(57);
-        page.SetLeftMargin(62);
-        page.SetRightMargin(51);
+        page.SetTopMargin(ReportTopMargin);
+        page.SetBottomMargin(ReportBottomMargin);
+        page.SetLeftMargin(ReportLeftMargin);
+        page.SetRightMargin(ReportRightMargin);
     } catch (const std::exception&) {
     }
     TWordFont& normal = Document.StyleFont(WordStyleNormal);
@@ -35,8 +33,9 @@ void SetUpDocument(TWordDocument& Document) {
     }
 }
 
-void WriteLines(TWordDocument& Document, TWordSelection& Selection, const TReport& Lines,
-                const TTimberInput& Input, const TTimberRes& Res, TExportFigures& Figures) {
+void WriteReportLines(TWordDocument& Document, TWordSelection& Selection, const TReport& Lines,
+                      const TTimberInput& Input, const TTimberRes& Res, TExportFigures& Figures,
+                      const THeadingHook& AtHeading) {
     std::vector<std::string> tableRows;
     std::size_t i = 0;
     while (i < Lines.size()) {
@@ -49,6 +48,7 @@ void WriteLines(TWordDocument& Document, TWordSelection& Selection, const TRepor
             continue;
         }
         FormatParagraph(Selection, kind);
+        if (AtHeading && (kind == "H1" || kind == "H2")) AtHeading(Selection, kind);
         if (kind == "PI") {
             InsertFigure(Selection, LineText(Lines[i]), Input, Res, Figures);
         } else {
@@ -59,10 +59,7 @@ void WriteLines(TWordDocument& Document, TWordSelection& Selection, const TRepor
     }
 }
 
-} // namespace
-
-void WriteWordReport(const TWordStarter& StartWord, const TReport& Lines, const TTimberInput& Input,
-                     const TTimberRes& Res, TFigureWriter SaveFigure) {
+void RunWordExport(const TWordStarter& StartWord, TFigureWriter SaveFigure, const TExportWalk& Walk) {
     std::unique_ptr<TWordApplication> word;
     try {
         word = StartWord();
@@ -85,7 +82,7 @@ void WriteWordReport(const TWordStarter& StartWord, const TReport& Lines, const 
         TWordDocument& document = word->AddDocument();
         TWordSelection& selection = word->Selection();
         SetUpDocument(document);
-        WriteLines(document, selection, Lines, Input, Res, figures);
+        Walk(document, selection, figures);
         selection.HomeKey(WordStory);
     } catch (...) {
         failure = std::current_exception();
@@ -109,4 +106,12 @@ void WriteWordReport(const TWordStarter& StartWord, const TReport& Lines, const 
 
     if (failure) std::rethrow_exception(failure);
     if (finalFailure) std::rethrow_exception(finalFailure);
+}
+
+void WriteWordReport(const TWordStarter& StartWord, const TReport& Lines, const TTimberInput& Input,
+                     const TTimberRes& Res, TFigureWriter SaveFigure) {
+    RunWordExport(StartWord, SaveFigure,
+                  [&](TWordDocument& Document, TWordSelection& Selection, TExportFigures& Figures) {
+                      WriteReportLines(Document, Selection, Lines, Input, Res, Figures);
+                  });
 }

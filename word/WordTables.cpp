@@ -101,7 +101,8 @@ void InsertFigure(TWordSelection& Selection, const std::string& Text, const TTim
 
     FormatParagraph(Selection, "CP");
     WriteRuns(Selection,
-              "Slika " + std::to_string(Figures.FigureCounter) + ": " + FigureCaptions[figure],
+              "Slika " + Figures.CaptionPrefix +
+                  std::to_string(Figures.FigureCounter - Figures.ChapterFirst) + ": " + FigureCaptions[figure],
               false);
     Selection.TypeParagraph();
 }

@@ -28,6 +28,11 @@ struct TExportFigures {
     std::string TempFolder;             // private folder of this export, ending in '/'
     std::vector<std::string> TempFiles; // metafiles written so far; the driver deletes them
     int FigureCounter = 0;              // figures inserted so far
+    // Within a chapter of a larger document: the chapter's prefix ("3.")
+    // before each caption's number and the figures inserted before the
+    // chapter, so that its captions count from 1 ("Slika 3.1").
+    std::string CaptionPrefix;
+    int ChapterFirst = 0;
     TFigureWriter SaveFigure = SaveFigureMetafile;
 };
 
@@ -48,6 +53,7 @@ void WriteTable(TWordDocument& Document, TWordSelection& Selection,
 
 // The picture line Text (a figure number): draws the figure into a new metafile
 // of the export's folder, inserts it 450 pt wide in the current (centred)
-// paragraph and types the caption "Slika N: ..." in a paragraph of its own.
+// paragraph and types the caption "Slika N: ..." in a paragraph of its own
+// (N after the chapter's CaptionPrefix, counted from its ChapterFirst).
 void InsertFigure(TWordSelection& Selection, const std::string& Text, const TTimberInput& Input,
                   const TTimberRes& Res, TExportFigures& Figures);

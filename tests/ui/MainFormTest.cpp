@@ -1719,7 +1719,7 @@ TEST_F(Window, AboutNamesWhatTheProgramChecks) {
     const QString about = TFrmMain::AboutText();
     for (const char* part : {"HRN EN 1995-1-1", "tlak okomito na vlakna na ležaju", "požarna otpornost",
                              "HRN EN 1995-1-2", "djelovanja iz opterećenja", "HRN EN 1990", "progibi",
-                             "odabir najmanjeg presjeka"})
+                             "odabir najmanjeg presjeka", "GNU GPL, inačica 2 ili"})
         EXPECT_TRUE(about.contains(U(part))) << part;
 }
 

@@ -113,6 +113,10 @@ public:
         L.Call(std::string("Para.KeepWithNext=") + (V ? "1" : "0"));
         L.Para.KeepWithNext = V;
     }
+    void SetPageBreakBefore(bool V) override { L.Call(std::string("Para.PageBreakBefore=") + (V ? "1" : "0")); }
+    void AddTabStop(double P, int A, int Leader) override {
+        L.Call("Para.TabStops.Add(" + FakeNum(P) + "," + std::to_string(A) + "," + std::to_string(Leader) + ")");
+    }
 
 private:
     TFakeWordLog& L;
@@ -206,6 +210,9 @@ public:
         L.Call(std::string("AddPicture(") + (Link ? "1" : "0") + "," + (Save ? "1" : "0") + ")");
         return std::make_unique<TFakeShape>(L);
     }
+    void StartField(const std::u16string& Code) override { L.Call("StartField(" + ToUtf8(Code) + ")"); }
+    void EndField() override { L.Call("EndField"); }
+    void AddBookmark(const std::string& Name) override { L.Call("AddBookmark(" + Name + ")"); }
 
 private:
     TFakeWordLog& L;

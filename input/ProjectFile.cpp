@@ -1,0 +1,167 @@
+// Project files: reading (members through the case reader) and writing
+// (members through the case writer).
+#include "input/ProjectFile.h"
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+
+#include "calc/Error.h"
+#include "input/InputFields.h"
+#include "input/InputRules.h"
+
+namespace {
+
+// Ordered, so that a member handed to the case reader keeps the order of its
+// keys (a "q_duration" after "q_category" overrides the category's duration).
+using ojson = nlohmann::ordered_json;
+
+[[noreturn]] void Fail(const std::string& Message) { throw EError(Message); }
+
+struct TInfoKey {
+    const char* Key;
+    std::string TProjectInfo::*Text;
+};
+
+constexpr TInfoKey InfoKeys[] = {{"name", &TProjectInfo::Name},
+                                 {"building", &TProjectInfo::Building},
+                                 {"client", &TProjectInfo::Client},
+                                 {"author", &TProjectInfo::Author},
+                                 {"date", &TProjectInfo::Date}};
+
+ojson Parse(const std::string& Json) {
+    try {
+        return ojson::parse(Json);
+    } catch (const ojson::parse_error& e) {
+        Fail("Datoteka projekta nije ispravan JSON (greška kod bajta " + std::to_string(e.byte) + ").");
+    } catch (const ojson::exception&) {
+        Fail("Datoteka projekta sadrži broj izvan raspona.");
+    }
+}
+
+bool IsProject(const ojson& Doc) {
+    if (!Doc.is_object()) return false;
+    const auto format = Doc.find("format");
+    if (format != Doc.end() && format->is_string() && format->get<std::string>() == ProjectFormatName)
+        return true;
+    return Doc.contains("members");
+}
+
+std::string KeyText(const std::string& Key, const std::string& What) {
+    return "Ključ \"" + Key + "\": " + What;
+}
+
+void CheckProjectFormat(const ojson& Doc) {
+    if (auto it = Doc.find("format"); it != Doc.end()) {
+        if (!it->is_string() || it->get<std::string>() != ProjectFormatName)
+            Fail(KeyText("format", "datoteka nije projekt programa Lamvera (očekuje se \"" +
+                                       std::string(ProjectFormatName) + "\")"));
+    }
+    if (auto it = Doc.find("version"); it != Doc.end()) {
+        if (!it->is_number_unsigned() || it->get<std::uint64_t>() == 0)
+            Fail(KeyText("version", "neispravna inačica formata " + it->dump()));
+        if (it->get<std::uint64_t>() > static_cast<std::uint64_t>(ProjectFormatVersion))
+            Fail(KeyText("version", "projekt je spremljen novijom inačicom programa (inačica formata " +
+                                        it->dump() + ", ovaj program čita do " +
+                                        std::to_string(ProjectFormatVersion) + ")"));
+    }
+}
+
+TProjectInfo ReadInfo(const ojson& Obj) {
+    if (!Obj.is_object()) Fail(KeyText("project", "očekuje se JSON objekt s podacima o projektu"));
+    TProjectInfo info;
+    for (auto it = Obj.begin(); it != Obj.end(); ++it) {
+        const TInfoKey* key = nullptr;
+        for (const TInfoKey& k : InfoKeys)
+            if (it.key() == k.Key) key = &k;
+        if (!key) Fail(KeyText("project." + it.key(), "nepoznat ključ"));
+        if (!it->is_string()) Fail(KeyText(std::string("project.") + key->Key, "očekuje se tekst"));
+        info.*(key->Text) = it->get<std::string>();
+    }
+    return info;
+}
+
+// The element designation of a member object as written, for its messages.
+std::string ElementOf(const ojson& Member) {
+    if (!Member.is_object()) return {};
+    const auto it = Member.find("element");
+    return it != Member.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+} // namespace
+
+bool TProjectInfo::Empty() const {
+    return Name.empty() && Building.empty() && Client.empty() && Author.empty() && Date.empty();
+}
+
+std::string MemberPrefix(std::size_t Index, const std::string& Element) {
+    std::string p = "Element " + std::to_string(Index + 1);
+    if (!Element.empty()) p += " (" + Element + ")";
+    return p + ": ";
+}
+
+bool IsProjectText(const std::string& Json) {
+    const ojson doc = ojson::parse(Json, nullptr, false);
+    return !doc.is_discarded() && IsProject(doc);
+}
+
+TProject ReadProjectText(const std::string& Json) {
+    const ojson doc = Parse(Json);
+    TProject project;
+    if (!IsProject(doc)) {
+        // A case file: the case reader's own messages.
+        if (!doc.is_object()) Fail("Datoteka projekta mora biti JSON objekt.");
+        bool isArray = false;
+        project.Members.push_back(ReadCaseFile(Json, isArray).front().Texts);
+        project.FromCase = true;
+        return project;
+    }
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+        if (it.key() != "format" && it.key() != "version" && it.key() != "project" &&
+            it.key() != "members")
+            Fail(KeyText(it.key(), "nepoznat ključ"));
+    CheckProjectFormat(doc);
+    if (auto it = doc.find("project"); it != doc.end()) project.Info = ReadInfo(*it);
+    const auto members = doc.find("members");
+    if (members == doc.end()) return project;
+    if (!members->is_array()) Fail(KeyText("members", "očekuje se niz elemenata"));
+    for (std::size_t i = 0; i < members->size(); ++i) {
+        const ojson& m = (*members)[i];
+        if (!m.is_object())
+            Fail(MemberPrefix(i, {}) + "element mora biti JSON objekt s ključevima polja.");
+        try {
+            bool isArray = false;
+            project.Members.push_back(ReadCaseFile(m.dump(), isArray).front().Texts);
+        } catch (const EError& e) {
+            Fail(MemberPrefix(i, ElementOf(m)) + e.what());
+        }
+    }
+    return project;
+}
+
+std::vector<TTimberInput> ValidateProject(const TProject& Project) {
+    std::vector<TTimberInput> inputs(Project.Members.size());
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const TInputTexts& t = Project.Members[i];
+        try {
+            ReadInputTexts(t, inputs[i]);
+        } catch (const ENumberError& e) {
+            Fail(MemberPrefix(i, t.Element) + KeyText(NumRow(e.Field).Key, e.what()));
+        } catch (const EError& e) {
+            Fail(MemberPrefix(i, t.Element) + e.what());
+        }
+    }
+    return inputs;
+}
+
+std::string WriteProjectText(const TProject& Project) {
+    ojson o;
+    o["format"] = ProjectFormatName;
+    o["version"] = ProjectFormatVersion;
+    ojson info = ojson::object();
+    for (const TInfoKey& k : InfoKeys) info[k.Key] = Project.Info.*(k.Text);
+    o["project"] = info;
+    ojson members = ojson::array();
+    for (const TInputTexts& t : Project.Members) members.push_back(ojson::parse(WriteCaseText(t)));
+    o["members"] = members;
+    return o.dump(2, ' ', false, ojson::error_handler_t::replace) + "\n";
+}

@@ -1,0 +1,64 @@
+// Project files: several members (each a case) and the texts of the report's
+// cover in one JSON file:
+//   {"format": "lamvera-project", "version": 1,
+//    "project": {"name", "building", "client", "author", "date"},
+//    "members": [case, case, ...]}
+// Each member is written in the saved form of a case file (CaseFile.h). A
+// case file read as a project is a project of one member.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "calc/TimberCalc.h"
+#include "input/CaseFile.h"
+
+inline constexpr const char* ProjectFormatName = "lamvera-project";
+inline constexpr int ProjectFormatVersion = 1;
+
+// The cover texts: "naziv", "građevina", "investitor", "projektant", "datum".
+struct TProjectInfo {
+    std::string Name;
+    std::string Building;
+    std::string Client;
+    std::string Author;
+    std::string Date;
+
+    bool Empty() const;
+    bool operator==(const TProjectInfo&) const = default;
+};
+
+struct TProject {
+    TProjectInfo Info;
+    std::vector<TInputTexts> Members; // field texts of each member, in order
+    bool FromCase = false;            // read from a case file (one member, no project texts)
+};
+
+// "Element N (oznaka): " (N from 1; without the parentheses when the member
+// has no element designation) before a message about the member at Index.
+std::string MemberPrefix(std::size_t Index, const std::string& Element);
+
+// Whether Json is a project file rather than a case file or an array of
+// cases: an object with "format": "lamvera-project" or a "members" key. Text
+// that is not JSON is not a project.
+bool IsProjectText(const std::string& Json);
+
+// Reads a project file, or a case file (one object) as a project of one
+// member. Raises EError for text that is not JSON, a "format" that is neither
+// a project's nor a case's, a "version" newer than this program's, an unknown
+// key, a project text that is not a string, and a member that the case reader
+// refuses; a member's message starts with its MemberPrefix and names the key.
+// A project with no members is valid.
+TProject ReadProjectText(const std::string& Json);
+
+// Every member validated with the window's rules, in member order. Raises
+// EError for the first invalid member: its MemberPrefix, the key of a field
+// that is not a number, and the rule's message.
+std::vector<TTimberInput> ValidateProject(const TProject& Project);
+
+// The project file: "format", "version", "project" with all five texts and
+// "members", each member as WriteCaseText writes it. Pretty-printed UTF-8
+// ending with a newline. ReadProjectText(WriteProjectText(P)) gives P's
+// texts and members back.
+std::string WriteProjectText(const TProject& Project);

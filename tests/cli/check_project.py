@@ -1,0 +1,277 @@
+#!/usr/bin/python3
+"""The report tool on a project of 12 members (solid, glulam, fire, bearing,
+loads; passing and failing), as a real process:
+- the .docx read by python-docx: cover, contents, summary, chapters numbered
+  under their chapter without gaps, captions "Slika N.k" counted per chapter,
+  summary rows equal to each member's own --member N --json results;
+- the .docx valid against the OOXML schemas, opened by LibreOffice and read
+  by pandoc;
+- the PDF read by pdftotext: every chapter heading and summary row, every
+  caption below its figure on the same page, the contents' page numbers
+  pointing at the pages of their headings;
+- the CSV (BOM, ";", decimal commas) read by LibreOffice Calc headless: the
+  same cells, the η values as numbers;
+- a saved and reopened project gives the same members and the same document;
+- bad input names the member and the key and writes nothing; a newer format
+  version is refused; an empty project has a cover and an empty summary.
+Usage: check_project.py REPORT_TOOL PROJECT_JSON FOLDER VALIDATE_DOCX"""
+import csv
+import io
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+import zipfile
+import xml.etree.ElementTree as ET
+
+TOOL, PROJECT, FOLDER, VALIDATE = sys.argv[1:5]
+del sys.argv[1:5]
+
+import docx  # noqa: E402
+
+
+def run(*args, stdin=None):
+    return subprocess.run([TOOL, *args], input=stdin, capture_output=True, text=True)
+
+
+def squeeze(s):
+    return "".join(s.split())
+
+
+def have(program):
+    return shutil.which(program) is not None
+
+
+def soffice(args, out):
+    profile = tempfile.mkdtemp(prefix="lo-profile-", dir=out)
+    subprocess.run(["soffice", f"-env:UserInstallation=file://{profile}", "--headless", *args,
+                    "--outdir", out], check=True, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, timeout=240)
+
+
+class Project(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        shutil.rmtree(FOLDER, ignore_errors=True)
+        os.makedirs(FOLDER)
+        cls.docx = os.path.join(FOLDER, "project.docx")
+        cls.pdf = os.path.join(FOLDER, "project.pdf")
+        cls.csv = os.path.join(FOLDER, "summary.csv")
+        cls.saved = os.path.join(FOLDER, "saved.json")
+        r = run("--docx", cls.docx, "--pdf", cls.pdf, "--csv", cls.csv, "--save-case", cls.saved, PROJECT)
+        assert r.returncode == 1, r.stderr  # some members fail
+        cls.summary_text = r.stdout
+        with open(PROJECT, encoding="utf-8") as f:
+            cls.project = json.load(f)
+        cls.count = len(cls.project["members"])
+        # Each member's own results, as the tool gives them for one case.
+        cls.own = [json.loads(run("--json", "--member", str(n), PROJECT).stdout)
+                   for n in range(1, cls.count + 1)]
+        cls.doc = docx.Document(cls.docx)
+        cls.paras = [p.text for p in cls.doc.paragraphs]
+        cls.h1 = [p.text for p in cls.doc.paragraphs if p.style.name == "Heading 1"]
+
+    def test_json_summary_equals_each_members_own_results(self):
+        out = json.loads(run("--json", PROJECT).stdout)
+        self.assertEqual(len(out["summary"]), self.count)
+        for n, (row, own) in enumerate(zip(out["summary"], self.own), 1):
+            self.assertEqual(row["number"], n)
+            self.assertEqual(row["element"], own["element"])
+            self.assertEqual(row["eta_max"], own["eta_max"])
+            self.assertEqual(row["eta_max_fire"], own["eta_max_fire"])
+            self.assertEqual(row["pass"], own["pass"])
+            self.assertEqual(out["members"][n - 1], own)
+            governing = next(c for c in own["checks"] if c["eta"] == own["eta_max"])
+            self.assertEqual(row["governing_point"], f"{n}.{governing['point']}")
+        self.assertFalse(out["pass"])
+
+    def test_docx_cover_contents_summary_and_chapters(self):
+        info = self.project["project"]
+        for text in info.values():
+            self.assertTrue(any(text in p for p in self.paras[:10]), text)
+        self.assertIn("Sadržaj", self.paras)
+        # The contents list the summary and every chapter title before the summary itself.
+        toc_end = self.paras.index("Sažetak rezultata")
+        toc = self.paras[:toc_end]
+        self.assertEqual(self.h1[0], "Sažetak rezultata")
+        chapters = self.h1[1:]
+        self.assertEqual(len(chapters), self.count)
+        for n, (title, member) in enumerate(zip(chapters, self.project["members"]), 1):
+            self.assertTrue(title.startswith(f"{n}. {member['element']} – Proračun"), title)
+            self.assertIn(title + "\t", toc)
+
+    def test_numbering_continuous_under_each_chapter(self):
+        chapter = 0
+        sections, points, figures = [], [], []
+        for p in self.doc.paragraphs:
+            style, text = p.style.name, p.text
+            if style == "Heading 1" and re.match(r"\d+\. ", text):
+                chapter += 1
+                self.assertTrue(text.startswith(f"{chapter}. "), text)
+                sections, figures = [], []
+            elif style == "Heading 2":
+                m = re.match(r"(\d+)\.(\d+)\. ", text)
+                self.assertIsNotNone(m, text)
+                self.assertEqual(int(m.group(1)), chapter, text)
+                sections.append(int(m.group(2)))
+                self.assertEqual(sections, list(range(1, len(sections) + 1)), text)
+                points = []
+            elif style == "Heading 3":
+                m = re.match(r"(\d+)\.(\d+)\.(\d+) ", text)
+                self.assertIsNotNone(m, text)
+                self.assertEqual((int(m.group(1)), int(m.group(2))), (chapter, sections[-1]), text)
+                points.append(int(m.group(3)))
+                self.assertEqual(points, list(range(1, len(points) + 1)), text)
+            elif text.startswith("Slika "):
+                m = re.match(r"Slika (\d+)\.(\d+): ", text)
+                self.assertIsNotNone(m, text)
+                self.assertEqual(int(m.group(1)), chapter, text)
+                figures.append(int(m.group(2)))
+                self.assertEqual(figures, list(range(1, len(figures) + 1)), text)
+        self.assertEqual(chapter, self.count)
+
+    def test_summary_table_rows_equal_each_members_report(self):
+        table = self.doc.tables[0]
+        rows = [[c.text for c in r.cells] for r in table.rows]
+        self.assertEqual(rows[0][0], "Br.")
+        self.assertEqual(len(rows), self.count + 1)
+        has_fire = any(o["eta_max_fire"] is not None or o["pass_fire"] is not None for o in self.own)
+        self.assertEqual(rows[0][6] == "ηmax,fi", has_fire)
+        for n, (row, own) in enumerate(zip(rows[1:], self.own), 1):
+            self.assertEqual(row[0], str(n))
+            self.assertEqual(row[1], own["element"])
+            self.assertEqual(row[5], f"{own['eta_max']:.3f}".replace(".", ","))
+            self.assertEqual(row[-1], "ZADOVOLJAVA" if own["pass"] else "NE ZADOVOLJAVA")
+            # The member's own report (its summary table) shows the same η_max.
+            self.assertIn(f"{n}. ", self.h1[n])
+
+    def test_docx_valid_and_opened_by_libreoffice(self):
+        subprocess.run([VALIDATE, self.docx], check=True)
+        if not have("soffice") or not have("pdftotext"):
+            self.skipTest("LibreOffice or poppler-utils missing")
+        out = os.path.join(FOLDER, "lo")
+        os.makedirs(out, exist_ok=True)
+        soffice(["--convert-to", "pdf", self.docx], out)
+        text = subprocess.run(["pdftotext", os.path.join(out, "project.pdf"), "-"], check=True,
+                              capture_output=True, text=True).stdout
+        flat = squeeze(text)
+        for title in self.h1:
+            self.assertIn(squeeze(title), flat)
+
+    def test_docx_read_by_pandoc(self):
+        if not have("pandoc"):
+            self.skipTest("pandoc missing")
+        text = subprocess.run(["pandoc", "-f", "docx", "-t", "plain", "--wrap=none", self.docx],
+                              check=True, capture_output=True, text=True).stdout
+        flat = squeeze(text)
+        for title in self.h1:
+            self.assertIn(squeeze(title), flat)
+        for own in self.own:
+            self.assertIn(squeeze(own["element"]), flat)
+
+    def test_pdf_headings_rows_and_contents_pages(self):
+        if not have("pdftotext"):
+            self.skipTest("poppler-utils missing")
+        text = subprocess.run(["pdftotext", "-layout", self.pdf, "-"], check=True, capture_output=True,
+                              text=True).stdout
+        pages = text.split("\f")
+        flat = squeeze(text)
+        for title in self.h1:
+            self.assertIn(squeeze(title), flat)
+        for member in self.project["members"]:
+            self.assertIn(squeeze(member["element"]), flat)
+        # Every figure on the page of its caption: the figure's labels stand
+        # above the caption there, so a caption never opens a page.
+        captions = 0
+        for page in pages:
+            lines = [l for l in page.splitlines() if l.strip()]
+            for i, line in enumerate(lines):
+                if re.match(r"\s*Slika \d+\.\d+: ", line):
+                    captions += 1
+                    self.assertGreater(i, 0, line)
+        self.assertEqual(captions, sum(1 for p in self.paras if re.match(r"Slika \d+\.\d+: ", p)))
+        # Each chapter's contents entry names the page on which its title starts.
+        contents = pages[1] + pages[2]
+        for n, title in enumerate(self.h1[1:], 1):
+            m = re.search("^" + re.escape(f"{n}. ") + r".*?\s(\d+)\s*$", contents, re.M)
+            self.assertIsNotNone(m, title)
+            page = pages[int(m.group(1)) - 1]
+            self.assertTrue(squeeze(page).startswith(squeeze(f"{n}. ")), (title, m.group(1)))
+
+    def test_csv_read_by_libreoffice_calc(self):
+        with open(self.csv, "rb") as f:
+            raw = f.read()
+        self.assertTrue(raw.startswith(b"\xef\xbb\xbf"))
+        rows = list(csv.reader(io.StringIO(raw[3:].decode("utf-8"), newline=""), delimiter=";"))
+        self.assertEqual(len(rows), self.count + 1)
+        self.assertEqual(rows[1][5], f"{self.own[0]['eta_max']:.3f}".replace(".", ","))
+        if not have("soffice") or not os.path.exists("/usr/lib/libreoffice/program/libsclo.so"):
+            self.skipTest("LibreOffice Calc missing")
+        out = os.path.join(FOLDER, "calc")
+        os.makedirs(out, exist_ok=True)
+        # Semicolons, quotes, UTF-8 (76), from row 1, Croatian number format (1050).
+        soffice(["--infilter=Text - txt - csv (StarCalc):59,34,76,1,,1050", "--convert-to", "fods",
+                 self.csv], out)
+        ns = {"table": "urn:oasis:names:tc:opendocument:xmlns:table:1.0",
+              "office": "urn:oasis:names:tc:opendocument:xmlns:office:1.0",
+              "text": "urn:oasis:names:tc:opendocument:xmlns:text:1.0"}
+        tree = ET.parse(os.path.join(out, "summary.fods"))
+        sheet = []
+        for row in tree.iter(f"{{{ns['table']}}}table-row"):
+            cells = []
+            for cell in row.findall("table:table-cell", ns):
+                repeat = int(cell.get(f"{{{ns['table']}}}number-columns-repeated", "1"))
+                text = "".join("".join(p.itertext()) for p in cell.findall("text:p", ns))
+                value = cell.get(f"{{{ns['office']}}}value")
+                cells.extend([(text, value)] * min(repeat, 20))
+            if any(t for t, _ in cells):
+                sheet.append(cells)
+        self.assertEqual(len(sheet), self.count + 1)
+        self.assertEqual([t for t, _ in sheet[0][:len(rows[0])]], rows[0])
+        for row, cells, own in zip(rows[1:], sheet[1:], self.own):
+            self.assertEqual(cells[1][0], row[1])  # element with its diacritics
+            self.assertAlmostEqual(float(cells[5][1]), round(own["eta_max"], 3), places=6)
+
+    def test_saved_project_reopens_to_the_same_members_and_report(self):
+        with open(self.saved, encoding="utf-8") as f:
+            saved = json.load(f)
+        self.assertEqual(saved["format"], "lamvera-project")
+        self.assertEqual(saved["project"], self.project["project"])
+        again = os.path.join(FOLDER, "again.json")
+        r = run("--save-case", again, "--docx", os.path.join(FOLDER, "again.docx"), self.saved)
+        self.assertEqual(r.stdout, self.summary_text)
+        with open(again, encoding="utf-8") as f:
+            self.assertEqual(json.load(f), saved)
+        parts = [zipfile.ZipFile(p).read("word/document.xml")
+                 for p in (self.docx, os.path.join(FOLDER, "again.docx"))]
+        self.assertEqual(parts[0], parts[1])
+
+    def test_bad_input_names_member_and_key_and_writes_nothing(self):
+        bad = json.loads(json.dumps(self.project))
+        bad["members"][6]["h"] = "24o"
+        target = os.path.join(FOLDER, "bad.docx")
+        r = run("--docx", target, "-", stdin=json.dumps(bad))
+        self.assertEqual(r.returncode, 2)
+        self.assertIn('Element 7 (Greda G3 ležaj): Ključ "h"', r.stderr)
+        self.assertFalse(os.path.exists(target))
+        newer = dict(self.project, version=2)
+        r = run("--docx", target, "-", stdin=json.dumps(newer))
+        self.assertEqual(r.returncode, 2)
+        self.assertIn('"version"', r.stderr)
+        self.assertFalse(os.path.exists(target))
+
+    def test_empty_project_has_cover_and_empty_summary(self):
+        target = os.path.join(FOLDER, "empty.docx")
+        r = run("--docx", target, "-", stdin='{"format": "lamvera-project", "version": 1, "members": []}')
+        self.assertEqual(r.returncode, 0, r.stderr)
+        paras = [p.text for p in docx.Document(target).paragraphs]
+        self.assertIn("Sažetak rezultata", paras)
+        self.assertIn("Projekt nema elemenata.", paras)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -1,0 +1,183 @@
+// The summary of a project (see tools/ProjectSummary.h).
+#include "tools/ProjectSummary.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "input/ReportText.h"
+#include "markup/MarkupUtil.h"
+#include "markup/ReportChapter.h"
+#include "markup/ReportLines.h"
+
+namespace {
+
+constexpr const char* Pass = "ZADOVOLJAVA";
+constexpr const char* Fail = "NE ZADOVOLJAVA";
+constexpr const char* BurnThrough = "presjek izgara";
+
+std::string SectionText(const TMemberSummary& M) { return ShortNumber(M.B) + " × " + ShortNumber(M.H); }
+
+std::string GoverningText(const TMemberSummary& M) {
+    if (!M.HasChecks) return "–";
+    return M.GoverningPoint + " " + M.GoverningTitle + " (" + M.GoverningClause + ")";
+}
+
+std::string FireText(const TMemberSummary& M) {
+    if (!M.Fire) return "–";
+    return M.FireBurnThrough ? BurnThrough : FixStr(M.EtaMaxFire, 3);
+}
+
+// The row of one member; Markup colours η and the verdict as the report does.
+std::vector<std::string> RowCells(const TMemberSummary& M, bool WithFire, bool Markup) {
+    const auto coloured = [&](const std::string& Text, bool Ok) {
+        return Markup ? (Ok ? "~G" : "~R") + Text + "~K" : Text;
+    };
+    std::vector<std::string> cells = {std::to_string(M.Number),
+                                      M.Element.empty() ? "–" : M.Element,
+                                      M.Material,
+                                      SectionText(M),
+                                      Markup ? GoverningText(M) : MarkupToPlain(GoverningText(M)),
+                                      coloured(FixStr(M.EtaMax, 3), Passes(M.EtaMax))};
+    if (WithFire)
+        cells.push_back(M.Fire ? coloured(FireText(M), !M.FireBurnThrough && Passes(M.EtaMaxFire))
+                               : FireText(M));
+    cells.push_back(coloured(M.Pass ? Pass : Fail, M.Pass));
+    return cells;
+}
+
+std::vector<std::string> HeadCells(bool WithFire, bool Markup) {
+    std::vector<std::string> cells = {"Br.", "Element", "Materijal", "b × h [mm]",
+                                      "Mjerodavna kontrola (odredba)",
+                                      Markup ? "~h_{max}" : "η_max"};
+    if (WithFire) cells.push_back(Markup ? "~h_{max,fi}" : "η_max,fi");
+    cells.push_back("Rezultat");
+    return cells;
+}
+
+std::string CsvCell(const std::string& S) {
+    if (S.find_first_of(";\"\r\n") == std::string::npos) return S;
+    std::string q = "\"";
+    for (char c : S) {
+        if (c == '"') q += '"';
+        q += c;
+    }
+    return q + "\"";
+}
+
+} // namespace
+
+TMemberSummary SummarizeMember(std::size_t Index, const TTimberInput& In, const TTimberRes& Res) {
+    TMemberSummary m;
+    m.Number = Index + 1;
+    m.Element = In.Element;
+    m.Material = In.Material.Name;
+    m.B = In.B;
+    m.H = In.H;
+    m.EtaMax = Res.EtaMax;
+    m.Fire = Res.FireChecked;
+    m.FireBurnThrough = Res.FireChecked && Res.FireBurnThrough;
+    m.EtaMaxFire = Res.EtaMaxFire;
+    m.Pass = SectionPasses(Res);
+    for (const TCheck& c : Res.Checks) {
+        const bool governs = std::isnan(Res.EtaMax) ? std::isnan(c.Eta) : c.Eta == Res.EtaMax;
+        if (!governs) continue;
+        m.HasChecks = true;
+        m.GoverningPoint = ChapterPrefix(static_cast<int>(m.Number)) + c.Point;
+        m.GoverningTitle = ShownCheckTitle(c);
+        m.GoverningClause = c.Clause;
+        break;
+    }
+    return m;
+}
+
+bool SummaryHasFire(const std::vector<TMemberSummary>& Rows) {
+    for (const TMemberSummary& m : Rows)
+        if (m.Fire) return true;
+    return false;
+}
+
+std::vector<std::vector<std::string>> SummaryCells(const std::vector<TMemberSummary>& Rows) {
+    const bool fire = SummaryHasFire(Rows);
+    std::vector<std::vector<std::string>> cells{HeadCells(fire, true)};
+    for (const TMemberSummary& m : Rows) cells.push_back(RowCells(m, fire, true));
+    return cells;
+}
+
+std::vector<std::string> SummaryTableRows(const std::vector<TMemberSummary>& Rows) {
+    std::vector<std::string> rows;
+    for (const std::vector<std::string>& cells : SummaryCells(Rows)) {
+        std::string row;
+        for (std::size_t i = 0; i < cells.size(); ++i) row += (i ? "\t" : "") + cells[i];
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string SummaryCsv(const std::vector<TMemberSummary>& Rows) {
+    const bool fire = SummaryHasFire(Rows);
+    std::string csv = "\xEF\xBB\xBF";
+    const auto line = [&](const std::vector<std::string>& Cells) {
+        for (std::size_t i = 0; i < Cells.size(); ++i) csv += (i ? ";" : "") + CsvCell(Cells[i]);
+        csv += "\r\n";
+    };
+    line(HeadCells(fire, false));
+    for (const TMemberSummary& m : Rows) line(RowCells(m, fire, false));
+    return csv;
+}
+
+std::vector<std::string> SummaryTextLines(const std::vector<TMemberSummary>& Rows) {
+    const bool fire = SummaryHasFire(Rows);
+    std::vector<std::vector<std::string>> cells{HeadCells(fire, false)};
+    for (const TMemberSummary& m : Rows) cells.push_back(RowCells(m, fire, false));
+    // Each column as wide as its widest cell; numbers to the right.
+    std::vector<std::size_t> widths(cells[0].size(), 0);
+    for (const auto& row : cells)
+        for (std::size_t c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], ToWide(row[c]).size());
+    std::vector<std::string> lines;
+    for (const auto& row : cells) {
+        std::string l;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const bool right = c == 0 || c == 5 || (fire && c == 6);
+            const bool last = c + 1 == row.size();
+            l += (c ? "  " : "") + (last && !right ? row[c] : PadText(row[c], widths[c], !right));
+        }
+        lines.push_back(l);
+    }
+    return lines;
+}
+
+nlohmann::json SummaryJson(const TProjectInfo& Info, const std::vector<TMemberSummary>& Rows) {
+    nlohmann::json members = nlohmann::json::array();
+    bool all = true;
+    for (const TMemberSummary& m : Rows) {
+        nlohmann::json j = {{"number", m.Number},
+                            {"element", m.Element},
+                            {"material", m.Material},
+                            {"b", m.B},
+                            {"h", m.H},
+                            {"governing_point", nullptr},
+                            {"governing_title", nullptr},
+                            {"governing_clause", nullptr},
+                            {"eta_max", m.EtaMax},
+                            {"fire", m.Fire},
+                            {"eta_max_fire", nullptr},
+                            {"pass", m.Pass}};
+        if (m.HasChecks) {
+            j["governing_point"] = m.GoverningPoint;
+            j["governing_title"] = MarkupToPlain(m.GoverningTitle);
+            j["governing_clause"] = m.GoverningClause;
+        }
+        if (m.Fire && !m.FireBurnThrough) j["eta_max_fire"] = m.EtaMaxFire;
+        all = all && m.Pass;
+        members.push_back(j);
+    }
+    return {{"project",
+             {{"name", Info.Name},
+              {"building", Info.Building},
+              {"client", Info.Client},
+              {"author", Info.Author},
+              {"date", Info.Date}}},
+            {"members", members},
+            {"pass", all}};
+}

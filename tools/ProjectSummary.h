@@ -1,0 +1,60 @@
+// The summary of a project: one row per member with the element, material,
+// section, governing check, η_max, η_max,fi (with fire) and the verdict; as
+// report-markup table rows, as CSV for spreadsheets, as plain-text lines and
+// as JSON. Plain C++ without Qt; numbers become text through the number
+// functions (FixStr, NumStr), so with the decimal separator in force.
+#pragma once
+
+#include <cstddef>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "calc/TimberCalc.h"
+#include "input/ProjectFile.h"
+
+struct TMemberSummary {
+    std::size_t Number = 0;  // position in the project, from 1; also the chapter's number
+    std::string Element;
+    std::string Material;    // class name
+    double B = 0, H = 0;
+    bool HasChecks = false;  // false: no check was made (no action)
+    std::string GoverningPoint;  // the check's point under the member's chapter ("3.5.2")
+    std::string GoverningTitle;  // report markup
+    std::string GoverningClause;
+    double EtaMax = 0;
+    bool Fire = false;           // fire resistance checked
+    bool FireBurnThrough = false;
+    double EtaMaxFire = 0;
+    bool Pass = false;
+};
+
+// The summary row of the member at Index (from 0) with its results. The
+// governing check is the first in report order whose η is η_max (as --size
+// chooses it).
+TMemberSummary SummarizeMember(std::size_t Index, const TTimberInput& In, const TTimberRes& Res);
+
+// Whether the η_max,fi column is shown: some member checks fire.
+bool SummaryHasFire(const std::vector<TMemberSummary>& Rows);
+
+// The cells of the table: a heading row, then one row per member, each cell in
+// report markup (η and the verdict coloured as in the report).
+std::vector<std::vector<std::string>> SummaryCells(const std::vector<TMemberSummary>& Rows);
+
+// The table as report-table row texts (cells separated by tabs).
+std::vector<std::string> SummaryTableRows(const std::vector<TMemberSummary>& Rows);
+
+// The table as CSV: UTF-8 with a byte order mark, cells separated by ";",
+// plain text (no markup), quoted where a cell holds ";", a quote or a line
+// break; each line ends with CR LF.
+std::string SummaryCsv(const std::vector<TMemberSummary>& Rows);
+
+// The table as aligned plain-text lines for the terminal.
+std::vector<std::string> SummaryTextLines(const std::vector<TMemberSummary>& Rows);
+
+// {"project": {name, building, client, author, date}, "members": [{number,
+// element, material, b, h, governing_point, governing_title, governing_clause,
+// eta_max, fire, eta_max_fire, pass}], "pass"}; eta_max_fire is null without
+// fire and when the section burns through, the governing values null without
+// checks.
+nlohmann::json SummaryJson(const TProjectInfo& Info, const std::vector<TMemberSummary>& Rows);

@@ -1,0 +1,243 @@
+// The project report (see word/ProjectReport.h).
+#include "word/ProjectReport.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "calc/Error.h"
+#include "canvas/AtomicFile.h"
+#include "markup/MarkupUtil.h"
+#include "markup/ReportChapter.h"
+#include "markup/ReportLines.h"
+#include "tools/ProjectSummary.h"
+#include "word/DocxModel.h"
+#include "word/DocxWord.h"
+#include "word/PdfWord.h"
+#include "word/WordDriver.h"
+#include "word/WordFormat.h"
+
+namespace {
+
+constexpr double TocIndent = 14;        // points, per level below the first
+constexpr double SummaryTitleGap = 12;  // points before the summary's table
+
+// One entry of the table of contents: a heading of the document.
+struct TTocEntry {
+    int Level = 1;        // 1 the chapter's title, 2 its sections
+    std::string Markup;   // the heading's text
+    std::string Bookmark; // the name that marks the heading
+};
+
+std::string BookmarkName(std::size_t Index) { return "lv_toc_" + std::to_string(Index + 1); }
+
+const char* const SummaryHeading = "Sažetak rezultata";
+
+// The calculation of one member, its report as a chapter and its summary row.
+struct TMember {
+    TTimberRes Res;
+    TReport Lines; // as chapter lines
+};
+
+void Calculate(const std::vector<TTimberInput>& Members, std::size_t I, TMember& M) {
+    TReport lines;
+    M.Res = {};
+    CalculateTimber(Members[I], M.Res, lines);
+    M.Lines = ChapterLines(lines, static_cast<int>(I + 1), Members[I].Element);
+}
+
+// What the cover, the contents and the summary need, gathered member by member.
+struct TProjectOutline {
+    std::vector<TMemberSummary> Summary;
+    std::vector<TTocEntry> Toc;
+};
+
+TProjectOutline Outline(const std::vector<TTimberInput>& Members) {
+    TProjectOutline o;
+    o.Toc.push_back({1, SummaryHeading, BookmarkName(0)});
+    TMember m;
+    for (std::size_t i = 0; i < Members.size(); ++i) {
+        Calculate(Members, i, m);
+        o.Summary.push_back(SummarizeMember(i, Members[i], m.Res));
+        for (const std::string& l : m.Lines) {
+            const std::string kind = LineKind(l);
+            if (kind == "H1" || kind == "H2")
+                o.Toc.push_back({kind == "H1" ? 1 : 2, LineText(l), BookmarkName(o.Toc.size())});
+        }
+    }
+    return o;
+}
+
+// A paragraph of plain text (no markup) in the Normal style with the given look.
+void CoverParagraph(TWordSelection& S, const std::string& Text, double Size, bool Bold, int Alignment,
+                    double Before, double After, bool NewPage = false) {
+    FormatParagraph(S, "TX");
+    if (NewPage) S.ParagraphFormat().SetPageBreakBefore(true);
+    S.Font().SetSize(Size);
+    S.Font().SetBold(Bold);
+    S.ParagraphFormat().SetAlignment(Alignment);
+    S.ParagraphFormat().SetSpaceBefore(Before);
+    S.ParagraphFormat().SetSpaceAfter(After);
+    S.TypeText(ToWide(Text));
+    S.TypeParagraph();
+}
+
+void WriteCover(TWordSelection& S, const TProjectInfo& Info, std::size_t Members) {
+    CoverParagraph(S, Info.Name.empty() ? "Proračun drvenih elemenata" : Info.Name, 24, true, WordAlignCenter,
+                   160, 12);
+    CoverParagraph(S, "Proračun drvenih elemenata prema HRN EN 1995-1-1", 14, false, WordAlignCenter, 0, 80);
+    const std::pair<const char*, std::string> rows[] = {
+        {"Građevina", Info.Building},
+        {"Investitor", Info.Client},
+        {"Projektant", Info.Author},
+        {"Datum", Info.Date.empty() ? ReportDateText() : Info.Date},
+    };
+    for (const auto& [caption, text] : rows) {
+        if (text.empty()) continue;
+        FormatParagraph(S, "TX");
+        S.Font().SetSize(12);
+        S.ParagraphFormat().SetSpaceAfter(8);
+        S.Font().SetBold(true);
+        S.TypeText(ToWide(std::string(caption) + ": "));
+        S.Font().SetBold(false);
+        S.TypeText(ToWide(text));
+        S.TypeParagraph();
+    }
+    CoverParagraph(S, "Broj elemenata: " + std::to_string(Members), 12, false, WordAlignLeft, 0, 8);
+    CoverParagraph(S, std::string("Izrađeno programom Lamvera ") + LAMVERA_VERSION, 10, false, WordAlignLeft,
+                   80, 0);
+}
+
+// The table of contents: a TOC field whose result is already written, each
+// entry with a PAGEREF to its heading's bookmark.
+void WriteContents(TWordSelection& S, const std::vector<TTocEntry>& Toc, double TextWidth) {
+    CoverParagraph(S, "Sadržaj", 16, true, WordAlignLeft, 0, 12, true);
+    bool first = true;
+    for (const TTocEntry& e : Toc) {
+        FormatParagraph(S, "TX");
+        S.ParagraphFormat().SetLeftIndent(TocIndent * (e.Level - 1));
+        S.ParagraphFormat().SetSpaceBefore(e.Level == 1 ? 6 : 0);
+        S.ParagraphFormat().SetSpaceAfter(2);
+        S.ParagraphFormat().AddTabStop(TextWidth - TocIndent * (e.Level - 1), WordAlignTabRight,
+                                       WordTabLeaderDots);
+        if (first) S.StartField(u" TOC \\o \"1-2\" \\h \\z \\u ");
+        first = false;
+        WriteRuns(S, e.Markup, e.Level == 1);
+        S.TypeText(u"\t");
+        // The page is Word's to fill in (the PDF fills it in itself).
+        S.StartField(ToWide(" PAGEREF " + e.Bookmark + " \\h "));
+        S.EndField();
+        if (&e == &Toc.back()) S.EndField();
+        S.TypeParagraph();
+    }
+}
+
+void WriteSummary(TWordDocument& D, TWordSelection& S, const std::vector<TMemberSummary>& Summary) {
+    FormatParagraph(S, "H1");
+    S.ParagraphFormat().SetPageBreakBefore(true);
+    S.AddBookmark(BookmarkName(0));
+    WriteRuns(S, SummaryHeading, false);
+    S.TypeParagraph();
+    FormatParagraph(S, "TX");
+    S.ParagraphFormat().SetSpaceAfter(SummaryTitleGap);
+    const bool pass = std::all_of(Summary.begin(), Summary.end(), [](const TMemberSummary& M) { return M.Pass; });
+    WriteRuns(S,
+              Summary.empty() ? std::string("Projekt nema elemenata.")
+                              : "Elemenata: " + std::to_string(Summary.size()) + "; " +
+                                    (pass ? "@~Gsvi elementi zadovoljavaju~K@"
+                                          : "@~Rneki elementi ne zadovoljavaju~K@"),
+              false);
+    S.TypeParagraph();
+    if (!Summary.empty()) WriteTable(D, S, SummaryTableRows(Summary));
+}
+
+// Called before each member's chapter with its input and results, which stay
+// alive until the export ends (the PDF draws the figures when it prints).
+using TMemberHook = std::function<void(const TTimberInput& In, const TTimberRes& Res)>;
+
+void WriteProject(TWordDocument& D, TWordSelection& S, TExportFigures& Figures, const TProjectInfo& Info,
+                  const std::vector<TTimberInput>& Members, std::deque<TTimberRes>* Keep,
+                  const TMemberHook& OnMember) {
+    const TProjectOutline outline = Outline(Members);
+    WriteCover(S, Info, Members.size());
+    WriteContents(S, outline.Toc, DocxPageWidth - ReportLeftMargin - ReportRightMargin);
+    WriteSummary(D, S, outline.Summary);
+
+    std::size_t heading = 1; // the summary's is the first
+    TMember m;
+    for (std::size_t i = 0; i < Members.size(); ++i) {
+        Calculate(Members, i, m);
+        const TTimberRes* res = &m.Res;
+        if (Keep) {
+            Keep->push_back(std::move(m.Res));
+            res = &Keep->back();
+        }
+        if (OnMember) OnMember(Members[i], *res);
+        Figures.CaptionPrefix = ChapterPrefix(static_cast<int>(i + 1));
+        Figures.ChapterFirst = Figures.FigureCounter;
+        WriteReportLines(D, S, m.Lines, Members[i], *res, Figures,
+                         [&](TWordSelection& Sel, const std::string& Kind) {
+                             if (Kind == "H1") Sel.ParagraphFormat().SetPageBreakBefore(true);
+                             Sel.AddBookmark(BookmarkName(heading++));
+                         });
+    }
+}
+
+QString QPath(const std::string& S) { return QString::fromStdString(S); }
+
+} // namespace
+
+std::string ProjectTitle(const TProjectInfo& Info) {
+    return Info.Name.empty() ? "Projekt" : "Projekt - " + Info.Name;
+}
+
+std::string ExportProjectToDocxBytes(const TProjectInfo& Info, const std::vector<TTimberInput>& Members) {
+    std::string bytes;
+    const auto start = [&] {
+        return std::make_unique<TDocxWord>([&](const std::string& Docx) { bytes = Docx; });
+    };
+    RunWordExport(start, SaveFigureMetafile, [&](TWordDocument& D, TWordSelection& S, TExportFigures& F) {
+        WriteProject(D, S, F, Info, Members, nullptr, {});
+    });
+    return bytes;
+}
+
+void ExportProjectToDocxFile(const TProjectInfo& Info, const std::vector<TTimberInput>& Members,
+                             const std::string& FileName) {
+    const std::string bytes = ExportProjectToDocxBytes(Info, Members);
+    WriteFileAtomically(FileName, bytes,
+                        "Nije moguće spremiti dokument:\r\n" +
+                            QDir::toNativeSeparators(QPath(FileName)).toStdString());
+}
+
+void ExportProjectToPdfFile(const TProjectInfo& Info, const std::vector<TTimberInput>& Members,
+                            const std::string& FileName) {
+    const QString path = QPath(FileName);
+    const std::string shown = QDir::toNativeSeparators(path).toStdString();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) throw EError("Nije moguće spremiti PDF dokument:\r\n" + shown);
+    // The figures are drawn when the document is printed: every member's
+    // results stay until then (the report lines do not).
+    std::deque<TTimberRes> results;
+    static const TTimberInput noInput;
+    static const TTimberRes noRes;
+    TPdfWord* word = nullptr;
+    bool printed = false;
+    const auto start = [&] {
+        auto w = std::make_unique<TPdfWord>(noInput, noRes, [&](TPdfWord& Word) {
+            Word.WritePdf(file, ProjectTitle(Info));
+            printed = true;
+        });
+        word = w.get();
+        return w;
+    };
+    RunWordExport(start, WriteFigureReference, [&](TWordDocument& D, TWordSelection& S, TExportFigures& F) {
+        WriteProject(D, S, F, Info, Members, &results,
+                     [&](const TTimberInput& In, const TTimberRes& Res) { word->AddFigureSource(In, Res); });
+    });
+    if (!printed || !file.commit()) throw EError("Nije moguće spremiti PDF dokument:\r\n" + shown);
+}

@@ -1,0 +1,114 @@
+// The .docx parts' XML writer (see word/XmlText.h).
+#include "word/XmlText.h"
+
+TXmlText::TXmlText() {
+    Out.reserve(1 << 16);
+    Out += "<?xml version=\"1.0\" standalone=\"yes\"?>";
+}
+
+std::string TXmlText::Finish() {
+    while (!Open_.empty()) End();
+    Out += '\n';
+    return std::move(Out);
+}
+
+void TXmlText::FinishStart() {
+    if (!InStart) return;
+    if (InEmpty) {
+        Out += "/>";
+        Open_.pop_back();
+        InEmpty = false;
+    } else {
+        Out += '>';
+    }
+    InStart = false;
+}
+
+void TXmlText::Open(std::string_view Name, bool IsEmpty) {
+    FinishStart();
+    Out += '<';
+    Out += Name;
+    Open_.emplace_back(Name);
+    InStart = true;
+    InEmpty = IsEmpty;
+}
+
+void TXmlText::Start(std::string_view Name) { Open(Name, false); }
+void TXmlText::Empty(std::string_view Name) { Open(Name, true); }
+
+void TXmlText::End() {
+    if (Open_.empty()) return;
+    if (InStart && !InEmpty) {
+        Out += "/>";
+        InStart = false;
+        Open_.pop_back();
+        return;
+    }
+    FinishStart();
+    if (Open_.empty()) return;
+    Out += "</";
+    Out += Open_.back();
+    Out += '>';
+    Open_.pop_back();
+}
+
+void TXmlText::Attr(std::string_view Name, const QString& Value) {
+    Out += ' ';
+    Out += Name;
+    Out += "=\"";
+    Escaped(Value, true);
+    Out += '"';
+}
+
+void TXmlText::Attr(std::string_view Name, std::string_view Ascii) {
+    Attr(Name, QString::fromLatin1(Ascii.data(), static_cast<qsizetype>(Ascii.size())));
+}
+
+void TXmlText::Text(const QString& S) {
+    FinishStart();
+    Escaped(S, false);
+}
+
+void TXmlText::Escaped(const QString& S, bool InAttribute) {
+    const char16_t* p = reinterpret_cast<const char16_t*>(S.utf16());
+    const qsizetype n = S.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char32_t c = p[i];
+        switch (c) {
+        case u'<': Out += "&lt;"; continue;
+        case u'>': Out += "&gt;"; continue;
+        case u'&': Out += "&amp;"; continue;
+        case u'"': Out += "&quot;"; continue;
+        case u'\t': Out += InAttribute ? "&#9;" : "\t"; continue;
+        case u'\n': Out += InAttribute ? "&#10;" : "\n"; continue;
+        case u'\r': Out += InAttribute ? "&#13;" : "\r"; continue;
+        default: break;
+        }
+        if (c < 0x20 || c == 0xFFFE || c == 0xFFFF) continue;
+        if (c < 0x80) {
+            Out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            Out += static_cast<char>(0xC0 | (c >> 6));
+            Out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            // A surrogate pair as one character; a lone one as "?", as Qt's UTF-8 does.
+            char32_t u = 0xFFFD;
+            if (c <= 0xDBFF && i + 1 < n && p[i + 1] >= 0xDC00 && p[i + 1] <= 0xDFFF) {
+                u = 0x10000 + ((c - 0xD800) << 10) + (p[i + 1] - 0xDC00);
+                ++i;
+            }
+            if (u == 0xFFFD) {
+                Out += '?';
+            } else {
+                Out += static_cast<char>(0xF0 | (u >> 18));
+                Out += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+                Out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+                Out += static_cast<char>(0x80 | (u & 0x3F));
+            }
+        } else {
+            Out += static_cast<char>(0xE0 | (c >> 12));
+            Out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            Out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+}

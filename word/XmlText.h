@@ -1,0 +1,40 @@
+// A small XML writer into UTF-8 for the .docx parts. It writes exactly what
+// QXmlStreamWriter writes to a string without auto-formatting: the same
+// declaration, escapes and empty-element shortcut, and a newline at the end,
+// at a fraction of the cost (no UTF-16 buffer, no conversion of the whole
+// part at the end).
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TXmlText {
+public:
+    // Starts with <?xml version="1.0" standalone="yes"?>.
+    TXmlText();
+    // Closes every open element and ends with a newline.
+    std::string Finish();
+
+    void Start(std::string_view Name);       // <Name ...>
+    void Empty(std::string_view Name);       // <Name .../>
+    void End();                              // </Name>, or "/>" when nothing was written inside
+    void Attr(std::string_view Name, const QString& Value);
+    void Attr(std::string_view Name, std::string_view Ascii); // a value of ASCII only
+    void Text(const QString& S);
+
+private:
+    void Open(std::string_view Name, bool IsEmpty);
+    void FinishStart();
+    // Escapes as QXmlStreamWriter does: < > & " always; tab, line feed and
+    // carriage return as character references in attribute values; other
+    // control characters, U+FFFE and U+FFFF dropped.
+    void Escaped(const QString& S, bool InAttribute);
+
+    std::string Out;
+    std::vector<std::string> Open_;
+    bool InStart = false;
+    bool InEmpty = false;
+};
