@@ -54,11 +54,10 @@ void TFrmMain::BlankGoverningActions() {
 void TFrmMain::ShowGoverningActions() {
     if (!Input.Loads.On || Res.Loads.Combinations.empty()) return;
     const TDesignActions& c = Res.Loads.Actions;
-    // M_z,d and V_y,d: the simple beam's loads act in the plane of M_y,d.
-    const std::array<std::string, 7> texts = {FixStr(c.Nd, 2),   FixStr(c.Myd, 2),
-                                              FixStr(c.Vzd, 2),  FixStr(c.KMod, 2),
-                                              FixStr(c.Fc90Force, 2), FixStr(0, 2),
-                                              FixStr(0, 2)};
+    const std::array<std::string, 7> texts = {FixStr(c.Nd, 2),        FixStr(c.Myd, 2),
+                                              FixStr(c.Vzd, 2),       FixStr(c.KMod, 2),
+                                              FixStr(c.Fc90Force, 2), FixStr(c.Mzd, 2),
+                                              FixStr(c.Vyd, 2)};
     for (std::size_t k = 0; k < ShadowedFields.size(); ++k) {
         QLineEdit* edit = NumEdits[ShadowedFields[k]];
         const QString s = Q(texts[k]);

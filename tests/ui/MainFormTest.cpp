@@ -1175,6 +1175,29 @@ TEST_F(Window, LoadsModeShowsTheGoverningActionsAndGivesTheTypedOnesBack) {
     EXPECT_EQ(W->Input.Myd, 12);
 }
 
+// A purlin turned with a roof of 30°: g_k = 2 kN/m on 4 m gives q_d,y =
+// 1,35 · 2 · 0,5 = 1,35 kN/m, M_z,d = 1,35 · 4² / 8 = 2,70 kNm, V_y,d = 2,70 kN,
+// shown read-only beside the other governing actions; typed, they were 0.
+TEST_F(Window, PurlinShowsTheGoverningActionsAboutZ) {
+    ClickBox(W->ChkLoads);
+    QLineEdit* mz = Edit("EdMzd");
+    QLineEdit* vy = Edit("EdVyd");
+    EXPECT_TRUE(mz->isReadOnly());
+    EXPECT_TRUE(vy->isReadOnly());
+    Retype(W->EdSpan, "4");
+    Retype(W->EdGk, "2");
+    Retype(Edit("EdPitch"), "30");
+    Choose(Frm->findChild<QComboBox*>("CbOrientation"), "okomito na krov");
+    Calculate();
+    EXPECT_EQ(mz->text(), "2,70");
+    EXPECT_EQ(vy->text(), "2,70");
+    EXPECT_EQ(W->Input.Loads.Pitch, 30);
+    EXPECT_TRUE(W->Input.Loads.RoofNormal);
+    ClickBox(W->ChkLoads);
+    EXPECT_EQ(mz->text(), "0");
+    EXPECT_FALSE(mz->isReadOnly());
+}
+
 TEST_F(Window, CategoryFillsItsDurationWhichCanThenBeChanged) {
     ClickBox(W->ChkLoads);
     EXPECT_EQ(W->CbQCategory->currentText(), "A - stanovi");
