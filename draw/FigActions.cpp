@@ -87,6 +87,15 @@ void DrawFigActions(TCanvas& C, int Width, int Height, const TTimberInput& In,
                         ColTorsion);
     }
 
+    // Bending about z and shear along y act in the plane of the section's
+    // width; the side view does not show that plane, so their values stand
+    // in one line above that of F_t,90,d.
+    if (In.Mzd != 0 || In.Vyd != 0)
+        DrawLabelInside(C, Width, S.Left - 70, Height - 40,
+                        "M_{z,d} = " + FixStr(In.Mzd, 2) + " kNm;   V_{y,d} = " + FixStr(In.Vyd, 2) +
+                            " kN",
+                        ColMoment);
+
     if (In.Ft90Force != 0)
         DrawLabel(C, S.Left - 70, Height - 18,
                   "F_{t,90,d} = " + FixStr(std::fabs(In.Ft90Force), 2) +

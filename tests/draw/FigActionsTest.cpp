@@ -208,6 +208,25 @@ TEST(FigActions, TensionPerpendicularLineShowsTheForceWithoutSign) {
     EXPECT_EQ(F->Color, ColForce);
 }
 
+// M_z,d and V_y,d in one line above F_t,90,d, clear of it and of T_d's label.
+TEST(FigActions, ActionsAboutZStandAboveTheTensionPerpendicularLine) {
+    TTimberInput In = DefaultInput();
+    In.Mzd = -1.25;
+    In.Vyd = 3;
+    In.Ft90Force = 12;
+    const TRecordingCanvas C = DrawOnRecorder(0, In, TTimberRes{});
+    const auto Z = FindLabel(C, "M_{z,d} = -1,25 kNm;   V_{y,d} = 3,00 kN");
+    ASSERT_TRUE(Z);
+    EXPECT_EQ(Z->X, 340);
+    EXPECT_EQ(Z->Y, 290 - 7);
+    const auto F =
+        FindLabel(C, "F_{t,90,d} = 12,00 kN  (vlak okomito na vlakanca, l_{t,90} = 200 mm)");
+    const auto T = FindLabel(C, "T_{d} = 0,50 kNm");
+    ASSERT_TRUE(F && T);
+    EXPECT_GE(F->Y - Z->Y, 20);
+    EXPECT_GE(Z->Y - T->Y, 20);
+}
+
 // ---------------------------------------------------------------------------
 // Figures 1 and 3
 
