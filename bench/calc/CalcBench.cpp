@@ -86,12 +86,17 @@ BENCHMARK(BM_EvaluateTimber)->Arg(0)->Arg(1);
 // The whole catalogue search: solid timber (120 sections, target ≤ 0,5 ms)
 // and glulam (551 sections, target ≤ 2 ms) with typed actions; in the loads
 // mode with all four actions (13 combinations and the deflections of each
-// section tried) solid timber, and glulam (target ≤ 1 ms).
+// section tried) solid timber, and glulam (target ≤ 1 ms); argument 4 is
+// glulam as a purlin turned with a roof of 30° (target ≤ 10 ms).
 void BM_SearchSection(benchmark::State& state) {
     const auto arg = state.range(0);
     TTimberInput in = DefaultExampleInput();
     if (arg >= 2) in = FourActionsInput();
-    if (arg == 1 || arg == 3) {
+    if (arg == 4) {
+        in.Loads.Pitch = 30;
+        in.Loads.RoofNormal = true;
+    }
+    if (arg == 1 || arg >= 3) {
         in.Material = Materials[11]; // GL24c
         in.GammaM = 1.25;
     }
@@ -103,12 +108,13 @@ void BM_SearchSection(benchmark::State& state) {
         TSectionSearch s = SearchSection(in, {});
         benchmark::DoNotOptimize(s.Best.EtaMax);
     }
-    state.SetLabel(arg == 3   ? "glulam, 551 sections, 13 combinations + deflections each"
+    state.SetLabel(arg == 4   ? "glulam purlin, roof 30 degrees, 13 combinations + deflections"
+                   : arg == 3 ? "glulam, 551 sections, 13 combinations + deflections each"
                    : arg == 2 ? "solid, 120 sections, 13 combinations + deflections each"
                    : arg == 1 ? "glulam, 551 sections"
                               : "solid, 120 sections");
 }
-BENCHMARK(BM_SearchSection)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchSection)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();
