@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "draw/BiaxialBending.h"
 #include "draw/DrawFigures.h"
 #include "draw/DrawPrimitives.h"
 #include "draw/DrawSections.h"
@@ -33,4 +34,5 @@ void DrawFigBending(TCanvas& C, int Width, int Height, const TTimberInput& In,
               "M_{y,d} = " + FixStr(In.Myd, 2) + " kNm;   W_{y} = " + NumStr(Res.Wy) + " mm^{3}",
               AlignLeft, ColBlack);
     DrawStressLegend(C, Width - 330, Height - 18);
+    DrawBiaxialBending(C, R, In, Res, 0, Width - 4, Height - 40);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "draw/BiaxialBending.h"
 #include "draw/DrawFigures.h"
 #include "draw/DrawPrimitives.h"
 #include "draw/DrawSections.h"
@@ -54,4 +55,5 @@ void DrawFigCombined(TCanvas& C, int Width, int Height, const TTimberInput& In,
     C.SetFontBold(false);
 
     DrawStressLegend(C, 20, Height - 18);
+    DrawBiaxialBending(C, R, In, Res, SigmaN, Width - 4, Height - 18);
 }

@@ -85,6 +85,33 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FigBendingLegend,
 // ---------------------------------------------------------------------------
 // Figure 6
 
+// With M_z,d: σ_m,y,d = 2,25 (M_y,d = 1,5 on 100 × 200) and σ_m,z,d = 1,50
+// (M_z,d = -0,5) give corner stresses ±3,75, and the neutral axis
+// 2,25 · z - 1,50 · y = 0 runs from the upper left to the lower right.
+TEST(FigBending, BothMomentsGiveCornerStressesAndAnInclinedNeutralAxis) {
+    TTimberInput In = DefaultInput();
+    In.B = 100;
+    In.H = 200;
+    In.Nd = In.Vzd = In.Td = 0;
+    In.Myd = 1.5;
+    In.Mzd = -0.5;
+    TTimberRes Res;
+    EvaluateTimber(In, Res);
+    const TRecordingCanvas C = DrawOnRecorder(5, In, Res);
+    EXPECT_TRUE(FindLabel(
+        C, "M_{z,d} = -0,50 kNm;   u kutovima: ~s_{max} = 3,75, ~s_{min} = -3,75 N/mm^{2}"));
+    const std::vector<TDrawnLine> axis = [&] {
+        std::vector<TDrawnLine> v;
+        for (const TDrawnLine& L : DrawnLines(C))
+            if (L.Color == ColMoment && L.Width == 2) v.push_back(L);
+        return v;
+    }();
+    ASSERT_EQ(axis.size(), 1u);
+    // Left end above the centre, right end below it, by 2/3 of the half height.
+    EXPECT_LT(axis[0].Y1, axis[0].Y2);
+    EXPECT_LT(axis[0].X1, axis[0].X2);
+}
+
 TEST(FigShear, ForceArrowPointsDownUnlessNegative) {
     TTimberInput In = DefaultInput();
     for (double V : {15.0, 0.0, -15.0}) {

@@ -37,6 +37,23 @@ void Lengths(TInputTexts& T, const char* Lcy, const char* Lcz) {
 const std::vector<TTextCase>& TextCases() {
     static const std::vector<TTextCase> Cases = {
         {"default", [](TInputTexts&) {}},
+        // Bending about both axes and shear in both directions.
+        {"biaxial",
+         [](TInputTexts& T) {
+             T.Num[nfMzd] = "-4,5";
+             T.Num[nfVyd] = "12";
+         }},
+        {"biaxial_tension",
+         [](TInputTexts& T) {
+             Actions(T, "40", "6", "5", "0");
+             T.Num[nfMzd] = "2";
+         }},
+        {"biaxial_huge",
+         [](TInputTexts& T) {
+             Actions(T, "-98765,4", "12345,67", "-9876,5", "0");
+             T.Num[nfMzd] = "-23456,78";
+             T.Num[nfVyd] = "8765,4";
+         }},
         // 160 × 240: λ_rel,z 0,18, λ_rel,y 0,12, both on the flat part (k_c = 1).
         {"lambda_0_2", [](TInputTexts& T) { Lengths(T, "0,5", "0,5"); }},
         // λ_rel,z 0,99, λ_rel,y 0,66.
@@ -184,6 +201,10 @@ std::vector<TLabelCase> Calculated(const std::vector<TTextCase>& Cases) {
 
 } // namespace
 
-std::vector<TLabelCase> LabelCases() { return Calculated(TextCases()); }
+std::vector<TLabelCase> LabelCases() {
+    return Calculated(TextCases());
+}
 
-std::vector<TLabelCase> SectionSizeCases() { return Calculated(SizeCases()); }
+std::vector<TLabelCase> SectionSizeCases() {
+    return Calculated(SizeCases());
+}
