@@ -45,7 +45,8 @@ COMMON=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAMVERA_QT=OFF -DLAMVERA_BE
 if [ -n "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ]; then
   COMMON+=(-DCMAKE_CXX_COMPILER_LAUNCHER="$CMAKE_CXX_COMPILER_LAUNCHER")
 fi
-TESTS=(markup_tests calc_tests draw_tests input_tests casefile_tests corereport_tests)
+TESTS=(markup_tests calc_tests draw_tests input_tests casefile_tests projectfile_tests corereport_tests
+       projectsummary_tests)
 
 echo "== Windows core build (MinGW-w64)"
 cmake -S . -B "$WIN" "${COMMON[@]}" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
