@@ -110,6 +110,9 @@ const TCheck& TakeCheck(TCalcPass& P);
 // The section's report sections (SectionReport.cpp): the input data, the
 // factors, and the checks at normal temperature.
 void WriteInputSection(const TCalcPass& P);
+// The design actions of In, one line, and a second with M_z,d and V_y,d when
+// either acts; Situation follows each index ("" or ",fi": "N_{d,fi}").
+void WriteActionLines(const TTimberInput& In, const char* Situation);
 void WriteFactorSection(const TCalcPass& P);
 void WriteChecks(TCalcPass& P);
 

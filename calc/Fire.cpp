@@ -200,12 +200,7 @@ void WriteFireSection(TCalcPass& P) {
                FixStr(In.EtaFi, 2), ":"}));
     if (P.Origin) AddTX(P.Origin->Fire);
     const TTimberInput& FI = F.In;
-    AddFX(Cat({"N_{d,fi} = ", FixStr(FI.Nd, 2), " kN;    M_{y,d,fi} = ", FixStr(FI.Myd, 2),
-               " kNm;    V_{z,d,fi} = ", FixStr(FI.Vzd, 2), " kN;    T_{d,fi} = ", FixStr(FI.Td, 2),
-               " kNm"}));
-    if (FI.Mzd != 0 || FI.Vyd != 0)
-        AddFX(Cat({"M_{z,d,fi} = ", FixStr(FI.Mzd, 2), " kNm;    V_{y,d,fi} = ", FixStr(FI.Vyd, 2),
-                   " kN"}));
+    WriteActionLines(FI, ",fi");
     if (F.Pass.PerpTension)
         AddFX(Cat({"F_{t,90,d,fi} = ", FixStr(std::fabs(FI.Ft90Force), 2), " kN"}));
     AddNT("Napomena: ~h_{fi} = 0,6 preporučena je vrijednost prema 2.4.2(3), za skladišne prostore "

@@ -16,6 +16,16 @@ std::string DurationName(int LoadDuration) {
 }
 } // namespace
 
+void WriteActionLines(const TTimberInput& In, const char* Situation) {
+    const std::string_view s = Situation;
+    AddFX(Cat({"N_{d", s, "} = ", FixStr(In.Nd, 2), " kN;    M_{y,d", s, "} = ", FixStr(In.Myd, 2),
+               " kNm;    V_{z,d", s, "} = ", FixStr(In.Vzd, 2), " kN;    T_{d", s,
+               "} = ", FixStr(In.Td, 2), " kNm"}));
+    if (In.Mzd != 0 || In.Vyd != 0)
+        AddFX(Cat({"M_{z,d", s, "} = ", FixStr(In.Mzd, 2), " kNm;    V_{y,d", s,
+                   "} = ", FixStr(In.Vyd, 2), " kN"}));
+}
+
 void WriteInputSection(const TCalcPass& P) {
     const TTimberInput& In = P.In;
     const TMaterial& M = P.Mat;
@@ -36,12 +46,7 @@ void WriteInputSection(const TCalcPass& P) {
     else
         AddTX("Proračunske vrijednosti djelovanja za granično stanje nosivosti "
               "(predznak: N > 0 vlak, N < 0 tlak):");
-    AddFX(Cat({"N_{d} = ", FixStr(In.Nd, 2), " kN;    M_{y,d} = ", FixStr(In.Myd, 2),
-               " kNm;    V_{z,d} = ", FixStr(In.Vzd, 2), " kN;    T_{d} = ", FixStr(In.Td, 2),
-               " kNm"}));
-    if (In.Mzd != 0 || In.Vyd != 0)
-        AddFX(Cat({"M_{z,d} = ", FixStr(In.Mzd, 2), " kNm;    V_{y,d} = ", FixStr(In.Vyd, 2),
-                   " kN"}));
+    WriteActionLines(In, "");
     if (P.PerpTension)
         AddFX(Cat({"F_{t,90,d} = ", FixStr(std::fabs(In.Ft90Force), 2),
                    " kN  (vlak okomito na vlakanca), duljina djelovanja l_{t,90} = ",
@@ -74,7 +79,8 @@ void WriteInputSection(const TCalcPass& P) {
 
 void WriteFactorSection(const TCalcPass& P) {
     const TTimberInput& In = P.In;
-    AddH2(SectionHeading(In, TReportSection::Factors, "Parcijalni koeficijent i modifikacijski faktori"));
+    AddH2(SectionHeading(In, TReportSection::Factors,
+                         "Parcijalni koeficijent i modifikacijski faktori"));
     AddTX("Parcijalni koeficijent za svojstva materijala (HRN EN 1995-1-1, tablica 2.3):");
     AddFX(Cat({"~g_{M} = ", FixStr(In.GammaM, 2)}));
     AddTX(Cat({"Modifikacijski faktor za razred uporabe ", std::to_string(In.ServiceClass), " i ",
