@@ -137,6 +137,8 @@ void WriteLoadsSection(const TCalcPass& P) {
     AddRW("Djelovanje\tq_{k} [kN/m]\tN_{k} [kN]\t~y_{0}\t~y_{1}\t~y_{2}\tTrajanje");
     for (int a = 0; a < ActionCount; ++a)
         AddRW(ActionRow(L, a));
+    AddNT("Napomena: koeficijenti ~y (HRN EN 1990, tablica A1.1) i razredi trajanja djelovanja "
+          "su preporučene vrijednosti; provjeriti ih prema nacionalnom dodatku.");
     const bool pitched = L.Pitch != 0;
     if (pitched) {
         const double rad = L.Pitch * std::numbers::pi / 180;
@@ -150,8 +152,6 @@ void WriteLoadsSection(const TCalcPass& P) {
                            : "g, q, s:  q_{z} = q,  q_{y} = 0;    "
                              "w:  q_{z} = w ~x cos ~a,  q_{y} = w ~x sin ~a");
     }
-    AddNT("Napomena: koeficijenti ~y (HRN EN 1990, tablica A1.1) i razredi trajanja djelovanja "
-          "su preporučene vrijednosti; provjeriti ih prema nacionalnom dodatku.");
     AddTX("Kombinacije za granično stanje nosivosti (HRN EN 1990, izraz 6.10), za svaki skup "
           "promjenjivih djelovanja i svako od njih redom kao prevladavajuće:");
     AddFX(Cat({"E_{d} = ~g_{G} ~x G + ~g_{Q} ~x Q_{1} + ~g_{Q} ~x ~y_{0,i} ~x Q_{i};    ~g_{G} = ",
