@@ -9,6 +9,14 @@
 #include <cstddef>
 #include <vector>
 
+// The static system of the loads mode: "prosta greda", "konzola" (fixed at
+// x = 0, free at the other end), "kontinuirana greda" (2 to 5 spans on
+// pinned supports). Its analysis is in calc/BeamSystem.h.
+enum TStaticSystem { SystemSimple = 0, SystemCantilever = 1, SystemContinuous = 2 };
+inline constexpr int StaticSystemCount = 3;
+inline constexpr std::size_t MinContinuousSpans = 2;
+inline constexpr std::size_t MaxContinuousSpans = 5;
+
 // The four actions, by their index in TLoadsInput::Actions and in the
 // factor arrays of a combination. Q, S and W are the variable actions.
 enum TActionIndex { ActG = 0, ActQ = 1, ActS = 2, ActW = 3 };
@@ -53,6 +61,9 @@ struct TLoadsInput {
     // s_k act vertically, w_k normal to the roof; each is split along z and y.
     double Pitch = 0;
     bool RoofNormal = false;
+    int System = SystemSimple;
+    // The spans of the continuous beam, m; Span is the span of the others.
+    std::vector<double> Spans;
 };
 
 // One combination of expression 6.10 with its design actions and the largest
@@ -72,6 +83,19 @@ struct TCombination {
     double Vyd = 0; // kN, q_d,y·L/2
     // γ_G,inf·G + γ_Q·W: the wind's suction with the favourable permanent action.
     bool Uplift = false;
+    // The permanent action's part of Qd and Qdy (it acts on every span; the
+    // rest, the variable actions', is placed span by span).
+    double QdG = 0, QdyG = 0;
+    // Beyond the simple beam, the case with the largest η_max: the spans that
+    // carry the variable actions (bit k: span k + 1), the checked position
+    // (TLoadsRes::PositionName) and its x along the beam (m); Myd, Vzd, Mzd
+    // and Vyd are then its actions. The largest reaction of that case and
+    // its support (from 0) are F_c,90,d; -1: the simple beam's V_z,d.
+    unsigned Placement = 0;
+    int Position = -1;
+    double X = 0;
+    double Reaction = 0;
+    int ReactionSupport = -1;
     double EtaMax = 0;
     double EtaMaxFire = 0; // largest η of its fire checks (0 without the fire check)
 };
@@ -96,6 +120,24 @@ struct TDeflection {
     std::array<double, ActionCount> WInstLeadZ{}, WInstLeadY{}, WFinLeadZ{}, WFinLeadY{};
     double WInstGZ = 0, WInstGY = 0, WFinGZ = 0, WFinGY = 0; // G alone, by direction
     double WInstLim = 0, WNetFinLim = 0, WFinLim = 0; // L / denominator
+    // Beyond the simple beam: the point of the values above (span from 0,
+    // the spans of the variable actions, x from the span's left support in m;
+    // the cantilever's free end) and the length of the limits, mm (a
+    // cantilever's twice its length). The continuous beam's three checks each
+    // have their own point (w_inst, w_net,fin, w_fin), in Checks.
+    int Span = 0;
+    unsigned Placement = 0;
+    double X = 0;
+    double LimitLength = 0;
+    std::vector<TDeflection> Checks;
+};
+
+// A position where the section is checked beyond the simple beam, with the
+// governing case's actions there.
+struct TPositionRow {
+    double X = 0; // m along the beam
+    double Myd = 0, Vzd = 0, Mzd = 0, Vyd = 0;
+    double EtaMax = 0;
 };
 
 struct TLoadsRes {
@@ -110,4 +152,16 @@ struct TLoadsRes {
     // The actions of the combination that governs in fire (FireGoverning).
     TDesignActions FireActions;
     TDeflection Deflection;
+    // Beyond the simple beam: the governing case at each position (supports
+    // first, then the spans; PositionName), the reactions of the governing
+    // case (kN, + upwards), the case that governs in fire, and the smallest
+    // reaction of every combination and placement (uplift where < 0).
+    std::vector<TPositionRow> Positions;
+    std::vector<double> Reactions;
+    unsigned FirePlacement = 0;
+    int FirePosition = -1;
+    double MinReaction = 0;
+    std::size_t MinReactionCombination = 0;
+    unsigned MinReactionPlacement = 0;
+    int MinReactionSupport = -1;
 };

@@ -2,8 +2,10 @@
 // design actions and k_mod, ψ and the durations of the actions, and the
 // deflections.
 #include "calc/Loads.h"
+#include "calc/LoadCases.h"
 #include "markup/ReportLines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -112,6 +114,10 @@ std::vector<TCombination> LoadCombinations(const TTimberInput& Input) {
             C.Qd += C.Factor[Index(a)] * (A.Line * splits[Index(a)].Z);
             C.Qdy += C.Factor[Index(a)] * (A.Line * splits[Index(a)].Y);
             C.Nd += C.Factor[Index(a)] * A.Axial;
+            if (a == ActG) {
+                C.QdG = C.Qd;
+                C.QdyG = C.Qdy;
+            }
         }
         C.KMod = KModOf(Input.ServiceClass, C.Duration);
         C.Myd = C.Qd * span * span / 8;
@@ -166,7 +172,7 @@ TDesignActions CombinationActions(const TCombination& C) {
     A.Mzd = C.Mzd;
     A.Vyd = C.Vyd;
     // The support reaction of the simple beam is its shear force at the end.
-    A.Fc90Force = C.Vzd;
+    A.Fc90Force = C.ReactionSupport < 0 ? C.Vzd : C.Reaction;
     A.KMod = C.KMod;
     A.LoadDuration = C.Duration;
     return A;
@@ -202,30 +208,10 @@ TLeadSums LeadSums(const TLoadsInput& L, const std::array<double, ActionCount>& 
 }
 } // namespace
 
-TDeflection Deflections(const TTimberInput& Input, double A, double Iy, double Iz) {
-    const TLoadsInput& L = Input.Loads;
-    TDeflection D;
-    const double E = Input.Material.E0Mean;
-    const double span = L.Span * 1000; // mm
-    D.GMean = E / MemberValues().GMeanRatio;
-    D.KDef = KDef(Input.ServiceClass);
-    D.Biaxial = L.Pitch != 0;
-    for (int a = 0; a < ActionCount; ++a) {
-        const TLoadSplit split = LoadSplit(L, a);
-        const double line = L.Actions[Index(a)].Line; // kN/m = N/mm
-        // An action without line load bends nothing, also where a huge span's
-        // powers overflow (0 · ∞ would be NaN).
-        if (const double q = line * split.Z; q != 0) {
-            D.WBending[Index(a)] = 5 * q * std::pow(span, 4) / (384 * E * Iy);
-            D.WShear[Index(a)] = 1.2 * q * span * span / (8 * D.GMean * A);
-            D.WAction[Index(a)] = D.WBending[Index(a)] + D.WShear[Index(a)];
-        }
-        if (const double q = line * split.Y; D.Biaxial && q != 0) {
-            D.WBendingY[Index(a)] = 5 * q * std::pow(span, 4) / (384 * E * Iz);
-            D.WShearY[Index(a)] = 1.2 * q * span * span / (8 * D.GMean * A);
-            D.WActionY[Index(a)] = D.WBendingY[Index(a)] + D.WShearY[Index(a)];
-        }
-    }
+namespace {
+// The lead sums of both directions and their resultants: D's W arrays filled,
+// its sums, largest values and leading actions set.
+void SumDeflections(const TLoadsInput& L, TDeflection& D) {
     const TLeadSums z = LeadSums(L, D.WAction, D.KDef);
     const TLeadSums y = D.Biaxial ? LeadSums(L, D.WActionY, D.KDef) : TLeadSums{};
     // The resultant of the two directions; along z alone without a pitch.
@@ -236,6 +222,7 @@ TDeflection Deflections(const TTimberInput& Input, double A, double Iy, double I
     D.WFinGY = y.FinG;
     D.WInst = both(z.InstG, y.InstG);
     D.WFin = both(z.FinG, y.FinG);
+    D.InstLeading = D.FinLeading = -1;
     bool first = true;
     for (int lead = ActQ; lead < ActionCount; ++lead) {
         if (!DeflectionAction(L, lead)) continue;
@@ -259,9 +246,165 @@ TDeflection Deflections(const TTimberInput& Input, double A, double Iy, double I
         first = false;
     }
     D.WNetFin = D.WFin; // no precamber
-    D.WInstLim = span / L.WInstLimit;
-    D.WNetFinLim = span / L.WNetFinLimit;
-    D.WFinLim = span / L.WFinLimit;
+}
+
+TDeflection DeflectionBase(const TTimberInput& Input) {
+    TDeflection D;
+    D.GMean = Input.Material.E0Mean / MemberValues().GMeanRatio;
+    D.KDef = KDef(Input.ServiceClass);
+    D.Biaxial = Input.Loads.Pitch != 0;
+    return D;
+}
+
+void SetLimits(const TLoadsInput& L, TDeflection& D, double Length) {
+    D.LimitLength = Length;
+    D.WInstLim = Length / L.WInstLimit;
+    D.WNetFinLim = Length / L.WNetFinLimit;
+    D.WFinLim = Length / L.WFinLimit;
+}
+
+// The continuous beam at ξ of span k with the variable actions on the spans
+// of Placement (the permanent action on all): each action's deflection and
+// their sums.
+TDeflection PointDeflection(const TTimberInput& Input, const TBeamModel& M, double A, double Iy,
+                            double Iz, std::size_t Span, unsigned Placement, double Xi) {
+    const TLoadsInput& L = Input.Loads;
+    TDeflection D = DeflectionBase(Input);
+    const double E = Input.Material.E0Mean;
+    D.Span = static_cast<int>(Span);
+    D.Placement = Placement;
+    D.X = Xi * M.Spans[Span];
+    const TUnitDeflection all = UnitDeflection(M, Span, M.AllSpans(), Xi);
+    const TUnitDeflection placed = UnitDeflection(M, Span, Placement, Xi);
+    for (int a = 0; a < ActionCount; ++a) {
+        const TUnitDeflection& u = a == ActG ? all : placed;
+        const TLoadSplit split = LoadSplit(L, a);
+        const double line = L.Actions[Index(a)].Line;
+        if (const double q = line * split.Z; q != 0) {
+            D.WBending[Index(a)] = q * u.Bending / (E * Iy);
+            D.WShear[Index(a)] = q * u.Shear / (D.GMean * A);
+            D.WAction[Index(a)] = D.WBending[Index(a)] + D.WShear[Index(a)];
+        }
+        if (const double q = line * split.Y; D.Biaxial && q != 0) {
+            D.WBendingY[Index(a)] = q * u.Bending / (E * Iz);
+            D.WShearY[Index(a)] = q * u.Shear / (D.GMean * A);
+            D.WActionY[Index(a)] = D.WBendingY[Index(a)] + D.WShearY[Index(a)];
+        }
+    }
+    SumDeflections(L, D);
+    SetLimits(L, D, M.Spans[Span] * 1000);
+    return D;
+}
+
+// The ξ in [0, 1] where F is largest: the best of 101 points, then a golden
+// section search between its neighbours (to far below 0,1 % of the span).
+template <class F> double LargestAt(const F& Value) {
+    constexpr int Steps = 100;
+    int best = 0;
+    double bestValue = Value(0.0);
+    for (int i = 1; i <= Steps; ++i) {
+        const double v = Value(static_cast<double>(i) / Steps);
+        if (Governs(v, bestValue)) {
+            best = i;
+            bestValue = v;
+        }
+    }
+    double lo = std::max(0, best - 1) / double(Steps), hi = std::min(Steps, best + 1) / double(Steps);
+    const double g = (std::sqrt(5.0) - 1) / 2;
+    double a = hi - g * (hi - lo), b = lo + g * (hi - lo);
+    double fa = Value(a), fb = Value(b);
+    for (int it = 0; it < 30; ++it) {
+        if (fa < fb) {
+            lo = a;
+            a = b;
+            fa = fb;
+            b = lo + g * (hi - lo);
+            fb = Value(b);
+        } else {
+            hi = b;
+            b = a;
+            fb = fa;
+            a = hi - g * (hi - lo);
+            fa = Value(a);
+        }
+    }
+    const double x = (lo + hi) / 2;
+    return Governs(Value(x), bestValue) ? x : static_cast<double>(best) / Steps;
+}
+
+// The continuous beam: for each of the three checks the span, placement and
+// point with the largest η (w / (L_k / denominator)); the first on a tie in
+// the order span, placement, x.
+TDeflection ContinuousDeflections(const TTimberInput& Input, double A, double Iy, double Iz) {
+    const TLoadsInput& L = Input.Loads;
+    const TBeamModel M = InputBeam(L);
+    bool variable = false;
+    for (int a = ActQ; a < ActionCount; ++a) variable = variable || DeflectionAction(L, a);
+    std::array<TDeflection, 3> best;
+    std::array<double, 3> bestEta{};
+    bool first = true;
+    for (std::size_t k = 0; k < M.SpanCount(); ++k) {
+        const double length = M.Spans[k] * 1000;
+        for (unsigned p = variable ? 1 : M.AllSpans(); p <= M.AllSpans(); ++p) {
+            const auto at = [&](double Xi) {
+                return PointDeflection(Input, M, A, Iy, Iz, k, p, Xi);
+            };
+            const double xInst = LargestAt([&](double Xi) { return at(Xi).WInst; });
+            const double xFin = LargestAt([&](double Xi) { return at(Xi).WFin; });
+            const TDeflection inst = at(xInst), fin = at(xFin);
+            const std::array<double, 3> eta = {inst.WInst / (length / L.WInstLimit),
+                                               fin.WNetFin / (length / L.WNetFinLimit),
+                                               fin.WFin / (length / L.WFinLimit)};
+            const std::array<const TDeflection*, 3> point = {&inst, &fin, &fin};
+            for (std::size_t c = 0; c < 3; ++c)
+                if (first || Governs(eta[c], bestEta[c])) {
+                    bestEta[c] = eta[c];
+                    best[c] = *point[c];
+                }
+            first = false;
+        }
+    }
+    TDeflection D = best[2];
+    D.Checks.assign(best.begin(), best.end());
+    D.WInst = best[0].WInst;
+    D.WInstLim = best[0].WInstLim;
+    D.WNetFin = best[1].WNetFin;
+    D.WNetFinLim = best[1].WNetFinLim;
+    return D;
+}
+} // namespace
+
+TDeflection Deflections(const TTimberInput& Input, double A, double Iy, double Iz) {
+    const TLoadsInput& L = Input.Loads;
+    if (L.System == SystemContinuous) return ContinuousDeflections(Input, A, Iy, Iz);
+    TDeflection D = DeflectionBase(Input);
+    const double E = Input.Material.E0Mean;
+    const double span = L.Span * 1000; // mm
+    // The simple beam at midspan: 5·q·L⁴/(384·E·I) + 1,2·q·L²/(8·G·A); the
+    // cantilever at its free end: q·L⁴/(8·E·I) + 1,2·q·L²/(2·G·A).
+    const bool cantilever = L.System == SystemCantilever;
+    const double bendingNum = cantilever ? 1 : 5, bendingDen = cantilever ? 8 : 384,
+                 shearDen = cantilever ? 2 : 8;
+    for (int a = 0; a < ActionCount; ++a) {
+        const TLoadSplit split = LoadSplit(L, a);
+        const double line = L.Actions[Index(a)].Line; // kN/m = N/mm
+        // An action without line load bends nothing, also where a huge span's
+        // powers overflow (0 · ∞ would be NaN).
+        if (const double q = line * split.Z; q != 0) {
+            D.WBending[Index(a)] = bendingNum * q * std::pow(span, 4) / (bendingDen * E * Iy);
+            D.WShear[Index(a)] = 1.2 * q * span * span / (shearDen * D.GMean * A);
+            D.WAction[Index(a)] = D.WBending[Index(a)] + D.WShear[Index(a)];
+        }
+        if (const double q = line * split.Y; D.Biaxial && q != 0) {
+            D.WBendingY[Index(a)] = bendingNum * q * std::pow(span, 4) / (bendingDen * E * Iz);
+            D.WShearY[Index(a)] = 1.2 * q * span * span / (shearDen * D.GMean * A);
+            D.WActionY[Index(a)] = D.WBendingY[Index(a)] + D.WShearY[Index(a)];
+        }
+    }
+    SumDeflections(L, D);
+    if (cantilever) D.X = L.Span;
+    // A cantilever's limits use twice its length.
+    SetLimits(L, D, cantilever ? 2 * span : span);
     return D;
 }
 

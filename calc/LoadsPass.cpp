@@ -3,6 +3,7 @@
 // governing combination's pass is kept for the report, and the deflections
 // and their checks follow.
 #include "calc/LoadsPass.h"
+#include "calc/LoadCases.h"
 #include "calc/Loads.h"
 
 #include <algorithm>
@@ -59,13 +60,14 @@ void TSectionRun::Evaluate(const TDesignActions& Actions) {
     EvaluatePass(Pass.emplace(In, Res));
 }
 
-void EvaluateLoads(const TTimberInput& Input, TLoadsPass& Run) {
-    TLoadsRes loads;
-    loads.Combinations = LoadCombinations(Input);
+namespace {
+// The simple beam: one case for each combination, its own design actions.
+void EvaluateSimple(const TTimberInput& Input, TLoadsRes& loads,
+                    std::shared_ptr<TSectionRun>& governing, std::shared_ptr<TSectionRun>& fire) {
     std::vector<TCombination>& all = loads.Combinations;
     // A pass that governs (at normal temperature or in fire) is kept; the
     // others leave theirs to the next combination.
-    std::shared_ptr<TSectionRun> governing, fire, trial;
+    std::shared_ptr<TSectionRun> trial;
     for (std::size_t i = 0; i < all.size(); ++i) {
         TCombination& C = all[i];
         if (!trial) trial = std::make_shared<TSectionRun>(Input);
@@ -84,22 +86,129 @@ void EvaluateLoads(const TTimberInput& Input, TLoadsPass& Run) {
         }
         if (top || topFire) trial.reset();
     }
-    if (fire != governing) TakeFirePart(*governing, *fire);
     loads.Actions = CombinationActions(all[loads.Governing]);
     loads.FireActions = CombinationActions(all[loads.FireGoverning]);
+}
+
+// Beyond the simple beam: every combination under every placement at every
+// position; the governing case is the largest η_max, the first on a tie in
+// the order combination, placement, position. Each combination keeps its own
+// largest case.
+void EvaluateBeyond(const TTimberInput& Input, TLoadsRes& loads,
+                    std::shared_ptr<TSectionRun>& governing, std::shared_ptr<TSectionRun>& fire) {
+    const TBeamModel model = InputBeam(Input.Loads);
+    std::vector<TCombination>& all = loads.Combinations;
+    std::shared_ptr<TSectionRun> trial;
+    double best = 0, bestFire = 0;
+    bool first = true;
+    std::vector<TLoadCase> cases;
+    std::vector<TPositionRow> rows;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        TCombination& C = all[i];
+        bool firstOfC = true;
+        for (const unsigned placement : Placements(model, C)) {
+            const TPlacementForces forces = PlacementForces(model, C, placement);
+            for (std::size_t s = 0; s < forces.Z.Reactions.size(); ++s) {
+                const double r = forces.Z.Reactions[s];
+                if (loads.MinReactionSupport < 0 || r < loads.MinReaction) {
+                    loads.MinReaction = r;
+                    loads.MinReactionCombination = i;
+                    loads.MinReactionPlacement = placement;
+                    loads.MinReactionSupport = static_cast<int>(s);
+                }
+            }
+            cases.clear();
+            PlacementCases(model, C, placement, forces, cases);
+            rows.clear();
+            bool governsHere = false;
+            for (const TLoadCase& c : cases) {
+                if (!trial) trial = std::make_shared<TSectionRun>(Input);
+                trial->Evaluate(c.Actions);
+                const double eta = trial->Res.EtaMax, etaFire = trial->Res.EtaMaxFire;
+                const TDesignActions& a = c.Actions;
+                rows.push_back({c.X, a.Myd, a.Vzd, a.Mzd, a.Vyd, eta});
+                if (firstOfC || Governs(eta, C.EtaMax)) {
+                    C.EtaMax = eta;
+                    C.Placement = placement;
+                    C.Position = c.Position;
+                    C.X = c.X;
+                    C.Myd = a.Myd;
+                    C.Vzd = a.Vzd;
+                    C.Mzd = a.Mzd;
+                    C.Vyd = a.Vyd;
+                    C.Reaction = a.Fc90Force;
+                    C.ReactionSupport = static_cast<int>(forces.MaxSupport);
+                }
+                if (firstOfC || Governs(etaFire, C.EtaMaxFire)) C.EtaMaxFire = etaFire;
+                firstOfC = false;
+                const bool top = first || Governs(eta, best);
+                const bool topFire = first || Governs(etaFire, bestFire);
+                first = false;
+                if (top) {
+                    best = eta;
+                    loads.Governing = i;
+                    loads.Reactions = forces.Z.Reactions;
+                    governing = trial;
+                    governsHere = true;
+                }
+                if (topFire) {
+                    bestFire = etaFire;
+                    loads.FireGoverning = i;
+                    loads.FirePlacement = placement;
+                    loads.FirePosition = c.Position;
+                    loads.FireActions = a;
+                    fire = trial;
+                }
+                if (top || topFire) trial.reset();
+            }
+            if (governsHere) loads.Positions = rows;
+        }
+    }
+    loads.Actions = CombinationActions(all[loads.Governing]);
+}
+} // namespace
+
+void EvaluateLoads(const TTimberInput& Input, TLoadsPass& Run) {
+    TLoadsRes loads;
+    loads.Combinations = LoadCombinations(Input);
+    std::shared_ptr<TSectionRun> governing, fire;
+    if (Input.Loads.System == SystemSimple)
+        EvaluateSimple(Input, loads, governing, fire);
+    else
+        EvaluateBeyond(Input, loads, governing, fire);
+    if (fire != governing) TakeFirePart(*governing, *fire);
     FinishLoads(*governing->Pass, std::move(loads));
     Run.Governing = std::move(governing);
 }
 
-bool LoadsPasses(const TTimberInput& Input, TLoadsPass& Run) {
+namespace {
+// The design actions of every case, in the order EvaluateLoads tries them.
+std::vector<TDesignActions> CaseActions(const TTimberInput& Input) {
     const std::vector<TCombination> all = LoadCombinations(Input);
+    std::vector<TDesignActions> out;
+    if (Input.Loads.System == SystemSimple) {
+        for (const TCombination& C : all) out.push_back(CombinationActions(C));
+        return out;
+    }
+    const TBeamModel model = InputBeam(Input.Loads);
+    std::vector<TLoadCase> cases;
+    for (const TCombination& C : all)
+        for (const unsigned placement : Placements(model, C))
+            PlacementCases(model, C, placement, PlacementForces(model, C, placement), cases);
+    for (const TLoadCase& c : cases) out.push_back(c.Actions);
+    return out;
+}
+} // namespace
+
+bool LoadsPasses(const TTimberInput& Input, TLoadsPass& Run) {
+    const std::vector<TDesignActions> all = CaseActions(Input);
     if (Run.Trial)
         Run.Trial->In = Input;
     else
         Run.Trial = std::make_unique<TSectionRun>(Input);
     TSectionRun& T = *Run.Trial;
     const auto passes = [&](std::size_t i) {
-        T.Evaluate(CombinationActions(all[i]));
+        T.Evaluate(all[i]);
         return SectionPasses(T.Res);
     };
     const std::size_t first = Run.FailHint < all.size() ? Run.FailHint : 0;

@@ -156,6 +156,17 @@ int OrientationItem(const json& V) {
     FailKey("orientation", "očekuje se \"vertikalno\" ili \"okomito na krov\"");
 }
 
+// The names "system" takes, by TInputTexts::System.
+constexpr std::array<const char*, StaticSystemCount> SystemNames = {"prosta greda", "konzola",
+                                                                    "kontinuirana greda"};
+
+int SystemItem(const json& V) {
+    if (V.is_string())
+        for (std::size_t i = 0; i < SystemNames.size(); ++i)
+            if (V.get<std::string>() == SystemNames[i]) return static_cast<int>(i);
+    FailKey("system", "očekuje se \"prosta greda\", \"konzola\" ili \"kontinuirana greda\"");
+}
+
 int CategoryItem(const json& V) {
     if (V.is_string()) {
         const std::string s = V.get<std::string>();
@@ -279,6 +290,7 @@ TCase ReadCase(const json& Obj, const TKeyOrder& Order) {
     if (auto it = Obj.find("fire_sides"); it != Obj.end()) t.FireSides = FireSidesItem(*it);
     if (auto it = Obj.find("loads"); it != Obj.end()) t.Loads = Flag("loads", *it);
     if (auto it = Obj.find("orientation"); it != Obj.end()) t.Orientation = OrientationItem(*it);
+    if (auto it = Obj.find("system"); it != Obj.end()) t.System = SystemItem(*it);
     const auto category = Obj.find("q_category");
     const auto qDuration = Obj.find("q_duration");
     const int categoryItem = category != Obj.end() ? CategoryItem(*category) : -1;
@@ -355,6 +367,8 @@ nlohmann::ordered_json ChoiceValue(const TInputTexts& T, TChoiceField Field) {
     case cfSupport: return item == 1 ? ContinuousSupportName : DiscreteSupportName;
     case cfFireSides: return T.FireSides == 4 ? 4 : 3;
     case cfOrientation: return OrientationNames[item == 1 ? 1 : 0];
+    case cfSystem:
+        return SystemNames[static_cast<std::size_t>(item >= 0 && item < StaticSystemCount ? item : 0)];
     case cfQCategory:
         return ImposedCategoryNames[static_cast<std::size_t>(
             item >= 0 && item < ImposedCategoryCount ? item : 0)];

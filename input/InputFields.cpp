@@ -98,10 +98,17 @@ const std::vector<TInputRow> Rows = {
     {K::Number, nfEtaFi, "EdEtaFi", "eta_fi  faktor djelovanja:", "", "eta_fi", "eta_fi", "0,6", 0,
      "eta_fi, faktor djelovanja u požaru", B::Fire, 0, TO(EtaFi)},
 
-    Group("Opterećenje (prosta greda)", rfOptional),
+    Group("Opterećenje i statički sustav", rfOptional),
     {K::Check, cfLoads, "ChkLoads", "Djelovanja iz opterećenja", "", "loads", "", "", 0,
      "djelovanja iz opterećenja (true/false)", B::None, 0, nullptr},
-    {K::Number, nfSpan, "EdSpan", "L  raspon:", "m", "span", "raspon L", "4,0", 0, "raspon L, m", B::Loads, 0, LOAD(Span)},
+    {K::List, cfSystem, "CbSystem", "Statički sustav:", "", "system", "", "", 0,
+     "statički sustav: \"prosta greda\", \"konzola\" ili \"kontinuirana greda\"", B::Loads, rfSparse,
+     nullptr},
+    {K::Number, nfSpan, "EdSpan", "L  raspon:", "m", "span", "raspon L", "4,0", 0,
+     "raspon L, m (prosta greda, duljina konzole)", B::Loads, 0, LOAD(Span)},
+    {K::Number, nfSpans, "EdSpans", "Rasponi polja [m]:", "", "spans", "rasponi polja", "4,0; 4,0", 0,
+     "rasponi polja kontinuirane grede, m, 2 do 5 odvojenih s \";\" (npr. \"4,0; 4,5; 4,0\")", B::Loads,
+     rfSparse | rfWide, nullptr},
     {K::Number, nfPitch, "EdPitch", "alfa  nagib krova:", "°", "pitch", "nagib alfa", "0", 0,
      "nagib krova alfa, ° (0 <= alfa < 90); g_k, q_k, s_k djeluju vertikalno, w_k okomito na krov",
      B::Loads, rfSparse, LOAD(Pitch)},
@@ -236,6 +243,9 @@ std::vector<std::string> ChoiceItems(TChoiceField Field) {
         break;
     case cfOrientation:
         items = {"vertikalno", "okomito na krov"};
+        break;
+    case cfSystem:
+        items = {"prosta greda", "konzola", "kontinuirana greda"};
         break;
     case cfFireSides:
         items = {"3 strane: donja i bočne", "4 strane"};

@@ -25,7 +25,7 @@ enum TNumField {
     // and the loads mode.
     nfFc90d, nfBearingL, nfBearingA, nfBearingL1,
     nfFireTime, nfEtaFi,
-    nfSpan, nfPitch, nfGk, nfNg, nfQk, nfNq, nfSk, nfNs, nfWk, nfNw, nfGammaG, nfGammaGInf, nfGammaQ,
+    nfSpan, nfSpans, nfPitch, nfGk, nfNg, nfQk, nfNq, nfSk, nfNs, nfWk, nfNw, nfGammaG, nfGammaGInf, nfGammaQ,
     nfWInstLimit, nfWNetLimit, nfWFinLimit,
     NumFieldCount
 };
@@ -33,7 +33,7 @@ enum TNumField {
 // The lists and boxes (the choices), in the column's order.
 enum TChoiceField {
     cfMaterial, cfGlulam, cfServiceClass, cfLoadDuration, cfBuckling, cfLTB,
-    cfBearing, cfSupport, cfFire, cfFireSides, cfLoads, cfOrientation,
+    cfBearing, cfSupport, cfFire, cfFireSides, cfLoads, cfSystem, cfOrientation,
     cfQCategory, cfQDuration, cfSDuration, cfWDuration,
     ChoiceFieldCount
 };

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <system_error>
+#include <vector>
 
 #include "markup/ReportLines.h"
 
@@ -101,6 +102,24 @@ double ReadField(const TInputTexts& T, TNumField Field) {
     return value;
 }
 
+// The spans of the continuous beam: numbers separated by ";" ("4,0; 4,5").
+// Their count and sizes are rules of the loads mode (CheckLoadsRules).
+std::vector<double> ReadSpans(const std::string& Text) {
+    std::vector<double> spans;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t end = Text.find(';', from);
+        double value = 0;
+        if (!ParseNumberText(Trim(Text.substr(from, end - from)), value))
+            throw ENumberError(nfSpans, "Rasponi polja: upišite brojeve odvojene s \";\" "
+                                        "(npr. 4,0; 4,5; 4,0).");
+        spans.push_back(value);
+        if (end == std::string::npos) break;
+        from = end + 1;
+    }
+    return spans;
+}
+
 } // namespace
 
 // The members of TInputTexts that hold the choices, by TChoiceField.
@@ -120,6 +139,7 @@ int* ChoiceMember(TInputTexts& T, TChoiceField Field, bool*& Flag) {
     case cfFire: Flag = &T.Fire; return nullptr;
     case cfFireSides: return &T.FireSides;
     case cfLoads: Flag = &T.Loads; return nullptr;
+    case cfSystem: return &T.System;
     case cfOrientation: return &T.Orientation;
     case cfQCategory: return &T.QCategory;
     case cfQDuration: return &T.QDuration;
@@ -149,6 +169,9 @@ void SetChoiceItem(TInputTexts& T, TChoiceField Field, int Item) {
 
 bool RowActive(const TInputRow& Row, const TInputTexts& T) {
     if (Row.Box == TRowBox::NotLoads) return !T.Loads;
+    // The continuous beam has its spans; the other systems the one span.
+    if (Row.Kind == TRowKind::Number && (Row.Id == nfSpan || Row.Id == nfSpans))
+        return T.Loads && (T.System == SystemContinuous) == (Row.Id == nfSpans);
     const TChoiceField box = BoxChoice(Row.Box);
     return box == ChoiceFieldCount || ChoiceItem(T, box) != 0;
 }
@@ -254,7 +277,9 @@ void ReadInputTexts(const TInputTexts& T, TTimberInput& Input) {
     for (const TInputRow& r : InputRows()) {
         if (r.Kind != TRowKind::Number || !RowActive(r, T)) continue;
         const auto field = static_cast<TNumField>(r.Id);
-        if (field == nfLefUplift) {
+        if (field == nfSpans) {
+            L.Spans = ReadSpans(T.Num[nfSpans]);
+        } else if (field == nfLefUplift) {
             // Empty: the bottom edge is held as the top one is.
             const bool typed = !Trim(T.Num[nfLefUplift]).empty();
             L.LefUplift = typed ? ReadField(T, nfLefUplift) : Input.Lef;
@@ -267,6 +292,8 @@ void ReadInputTexts(const TInputTexts& T, TTimberInput& Input) {
         for (std::size_t a = 0; a < durations.size(); ++a) L.Actions[a].Duration = durations[a];
         L.QCategory = T.QCategory;
         L.RoofNormal = T.Orientation == 1;
+        L.System = T.System;
+        if (T.System == SystemContinuous && !L.Spans.empty()) L.Span = L.Spans.front();
         Input.Nd = Input.Myd = Input.Vzd = Input.Mzd = Input.Vyd = 0;
         Input.KMod = 1;
     }
@@ -314,6 +341,15 @@ void ValidateExtraChecks(const TTimberInput& In) {
 void CheckLoadsRules(const TTimberInput& Input) {
     const TLoadsInput& L = Input.Loads;
     if (!L.On) return;
+    if (L.System < 0 || L.System >= StaticSystemCount)
+        throw EError("Statički sustav nije odabran.");
+    if (L.System == SystemContinuous) {
+        if (L.Spans.size() < MinContinuousSpans || L.Spans.size() > MaxContinuousSpans)
+            throw EError("Kontinuirana greda ima 2 do 5 polja.");
+        for (const double s : L.Spans)
+            if (!(s > 0 && std::isfinite(s)))
+                throw EError("Rasponi polja kontinuirane grede moraju biti veći od nule.");
+    }
     if (!(L.Span > 0 && std::isfinite(L.Span))) throw EError("Raspon L mora biti veći od nule.");
     if (!(L.Pitch >= 0 && L.Pitch < 90))
         throw EError("Nagib krova alfa mora biti u rasponu 0 <= alfa < 90.");

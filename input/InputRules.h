@@ -33,6 +33,7 @@ struct TInputTexts {
     int FireSides = 3;              // 3 or 4 exposed sides
     // "Djelovanja iz opterećenja".
     bool Loads = false;
+    int System = 0;      // TStaticSystem: prosta greda, konzola, kontinuirana greda
     int Orientation = 0; // 0 upright ("vertikalno"), 1 turned with the roof
     int QCategory = 0;  // 0..5: A, B, C, D, E, H
     int QDuration = 2;  // list items 0..4 of LoadDurationNames

@@ -184,6 +184,7 @@ void TFrmMain::SetInputTexts(const TInputTexts& T) {
         const QString s = Q(Text);
         if (Edit->text() != s) Edit->setText(s);
     };
+    const int systemBefore = Cb(cfSystem)->currentIndex();
     setText(EdElement, T.Element);
     for (std::size_t k = 0; k < NumEdits.size(); ++k)
         setText(NumEdits[k], T.Num[k]);
@@ -218,6 +219,7 @@ void TFrmMain::SetInputTexts(const TInputTexts& T) {
             setCheck(Chk(static_cast<TChoiceField>(row.Id)),
                      ChoiceItem(T, static_cast<TChoiceField>(row.Id)) != 0);
     if (changed) DataChanged();
+    if (Cb(cfSystem)->currentIndex() != systemBefore) UpdateBoxes();
     BlankGoverningActions(); // T's typed actions are not what the fields show
 }
 
@@ -230,7 +232,15 @@ void TFrmMain::UpdateBoxes() {
                            : row.Kind == TRowKind::Check ? Chk(static_cast<TChoiceField>(row.Id))
                            : (row.Flags & rfEditList)    ? static_cast<QWidget*>(CbFireTime)
                                                          : Ed(static_cast<TNumField>(row.Id));
-        control->setEnabled(Chk(box)->isChecked());
+        bool on = Chk(box)->isChecked();
+        if (row.Kind == TRowKind::Number && (row.Id == nfSpan || row.Id == nfSpans)) {
+            // The system decides between the one span and the spans.
+            TInputTexts t;
+            t.Loads = on;
+            t.System = Cb(cfSystem)->currentIndex();
+            on = RowActive(row, t);
+        }
+        control->setEnabled(on);
     }
     SetActionsShadowed(Chk(cfLoads)->isChecked());
     SbContent->update(); // the captions of the rows follow their controls

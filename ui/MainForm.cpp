@@ -78,6 +78,7 @@ void TFrmMain::WireHandlers() {
     for (QComboBox* combo : {Cb(cfSupport), CbFireTime, Cb(cfFireSides), Cb(cfQDuration),
                              Cb(cfSDuration), Cb(cfWDuration)})
         connect(combo, &QComboBox::activated, this, &TFrmMain::DataChanged);
+    connect(Cb(cfSystem), &QComboBox::activated, this, &TFrmMain::BoxToggled);
     for (QCheckBox* box : {Chk(cfBearing), Chk(cfFire), Chk(cfLoads)})
         connect(box, &QCheckBox::toggled, this, &TFrmMain::BoxToggled);
     connect(BtnCalc, &QPushButton::clicked, this, &TFrmMain::BtnCalcClick);

@@ -28,6 +28,36 @@ struct TRuleCase {
 
 const TRuleCase RuleCases[] = {
     {"valid", [](TTimberInput&) {}, nullptr},
+    {"continuous_valid",
+     [](TTimberInput& in) {
+         in.Loads.System = SystemContinuous;
+         in.Loads.Spans = {1, 2, 3, 4, 5};
+     },
+     nullptr},
+    {"continuous_one_span",
+     [](TTimberInput& in) {
+         in.Loads.System = SystemContinuous;
+         in.Loads.Spans = {4};
+     },
+     "Kontinuirana greda ima 2 do 5 polja."},
+    {"continuous_six_spans",
+     [](TTimberInput& in) {
+         in.Loads.System = SystemContinuous;
+         in.Loads.Spans = {1, 2, 3, 4, 5, 6};
+     },
+     "Kontinuirana greda ima 2 do 5 polja."},
+    {"continuous_span_zero",
+     [](TTimberInput& in) {
+         in.Loads.System = SystemContinuous;
+         in.Loads.Spans = {4, 0};
+     },
+     "Rasponi polja kontinuirane grede moraju biti veći od nule."},
+    {"continuous_span_infinite",
+     [](TTimberInput& in) {
+         in.Loads.System = SystemContinuous;
+         in.Loads.Spans = {4, 1e308 * 10};
+     },
+     "Rasponi polja kontinuirane grede moraju biti veći od nule."},
     {"span_zero", [](TTimberInput& in) { in.Loads.Span = 0; }, "Raspon L mora biti veći od nule."},
     {"span_infinite", [](TTimberInput& in) { in.Loads.Span = 1e308 * 10; },
      "Raspon L mora biti veći od nule."},

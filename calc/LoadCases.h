@@ -1,0 +1,43 @@
+// The design cases of a combination beyond the simple beam: the variable
+// actions placed on every set of spans, and for each placement the section's
+// design actions at every checked position (the supports, then the point of
+// each span's largest moment).
+#pragma once
+
+#include "calc/BeamSystem.h"
+#include "calc/DesignActions.h"
+#include "calc/LoadRecords.h"
+
+#include <vector>
+
+struct TLoadCase {
+    unsigned Placement = 0;
+    int Position = 0;   // supports from 0, then the spans (PositionName)
+    double X = 0;       // m along the beam
+    TDesignActions Actions;
+};
+
+// The placements of C, in the order of a binary count from the first span:
+// every non-empty set of spans, or all spans alone when C has no variable
+// line load (one span: one placement).
+std::vector<unsigned> Placements(const TBeamModel& Model, const TCombination& C);
+
+// The reactions of C under Placement (kN, + upwards), and the support with
+// the largest.
+struct TPlacementForces {
+    TBeamForces Z, Y;
+    std::vector<double> QZ, QY; // line loads of the spans
+    std::size_t MaxSupport = 0;
+};
+TPlacementForces PlacementForces(const TBeamModel& Model, const TCombination& C,
+                                 unsigned Placement);
+
+// The cases of C under Placement at every position, in order: at a support
+// its moment with the larger (in size) of the shear forces beside it; in a
+// span its largest M_y with the shear force there, and M_z, V_y at the same
+// point. F_c,90,d of every case is the placement's largest reaction.
+void PlacementCases(const TBeamModel& Model, const TCombination& C, unsigned Placement,
+                    const TPlacementForces& F, std::vector<TLoadCase>& Out);
+
+// The model of the input's system (its spans, or the one span).
+TBeamModel InputBeam(const TLoadsInput& Loads);
