@@ -2,6 +2,7 @@
 // where its design actions come from, the section on the actions with their
 // ψ and durations and the table of combinations, and the deflections with
 // their three checks. They only format what the loads pass worked out.
+#include "calc/LoadCases.h"
 #include "calc/Loads.h"
 #include "calc/LoadsPass.h"
 #include "markup/ReportLines.h"
@@ -96,15 +97,162 @@ void WriteLeadLines(const TLoadsInput& L, const TDeflection& D, int Lead) {
 }
 
 // One deflection check: its heading, the limit, the condition and the verdict.
+// The length in a limit: "L" of the simple beam, "2 ~x L" of a cantilever,
+// "L_{k}" of the continuous beam's span k, with its value in mm.
+struct TLimitLength {
+    std::string Symbol;
+    std::string Value;
+};
+
+TLimitLength LimitLength(const TLoadsInput& L, const TDeflection& Point) {
+    if (L.System == SystemCantilever)
+        return {"2 ~x L", Cat({"2 ~x ", FixStr(L.Span * 1000, 0)})};
+    if (L.System == SystemContinuous)
+        return {Cat({"L_{", std::to_string(Point.Span + 1), "}"}),
+                FixStr(Point.LimitLength, 0)};
+    return {"L", FixStr(L.Span * 1000, 0)};
+}
+
 void WriteDeflectionCheck(TCalcPass& P, const char* Heading, const char* Symbol, double W,
-                          double Denominator, double Limit) {
+                          double Denominator, double Limit, const TLimitLength& Length) {
     AddH3(Cat({PeekCheck(P).Point, Heading}));
     const std::string den = ShortNumber(Denominator);
     AddTX("Uvjet uporabljivosti (7.2, preporučena granična vrijednost iz tablice 7.2):");
-    AddFX(Cat({Symbol, " ~< L / ", den, " = ", FixStr(P.In.Loads.Span * 1000, 0), " / ", den, " = ",
+    AddFX(Cat({Symbol, " ~< ", Length.Symbol, " / ", den, " = ", Length.Value, " / ", den, " = ",
                FixStr(Limit, 2), " mm"}));
     AddFX(Cat({FixStr(W, 2), " ", CmpSign(W, Limit), " ", FixStr(Limit, 2), " mm"}));
-    WriteVerdict(P, Cat({"~h = ", Symbol, " / (L / ", den, ")"}));
+    WriteVerdict(P, Cat({"~h = ", Symbol, " / (", Length.Symbol, " / ", den, ")"}));
+}
+
+// The sums of the characteristic combinations at one point and the largest
+// w_inst and w_fin.
+void WriteLeadBlock(const TLoadsInput& L, const TDeflection& D) {
+    if (D.InstLeading < 0 && D.Biaxial) {
+        AddFX(Cat({"w_{inst} = ", ResultantText(D.WInstGZ, D.WInstGY, D.WInst),
+                   ";    w_{fin} = ", ResultantText(D.WFinGZ, D.WFinGY, D.WFin),
+                   "   (1 + k_{def} = ", FixStr(1 + D.KDef, 2), ")"}));
+    } else if (D.InstLeading < 0) {
+        AddFX(Cat({"w_{inst} = w_{inst,G} = ", FixStr(D.WInst, 2),
+                   " mm;    w_{fin} = ", FixStr(D.WAction[ActG], 2), " ~x (1 + ", FixStr(D.KDef, 2),
+                   ") = ", FixStr(D.WFin, 2), " mm"}));
+    } else {
+        for (int a = ActQ; a < ActionCount; ++a)
+            if (DeflectionAction(L, a)) WriteLeadLines(L, D, a);
+        AddTX(Cat({"Mjerodavno: w_{inst} = ", FixStr(D.WInst, 2), " mm (Q_{1} = ",
+                   ActionLetters[Index(D.InstLeading)], "), w_{fin} = ", FixStr(D.WFin, 2),
+                   " mm (Q_{1} = ", ActionLetters[Index(D.FinLeading)], ")."}));
+    }
+}
+
+// The continuous beam at a check's point: where it is, each action's
+// deflection there (bending + shear) and the sums.
+void WriteContinuousPoint(const TLoadsInput& L, const TBeamModel& Model, const TDeflection& D,
+                          const char* Symbols) {
+    const std::size_t k = static_cast<std::size_t>(D.Span);
+    AddTX(Cat({"Mjerodavna točka za ", Symbols, ": polje ", std::to_string(k + 1), " (L_{",
+               std::to_string(k + 1), "} = ", FixStr(Model.Spans[k], 2),
+               " m), promjenjiva djelovanja na: ", PlacementText(Model, D.Placement), ", x = ",
+               FixStr(D.X, 2), " m od lijevog ležaja polja:"}));
+    const auto line = [&](int a, const char* Axis, double WB, double WS, double W) {
+        const std::size_t i = Index(a);
+        AddFX(Cat({WName(a, Axis), " = ", FixStr(WB, 2), " + ", FixStr(WS, 2), " = ", FixStr(W, 2),
+                   " mm   (", LoadSymbols[i], " = ", FixStr(L.Actions[i].Line, 2), " kN/m; ",
+                   a == ActG ? "sva polja" : PlacementText(Model, D.Placement), ")"}));
+    };
+    for (int a = 0; a < ActionCount; ++a) {
+        if (!DeflectionAction(L, a)) continue;
+        const std::size_t i = Index(a);
+        line(a, D.Biaxial ? ",z" : "", D.WBending[i], D.WShear[i], D.WAction[i]);
+        if (D.Biaxial && LoadSplit(L, a).Y != 0)
+            line(a, ",y", D.WBendingY[i], D.WShearY[i], D.WActionY[i]);
+    }
+    WriteLeadBlock(L, D);
+}
+// The static system and its spans: the first sentence of the loads section.
+std::string SystemText(const TLoadsInput& L) {
+    if (L.System == SystemCantilever)
+        return Cat({"Konzola duljine L = ", FixStr(L.Span, 2),
+                    " m, upeta na ležaju 1 (x = 0), slobodna na drugom kraju."});
+    if (L.System != SystemContinuous)
+        return Cat({"Slobodno oslonjena greda raspona L = ", FixStr(L.Span, 2), " m."});
+    std::string spans;
+    for (std::size_t k = 0; k < L.Spans.size(); ++k)
+        spans += Cat({k > 0 ? ", " : "", "L_{", std::to_string(k + 1), "} = ", FixStr(L.Spans[k], 2),
+                      " m"});
+    return Cat({"Kontinuirana greda na zglobnim ležajevima 1 do ", std::to_string(L.Spans.size() + 1),
+                " (s lijeva), ", std::to_string(L.Spans.size()), " polja: ", spans, "."});
+}
+
+// How the continuous beam's forces are found and where the section is checked.
+void WriteContinuousRules(const TTimberInput& In) {
+    const TLoadsInput& L = In.Loads;
+    const unsigned placements = (1u << L.Spans.size()) - 1;
+    AddTX(Cat({"Unutarnje sile kontinuirane grede konstantne krutosti EI (jednadžba triju "
+               "momenata, zbroj rješenja za jednoliko opterećenje svakog pojedinog polja): stalno "
+               "djelovanje djeluje na svim poljima, a promjenjiva djelovanja kombinacije zajedno "
+               "na svakom skupu polja (šahovski raspored, 2^{n} - 1 = ",
+               std::to_string(placements), " rasporeda):"}));
+    AddFX("M_{i-1} ~x L_{i} + 2 ~x M_{i} ~x (L_{i} + L_{i+1}) + M_{i+1} ~x L_{i+1} = "
+          "-(q_{i} ~x L_{i}^{3} + q_{i+1} ~x L_{i+1}^{3}) / 4");
+    AddFX("M(x) = M_{l} ~x (1 - x / L) + M_{d} ~x x / L + q ~x x ~x (L - x) / 2;    "
+          "V(x) = (M_{d} - M_{l}) / L + q ~x (L / 2 - x)");
+    AddTX(Cat({"Presjek se provjerava na svakom ležaju (moment ležaja s većom od poprečnih sila uz "
+               "ležaj) i u točki najvećeg momenta M_{y} svakog polja (V_{z} = 0)",
+               L.Pitch != 0 ? ", s M_{z,d} i V_{y,d} u istoj točki" : "",
+               ", za svaku kombinaciju i svaki raspored. Mjerodavan je slučaj s najvećom "
+               "iskoristivošću ~h_{max}; F_{c,90,d} je najveća reakcija ležaja u tom slučaju."}));
+}
+
+// The governing case beyond the simple beam: its placement and position, the
+// forces at every checked position, the reactions, uplift and the notes.
+void WriteGoverningCase(const TCalcPass& P, const TBeamModel& Model) {
+    const TTimberInput& In = P.In;
+    const TLoadsRes& R = P.Res.Loads;
+    const TCombination& G = R.Combinations.at(R.Governing);
+    const bool pitched = In.Loads.Pitch != 0;
+    AddTX(Cat({"Mjerodavni slučaj kombinacije K", std::to_string(R.Governing + 1),
+               Model.SpanCount() > 1
+                   ? Cat({": promjenjiva djelovanja na: ", PlacementText(Model, G.Placement), ";"})
+                   : std::string(":"),
+               " položaj ", PositionName(Model, G.Position), " (x = ", FixStr(G.X, 2),
+               " m). Unutarnje sile tog slučaja u provjeravanim položajima (M u kNm, V u kN):"}));
+    AddRW(Cat({"Položaj\tx [m]\tM_{y,d}\tV_{z,d}", pitched ? "\tM_{z,d}\tV_{y,d}" : "",
+               "\t~h_{max}"}));
+    for (std::size_t i = 0; i < R.Positions.size(); ++i) {
+        const TPositionRow& r = R.Positions[i];
+        const std::string name = PositionName(Model, static_cast<int>(i));
+        AddRW(Cat({static_cast<int>(i) == G.Position ? Cat({"@", name, " *@"}) : name, "\t",
+                   FixStr(r.X, 2), "\t", FixStr(r.Myd, 2), "\t", FixStr(r.Vzd, 2),
+                   pitched ? Cat({"\t", FixStr(r.Mzd, 2), "\t", FixStr(r.Vyd, 2)}) : std::string(),
+                   "\t", FixStr(r.EtaMax, 3)}));
+    }
+    std::string reactions;
+    for (std::size_t i = 0; i < R.Reactions.size(); ++i)
+        reactions += Cat({i > 0 ? ";    " : "", "R_{", std::to_string(i + 1), "} = ",
+                          FixStr(R.Reactions[i], 2), " kN"});
+    AddTX("Reakcije ležajeva mjerodavnog slučaja (+ prema gore):");
+    AddFX(reactions);
+    if (In.CheckBearing)
+        AddTX(Cat({"Tlak okomito na vlakna: najveća reakcija mjerodavnog slučaja, F_{c,90,d} = R_{",
+                   std::to_string(G.ReactionSupport + 1), "} = ", FixStr(G.Reaction, 2),
+                   " kN (ležaj ", std::to_string(G.ReactionSupport + 1), ")."}));
+    if (R.MinReaction < 0)
+        AddTX(Cat({"Odizanje: u kombinaciji K", std::to_string(R.MinReactionCombination + 1),
+                   Model.SpanCount() > 1
+                       ? Cat({" s promjenjivim djelovanjima na: ",
+                              PlacementText(Model, R.MinReactionPlacement)})
+                       : std::string(),
+                   " reakcija ležaja ", std::to_string(R.MinReactionSupport + 1), " je R = ",
+                   FixStr(R.MinReaction, 2),
+                   " kN < 0; ležaj mora preuzeti vlačnu silu (sidrenje grede)."}));
+    if (In.CheckLTB)
+        AddNT(Cat({In.Loads.System == SystemCantilever
+                       ? "Napomena: moment konzole je negativan i tlačen je donji rub grede"
+                       : "Napomena: uz unutarnje ležajeve moment je negativan i tlačen je donji "
+                         "rub grede",
+                   "; bočno-torzijsko izvijanje tada se računa sa zadanom duljinom l_{ef} donjeg "
+                   "ruba (",
+                   FixStr(In.Loads.LefUplift, 2), " m), koja mora obuhvatiti to područje."}));
 }
 } // namespace
 
@@ -116,12 +264,22 @@ TActionsOrigin LoadsActionsOrigin(const TCalcPass& P) {
     o.Input = Cat({"Proračunske vrijednosti djelovanja mjerodavne kombinacije K", g, " (odjeljak ",
                    std::to_string(SectionNumber(In, TReportSection::Loads)),
                    ") za granično stanje nosivosti (predznak: N > 0 vlak, N < 0 tlak):"});
-    o.Checks = Cat({"Kontrole za mjerodavnu kombinaciju K", g, ": ",
-                    CombinationName(R.Combinations.at(R.Governing)),
-                    " (k_{mod} = ", FixStr(In.KMod, 2), ")."});
+    const TCombination& G = R.Combinations.at(R.Governing);
+    const bool beyond = In.Loads.System != SystemSimple;
+    const TBeamModel model = InputBeam(In.Loads);
+    // Beyond the simple beam: the position and the placement of the case.
+    const auto where = [&](int Position, unsigned Placement) {
+        if (!beyond) return std::string();
+        return Cat({", ", PositionName(model, Position),
+                    model.SpanCount() > 1
+                        ? Cat({", promjenjiva djelovanja na: ", PlacementText(model, Placement)})
+                        : std::string()});
+    };
+    o.Checks = Cat({"Kontrole za mjerodavnu kombinaciju K", g, ": ", CombinationName(G),
+                    where(G.Position, G.Placement), " (k_{mod} = ", FixStr(In.KMod, 2), ")."});
     const std::size_t k = R.FireGoverning;
     o.Fire = Cat({"Mjerodavna je kombinacija K", std::to_string(k + 1), ": ",
-                  CombinationName(R.Combinations.at(k)),
+                  CombinationName(R.Combinations.at(k)), where(R.FirePosition, R.FirePlacement),
                   " (najveća iskoristivost u požaru od svih kombinacija):"});
     return o;
 }
@@ -131,8 +289,8 @@ void WriteLoadsSection(const TCalcPass& P) {
     const TLoadsInput& L = In.Loads;
     const TLoadsRes& R = P.Res.Loads;
     AddH2(SectionHeading(In, TReportSection::Loads, "Opterećenja i kombinacije djelovanja"));
-    AddTX(Cat({"Slobodno oslonjena greda raspona L = ", FixStr(L.Span, 2),
-               " m. Karakteristična djelovanja: jednoliko raspodijeljeno opterećenje (prema dolje) "
+    AddTX(Cat({SystemText(L),
+               " Karakteristična djelovanja: jednoliko raspodijeljeno opterećenje (prema dolje) "
                "i uzdužna sila (N > 0 vlak):"}));
     AddRW("Djelovanje\tq_{k} [kN/m]\tN_{k} [kN]\t~y_{0}\t~y_{1}\t~y_{2}\tTrajanje");
     for (int a = 0; a < ActionCount; ++a)
@@ -140,6 +298,7 @@ void WriteLoadsSection(const TCalcPass& P) {
     AddNT("Napomena: koeficijenti ~y (HRN EN 1990, tablica A1.1) i razredi trajanja djelovanja "
           "su preporučene vrijednosti; provjeriti ih prema nacionalnom dodatku.");
     const bool pitched = L.Pitch != 0;
+    const TBeamModel model = InputBeam(L);
     if (pitched) {
         const double rad = L.Pitch * std::numbers::pi / 180;
         AddTX(Cat({"Podrožnica na kosom krovu nagiba ~a = ", FixStr(L.Pitch, 1), "°, presjek ",
@@ -168,7 +327,14 @@ void WriteLoadsSection(const TCalcPass& P) {
         AddFX(Cat({"E_{d} = ~g_{G,inf} ~x G + ~g_{Q} ~x W;    ~g_{G,inf} = ",
                    FixStr(L.GammaGInf, 2), ";    ~g_{Q} = ", FixStr(L.GammaQ, 2)}));
     }
-    if (pitched)
+    if (L.System == SystemContinuous)
+        WriteContinuousRules(In);
+    else if (L.System == SystemCantilever && pitched)
+        AddFX("M_{y,d} = -q_{d,z} ~x L^{2} / 2;    V_{z,d} = q_{d,z} ~x L;    "
+              "M_{z,d} = -q_{d,y} ~x L^{2} / 2;    V_{y,d} = q_{d,y} ~x L   (upeti ležaj)");
+    else if (L.System == SystemCantilever)
+        AddFX("M_{y,d} = -q_{d} ~x L^{2} / 2;    V_{z,d} = q_{d} ~x L   (upeti ležaj)");
+    else if (pitched)
         AddFX("M_{y,d} = q_{d,z} ~x L^{2} / 8;    V_{z,d} = q_{d,z} ~x L / 2;    "
               "M_{z,d} = q_{d,y} ~x L^{2} / 8;    V_{y,d} = q_{d,y} ~x L / 2");
     else
@@ -179,7 +345,16 @@ void WriteLoadsSection(const TCalcPass& P) {
     if (In.Td != 0 || In.Ft90Force != 0)
         AddNT("Napomena: T_{d} i F_{t,90,d} su zadane proračunske vrijednosti, iste u svim "
               "kombinacijama.");
-    if (pitched) {
+    const bool continuous = L.System == SystemContinuous;
+    if (continuous) {
+        AddTX(Cat({"Proračunske vrijednosti kombinacija (q_{d}", pitched ? ", q_{d,y}" : "",
+                   " u kN/m, N_{d} u kN, M_{y,d}", pitched ? ", M_{z,d}" : "",
+                   " u kNm, V_{z,d}", pitched ? ", V_{y,d}" : "",
+                   " u kN) za raspored i položaj najveće iskoristivosti kombinacije:"}));
+        AddRW(Cat({"K\tDjelovanja\tk_{mod}\tq_{d}", pitched ? "\tq_{d,y}" : "",
+                   "\tN_{d}\tM_{y,d}\tV_{z,d}", pitched ? "\tM_{z,d}\tV_{y,d}" : "",
+                   "\tRaspored\tPoložaj\t~h_{max}"}));
+    } else if (pitched) {
         AddTX("Proračunske vrijednosti kombinacija (q_{d,z}, q_{d,y} u kN/m, N_{d} u kN, M_{y,d}, "
               "M_{z,d} u kNm, V_{z,d}, V_{y,d} u kN):");
         AddRW("K\tDjelovanja\tk_{mod}\tq_{d,z}\tq_{d,y}\tN_{d}\tM_{y,d}\tV_{z,d}\tM_{z,d}\t"
@@ -195,9 +370,14 @@ void WriteLoadsSection(const TCalcPass& P) {
         const std::string qy = pitched ? Cat({"\t", FixStr(C.Qdy, 2)}) : std::string();
         const std::string mz =
             pitched ? Cat({"\t", FixStr(C.Mzd, 2), "\t", FixStr(C.Vyd, 2)}) : std::string();
+        const std::string where =
+            continuous ? Cat({"\t", PlacementText(model, C.Placement), "\t",
+                              PositionName(model, C.Position)})
+                       : std::string();
         AddRW(Cat({(i == R.Governing ? Cat({"@", k, " *@"}) : k), "\t", CombinationName(C), "\t",
                    FixStr(C.KMod, 2), "\t", FixStr(C.Qd, 2), qy, "\t", FixStr(C.Nd, 2), "\t",
-                   FixStr(C.Myd, 2), "\t", FixStr(C.Vzd, 2), mz, "\t", FixStr(C.EtaMax, 3)}));
+                   FixStr(C.Myd, 2), "\t", FixStr(C.Vzd, 2), mz, where, "\t",
+                   FixStr(C.EtaMax, 3)}));
     }
     for (std::size_t i = 0; i < R.Combinations.size(); ++i) {
         const TCombination& C = R.Combinations[i];
@@ -216,6 +396,7 @@ void WriteLoadsSection(const TCalcPass& P) {
                " s najvećom iskoristivošću ~h_{max} = ", FixStr(G.EtaMax, 3), " (trajanje ",
                DurationText(G.Duration), ", k_{mod} = ", FixStr(G.KMod, 2),
                "); za nju su napisani ulazni podaci i kontrole nosivosti."}));
+    if (L.System != SystemSimple) WriteGoverningCase(P, model);
 }
 
 void WriteDeflectionSection(TCalcPass& P) {
@@ -225,10 +406,24 @@ void WriteDeflectionSection(TCalcPass& P) {
     const TDeflection& D = R.Loads.Deflection;
     AddH2(
         SectionHeading(In, TReportSection::Deflection, "Granično stanje uporabljivosti: progibi"));
-    AddTX(Cat({"Progib u sredini raspona slobodno oslonjene grede (L = ", FixStr(L.Span, 2),
-               " m) od jednoliko raspodijeljenog karakterističnog opterećenja, od savijanja i "
-               "posmika (HRN EN 1995-1-1, 2.2.3 i 7.2):"}));
-    AddPI(FigDeflection);
+    const bool cantilever = L.System == SystemCantilever, continuous = L.System == SystemContinuous;
+    if (continuous) {
+        AddTX("Progibi kontinuirane grede u svakom polju od jednoliko raspodijeljenog "
+              "karakterističnog opterećenja, od savijanja i posmika (HRN EN 1995-1-1, 2.2.3 i "
+              "7.2). Promjenjiva djelovanja raspoređena su kao za granično stanje nosivosti; za "
+              "svaku kontrolu mjerodavno je polje s najvećom iskoristivošću, s najnepovoljnijim "
+              "rasporedom i točkom najvećeg progiba u polju (tražena na 0,1 % raspona):");
+    } else if (cantilever) {
+        AddTX(Cat({"Progib slobodnog kraja konzole (L = ", FixStr(L.Span, 2),
+                   " m) od jednoliko raspodijeljenog karakterističnog opterećenja, od savijanja i "
+                   "posmika (HRN EN 1995-1-1, 2.2.3 i 7.2); granične vrijednosti konzole računaju "
+                   "se s dvostrukom duljinom konzole (2 ~x L):"}));
+    } else {
+        AddTX(Cat({"Progib u sredini raspona slobodno oslonjene grede (L = ", FixStr(L.Span, 2),
+                   " m) od jednoliko raspodijeljenog karakterističnog opterećenja, od savijanja i "
+                   "posmika (HRN EN 1995-1-1, 2.2.3 i 7.2):"}));
+        AddPI(FigDeflection);
+    }
     const std::string span = FixStr(L.Span * 1000, 0), e = FixStr(In.Material.E0Mean, 0),
                       g = FixStr(D.GMean, 2);
     if (D.Biaxial)
@@ -240,8 +435,21 @@ void WriteDeflectionSection(TCalcPass& P) {
                " N/mm^{2};    I_{y} = ", NumStr(R.Iy), " mm^{4};    ",
                D.Biaxial ? Cat({"I_{z} = ", NumStr(R.Iz), " mm^{4};    "}) : std::string(),
                "A = ", NumStr(R.A), " mm^{2}"}));
-    AddFX("w_{inst} = 5 ~x q ~x L^{4} / (384 ~x E_{0,mean} ~x I_{y}) + 1,2 ~x q ~x L^{2} / "
-          "(8 ~x G_{mean} ~x A)");
+    if (continuous) {
+        AddFX("w(x) = w_{M}(x) + 1,2 ~x (M(x) - M_{l} ~x (1 - x / L) - M_{d} ~x x / L) / "
+              "(G_{mean} ~x A)");
+        AddFX("w_{M}(x) = q ~x x ~x (L^{3} - 2 ~x L ~x x^{2} + x^{3}) / (24 ~x E_{0,mean} ~x I_{y}) "
+              "+ L^{2} / (6 ~x E_{0,mean} ~x I_{y}) ~x (M_{l} ~x (2 ~x u - 3 ~x u^{2} + u^{3}) + "
+              "M_{d} ~x (u - u^{3})),   u = x / L");
+        AddTX("M_{l}, M_{d}: momenti na lijevom i desnom ležaju polja od istog opterećenja; q "
+              "samo u opterećenom polju.");
+    } else if (cantilever) {
+        AddFX("w_{inst} = q ~x L^{4} / (8 ~x E_{0,mean} ~x I_{y}) + 1,2 ~x q ~x L^{2} / "
+              "(2 ~x G_{mean} ~x A)");
+    } else {
+        AddFX("w_{inst} = 5 ~x q ~x L^{4} / (384 ~x E_{0,mean} ~x I_{y}) + 1,2 ~x q ~x L^{2} / "
+              "(8 ~x G_{mean} ~x A)");
+    }
     // One line per action and direction: "w_{inst,G} = 5 × q × L⁴ / (384 × E × I) + … mm".
     const auto actionLine = [&](int a, const char* Axis, double Line, double I, double WB,
                                 double WS, double W) {
@@ -249,11 +457,11 @@ void WriteDeflectionSection(TCalcPass& P) {
         const std::string label = *Axis == '\0' ? Cat({LoadSymbols[Index(a)], " = ", q})
                                                 : Cat({"q_{", Axis + 1, "} = ", q});
         AddFX(Cat({WName(a, Axis),
-                   " = 5 ~x ",
+                   cantilever ? " = " : " = 5 ~x ",
                    q,
                    " ~x ",
                    span,
-                   "^{4} / (384 ~x ",
+                   cantilever ? "^{4} / (8 ~x " : "^{4} / (384 ~x ",
                    e,
                    " ~x ",
                    NumStrP(I),
@@ -261,7 +469,7 @@ void WriteDeflectionSection(TCalcPass& P) {
                    q,
                    " ~x ",
                    span,
-                   "^{2} / (8 ~x ",
+                   cantilever ? "^{2} / (2 ~x " : "^{2} / (8 ~x ",
                    g,
                    " ~x ",
                    NumStrP(R.A),
@@ -275,7 +483,7 @@ void WriteDeflectionSection(TCalcPass& P) {
                    label,
                    " kN/m)"}));
     };
-    for (int a = 0; a < ActionCount; ++a) {
+    for (int a = 0; a < ActionCount && !continuous; ++a) {
         if (!DeflectionAction(L, a)) continue;
         const std::size_t k = Index(a);
         const double line = L.Actions[k].Line;
@@ -294,27 +502,24 @@ void WriteDeflectionSection(TCalcPass& P) {
     AddFX("w_{inst} = w_{inst,G} + w_{inst,Q1} + ~y_{0,i} ~x w_{inst,Qi}");
     AddFX("w_{fin} = w_{inst,G} ~x (1 + k_{def}) + w_{inst,Q1} ~x (1 + ~y_{2,1} ~x k_{def}) + "
           "w_{inst,Qi} ~x (~y_{0,i} + ~y_{2,i} ~x k_{def})");
-    if (D.InstLeading < 0 && D.Biaxial) {
-        AddFX(Cat({"w_{inst} = ", ResultantText(D.WInstGZ, D.WInstGY, D.WInst),
-                   ";    w_{fin} = ", ResultantText(D.WFinGZ, D.WFinGY, D.WFin),
-                   "   (1 + k_{def} = ", FixStr(1 + D.KDef, 2), ")"}));
-    } else if (D.InstLeading < 0) {
-        AddFX(Cat({"w_{inst} = w_{inst,G} = ", FixStr(D.WInst, 2),
-                   " mm;    w_{fin} = ", FixStr(D.WAction[ActG], 2), " ~x (1 + ", FixStr(D.KDef, 2),
-                   ") = ", FixStr(D.WFin, 2), " mm"}));
+    if (!continuous) {
+        WriteLeadBlock(L, D);
     } else {
-        for (int a = ActQ; a < ActionCount; ++a)
-            if (DeflectionAction(L, a)) WriteLeadLines(L, D, a);
-        AddTX(Cat({"Mjerodavno: w_{inst} = ", FixStr(D.WInst, 2), " mm (Q_{1} = ",
-                   ActionLetters[Index(D.InstLeading)], "), w_{fin} = ", FixStr(D.WFin, 2),
-                   " mm (Q_{1} = ", ActionLetters[Index(D.FinLeading)], ")."}));
+        const TBeamModel model = InputBeam(L);
+        const TDeflection& inst = D.Checks.at(0);
+        const TDeflection& fin = D.Checks.at(2);
+        const bool same = inst.Span == fin.Span && inst.Placement == fin.Placement && inst.X == fin.X;
+        WriteContinuousPoint(L, model, inst, same ? "w_{inst} i w_{fin}" : "w_{inst}");
+        if (!same) WriteContinuousPoint(L, model, fin, "w_{net,fin} i w_{fin}");
     }
     AddTX(Cat({"Bez nadvišenja: w_{net,fin} = w_{fin} = ", FixStr(D.WNetFin, 2), " mm."}));
 
+    const TDeflection& instPoint = continuous ? D.Checks.at(0) : D;
+    const TDeflection& finPoint = continuous ? D.Checks.at(2) : D;
     WriteDeflectionCheck(P, " Trenutni progib w_{inst} (7.2)", "w_{inst}", D.WInst, L.WInstLimit,
-                         D.WInstLim);
+                         D.WInstLim, LimitLength(L, instPoint));
     WriteDeflectionCheck(P, " Konačni neto progib w_{net,fin} (7.2)", "w_{net,fin}", D.WNetFin,
-                         L.WNetFinLimit, D.WNetFinLim);
+                         L.WNetFinLimit, D.WNetFinLim, LimitLength(L, finPoint));
     WriteDeflectionCheck(P, " Konačni progib w_{fin} (7.2)", "w_{fin}", D.WFin, L.WFinLimit,
-                         D.WFinLim);
+                         D.WFinLim, LimitLength(L, finPoint));
 }

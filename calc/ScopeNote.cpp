@@ -32,6 +32,10 @@ std::string ScopeNote(const TTimberInput& In) {
     else
         left.push_back("otpornost na požar");
     return Cat({"Proračun obuhvaća ", join(covered),
-                (In.Loads.On ? " te progibe slobodno oslonjene grede" : ""), ". ", join(left),
+                (!In.Loads.On                             ? ""
+                 : In.Loads.System == SystemCantilever  ? " te progibe konzole"
+                 : In.Loads.System == SystemContinuous ? " te progibe kontinuirane grede"
+                                                        : " te progibe slobodno oslonjene grede"),
+                ". ", join(left),
                 " nisu obuhvaćeni. Provjeriti vrijednosti iz nacionalnog dodatka."});
 }

@@ -1,6 +1,8 @@
 // The results of one case as JSON (see tools/CaseJson.h).
 #include "tools/CaseJson.h"
 
+#include "calc/LoadCases.h"
+#include <array>
 #include "calc/Loads.h"
 #include "markup/MarkupUtil.h"
 
@@ -27,6 +29,28 @@ nlohmann::json CaseJson(const TTimberInput& In, const TTimberRes& Res) {
         j["pass_fire"] = FirePasses(Res);
     }
     if (In.Loads.On) {
+        const bool beyond = In.Loads.System != SystemSimple;
+        const TBeamModel model = InputBeam(In.Loads);
+        // The spans that carry each variable action of C, from 1.
+        const auto placement = [&](const TCombination& C) {
+            nlohmann::json o = nlohmann::json::object();
+            static constexpr std::array<const char*, ActionCount> Letters = {"G", "Q", "S", "W"};
+            for (int a = ActQ; a < ActionCount; ++a)
+                if (C.Member[static_cast<std::size_t>(a)] &&
+                    In.Loads.Actions[static_cast<std::size_t>(a)].Line != 0)
+                    o[Letters[static_cast<std::size_t>(a)]] =
+                        PlacementSpans(C.Placement, model.SpanCount());
+            return o;
+        };
+        const auto position = [&](int Position, double X) {
+            return nlohmann::json{{"name", PositionName(model, Position)}, {"x", X}};
+        };
+        if (beyond) {
+            static constexpr std::array<const char*, StaticSystemCount> Systems = {
+                "prosta greda", "konzola", "kontinuirana greda"};
+            j["system"] = Systems.at(static_cast<std::size_t>(In.Loads.System));
+            j["spans"] = model.Spans;
+        }
         nlohmann::json combinations = nlohmann::json::array();
         for (const TCombination& c : Res.Loads.Combinations) {
             nlohmann::json o = {{"name", MarkupToPlain(CombinationName(c))},
@@ -41,10 +65,20 @@ nlohmann::json CaseJson(const TTimberInput& In, const TTimberRes& Res) {
                 o["m_zd"] = c.Mzd;
                 o["v_yd"] = c.Vyd;
             }
+            if (beyond) {
+                o["placement"] = placement(c);
+                o["position"] = position(c.Position, c.X);
+            }
             combinations.push_back(o);
         }
         j["combinations"] = combinations;
         j["governing"] = Res.Loads.Governing;
+        if (beyond) {
+            const TCombination& g = Res.Loads.Combinations.at(Res.Loads.Governing);
+            j["placement"] = placement(g);
+            j["position"] = position(g.Position, g.X);
+            j["reactions"] = Res.Loads.Reactions;
+        }
         const TDeflection& d = Res.Loads.Deflection;
         j["deflection"] = {{"w_inst", d.WInst}, {"w_fin", d.WFin}, {"w_net_fin", d.WNetFin}};
     }

@@ -136,10 +136,10 @@ TEST(CaseFile, SavedCaseHasEveryKeyNumbersAsTextsAndTheFormat) {
     EXPECT_EQ(text.back(), '\n');
     const auto j = nlohmann::json::parse(text);
     // γ_G,inf, the l_ef of the bottom edge, M_z,d, V_y,d, the roof pitch and
-    // the section's orientation only when changed,
+    // the section's orientation, the static system and the spans only when changed,
     // so a case that does not use them is saved as before they existed.
     const std::set<std::string> sparse = {"gamma_g_inf", "l_ef_uplift", "m_zd", "v_yd", "pitch",
-                                          "orientation"};
+                                          "orientation", "system", "spans"};
     for (const TCaseKey& k : CaseKeys()) EXPECT_EQ(j.contains(k.Key), !sparse.contains(k.Key)) << k.Key;
     EXPECT_EQ(j.size(), CaseKeys().size() - sparse.size());
     EXPECT_EQ(j["format"], "lamvera-case");

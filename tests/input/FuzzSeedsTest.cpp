@@ -36,7 +36,8 @@ TEST(FuzzSeeds, DictionaryNamesEveryKey) {
 TEST(FuzzSeeds, CorpusCoversEveryKeyAndMode) {
     std::set<std::string> keys;
     bool bearing = false, fire3 = false, fire4 = false, oneAction = false, fourActions = false,
-         roof = false, suction = false, refused = false;
+         roof = false, suction = false, refused = false, cantilever = false,
+         continuous = false;
     for (const auto& entry : std::filesystem::directory_iterator(FuzzDir / "corpus" / "case")) {
         const std::string text = ReadFile(entry.path());
         std::vector<TCase> cases;
@@ -68,6 +69,8 @@ TEST(FuzzSeeds, CorpusCoversEveryKeyAndMode) {
             fourActions = fourActions || present == 4;
             roof = roof || in.Loads.QCategory == RoofCategory;
             suction = suction || WindSuction(in.Loads);
+            cantilever = cantilever || in.Loads.System == SystemCantilever;
+            continuous = continuous || in.Loads.System == SystemContinuous;
         }
     }
     for (const TCaseKey& k : CaseKeys()) EXPECT_TRUE(keys.count(k.Key)) << k.Key;
@@ -78,5 +81,7 @@ TEST(FuzzSeeds, CorpusCoversEveryKeyAndMode) {
     EXPECT_TRUE(fourActions);
     EXPECT_TRUE(roof);
     EXPECT_TRUE(suction);
+    EXPECT_TRUE(cantilever);
+    EXPECT_TRUE(continuous);
     EXPECT_TRUE(refused);
 }

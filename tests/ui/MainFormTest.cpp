@@ -541,11 +541,11 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
     EXPECT_EQ(W->ChkLoads->geometry(), QRect(8, 1282, 300, 17));
     EXPECT_EQ(Edit("EdGammaGInf")->geometry(), QRect(172, W->EdGammaG->y() + 24, 74, 21));
     EXPECT_EQ(W->EdGammaQ->y(), W->EdGammaG->y() + 48);
-    EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 1789, 74, 21));
-    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 1821, 145, 30));
-    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 1821, 145, 30));
-    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 1861, 300, 40));
-    EXPECT_EQ(W->SbContent->height(), 1901);
+    EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 1838, 74, 21));
+    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 1870, 145, 30));
+    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 1870, 145, 30));
+    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 1910, 300, 40));
+    EXPECT_EQ(W->SbContent->height(), 1950);
     EXPECT_EQ(W->PbFigure->geometry(), QRect(4, 4, 800, 330));
 
     Frm->show();
@@ -560,6 +560,25 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
     // The column is taller than the window: the buttons are reached by scrolling.
     EXPECT_GT(W->SbInput->verticalScrollBar()->maximum(), 0);
     EXPECT_GT(W->MemoReport->height(), 250);
+}
+
+// The static system decides between the one span and the continuous beam's spans.
+TEST_F(Window, SystemChoiceEnablesItsSpanField) {
+    W->ChkLoads->setChecked(true);
+    auto* system = Frm->findChild<QComboBox*>("CbSystem");
+    ASSERT_NE(system, nullptr);
+    EXPECT_TRUE(W->EdSpan->isEnabled());
+    EXPECT_FALSE(Edit("EdSpans")->isEnabled());
+    system->setCurrentIndex(SystemContinuous);
+    emit system->activated(SystemContinuous);
+    EXPECT_FALSE(W->EdSpan->isEnabled());
+    EXPECT_TRUE(Edit("EdSpans")->isEnabled());
+    // A case file's system sets the fields too.
+    TInputTexts t = Frm->InputTexts();
+    t.System = SystemCantilever;
+    Frm->SetInputTexts(t);
+    EXPECT_TRUE(W->EdSpan->isEnabled());
+    EXPECT_FALSE(Edit("EdSpans")->isEnabled());
 }
 
 TEST_F(Window, TabFollowsTheOrderOfTheRows) {
@@ -580,7 +599,8 @@ TEST_F(Window, TabFollowsTheOrderOfTheRows) {
         W->EdVzd, Edit("EdVyd"), W->EdTd,
         W->EdFt90d, W->EdLt90, W->ChkBuckling, W->EdLcy, W->EdLcz, W->ChkLTB, W->EdLef,
         Edit("EdLefUplift"), W->ChkBearing, W->EdFc90d, W->EdBearingL, W->EdBearingA, W->EdBearingL1, W->CbSupport,
-        W->ChkFire, W->CbFireTime, W->CbFireSides, W->EdEtaFi, W->ChkLoads, W->EdSpan, Edit("EdPitch"),
+        W->ChkFire, W->CbFireTime, W->CbFireSides, W->EdEtaFi, W->ChkLoads,
+        Frm->findChild<QComboBox*>("CbSystem"), W->EdSpan, Edit("EdPitch"),
         Frm->findChild<QComboBox*>("CbOrientation"), W->EdGk,
         W->EdNg, W->EdQk, W->EdNq, W->CbQCategory, W->CbQDuration, W->EdSk, W->EdNs,
         W->CbSDuration, W->EdWk, W->EdNw, W->CbWDuration, W->EdGammaG, Edit("EdGammaGInf"),
