@@ -19,5 +19,6 @@ enum TFigure : std::uint8_t {
     FigBearing = 11,            // compression perpendicular to the grain at a support
     FigFire = 12,               // the residual section in fire
     FigDeflection = 13,         // the deflections of the loads mode
+    FigSystem = 14,             // a cantilever's or continuous beam's system and M, V diagrams
 };
-inline constexpr int FigureCount = 14;
+inline constexpr int FigureCount = 15;

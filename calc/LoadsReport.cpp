@@ -155,7 +155,8 @@ void WriteContinuousPoint(const TLoadsInput& L, const TBeamModel& Model, const T
                FixStr(D.X, 2), " m od lijevog ležaja polja:"}));
     const auto line = [&](int a, const char* Axis, double WB, double WS, double W) {
         const std::size_t i = Index(a);
-        AddFX(Cat({WName(a, Axis), " = ", FixStr(WB, 2), " + ", FixStr(WS, 2), " = ", FixStr(W, 2),
+        AddFX(Cat({WName(a, Axis), " = w_{M} + w_{V} = ", FixStr(WB, 2), " + ", FixStr(WS, 2), " = ",
+                   FixStr(W, 2),
                    " mm   (", LoadSymbols[i], " = ", FixStr(L.Actions[i].Line, 2), " kN/m; ",
                    a == ActG ? "sva polja" : PlacementText(Model, D.Placement), ")"}));
     };
@@ -214,7 +215,7 @@ void WriteGoverningCase(const TCalcPass& P, const TBeamModel& Model) {
                Model.SpanCount() > 1
                    ? Cat({": promjenjiva djelovanja na: ", PlacementText(Model, G.Placement), ";"})
                    : std::string(":"),
-               " položaj ", PositionName(Model, G.Position), " (x = ", FixStr(G.X, 2),
+               " položaj: ", PositionName(Model, G.Position), " (x = ", FixStr(G.X, 2),
                " m). Unutarnje sile tog slučaja u provjeravanim položajima (M u kNm, V u kN):"}));
     AddRW(Cat({"Položaj\tx [m]\tM_{y,d}\tV_{z,d}", pitched ? "\tM_{z,d}\tV_{y,d}" : "",
                "\t~h_{max}"}));
@@ -396,7 +397,10 @@ void WriteLoadsSection(const TCalcPass& P) {
                " s najvećom iskoristivošću ~h_{max} = ", FixStr(G.EtaMax, 3), " (trajanje ",
                DurationText(G.Duration), ", k_{mod} = ", FixStr(G.KMod, 2),
                "); za nju su napisani ulazni podaci i kontrole nosivosti."}));
-    if (L.System != SystemSimple) WriteGoverningCase(P, model);
+    if (L.System != SystemSimple) {
+        WriteGoverningCase(P, model);
+        AddPI(FigSystem);
+    }
 }
 
 void WriteDeflectionSection(TCalcPass& P) {

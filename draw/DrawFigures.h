@@ -21,3 +21,4 @@ void DrawFigBearing(TCanvas& C, int Width, int Height, const TTimberInput& In, c
 void DrawFigFire(TCanvas& C, int Width, int Height, const TTimberInput& In, const TTimberRes& Res);
 void DrawFigDeflection(TCanvas& C, int Width, int Height, const TTimberInput& In,
                        const TTimberRes& Res);
+void DrawFigSystem(TCanvas& C, int Width, int Height, const TTimberInput& In, const TTimberRes& Res);

@@ -3,7 +3,7 @@
 
 #include <charconv>
 
-const std::array<const char*, 14> FigureCaptions = {
+const std::array<const char*, FigureCount> FigureCaptions = {
     "Poprečni presjek i proračunska djelovanja",
     "Čisti vlak paralelno s vlaknima",
     "Čisti vlak okomito na vlakna",
@@ -18,6 +18,7 @@ const std::array<const char*, 14> FigureCaptions = {
     "Tlak okomito na vlakna na ležaju",
     "Požarna otpornost - preostali poprečni presjek",
     "Progibi slobodno oslonjene grede (w_{inst} i w_{fin})",
+    "Statički sustav i dijagrami M_{y,d}, V_{z,d} mjerodavnog slučaja",
 };
 
 bool ReadFigureNumber(const std::string& Text, int& N) {

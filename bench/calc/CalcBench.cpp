@@ -1,4 +1,5 @@
 // Time of one full calculation with its report for the window's default example.
+#include "calc/LoadCases.h"
 #include "calc/Loads.h"
 #include "calc/SectionSearch.h"
 #include "calc/TimberCalc.h"
@@ -96,6 +97,10 @@ void BM_SearchSection(benchmark::State& state) {
         in.Loads.Pitch = 30;
         in.Loads.RoofNormal = true;
     }
+    if (arg == 5) {
+        in.Loads.System = SystemContinuous;
+        in.Loads.Spans = {4.5, 5.0, 4.5};
+    }
     if (arg == 1 || arg >= 3) {
         in.Material = Materials[11]; // GL24c
         in.GammaM = 1.25;
@@ -108,13 +113,42 @@ void BM_SearchSection(benchmark::State& state) {
         TSectionSearch s = SearchSection(in, {});
         benchmark::DoNotOptimize(s.Best.EtaMax);
     }
-    state.SetLabel(arg == 4   ? "glulam purlin, roof 30 degrees, 13 combinations + deflections"
+    state.SetLabel(arg == 5   ? "glulam, three spans, 13 combinations x 7 placements + deflections"
+                   : arg == 4 ? "glulam purlin, roof 30 degrees, 13 combinations + deflections"
                    : arg == 3 ? "glulam, 551 sections, 13 combinations + deflections each"
                    : arg == 2 ? "solid, 120 sections, 13 combinations + deflections each"
                    : arg == 1 ? "glulam, 551 sections"
                               : "solid, 120 sections");
 }
-BENCHMARK(BM_SearchSection)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchSection)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(5)
+    ->Unit(benchmark::kMicrosecond);
+
+// The analysis of one case beyond the simple beam: the three-span beam's
+// unit answers and the forces of every combination under every placement at
+// every position (13 × 7 × 7 design cases), without the section checks.
+void BM_BeamAnalysis(benchmark::State& state) {
+    TTimberInput in = FourActionsInput();
+    in.Loads.System = SystemContinuous;
+    in.Loads.Spans = {4.5, 5.0, 4.5};
+    const std::vector<TCombination> all = LoadCombinations(in);
+    std::vector<TLoadCase> cases;
+    for (auto _ : state) {
+        const TBeamModel model = InputBeam(in.Loads);
+        cases.clear();
+        for (const TCombination& C : all)
+            for (const unsigned p : Placements(model, C))
+                PlacementCases(model, C, p, PlacementForces(model, C, p), cases);
+        benchmark::DoNotOptimize(cases.data());
+    }
+    state.SetLabel(std::to_string(cases.size()) + " design cases");
+}
+BENCHMARK(BM_BeamAnalysis)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();
