@@ -91,6 +91,7 @@ void TFrmMain::DataChanged() {
     BlankGoverningActions();
     FitResultsList();
     PbFigure->update();
+    UpdateMemberItem(Current); // its mark goes with the result
 }
 
 void TFrmMain::SetResultStale(bool Stale) {
@@ -134,30 +135,8 @@ void TFrmMain::RunSectionDialog(const TSectionDialog& Dialog) {
 }
 
 void TFrmMain::BtnCalcClick() {
-    try {
-        ReadInput(Input);
-        CalculateTimber(Input, Res, Report);
-        // The governing actions go into their fields before the result is
-        // marked valid, so that writing them does not drop it.
-        Calculated = false;
-        ShowGoverningActions();
-        Calculated = true;
-        SelectedFigure = 0;
-        SelectedFire = false;
-        ShowResults();
-        ShowWarnings(PlausibilityWarnings(Input));
-        PbFigure->update();
-    } catch (const std::exception& e) {
-        // EError carries the user's message; anything else (an exhausted heap)
-        // is shown the same way rather than let out of the event loop.
-        const bool wasCalculated = Calculated;
-        Calculated = false;
-        if (wasCalculated) SetResultStale(true);
-        BlankGoverningActions();
-        ShowWarnings({});
-        PbFigure->update();
-        ShowError(QString::fromUtf8(e.what()));
-    }
+    QString error;
+    if (!CalculateShown(error)) ShowError(error);
 }
 
 void TFrmMain::ShowResults() {
