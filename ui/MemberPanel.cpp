@@ -27,7 +27,10 @@ QWidget* TFrmMain::BuildMemberPanel(QWidget* Parent) {
     LbMembers = new QListWidget(PnlMembers);
     LbMembers->setObjectName("LbMembers");
     LbMembers->setUniformItemSizes(true);
-    LbMembers->setTextElideMode(Qt::ElideMiddle); // the mark at the end stays in view
+    // A long name is shortened in its middle, so that the mark at its end
+    // stays in view; its tooltip gives it whole.
+    LbMembers->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LbMembers->setTextElideMode(Qt::ElideMiddle);
     rows->addWidget(LbMembers, 1);
 
     auto button = [this, rows](const char* Name, const char* Text, auto Slot) {
