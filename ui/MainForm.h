@@ -170,6 +170,8 @@ private:
     // Commands and the result views.
     void DataChanged();
     void BtnCalcClick();
+    // Calculates the member on show; false with the message on invalid input.
+    bool CalculateShown(QString& Error);
     // "Alati" → "Odabir presjeka…": the input as "Proračunaj" reads it, then the
     // catalogue search; the chosen section goes into b and h and is calculated.
     void SectionSearchClick();
@@ -206,8 +208,6 @@ private:
     // named together in one error box afterwards.
     void CalcAllClick();
     void ProjectInfoClick();
-    // Calculates the member on show; false with the message on invalid input.
-    bool CalculateShown(QString& Error);
     // Keeps the fields' texts and the result on show with the selected member.
     void StoreMember();
     // Puts member Index on show: its texts, and its last result or the state

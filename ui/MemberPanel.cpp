@@ -208,37 +208,6 @@ void TFrmMain::MoveMember(int Step) {
     UpdateCaption();
 }
 
-bool TFrmMain::CalculateShown(QString& Error) {
-    try {
-        ReadInput(Input);
-        CalculateTimber(Input, Res, Report);
-        // The governing actions go into their fields before the result is
-        // marked valid, so that writing them does not drop it.
-        Calculated = false;
-        ShowGoverningActions();
-        Calculated = true;
-        SelectedFigure = 0;
-        SelectedFire = false;
-        ShowResults();
-        ShowWarnings(PlausibilityWarnings(Input));
-        PbFigure->update();
-        UpdateMemberItem(Current);
-        return true;
-    } catch (const std::exception& e) {
-        // EError carries the user's message; anything else (an exhausted heap)
-        // is shown the same way rather than let out of the event loop.
-        const bool wasCalculated = Calculated;
-        Calculated = false;
-        if (wasCalculated) SetResultStale(true);
-        BlankGoverningActions();
-        ShowWarnings({});
-        PbFigure->update();
-        UpdateMemberItem(Current);
-        Error = QString::fromUtf8(e.what());
-        return false;
-    }
-}
-
 // Every member in order; one with invalid input is skipped (its mark goes) and
 // the others are still calculated, so that one typing error does not hold up
 // the rest. The skipped members are named in one box at the end.

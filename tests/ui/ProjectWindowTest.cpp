@@ -237,6 +237,29 @@ TEST_F(Projects, CaseFileOpensAsOneMemberAndSavesBackAsTheCase) {
     EXPECT_EQ(Frm->windowTitle(), Caption + " - projekt.json");
 }
 
+// A bad project file names the file, the member and the key; what is on show stays.
+TEST_F(Projects, BadProjectFilesNameTheMemberAndTheKey) {
+    ThreeMembers();
+    const TProject before = Frm->Project();
+    const QString title = Frm->windowTitle();
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"{\"format\": \"lamvera-project\", \"version\": 2, \"members\": []}", "\"version\""},
+        {"{\"format\": \"lamvera-project\", \"members\": [{}, {\"element\": \"Rog\", \"b\": true}]}",
+         "Element 2 (Rog): "},
+        {"{\"members\": [], \"project\": {\"boja\": \"\"}}", "project.boja"},
+    };
+    for (const auto& [text, says] : cases) {
+        Frm->Errors.clear();
+        Write(Path("bad.json"), text);
+        EXPECT_FALSE(Frm->OpenCase(Path("bad.json"))) << text;
+        ASSERT_EQ(Frm->Errors.size(), 1) << text;
+        EXPECT_TRUE(Frm->Errors[0].startsWith(U("Projekt nije moguće otvoriti: ") + Path("bad.json"))) << text;
+        EXPECT_TRUE(Frm->Errors[0].contains(U(says))) << Frm->Errors[0].toStdString();
+        EXPECT_EQ(Frm->Project().Members, before.Members);
+        EXPECT_EQ(Frm->windowTitle(), title);
+    }
+}
+
 // Each change to the project marks it unsaved; selecting a member does not.
 TEST_F(Projects, MemberOperationsMarkTheProjectUnsaved) {
     ThreeMembers();
