@@ -212,6 +212,10 @@ TEST_F(Projects, ProjectSavedAndOpenedAgainIsTheSame) {
     EXPECT_EQ(dialog.Info(), SomeInfo());
     dialog.Fields()[4]->setText("1.1.2027.");
     EXPECT_EQ(dialog.Info().Date, "1.1.2027.");
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QDir().mkpath(LAMVERA_TEST_OUTPUT);
+    EXPECT_TRUE(dialog.grab().save(QDir(LAMVERA_TEST_OUTPUT).filePath("project_info_dialog.png")));
 }
 
 // A case file is a project of one member and saves back to the same bytes; a
@@ -318,6 +322,15 @@ TEST_F(Projects, ReportsOfAProjectAreTheProjectsDocument) {
     EXPECT_TRUE(Frm->ProjectExports[1].Pdf);
     EXPECT_EQ(Frm->Shown, (QStringList{"/tmp/x/izvj.docx", Path("krov.pdf")}));
     EXPECT_TRUE(Frm->Exports.empty());
+    EXPECT_EQ(Frm->Errors.size(), 1);
+
+    // The real documents: a .docx (a zip) and a PDF.
+    Frm->RealProjectExport = true;
+    Frm->WordName = Path("krov.docx");
+    Action("ActWord")->trigger();
+    Action("ActPdf")->trigger();
+    EXPECT_TRUE(Read(Path("krov.docx")).startsWith("PK"));
+    EXPECT_TRUE(Read(Path("krov.pdf")).startsWith("%PDF"));
     EXPECT_EQ(Frm->Errors.size(), 1);
 }
 

@@ -303,9 +303,11 @@ public:
         bool Pdf = false;
     };
     std::vector<TProjectExport> ProjectExports;
+    bool RealProjectExport = false; // the real document besides the record
     void ExportProject(const QString& FileName, const TProjectInfo& Info,
                        const std::vector<TTimberInput>& Inputs, bool Pdf) override {
         ProjectExports.push_back({FileName, Info, Inputs, Pdf});
+        if (RealProjectExport) TFrmMain::ExportProject(FileName, Info, Inputs, Pdf);
     }
     // The section dialog: kept for the test to drive, never shown modally.
     TSectionDialog SectionDialog;
