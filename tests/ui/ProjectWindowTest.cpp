@@ -49,8 +49,7 @@ protected:
 // Each command as the user gives it, and the list, the selection, the buttons
 // and the project's members after it.
 TEST_F(Projects, MemberCommandsAndTheListFollow) {
-    Frm->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+    ShowActive();
     EXPECT_EQ(Names(), QStringList{"Greda G1"});
     EXPECT_FALSE(Button("BtnRemoveMember")->isEnabled());
 
@@ -77,6 +76,11 @@ TEST_F(Projects, MemberCommandsAndTheListFollow) {
         {click("BtnRemoveMember"), {"Rog R1", "Stup S1"}, 1, "200"},
         {[this] { Select(0); }, {"Rog R1", "Stup S1"}, 0, "160"},
         {click("BtnRemoveMember"), {"Stup S1"}, 0, "200"},
+        // The same commands from the keyboard in the list.
+        {[this] { List()->setFocus(); QTest::keyClick(List(), Qt::Key_Insert); }, {"Stup S1", "Greda G1"}, 1, "160"},
+        {[this] { QTest::keyClick(List(), Qt::Key_Up, Qt::ControlModifier); }, {"Greda G1", "Stup S1"}, 0, "160"},
+        {[this] { QTest::keyClick(List(), Qt::Key_Down); }, {"Greda G1", "Stup S1"}, 1, "200"},
+        {[this] { QTest::keyClick(List(), Qt::Key_Delete); }, {"Greda G1"}, 0, "160"},
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
         steps[i].Do();
