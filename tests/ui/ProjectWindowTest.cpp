@@ -136,6 +136,30 @@ TEST_F(Projects, SelectingAMemberShowsItsTextsAndItsLastResult) {
     EXPECT_EQ(W->EdH->text(), "220");
 }
 
+// A member in the loads mode and one with typed actions: switching between
+// them keeps each one's typed texts, and the calculated loads member shows its
+// governing actions again.
+TEST_F(Projects, SwitchingBetweenLoadsAndTypedActionsKeepsEachMembersTexts) {
+    Frm->SetInputTexts(AllBoxesCase());
+    Calculate();
+    const QString governing = W->EdMyd->text();
+    ASSERT_NE(governing, U(AllBoxesCase().Num[nfMyd].c_str()));
+    QTest::mouseClick(Button("BtnNewMember"), Qt::LeftButton);
+    Retype(W->EdMyd, "7");
+    const TProject before = Frm->Project();
+    EXPECT_EQ(before.Members[0], AllBoxesCase());
+    for (int round = 0; round < 2; ++round) {
+        Select(0);
+        EXPECT_TRUE(W->ChkLoads->isChecked());
+        EXPECT_TRUE(W->Calculated);
+        EXPECT_EQ(W->EdMyd->text(), governing);
+        Select(1);
+        EXPECT_FALSE(W->ChkLoads->isChecked());
+        EXPECT_EQ(W->EdMyd->text(), "7");
+        EXPECT_EQ(Frm->Project().Members, before.Members) << round;
+    }
+}
+
 // Every member is calculated; the invalid one is skipped, named with its
 // number and element, and the others still get their marks.
 TEST_F(Projects, CalculateAllSetsEveryMarkAndNamesTheSkippedMember) {
