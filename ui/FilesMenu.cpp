@@ -1,5 +1,5 @@
-// The menu and the tool bar, case files (new, open, save, recent, dropped),
-// and the Word and PDF reports.
+// The menu and the tool bar, case and project files (new, open, save, recent,
+// dropped), and the Word and PDF reports.
 #include "ui/WindowCommon.h"
 
 using namespace window;
@@ -7,6 +7,7 @@ using namespace window;
 // Asks where, writes the document there (replacing a file only once the new
 // one is complete) and opens it.
 void TFrmMain::BtnWordClick() {
+    if (ShowsProject()) return ExportProjectClick(false);
     if (!Calculated) BtnCalcClick();
     if (!Calculated) return;
     QString name =
@@ -69,11 +70,13 @@ void TFrmMain::BuildMenu() {
         connect(a, &QAction::triggered, this, Slot);
         return a;
     };
-    add(MnuFile, "ActNew", "Novi", QKeySequence::New, &TFrmMain::NewCase);
+    add(MnuFile, "ActNew", "Novi projekt", QKeySequence::New, &TFrmMain::NewCase);
     add(MnuFile, "ActOpen", "Otvori…", QKeySequence::Open, &TFrmMain::OpenClick);
     add(MnuFile, "ActSave", "Spremi", QKeySequence::Save, &TFrmMain::SaveClick);
     add(MnuFile, "ActSaveAs", "Spremi kao…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
         &TFrmMain::SaveAsClick);
+    MnuFile->addSeparator();
+    add(MnuFile, "ActProjectInfo", "Podaci o projektu…", QKeySequence(), &TFrmMain::ProjectInfoClick);
     RecentSeparator = MnuFile->addSeparator();
     for (int i = 0; i < RecentFileCount; ++i) {
         QAction* a = MnuFile->addAction(QString());
@@ -97,6 +100,8 @@ void TFrmMain::BuildMenu() {
         add(MnuCalc, "ActCalc", CalcCaption, QKeySequence(Qt::Key_F9), &TFrmMain::BtnCalcClick);
     calc->setShortcuts({QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_Return),
                         QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    add(MnuCalc, "ActCalcAll", CalcAllCaption, QKeySequence(Qt::SHIFT | Qt::Key_F9),
+        &TFrmMain::CalcAllClick);
     MnuCalc->addSeparator();
     add(MnuCalc, "ActWord", "Izvještaj u Word…", QKeySequence(Qt::CTRL | Qt::Key_D),
         &TFrmMain::BtnWordClick);
@@ -119,7 +124,7 @@ void TFrmMain::BuildToolBar() {
     TbMain->setFloatable(false);
     TbMain->toggleViewAction()->setEnabled(false); // the bar cannot be hidden
     TbMain->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (const char* name : {"ActCalc", "ActWord", "ActPdf", "ActSection"}) {
+    for (const char* name : {"ActCalc", "ActCalcAll", "ActWord", "ActPdf", "ActSection"}) {
         auto* a = MnuCalc->findChild<QAction*>(QString::fromLatin1(name));
         TbMain->addAction(a);
         // The button's tip names the shortcut the menu shows.
@@ -133,8 +138,9 @@ void TFrmMain::BuildToolBar() {
 }
 
 void TFrmMain::UpdateCaption() {
-    if (MnuFile == nullptr || !ColumnBuilt) return; // still being built
-    Modified = InputTexts() != SavedTexts;
+    if (MnuFile == nullptr || !ColumnBuilt || Members.empty()) return; // still being built
+    const TProject now = Project();
+    Modified = now.Info != SavedProject.Info || now.Members != SavedProject.Members;
     QString caption = Q(WindowCaption);
     if (!CaseFileName.isEmpty())
         caption += QStringLiteral(" - ") + QFileInfo(CaseFileName).fileName();
@@ -191,10 +197,9 @@ bool TFrmMain::MaybeSave() {
 
 void TFrmMain::NewCase() {
     if (!MaybeSave()) return;
-    SetInputTexts(InitialTexts);
-    CaseFileName.clear();
-    SavedTexts = InitialTexts;
-    UpdateCaption();
+    TProject fresh;
+    fresh.Members = {InitialTexts};
+    LoadProject(fresh, QString(), false);
 }
 
 void TFrmMain::OpenClick() {
@@ -210,41 +215,51 @@ void TFrmMain::SaveAsClick() {
     SaveCaseAs();
 }
 
+// A project file by its "format" or "members"; anything else is read as a
+// case file, with the case reader's messages naming the line and the key.
 bool TFrmMain::OpenCase(const QString& FileName) {
     const QString shown = Native(QFileInfo(FileName).absoluteFilePath());
     QFile file(FileName);
-    TInputTexts texts;
+    TProject project;
+    bool isProject = false;
     try {
         if (!file.open(QIODevice::ReadOnly))
             throw EError("Datoteku nije moguće pročitati (" + file.errorString().toStdString() +
                          ").");
         const QByteArray bytes = file.readAll();
-        texts =
-            ReadCaseText(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        const std::string text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        isProject = IsProjectText(text);
+        if (isProject)
+            project = ReadProjectText(text);
+        else
+            project.Members = {ReadCaseText(text)};
     } catch (const std::exception& e) {
-        // The case on show stays as it is.
-        ShowError(Q("Slučaj nije moguće otvoriti: ") + shown + QStringLiteral("\r\n") +
-                  QString::fromUtf8(e.what()));
+        // What is on show stays as it is.
+        ShowError(Q(isProject ? "Projekt nije moguće otvoriti: " : "Slučaj nije moguće otvoriti: ") +
+                  shown + QStringLiteral("\r\n") + QString::fromUtf8(e.what()));
         return false;
     }
-    SetInputTexts(texts);
-    CaseFileName = QFileInfo(FileName).absoluteFilePath();
-    SavedTexts = InputTexts();
-    UpdateCaption();
+    LoadProject(project, FileName, isProject);
     RememberFile(CaseFileName);
     return true;
 }
 
+// A case file that has become a project (a member added, project texts) is
+// not overwritten by the project unasked: its name is asked for.
 bool TFrmMain::SaveCase() {
-    if (CaseFileName.isEmpty()) return SaveCaseAs();
+    if (CaseFileName.isEmpty() || (!FileIsProject && !SavesAsCase())) return SaveCaseAs();
     return WriteCase(CaseFileName);
 }
 
+// A case is suggested under its element's name, a project under its own.
 bool TFrmMain::SaveCaseAs() {
-    const std::string stem = SafeFileStem(EdElement->text().toStdString());
+    const bool asCase = SavesAsCase();
+    const std::string stem =
+        SafeFileStem(asCase ? EdElement->text().toStdString() : Info.Name);
+    const char* fallback = asCase ? "Slučaj.json" : "Projekt.json";
     const QString suggested =
         QDir(CaseFileName.isEmpty() ? LastFolder() : QFileInfo(CaseFileName).absolutePath())
-            .filePath(stem.empty() ? Q("Slučaj.json") : Q(stem) + QStringLiteral(".json"));
+            .filePath(stem.empty() ? Q(fallback) : Q(stem) + QStringLiteral(".json"));
     QString name = AskSaveFileName(suggested);
     if (name.isEmpty()) return false;
     if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".json");
@@ -254,21 +269,24 @@ bool TFrmMain::SaveCaseAs() {
 // Written beside the target and renamed over it when complete, so a failed
 // save leaves the earlier file as it was.
 bool TFrmMain::WriteCase(const QString& FileName) {
-    const TInputTexts texts = InputTexts();
-    const std::string text = WriteCaseText(texts);
+    const bool asCase = SavesAsCase();
+    const TProject project = Project();
+    const std::string text =
+        asCase ? WriteCaseText(project.Members.front()) : WriteProjectText(project);
     QSaveFile file(FileName);
     const bool ok = file.open(QIODevice::WriteOnly) &&
                     file.write(text.data(), static_cast<qint64>(text.size())) ==
                         static_cast<qint64>(text.size()) &&
                     file.commit();
     if (!ok) {
-        ShowError(Q("Slučaj nije moguće spremiti: ") +
+        ShowError(Q(asCase ? "Slučaj nije moguće spremiti: " : "Projekt nije moguće spremiti: ") +
                   Native(QFileInfo(FileName).absoluteFilePath()) + QStringLiteral("\r\n") +
                   file.errorString());
         return false;
     }
     CaseFileName = QFileInfo(FileName).absoluteFilePath();
-    SavedTexts = texts;
+    FileIsProject = !asCase;
+    SavedProject = project;
     UpdateCaption();
     RememberFile(CaseFileName);
     return true;
@@ -310,6 +328,7 @@ void TFrmMain::closeEvent(QCloseEvent* Event) {
 }
 
 void TFrmMain::PdfClick() {
+    if (ShowsProject()) return ExportProjectClick(true);
     if (!Calculated) BtnCalcClick();
     if (!Calculated) return;
     QString name = AskPdfFileName(QDir(ReportFolder()).filePath(Q(PdfFileName(Input.Element))));
@@ -355,11 +374,13 @@ TFrmMain::TSaveAnswer TFrmMain::AskSaveChanges() {
 }
 
 QString TFrmMain::AskOpenFileName(const QString& Folder) {
-    return QFileDialog::getOpenFileName(this, Q("Otvori slučaj"), Folder, Q(CaseFilter));
+    return QFileDialog::getOpenFileName(this, Q("Otvori"), Folder, Q(OpenFilter));
 }
 
 QString TFrmMain::AskSaveFileName(const QString& Suggested) {
-    return QFileDialog::getSaveFileName(this, Q("Spremi slučaj"), Suggested, Q(CaseFilter));
+    const bool asCase = SavesAsCase();
+    return QFileDialog::getSaveFileName(this, Q(asCase ? "Spremi slučaj" : "Spremi projekt"),
+                                        Suggested, Q(asCase ? CaseFilter : ProjectFilter));
 }
 
 QString TFrmMain::AskPdfFileName(const QString& Suggested) {

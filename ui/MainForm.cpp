@@ -57,10 +57,16 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     columns->setSpacing(0);
     columns->addWidget(BuildInputColumn(central));
     columns->addWidget(BuildResultArea(central), 1);
+    // The member panel goes left of the input column but is built last, so
+    // that it follows the result area in the order of the Tab key and the
+    // window opens with the focus in the first field.
+    columns->insertWidget(0, BuildMemberPanel(central));
     WireHandlers();
     ApplyDefaults();
     InitialTexts = InputTexts();
-    SavedTexts = InitialTexts;
+    Members.emplace_back(InitialTexts);
+    FillMemberList();
+    SavedProject = Project();
     UpdateCaption();
 }
 
@@ -84,6 +90,8 @@ void TFrmMain::WireHandlers() {
     connect(BtnCalc, &QPushButton::clicked, this, &TFrmMain::BtnCalcClick);
     connect(BtnWord, &QPushButton::clicked, this, &TFrmMain::BtnWordClick);
     connect(LbResults, &QListWidget::currentRowChanged, this, &TFrmMain::LbResultsClick);
+    // The element field names the member in the list.
+    connect(EdElement, &QLineEdit::textChanged, this, [this] { UpdateMemberItem(Current); });
     // Whatever gets the focus in the input column is scrolled into view, also
     // when Tab wraps round from the result area to the first field.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) {

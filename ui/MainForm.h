@@ -8,10 +8,12 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "calc/TimberCalc.h"
 #include "input/InputRules.h"
+#include "input/ProjectFile.h"
 #include "input/Plausibility.h"
 #include "ui/SectionDialog.h"
 #include "word/WordExport.h"
@@ -68,13 +70,23 @@ public:
     // Places the window on its screen's available area by FitIntoArea.
     void PlaceOnScreen();
 
-    // Case files. Opening shows an error box naming the file, the line and
-    // the key when the file cannot be read, and keeps the case on show;
-    // saving writes atomically. Both remember the file among the recent ones.
+    // Case and project files. Opening takes a project file or a case file (a
+    // project of one member); it shows an error box naming the file, the line
+    // or the member and the key when the file cannot be read, and keeps what
+    // is on show. A project of one member without project texts that was not
+    // opened from a project file is saved as a case file, anything else as a
+    // project file; saving writes atomically. Both remember the file among
+    // the recent ones. NewCase starts a project of the worked example alone.
     void NewCase();
     bool OpenCase(const QString& FileName);
     bool SaveCase(); // to the open file, or as a new one
     bool SaveCaseAs();
+
+    // The project as it stands: the cover texts and every member's field
+    // texts, the selected member's as its fields show them.
+    TProject Project() const;
+    // The member whose fields are on show (from 0).
+    int SelectedMember() const { return static_cast<int>(Current); }
     // Opens the first argument after the program's name that is not an option.
     bool OpenStartFile(const QStringList& Arguments);
 
@@ -104,6 +116,11 @@ protected:
     virtual void ShowAbout();
     // Shows the section-search dialog (modal); the tests drive it instead.
     virtual void RunSectionDialog(const TSectionDialog& Dialog);
+    // "Podaci o projektu…": edits Info in a dialog; false when cancelled.
+    virtual bool AskProjectInfo(TProjectInfo& Info);
+    // Writes the whole project's document (.docx, or PDF when Pdf) to FileName.
+    virtual void ExportProject(const QString& FileName, const TProjectInfo& Info,
+                               const std::vector<TTimberInput>& Inputs, bool Pdf);
 
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
@@ -118,6 +135,7 @@ private:
     // Construction, step by step.
     QWidget* BuildInputColumn(QWidget* Parent);
     QWidget* BuildResultArea(QWidget* Parent);
+    QWidget* BuildMemberPanel(QWidget* Parent);
     void WireHandlers();
     void ApplyDefaults();
     void BuildMenu();
@@ -152,6 +170,8 @@ private:
     // Commands and the result views.
     void DataChanged();
     void BtnCalcClick();
+    // Calculates the member on show; false with the message on invalid input.
+    bool CalculateShown(QString& Error);
     // "Alati" → "Odabir presjeka…": the input as "Proračunaj" reads it, then the
     // catalogue search; the chosen section goes into b and h and is calculated.
     void SectionSearchClick();
@@ -177,6 +197,34 @@ private:
     void PbFigurePaint();
     void FitResultsList();
     static void DrawFigureHint(TCanvas& Canvas);
+
+    // The member panel: the commands on the members and the selection.
+    void NewMemberClick();
+    void CopyMemberClick();
+    void RemoveMemberClick();
+    void MoveMember(int Step); // -1 up, +1 down
+    void MemberRowChanged(int Row);
+    // "Proračunaj sve": every member calculated, the invalid ones skipped and
+    // named together in one error box afterwards.
+    void CalcAllClick();
+    void ProjectInfoClick();
+    // Keeps the fields' texts and the result on show with the selected member.
+    void StoreMember();
+    // Puts member Index on show: its texts, and its last result or the state
+    // before any calculation.
+    void ShowMember(std::size_t Index);
+    void ShowNoResult();
+    // The list's rows anew from the members, the selected one current.
+    void FillMemberList();
+    void UpdateMemberItem(std::size_t Index);
+    void UpdateMemberButtons();
+    // Takes a read project as the one on show (no results yet).
+    void LoadProject(const TProject& Loaded, const QString& FileName, bool ProjectFile);
+    // Several members or cover texts: the reports are the project's document.
+    bool ShowsProject() const;
+    bool SavesAsCase() const;
+    // "Izvještaj u Word/PDF" for a project: every member validated, then one document.
+    void ExportProjectClick(bool Pdf);
 
     // Menu commands and case-file state.
     void OpenClick();
@@ -267,10 +315,36 @@ private:
     QAction* RecentSeparator = nullptr;
     std::vector<QAction*> ActRecent;
 
-    // The case on show: its file (empty for a new case), the texts last
-    // opened or saved, and whether the fields differ from them.
+    // The members of the project. The selected member's texts and result
+    // live in the fields and the result state while it is on show, and go
+    // back into its entry when another member is selected.
+    struct TMember {
+        explicit TMember(TInputTexts T) : Texts(std::move(T)) {}
+        TInputTexts Texts;
+        bool Calculated = false; // Input, Res and Report hold its last result
+        TTimberInput Input;
+        TTimberRes Res;
+        TReport Report;
+    };
+    std::vector<TMember> Members;
+    std::size_t Current = 0;
+    TProjectInfo Info;
+
+    // Member panel.
+    QWidget* PnlMembers = nullptr;
+    QListWidget* LbMembers = nullptr;
+    QPushButton* BtnNewMember = nullptr;
+    QPushButton* BtnCopyMember = nullptr;
+    QPushButton* BtnRemoveMember = nullptr;
+    QPushButton* BtnMemberUp = nullptr;
+    QPushButton* BtnMemberDown = nullptr;
+    bool FillingMembers = false; // the list is being refilled: its signals do nothing
+
+    // The file on show (empty for a new project), the project last opened or
+    // saved, and whether the project differs from it.
     QString CaseFileName;
+    bool FileIsProject = false; // the file is a project file, not a case file
     TInputTexts InitialTexts;
-    TInputTexts SavedTexts;
+    TProject SavedProject;
     bool Modified = false;
 };

@@ -91,6 +91,7 @@ void TFrmMain::DataChanged() {
     BlankGoverningActions();
     FitResultsList();
     PbFigure->update();
+    UpdateMemberItem(Current); // its mark goes with the result
 }
 
 void TFrmMain::SetResultStale(bool Stale) {
@@ -134,6 +135,11 @@ void TFrmMain::RunSectionDialog(const TSectionDialog& Dialog) {
 }
 
 void TFrmMain::BtnCalcClick() {
+    QString error;
+    if (!CalculateShown(error)) ShowError(error);
+}
+
+bool TFrmMain::CalculateShown(QString& Error) {
     try {
         ReadInput(Input);
         CalculateTimber(Input, Res, Report);
@@ -147,6 +153,8 @@ void TFrmMain::BtnCalcClick() {
         ShowResults();
         ShowWarnings(PlausibilityWarnings(Input));
         PbFigure->update();
+        UpdateMemberItem(Current);
+        return true;
     } catch (const std::exception& e) {
         // EError carries the user's message; anything else (an exhausted heap)
         // is shown the same way rather than let out of the event loop.
@@ -156,7 +164,9 @@ void TFrmMain::BtnCalcClick() {
         BlankGoverningActions();
         ShowWarnings({});
         PbFigure->update();
-        ShowError(QString::fromUtf8(e.what()));
+        UpdateMemberItem(Current);
+        Error = QString::fromUtf8(e.what());
+        return false;
     }
 }
 

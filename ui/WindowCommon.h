@@ -61,9 +61,11 @@
 #include "markup/ReportLines.h"
 #include "input/CaseFile.h"
 #include "input/Plausibility.h"
+#include "input/ProjectFile.h"
 #include "input/ReportText.h"
 #include "word/DesktopOpen.h"
 #include "word/PdfExport.h"
+#include "word/ProjectReport.h"
 #include "word/WordExport.h"
 
 #include "ui/MainForm.h"
@@ -71,7 +73,8 @@
 namespace window {
 
 // Sizes of the window and its result area, in pixels.
-constexpr int WindowWidth = 1210;
+constexpr int MemberPanelWidth = 130;
+constexpr int WindowWidth = 1210 + MemberPanelWidth;
 constexpr int WindowHeight = 820;
 constexpr int InputColumnWidth = 345;
 constexpr int InputContentWidth = 320; // right edge of the widest row (section rule at 8 + 310)
@@ -83,6 +86,12 @@ constexpr int CheckHeight = 17;
 const char* const CalcCaption = "Proračunaj";
 const char* const WindowCaption = "Proračun drvenog presjeka - HRN EN 1995-1-1 (Eurokod 5)";
 const char* const CaseFilter = "Lamvera slučaj (*.json)";
+const char* const ProjectFilter = "Lamvera projekt (*.json)";
+const char* const OpenFilter = "Lamvera projekt ili slučaj (*.json)";
+const char* const CalcAllCaption = "Proračunaj sve";
+// The marks after a member's name once it is calculated.
+const char* const PassMark = "✓";
+const char* const FailMark = "✗";
 const char* const PdfFilter = "PDF dokument (*.pdf)";
 const char* const WordFilter = "Word dokument (*.docx)";
 constexpr int RecentFileCount = 5;

@@ -1,488 +1,7 @@
 // The main window driven as a user drives it: typing, choosing, clicking.
-#include <gtest/gtest.h>
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDir>
-#include <QFile>
-#include <QImage>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QAction>
-#include <QElapsedTimer>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMimeData>
-#include <QSettings>
-#include <QFontDatabase>
-#include <QFontInfo>
-#include <QScreen>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QWheelEvent>
-#include <QWindow>
-#include <QLibraryInfo>
-#include <QMessageBox>
-#include <QToolBar>
-#include <QAbstractItemView>
-#include <QApplication>
-#include <QCursor>
-#include <algorithm>
-#include <functional>
-#include <memory>
-#include <ostream>
-#include <vector>
-
-#include "draw/TimberDraw.h"
-#include "markup/MarkupUtil.h"
-#include "markup/ReportLines.h"
-#include "input/CaseFile.h"
-#include "ui/MainForm.h"
-#include "input/ReportText.h"
-#include "word/DesktopOpen.h"
-
-// Readable failure messages for Qt values.
-void PrintTo(const QString& S, std::ostream* Os) { *Os << '"' << S.toStdString() << '"'; }
-void PrintTo(const QRect& R, std::ostream* Os) {
-    *Os << "QRect(" << R.x() << ", " << R.y() << ", " << R.width() << ", " << R.height() << ")";
-}
-
-// The window's controls and state as the tests see them.
-struct TFrmMainTestAccess {
-    explicit TFrmMainTestAccess(TFrmMain& F)
-        : F(F),
-          SbInput(F.SbInput),
-          SbContent(F.SbContent),
-          EdElement(F.EdElement),
-          EdB(F.Ed(nfB)),
-          EdH(F.Ed(nfH)),
-          CbMaterial(F.Cb(cfMaterial)),
-          ChkGlulam(F.Chk(cfGlulam)),
-          EdFmk(F.Ed(nfFmk)),
-          EdFt0k(F.Ed(nfFt0k)),
-          EdFt90k(F.Ed(nfFt90k)),
-          EdFc0k(F.Ed(nfFc0k)),
-          EdFc90k(F.Ed(nfFc90k)),
-          EdFvk(F.Ed(nfFvk)),
-          EdE0Mean(F.Ed(nfE0Mean)),
-          EdE005(F.Ed(nfE005)),
-          EdRhoK(F.Ed(nfRhoK)),
-          CbServiceClass(F.Cb(cfServiceClass)),
-          CbLoadDuration(F.Cb(cfLoadDuration)),
-          EdKMod(F.Ed(nfKMod)),
-          EdGammaM(F.Ed(nfGammaM)),
-          EdKCr(F.Ed(nfKCr)),
-          EdKm(F.Ed(nfKm)),
-          EdNd(F.Ed(nfNd)),
-          EdMyd(F.Ed(nfMyd)),
-          EdVzd(F.Ed(nfVzd)),
-          EdTd(F.Ed(nfTd)),
-          EdFt90d(F.Ed(nfFt90d)),
-          EdLt90(F.Ed(nfLt90)),
-          ChkBuckling(F.Chk(cfBuckling)),
-          EdLcy(F.Ed(nfLcy)),
-          EdLcz(F.Ed(nfLcz)),
-          ChkLTB(F.Chk(cfLTB)),
-          EdLef(F.Ed(nfLef)),
-          ChkBearing(F.Chk(cfBearing)),
-          EdFc90d(F.Ed(nfFc90d)),
-          EdBearingL(F.Ed(nfBearingL)),
-          EdBearingA(F.Ed(nfBearingA)),
-          EdBearingL1(F.Ed(nfBearingL1)),
-          CbSupport(F.Cb(cfSupport)),
-          ChkFire(F.Chk(cfFire)),
-          CbFireTime(F.CbFireTime),
-          CbFireSides(F.Cb(cfFireSides)),
-          EdEtaFi(F.Ed(nfEtaFi)),
-          ChkLoads(F.Chk(cfLoads)),
-          EdSpan(F.Ed(nfSpan)),
-          EdGk(F.Ed(nfGk)),
-          EdNg(F.Ed(nfNg)),
-          EdQk(F.Ed(nfQk)),
-          EdNq(F.Ed(nfNq)),
-          CbQCategory(F.Cb(cfQCategory)),
-          CbQDuration(F.Cb(cfQDuration)),
-          EdSk(F.Ed(nfSk)),
-          EdNs(F.Ed(nfNs)),
-          CbSDuration(F.Cb(cfSDuration)),
-          EdWk(F.Ed(nfWk)),
-          EdNw(F.Ed(nfNw)),
-          CbWDuration(F.Cb(cfWDuration)),
-          EdGammaG(F.Ed(nfGammaG)),
-          EdGammaQ(F.Ed(nfGammaQ)),
-          EdWInstLimit(F.Ed(nfWInstLimit)),
-          EdWNetLimit(F.Ed(nfWNetLimit)),
-          EdWFinLimit(F.Ed(nfWFinLimit)),
-          BtnCalc(F.BtnCalc),
-          BtnWord(F.BtnWord),
-          LblNote(F.LblNote),
-          PnlRight(F.PnlRight),
-          PnlVerdict(F.PnlVerdict),
-          LblVerdict(F.LblVerdict),
-          LbResults(F.LbResults),
-          PnlFigure(F.PnlFigure),
-          PbFigure(F.PbFigure),
-          MemoReport(F.MemoReport),
-          Report(F.Report),
-          Calculated(F.Calculated),
-          SelectedFigure(F.SelectedFigure),
-          SelectedFire(F.SelectedFire),
-          Input(F.Input),
-          Res(F.Res) {}
-    void ShowResults() { F.ShowResults(); }
-    // Where each caption and unit of the input column is painted, and the
-    // control it belongs to (none for a section title).
-    std::vector<std::pair<QRect, const QWidget*>> ColumnTextRects() const {
-        std::vector<std::pair<QRect, const QWidget*>> out;
-        for (const TFrmMain::TColumnText& t : F.ColumnTexts) {
-            const QFontMetrics m(t.Section ? QFont(F.BtnCalc->font()) : F.SbContent->font());
-            out.emplace_back(QRect(t.Pos, QSize(m.horizontalAdvance(t.Text), m.height())), t.Control);
-        }
-        return out;
-    }
-
-    TFrmMain& F;
-    QScrollArea* const SbInput;
-    QWidget* const SbContent;
-    QLineEdit* const EdElement;
-    QLineEdit* const EdB;
-    QLineEdit* const EdH;
-    QComboBox* const CbMaterial;
-    QCheckBox* const ChkGlulam;
-    QLineEdit* const EdFmk;
-    QLineEdit* const EdFt0k;
-    QLineEdit* const EdFt90k;
-    QLineEdit* const EdFc0k;
-    QLineEdit* const EdFc90k;
-    QLineEdit* const EdFvk;
-    QLineEdit* const EdE0Mean;
-    QLineEdit* const EdE005;
-    QLineEdit* const EdRhoK;
-    QComboBox* const CbServiceClass;
-    QComboBox* const CbLoadDuration;
-    QLineEdit* const EdKMod;
-    QLineEdit* const EdGammaM;
-    QLineEdit* const EdKCr;
-    QLineEdit* const EdKm;
-    QLineEdit* const EdNd;
-    QLineEdit* const EdMyd;
-    QLineEdit* const EdVzd;
-    QLineEdit* const EdTd;
-    QLineEdit* const EdFt90d;
-    QLineEdit* const EdLt90;
-    QCheckBox* const ChkBuckling;
-    QLineEdit* const EdLcy;
-    QLineEdit* const EdLcz;
-    QCheckBox* const ChkLTB;
-    QLineEdit* const EdLef;
-    QCheckBox* const ChkBearing;
-    QLineEdit* const EdFc90d;
-    QLineEdit* const EdBearingL;
-    QLineEdit* const EdBearingA;
-    QLineEdit* const EdBearingL1;
-    QComboBox* const CbSupport;
-    QCheckBox* const ChkFire;
-    QComboBox* const CbFireTime;
-    QComboBox* const CbFireSides;
-    QLineEdit* const EdEtaFi;
-    QCheckBox* const ChkLoads;
-    QLineEdit* const EdSpan;
-    QLineEdit* const EdGk;
-    QLineEdit* const EdNg;
-    QLineEdit* const EdQk;
-    QLineEdit* const EdNq;
-    QComboBox* const CbQCategory;
-    QComboBox* const CbQDuration;
-    QLineEdit* const EdSk;
-    QLineEdit* const EdNs;
-    QComboBox* const CbSDuration;
-    QLineEdit* const EdWk;
-    QLineEdit* const EdNw;
-    QComboBox* const CbWDuration;
-    QLineEdit* const EdGammaG;
-    QLineEdit* const EdGammaQ;
-    QLineEdit* const EdWInstLimit;
-    QLineEdit* const EdWNetLimit;
-    QLineEdit* const EdWFinLimit;
-    QPushButton* const BtnCalc;
-    QPushButton* const BtnWord;
-    QLabel* const LblNote;
-    QWidget* const PnlRight;
-    QWidget* const PnlVerdict;
-    QLabel* const LblVerdict;
-    QListWidget* const LbResults;
-    QFrame* const PnlFigure;
-    QWidget* const PbFigure;
-    QPlainTextEdit* const MemoReport;
-    TReport& Report;
-    bool& Calculated;
-    std::uint8_t& SelectedFigure;
-    bool& SelectedFire;
-    TTimberInput& Input;
-    TTimberRes& Res;
-};
+#include "WindowTestSupport.h"
 
 namespace {
-
-// The real window with its message boxes and the Word export replaced by
-// records of what they were given.
-class TTestFrm : public TFrmMain {
-public:
-    QStringList Errors;
-    QStringList Notices;
-    void ShowError(const QString& Message) override { Errors << Message; }
-    void ShowNotice(const QString& Message) override { Notices << Message; }
-
-    struct TExportCall {
-        bool Calculated = false;
-        int ListLines = 0;
-        bool WaitCursor = false;
-        TTimberInput Input;
-        QString FileName;
-    };
-    std::vector<TExportCall> Exports;
-    bool RealExport = false;  // the real export instead of the record
-
-    // Dialogs: answers given in turn, and what they were asked.
-    using TAnswer = TSaveAnswer;
-    std::vector<TSaveAnswer> Answers;
-    int Questions = 0;
-    TSaveAnswer AskSaveChanges() override {
-        ++Questions;
-        if (Answers.empty()) return TSaveAnswer::Cancel;
-        const TSaveAnswer a = Answers.front();
-        Answers.erase(Answers.begin());
-        return a;
-    }
-    QString OpenName, SaveName, PdfName;
-    QString WordName = "/tmp/x/izvj.docx";
-    QStringList Asked; // "open <folder>", "save <suggested>", "pdf <suggested>", "word <suggested>"
-    QString AskOpenFileName(const QString& Folder) override {
-        Asked << "open " + Folder;
-        return OpenName;
-    }
-    QString AskSaveFileName(const QString& Suggested) override {
-        Asked << "save " + Suggested;
-        return SaveName;
-    }
-    QString AskPdfFileName(const QString& Suggested) override {
-        Asked << "pdf " + Suggested;
-        return PdfName;
-    }
-    QString AskWordFileName(const QString& Suggested) override {
-        Asked << "word " + Suggested;
-        return WordName;
-    }
-    bool RealPdf = false;
-    QStringList Pdfs;
-    void ExportPdf(const QString& FileName) override {
-        Pdfs << FileName;
-        if (RealPdf) TFrmMain::ExportPdf(FileName);
-    }
-    // The section dialog: kept for the test to drive, never shown modally.
-    TSectionDialog SectionDialog;
-    int SectionDialogs = 0;
-    void RunSectionDialog(const TSectionDialog& D) override {
-        ++SectionDialogs;
-        SectionDialog = D;
-    }
-    bool DocumentOpens = true;
-    bool RealOpen = false; // the desktop's opener instead of the record
-    QStringList Shown;
-    bool OpenDocument(const QString& FileName) override {
-        Shown << FileName;
-        if (RealOpen) return TFrmMain::OpenDocument(FileName);
-        return DocumentOpens;
-    }
-    std::string ExportError;  // raised as EError when not empty
-    void ExportReport(const QString& FileName) override {
-        if (RealExport) return TFrmMain::ExportReport(FileName);
-        const QCursor* cursor = QApplication::overrideCursor();
-        const TFrmMainTestAccess w(*this);
-        Exports.push_back({w.Calculated, w.LbResults->count(),
-                           cursor != nullptr && cursor->shape() == Qt::WaitCursor, w.Input, FileName});
-        if (!ExportError.empty()) throw EError(ExportError);
-    }
-};
-
-QString U(const char* S) { return QString::fromUtf8(S); }
-
-// A case with all three boxes ticked and none of their defaults: continuous
-// support, a typed fire time, four sides, category E with a changed duration.
-TInputTexts AllBoxesCase() {
-    TInputTexts t = DefaultInputTexts();
-    t.Bearing = true;
-    t.ContinuousSupport = true;
-    t.Num[nfFc90d] = "-42,5";
-    t.Num[nfBearingL] = "120";
-    t.Num[nfBearingA] = "15";
-    t.Num[nfBearingL1] = "900";
-    t.Fire = true;
-    t.Num[nfFireTime] = "37,5";
-    t.FireSides = 4;
-    t.Num[nfEtaFi] = "0,7";
-    t.Loads = true;
-    t.Num[nfSpan] = "5,5";
-    const std::vector<std::pair<TNumField, const char*>> loads = {
-        {nfGk, "2,1"}, {nfNg, "-3"}, {nfQk, "4"}, {nfNq, "-5"}, {nfSk, "1,2"}, {nfNs, "0"},
-        {nfWk, "0,8"}, {nfNw, "2"}, {nfGammaG, "1,3"}, {nfGammaGInf, "0,95"}, {nfGammaQ, "1,4"},
-        {nfLefUplift, "2,5"},
-        {nfWInstLimit, "350"}, {nfWNetLimit, "300"}, {nfWFinLimit, "200"}};
-    for (const auto& [field, text] : loads) t.Num[field] = text;
-    t.QCategory = 4;
-    t.QDuration = 0;
-    t.SDuration = 2;
-    t.WDuration = 3;
-    // What was typed before the loads box was ticked stays in the case.
-    t.Num[nfNd] = "-7";
-    t.Num[nfKMod] = "0,55";
-    t.LoadDuration = 1;
-    return t;
-}
-
-const char* const Notice = "Podaci su promijenjeni - ponovno pokrenite proračun.";
-
-class Window : public ::testing::Test {
-protected:
-    void SetUp() override {
-        SetReportDateText("16.12.2026");
-        Frm = std::make_unique<TTestFrm>();
-        W = std::make_unique<TFrmMainTestAccess>(*Frm);
-    }
-    void TearDown() override {
-        W.reset();
-        Frm.reset();
-        SetReportDateText("");
-    }
-
-    // Shows the window and waits until it has the focus, for focus checks.
-    void ShowActive() {
-        Frm->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
-        Frm->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Frm.get()));
-    }
-
-    // Chooses an item of a drop-down list with the mouse, in its open list.
-    static void Choose(QComboBox* Combo, const QString& Item) {
-        const int target = Combo->findText(Item);
-        ASSERT_GE(target, 0) << Item.toStdString();
-        Combo->showPopup();
-        QAbstractItemView* view = Combo->view();
-        ASSERT_TRUE(view->isVisible());
-        const QRect r = view->visualRect(view->model()->index(target, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
-        ASSERT_EQ(Combo->currentIndex(), target);
-    }
-
-    // Replaces an edit's text by typing.
-    static void Retype(QLineEdit* Edit, const QString& Text) {
-        QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(Edit, Qt::Key_Delete);
-        QTest::keyClicks(Edit, Text);
-    }
-
-    // Clicks a check box on its indicator, as a short caption leaves the
-    // middle of the box empty.
-    static void ClickBox(QCheckBox* Box) {
-        QTest::mouseClick(Box, Qt::LeftButton, {}, QPoint(6, Box->height() / 2));
-    }
-
-    void Calculate() {
-        QTest::mouseClick(W->BtnCalc, Qt::LeftButton);
-        ASSERT_TRUE(Frm->Errors.isEmpty()) << Frm->Errors.join("; ").toStdString();
-        ASSERT_TRUE(W->Calculated);
-    }
-
-    // A control by its name, for the rows the access record does not list.
-    QLineEdit* Edit(const char* Name) const { return Frm->findChild<QLineEdit*>(Name); }
-
-    QStringList ListLines() const {
-        QStringList lines;
-        for (int i = 0; i < W->LbResults->count(); ++i) lines << W->LbResults->item(i)->text();
-        return lines;
-    }
-
-    void ClickListRow(int Row) {
-        QListWidgetItem* item = W->LbResults->item(Row);
-        ASSERT_NE(item, nullptr);
-        W->LbResults->scrollToItem(item); // as a user scrolls to a row below the list's height
-        const QRect r = W->LbResults->visualItemRect(item);
-        QTest::mouseClick(W->LbResults->viewport(), Qt::LeftButton, {}, r.center());
-    }
-
-    // The window with every box ticked after "Proračunaj", shown at four
-    // places of the input column, each with the figure of another check:
-    // <Prefix>_1.png .. _4.png in the test output folder for review.
-    void ShootAllBoxes(const QString& Prefix) {
-        Frm->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
-        Frm->SetInputTexts(AllBoxesCase());
-        Calculate();
-        QDir().mkpath(LAMVERA_TEST_OUTPUT);
-        QScrollBar* bar = W->SbInput->verticalScrollBar();
-        ASSERT_GT(bar->maximum(), 0);
-        auto rowOf = [this](const char* Part) {
-            const QStringList lines = ListLines();
-            for (int i = 0; i < lines.size(); ++i)
-                if (lines[i].contains(U(Part))) return i;
-            return 0;
-        };
-        const std::vector<std::pair<int, int>> views = {
-            {0, 0},
-            {W->ChkBearing->y() - 40, rowOf("6.1.5")},
-            {W->ChkLoads->y() - 140, rowOf(" - požar")},
-            {bar->maximum(), rowOf(" progib w_")}};
-        for (std::size_t i = 0; i < views.size(); ++i) {
-            bar->setValue(views[i].first);
-            ClickListRow(views[i].second);
-            QApplication::processEvents();
-            const QString name = QStringLiteral("%1_%2.png").arg(Prefix).arg(i + 1);
-            EXPECT_TRUE(Frm->grab().toImage().save(QDir(LAMVERA_TEST_OUTPUT).filePath(name))) << i;
-        }
-        // The buttons at the foot of the column are reached by scrolling.
-        const QRect visible(QPoint(0, bar->value()), W->SbInput->viewport()->size());
-        EXPECT_TRUE(visible.contains(W->BtnCalc->geometry()));
-    }
-
-    std::array<QString, 9> MaterialTexts() const {
-        return {W->EdFmk->text(),  W->EdFt0k->text(),   W->EdFt90k->text(),
-                W->EdFc0k->text(), W->EdFc90k->text(),  W->EdFvk->text(),
-                W->EdE0Mean->text(), W->EdE005->text(), W->EdRhoK->text()};
-    }
-
-    std::unique_ptr<TTestFrm> Frm;
-    std::unique_ptr<TFrmMainTestAccess> W;
-};
-
-bool IsPlaceholder(const QImage& Image) {
-    // White all over but for grey hint text on the rows around y = 157..170.
-    if (Image.size() != QSize(800, 330)) return false;
-    if (Image.pixelColor(0, 0) != Qt::white || Image.pixelColor(799, 329) != Qt::white) return false;
-    int grey = 0;
-    for (int y = 0; y < Image.height(); ++y)
-        for (int x = 0; x < Image.width(); ++x) {
-            const QColor c = Image.pixelColor(x, y);
-            if (c == Qt::white) continue;
-            if (y < 155 || y > 175 || x < 30 || x > 400) return false;
-            if (c.red() != c.green() || c.green() != c.blue() || c.red() < 128) return false;
-            if (c.red() == 128) ++grey;
-        }
-    return grey > 50;
-}
-
-QStringList ReadFixture(const char* Name) {
-    QFile f(QDir(LAMVERA_TEST_DATA).filePath(U(Name)));
-    if (!f.open(QIODevice::ReadOnly)) return {U("cannot open fixture")};
-    QString text = QString::fromUtf8(f.readAll());
-    if (text.endsWith('\n')) text.chop(1);
-    return text.split('\n');
-}
 
 // ---------------------------------------------------------------------------
 // Construction
@@ -986,7 +505,7 @@ TEST_F(Window, ScreenshotAfterCalculating) {
     QDir().mkpath(LAMVERA_TEST_OUTPUT);
     const QImage shot = Frm->grab().toImage();
     EXPECT_EQ(shot.size(),
-              QSize(1210, 820 + Frm->menuBar()->height() + Frm->findChild<QToolBar*>("TbMain")->height()));
+              QSize(1340, 820 + Frm->menuBar()->height() + Frm->findChild<QToolBar*>("TbMain")->height()));
     EXPECT_TRUE(shot.save(QDir(LAMVERA_TEST_OUTPUT).filePath("window_default.png")));
     W->SbInput->verticalScrollBar()->setValue(W->SbInput->verticalScrollBar()->maximum());
     ClickListRow(2);
@@ -1460,11 +979,11 @@ TEST_F(Window, ATallerWindowGrowsTheListFirstUntilEveryLineShows) {
     EXPECT_LT(VisibleRows(W->LbResults), 11); // the design height cuts the summary line
     const int memo = W->MemoReport->height();
 
-    Frm->resize(1210, 823);
+    Frm->resize(1340, 823);
     QTRY_COMPARE(W->LbResults->height(), 153);
     QTRY_COMPARE(W->MemoReport->height(), memo);
 
-    Frm->resize(1210, 1000);
+    Frm->resize(1340, 1000);
     QTRY_VERIFY(W->LbResults->height() > 153);
     QTRY_COMPARE(W->PnlFigure->y(), W->PnlVerdict->height() + W->LbResults->height());
     EXPECT_EQ(VisibleRows(W->LbResults), 11);
@@ -1475,7 +994,7 @@ TEST_F(Window, ATallerWindowGrowsTheListFirstUntilEveryLineShows) {
     QTest::keyClicks(W->EdTd, "0");
     QTRY_COMPARE(W->LbResults->height(), 150);
     Calculate();
-    Frm->resize(1210, 820);
+    Frm->resize(1340, 820);
     QTRY_COMPARE(W->LbResults->height(), 150);
     QTRY_COMPARE(W->MemoReport->height(), memo);
 }
@@ -1540,7 +1059,7 @@ TEST_F(SmallScreen, TheWindowStaysInsideTheScreenAndShrinksToFit) {
     Frm->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
     QTRY_VERIFY(area.contains(Frm->frameGeometry()));
-    EXPECT_EQ(Frm->width(), 1210);
+    EXPECT_EQ(Frm->width(), 1340);
     EXPECT_LT(Frm->height(), 768);
     EXPECT_GE(Frm->frameGeometry().top(), area.top());
 }
@@ -1580,8 +1099,6 @@ TEST_F(SmallScreen, TheFigureIsDrawnAtTheDevicePixelRatio) {
 // Menu and case files
 
 namespace {
-
-const QString Caption = U("Proračun drvenog presjeka - HRN EN 1995-1-1 (Eurokod 5)");
 
 
 // ---------------------------------------------------------------------------
@@ -1630,12 +1147,6 @@ TEST(Verdict, NamesTheVerdictEtaMaxAndTheGoverningCheck) {
         res.EtaMaxFire = cases[i].EtaMaxFire;
         EXPECT_EQ(VerdictText(res), cases[i].Text) << i;
     }
-}
-
-// The window as it is on a screen of Width × Height: the work area less a
-// task bar, the frame's title bar and borders.
-void ResizeForScreen(QWidget* Window, int Width, int Height) {
-    Window->resize(Width - 16, Height - 40 - 39);
 }
 
 // With the three boxes ticked the deflections fail below the list's fold; the
@@ -1777,47 +1288,6 @@ TEST_F(Window, QtsOwnTextsAreCroatian) {
     EXPECT_EQ(box.button(QMessageBox::Save)->text(), "Spremi");
 }
 
-class CaseFiles : public Window {
-protected:
-    void SetUp() override {
-        QSettings(QStringLiteral("Lamvera"), QStringLiteral("Lamvera")).clear();
-        Window::SetUp();
-        ASSERT_TRUE(Dir.isValid());
-    }
-    QAction* Action(const char* Name) const {
-        auto* a = Frm->findChild<QAction*>(Name);
-        EXPECT_NE(a, nullptr) << Name;
-        return a;
-    }
-    QString Path(const char* Name) const { return Dir.filePath(U(Name)); }
-    static QByteArray Read(const QString& Path) {
-        QFile f(Path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-    static void Write(const QString& Path, const std::string& Text) {
-        QFile f(Path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(Text.data(), static_cast<qint64>(Text.size()));
-    }
-    // A case unlike the example: a glulam class with typed values, text with
-    // markup characters and an invalid number, other choices.
-    static TInputTexts OtherCase() {
-        TInputTexts t = DefaultInputTexts();
-        t.Element = "Greda <&\"> čćžšđ";
-        t.Material = 12;
-        t.Glulam = true;
-        t.Num[nfFmk] = "30.5";
-        t.Num[nfB] = "0,67";
-        t.Num[nfH] = "abc";
-        t.ServiceClass = 2;
-        t.LoadDuration = 4;
-        t.Buckling = false;
-        t.LTB = true;
-        return t;
-    }
-    static bool Same(const TInputTexts& A, const TInputTexts& B) { return A == B; }
-    QTemporaryDir Dir;
-};
 
 TEST_F(CaseFiles, MenuBarAboveTheClientArea) {
     QStringList menus;
@@ -1831,10 +1301,11 @@ TEST_F(CaseFiles, MenuBarAboveTheClientArea) {
         return out;
     };
     EXPECT_EQ(items(Frm->findChild<QMenu*>("MnuFile")),
-              (QStringList{"Novi", U("Otvori…"), "Spremi", U("Spremi kao…"), "Izlaz"}));
+              (QStringList{"Novi projekt", U("Otvori…"), "Spremi", U("Spremi kao…"),
+                           U("Podaci o projektu…"), "Izlaz"}));
     // The commands of the result, each with the shortcut its menu item shows,
     // and the same commands in the tool bar.
-    const QStringList calc = {U("Proračunaj"), U("Izvještaj u Word…"), U("Izvještaj u PDF…"),
+    const QStringList calc = {U("Proračunaj"), U("Proračunaj sve"), U("Izvještaj u Word…"), U("Izvještaj u PDF…"),
                               U("Odabir presjeka…")};
     ASSERT_NE(Frm->findChild<QMenu*>("MnuCalc"), nullptr);
     EXPECT_EQ(items(Frm->findChild<QMenu*>("MnuCalc")), calc);
@@ -1855,7 +1326,8 @@ TEST_F(CaseFiles, MenuBarAboveTheClientArea) {
     Frm->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
     const int bars = Frm->menuBar()->height() + bar->height();
-    EXPECT_EQ(Frm->centralWidget()->geometry(), QRect(0, bars, 1210, 820));
+    // The member panel adds its width to the design's client area.
+    EXPECT_EQ(Frm->centralWidget()->geometry(), QRect(0, bars, 1340, 820));
     EXPECT_EQ(Frm->height(), 820 + bars);
     EXPECT_EQ(W->PnlFigure->y(), W->PnlVerdict->height() + 150);
     EXPECT_EQ(W->LbResults->height(), 150);

@@ -1,0 +1,394 @@
+// The window with a project of several members: the member panel, its
+// commands, "Proračunaj sve", project files and the project's document.
+#include "WindowTestSupport.h"
+
+#include "input/ProjectFile.h"
+#include "ui/ProjectInfoDialog.h"
+
+namespace {
+
+class Projects : public CaseFiles {
+protected:
+    QListWidget* List() const { return Frm->findChild<QListWidget*>("LbMembers"); }
+    QPushButton* Button(const char* Name) const {
+        auto* b = Frm->findChild<QPushButton*>(Name);
+        EXPECT_NE(b, nullptr) << Name;
+        return b;
+    }
+    QStringList Names() const {
+        QStringList out;
+        for (int i = 0; i < List()->count(); ++i) out << List()->item(i)->text();
+        return out;
+    }
+    void Select(int Row) {
+        QListWidgetItem* item = List()->item(Row);
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->visualItemRect(item).center());
+        ASSERT_EQ(Frm->SelectedMember(), Row);
+    }
+    std::vector<std::string> Elements() const {
+        std::vector<std::string> out;
+        for (const TInputTexts& t : Frm->Project().Members) out.push_back(t.Element);
+        return out;
+    }
+    // Three members: the example, one too small for its load, one with a bad number.
+    void ThreeMembers() {
+        Retype(W->EdElement, "Rog R1");
+        QTest::mouseClick(Button("BtnNewMember"), Qt::LeftButton);
+        Retype(W->EdElement, "Greda G2");
+        Retype(W->EdH, "100");
+        QTest::mouseClick(Button("BtnNewMember"), Qt::LeftButton);
+        Retype(W->EdElement, "Stup S3");
+        Retype(W->EdB, "abc");
+    }
+    static TProjectInfo SomeInfo() {
+        return {"Obiteljska kuća", "Krovište", "Ivan Horvat", "Ana Kovač, dipl. ing. građ.", "prosinac 2026."};
+    }
+};
+
+// Each command as the user gives it, and the list, the selection, the buttons
+// and the project's members after it.
+TEST_F(Projects, MemberCommandsAndTheListFollow) {
+    ShowActive();
+    EXPECT_EQ(Names(), QStringList{"Greda G1"});
+    EXPECT_FALSE(Button("BtnRemoveMember")->isEnabled());
+
+    struct TStep {
+        std::function<void()> Do;
+        QStringList Names;
+        int Selected;
+        const char* B; // b of the member on show
+    };
+    auto click = [this](const char* Name) {
+        return [this, Name] { QTest::mouseClick(Button(Name), Qt::LeftButton); };
+    };
+    const std::vector<TStep> steps = {
+        {[this] { Retype(W->EdElement, "Rog R1"); }, {"Rog R1"}, 0, "160"},
+        {click("BtnNewMember"), {"Rog R1", "Greda G1"}, 1, "160"},
+        {[this] { Retype(W->EdElement, ""); }, {"Rog R1", "Element 2"}, 1, "160"},
+        {[this] { Retype(W->EdElement, "Stup S1"); }, {"Rog R1", "Stup S1"}, 1, "160"},
+        {click("BtnCopyMember"), {"Rog R1", "Stup S1", "Stup S1"}, 2, "160"},
+        {[this] { Retype(W->EdB, "200"); }, {"Rog R1", "Stup S1", "Stup S1"}, 2, "200"},
+        {click("BtnMemberUp"), {"Rog R1", "Stup S1", "Stup S1"}, 1, "200"},
+        {click("BtnMemberUp"), {"Stup S1", "Rog R1", "Stup S1"}, 0, "200"},
+        {click("BtnMemberDown"), {"Rog R1", "Stup S1", "Stup S1"}, 1, "200"},
+        {[this] { Select(2); }, {"Rog R1", "Stup S1", "Stup S1"}, 2, "160"},
+        {click("BtnRemoveMember"), {"Rog R1", "Stup S1"}, 1, "200"},
+        {[this] { Select(0); }, {"Rog R1", "Stup S1"}, 0, "160"},
+        {click("BtnRemoveMember"), {"Stup S1"}, 0, "200"},
+        // The same commands from the keyboard in the list.
+        {[this] { List()->setFocus(); QTest::keyClick(List(), Qt::Key_Insert); }, {"Stup S1", "Greda G1"}, 1, "160"},
+        {[this] { QTest::keyClick(List(), Qt::Key_Up, Qt::ControlModifier); }, {"Greda G1", "Stup S1"}, 0, "160"},
+        {[this] { QTest::keyClick(List(), Qt::Key_Down); }, {"Greda G1", "Stup S1"}, 1, "200"},
+        {[this] { QTest::keyClick(List(), Qt::Key_Delete); }, {"Greda G1"}, 0, "160"},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i].Do();
+        EXPECT_EQ(Names(), steps[i].Names) << i;
+        EXPECT_EQ(Frm->SelectedMember(), steps[i].Selected) << i;
+        EXPECT_EQ(List()->currentRow(), steps[i].Selected) << i;
+        EXPECT_EQ(W->EdB->text(), U(steps[i].B)) << i;
+        const int n = static_cast<int>(steps[i].Names.size());
+        EXPECT_EQ(static_cast<int>(Frm->Project().Members.size()), n) << i;
+        EXPECT_EQ(Button("BtnRemoveMember")->isEnabled(), n > 1) << i;
+        EXPECT_EQ(Button("BtnMemberUp")->isEnabled(), steps[i].Selected > 0) << i;
+        EXPECT_EQ(Button("BtnMemberDown")->isEnabled(), steps[i].Selected + 1 < n) << i;
+    }
+    EXPECT_TRUE(Frm->Errors.isEmpty());
+}
+
+// A member keeps its texts and its last result while another is on show;
+// one never calculated shows the window's state before any calculation.
+TEST_F(Projects, SelectingAMemberShowsItsTextsAndItsLastResult) {
+    ThreeMembers();
+    Select(0);
+    Calculate();
+    const QStringList list = ListLines();
+    const QString memo = W->MemoReport->toPlainText();
+    const QString verdict = W->LblVerdict->text();
+    EXPECT_EQ(List()->item(0)->text(), U("Rog R1  ✓"));
+
+    Select(1);
+    EXPECT_EQ(W->EdElement->text(), "Greda G2");
+    EXPECT_EQ(W->EdH->text(), "100");
+    EXPECT_FALSE(W->Calculated);
+    EXPECT_EQ(W->LbResults->count(), 0);
+    EXPECT_TRUE(W->MemoReport->toPlainText().isEmpty());
+    EXPECT_TRUE(W->LblVerdict->text().isEmpty());
+    EXPECT_TRUE(IsPlaceholder(Frm->FigureImage()));
+    Calculate();
+    EXPECT_EQ(List()->item(1)->text(), U("Greda G2  ✗"));
+    EXPECT_EQ(List()->item(1)->foreground().color(), QColor(192, 0, 0));
+
+    Select(0);
+    EXPECT_EQ(W->EdElement->text(), "Rog R1");
+    EXPECT_TRUE(W->Calculated);
+    EXPECT_EQ(ListLines(), list);
+    EXPECT_EQ(W->MemoReport->toPlainText(), memo);
+    EXPECT_EQ(W->LblVerdict->text(), verdict);
+    EXPECT_FALSE(IsPlaceholder(Frm->FigureImage()));
+    // A change drops the member's result and its mark.
+    Retype(W->EdH, "220");
+    EXPECT_EQ(List()->item(0)->text(), "Rog R1");
+    Select(2);
+    Select(0);
+    EXPECT_FALSE(W->Calculated);
+    EXPECT_EQ(W->EdH->text(), "220");
+}
+
+// A member in the loads mode and one with typed actions: switching between
+// them keeps each one's typed texts, and the calculated loads member shows its
+// governing actions again.
+TEST_F(Projects, SwitchingBetweenLoadsAndTypedActionsKeepsEachMembersTexts) {
+    Frm->SetInputTexts(AllBoxesCase());
+    Calculate();
+    const QString governing = W->EdMyd->text();
+    ASSERT_NE(governing, U(AllBoxesCase().Num[nfMyd].c_str()));
+    QTest::mouseClick(Button("BtnNewMember"), Qt::LeftButton);
+    Retype(W->EdMyd, "7");
+    const TProject before = Frm->Project();
+    EXPECT_EQ(before.Members[0], AllBoxesCase());
+    for (int round = 0; round < 2; ++round) {
+        Select(0);
+        EXPECT_TRUE(W->ChkLoads->isChecked());
+        EXPECT_TRUE(W->Calculated);
+        EXPECT_EQ(W->EdMyd->text(), governing);
+        Select(1);
+        EXPECT_FALSE(W->ChkLoads->isChecked());
+        EXPECT_EQ(W->EdMyd->text(), "7");
+        EXPECT_EQ(Frm->Project().Members, before.Members) << round;
+    }
+}
+
+// Every member is calculated; the invalid one is skipped, named with its
+// number and element, and the others still get their marks.
+TEST_F(Projects, CalculateAllSetsEveryMarkAndNamesTheSkippedMember) {
+    ThreeMembers();
+    Select(0);
+    auto* all = Frm->findChild<QAction*>("ActCalcAll");
+    ASSERT_NE(all, nullptr);
+    EXPECT_EQ(all->text(), U("Proračunaj sve"));
+    EXPECT_EQ(all->shortcut(), QKeySequence("Shift+F9"));
+    all->trigger();
+    EXPECT_EQ(Names(), (QStringList{U("Rog R1  ✓"), U("Greda G2  ✗"), "Stup S3"}));
+    ASSERT_EQ(Frm->Errors.size(), 1);
+    EXPECT_EQ(Frm->Errors[0], U("Nije proračunato:\r\nElement 3 (Stup S3): Neispravan broj u polju: širina b"));
+    EXPECT_TRUE(W->Calculated); // the member on show with its result
+
+    // The results of the members not on show are theirs.
+    Select(1);
+    EXPECT_TRUE(W->Calculated);
+    EXPECT_EQ(W->Input.H, 100);
+    EXPECT_TRUE(W->LblVerdict->text().startsWith("PRESJEK NE ZADOVOLJAVA"));
+
+    // With the invalid member on show, its field gets the focus as with "Proračunaj".
+    Frm->show();
+    Select(2);
+    Frm->Errors.clear();
+    all->trigger();
+    EXPECT_EQ(Frm->Errors.size(), 1);
+    EXPECT_FALSE(W->Calculated);
+    EXPECT_EQ(Names(), (QStringList{U("Rog R1  ✓"), U("Greda G2  ✗"), "Stup S3"}));
+}
+
+// A project saved and opened again gives the same members and cover texts;
+// a project of one member stays a project file.
+TEST_F(Projects, ProjectSavedAndOpenedAgainIsTheSame) {
+    ThreeMembers();
+    Frm->TypedInfo = SomeInfo();
+    Action("ActProjectInfo")->trigger();
+    EXPECT_EQ(Frm->Project().Info, SomeInfo());
+    EXPECT_EQ(Frm->windowTitle(), Caption + "*");
+    const TProject before = Frm->Project();
+
+    Frm->SaveName = Path("krov");
+    Action("ActSave")->trigger();
+    EXPECT_EQ(Frm->Asked, QStringList{"save " + QDir(QDir::homePath()).filePath(U("Obiteljska kuća.json"))});
+    const QByteArray saved = Read(Path("krov.json"));
+    EXPECT_EQ(saved, QByteArray::fromStdString(WriteProjectText(before)));
+    EXPECT_EQ(Frm->windowTitle(), Caption + " - krov.json");
+
+    Action("ActNew")->trigger();
+    EXPECT_EQ(Frm->Questions, 0);
+    EXPECT_EQ(Names(), QStringList{"Greda G1"});
+    EXPECT_TRUE(Frm->Project().Info.Empty());
+
+    Frm->OpenName = Path("krov.json");
+    Action("ActOpen")->trigger();
+    ASSERT_TRUE(Frm->Errors.isEmpty()) << Frm->Errors.join(";").toStdString();
+    const TProject after = Frm->Project();
+    EXPECT_EQ(after.Info, before.Info);
+    EXPECT_EQ(after.Members, before.Members);
+    EXPECT_EQ(Names(), (QStringList{"Rog R1", "Greda G2", "Stup S3"}));
+    EXPECT_EQ(W->EdElement->text(), "Rog R1");
+    EXPECT_EQ(Frm->windowTitle(), Caption + " - krov.json");
+    EXPECT_EQ(Action("ActRecent1")->data().toString(), Path("krov.json"));
+
+    // Down to one member without texts: still saved as the project file it is.
+    Frm->TypedInfo = TProjectInfo{};
+    Action("ActProjectInfo")->trigger();
+    QTest::mouseClick(Button("BtnRemoveMember"), Qt::LeftButton);
+    QTest::mouseClick(Button("BtnRemoveMember"), Qt::LeftButton);
+    Frm->Asked.clear();
+    Action("ActSave")->trigger();
+    EXPECT_TRUE(Frm->Asked.isEmpty());
+    EXPECT_TRUE(IsProjectText(Read(Path("krov.json")).toStdString()));
+    EXPECT_EQ(ReadProjectText(Read(Path("krov.json")).toStdString()).Members, Frm->Project().Members);
+
+    // The dialog itself gives back what its fields hold.
+    TProjectInfoDialog dialog(Frm.get(), SomeInfo());
+    EXPECT_EQ(dialog.Info(), SomeInfo());
+    dialog.Fields()[4]->setText("1.1.2027.");
+    EXPECT_EQ(dialog.Info().Date, "1.1.2027.");
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QDir().mkpath(LAMVERA_TEST_OUTPUT);
+    EXPECT_TRUE(dialog.grab().save(QDir(LAMVERA_TEST_OUTPUT).filePath("project_info_dialog.png")));
+}
+
+// A case file is a project of one member and saves back to the same bytes; a
+// member added makes it a project, which asks for a file of its own.
+TEST_F(Projects, CaseFileOpensAsOneMemberAndSavesBackAsTheCase) {
+    const std::string text = WriteCaseText(OtherCase());
+    Write(Path("case.json"), text);
+    ASSERT_TRUE(Frm->OpenCase(Path("case.json")));
+    EXPECT_EQ(Names(), QStringList{W->EdElement->text()});
+    Retype(W->EdB, "0,68");
+    Retype(W->EdB, "0,67");
+    Action("ActSave")->trigger();
+    EXPECT_TRUE(Frm->Asked.isEmpty());
+    EXPECT_EQ(Read(Path("case.json")), QByteArray::fromStdString(text));
+
+    QTest::mouseClick(Button("BtnCopyMember"), Qt::LeftButton);
+    Frm->SaveName = Path("projekt.json");
+    Action("ActSave")->trigger();
+    EXPECT_EQ(Frm->Asked, QStringList{"save " + Dir.filePath("Projekt.json")});
+    EXPECT_EQ(Read(Path("case.json")), QByteArray::fromStdString(text));
+    const TProject saved = ReadProjectText(Read(Path("projekt.json")).toStdString());
+    EXPECT_EQ(saved.Members, (std::vector<TInputTexts>{OtherCase(), OtherCase()}));
+    EXPECT_EQ(Frm->windowTitle(), Caption + " - projekt.json");
+}
+
+// A bad project file names the file, the member and the key; what is on show stays.
+TEST_F(Projects, BadProjectFilesNameTheMemberAndTheKey) {
+    ThreeMembers();
+    const TProject before = Frm->Project();
+    const QString title = Frm->windowTitle();
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"{\"format\": \"lamvera-project\", \"version\": 2, \"members\": []}", "\"version\""},
+        {"{\"format\": \"lamvera-project\", \"members\": [{}, {\"element\": \"Rog\", \"b\": true}]}",
+         "Element 2 (Rog): "},
+        {"{\"members\": [], \"project\": {\"boja\": \"\"}}", "project.boja"},
+    };
+    for (const auto& [text, says] : cases) {
+        Frm->Errors.clear();
+        Write(Path("bad.json"), text);
+        EXPECT_FALSE(Frm->OpenCase(Path("bad.json"))) << text;
+        ASSERT_EQ(Frm->Errors.size(), 1) << text;
+        EXPECT_TRUE(Frm->Errors[0].startsWith(U("Projekt nije moguće otvoriti: ") + Path("bad.json"))) << text;
+        EXPECT_TRUE(Frm->Errors[0].contains(U(says))) << Frm->Errors[0].toStdString();
+        EXPECT_EQ(Frm->Project().Members, before.Members);
+        EXPECT_EQ(Frm->windowTitle(), title);
+    }
+}
+
+// Each change to the project marks it unsaved; selecting a member does not.
+TEST_F(Projects, MemberOperationsMarkTheProjectUnsaved) {
+    ThreeMembers();
+    Frm->SaveName = Path("p.json");
+    Action("ActSave")->trigger();
+    const QString clean = Caption + " - p.json";
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"new", [this] { QTest::mouseClick(Button("BtnNewMember"), Qt::LeftButton); }},
+        {"copy", [this] { QTest::mouseClick(Button("BtnCopyMember"), Qt::LeftButton); }},
+        {"remove", [this] { QTest::mouseClick(Button("BtnRemoveMember"), Qt::LeftButton); }},
+        {"up", [this] { Select(1); QTest::mouseClick(Button("BtnMemberUp"), Qt::LeftButton); }},
+        {"other member typed", [this] { Select(2); Retype(W->EdH, "300"); Select(0); }},
+        {"texts", [this] { Frm->TypedInfo = SomeInfo(); Action("ActProjectInfo")->trigger(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        ASSERT_TRUE(Frm->OpenCase(Path("p.json"))) << name;
+        Select(1);
+        Select(0);
+        EXPECT_EQ(Frm->windowTitle(), clean) << name;
+        change();
+        EXPECT_EQ(Frm->windowTitle(), clean + "*") << name;
+        // The question comes before the project goes.
+        Frm->Questions = 0;
+        Frm->Answers = {TTestFrm::TAnswer::Cancel};
+        Action("ActNew")->trigger();
+        EXPECT_EQ(Frm->Questions, 1) << name;
+    }
+}
+
+// With several members the reports are the project's document: every member
+// validated first, the first invalid one named and nothing written.
+TEST_F(Projects, ReportsOfAProjectAreTheProjectsDocument) {
+    ThreeMembers();
+    Action("ActWord")->trigger();
+    ASSERT_EQ(Frm->Errors.size(), 1);
+    EXPECT_TRUE(Frm->Errors[0].startsWith("Element 3 (Stup S3): ")) << Frm->Errors[0].toStdString();
+    EXPECT_TRUE(Frm->ProjectExports.empty());
+    EXPECT_TRUE(Frm->Exports.empty());
+
+    Retype(W->EdB, "120");
+    Frm->TypedInfo = SomeInfo();
+    Action("ActProjectInfo")->trigger();
+    Frm->PdfName = Path("krov.pdf");
+    Action("ActWord")->trigger();
+    Action("ActPdf")->trigger();
+    ASSERT_EQ(Frm->ProjectExports.size(), 2u);
+    EXPECT_EQ(Frm->Asked, (QStringList{"word " + QDir(QDir::homePath()).filePath(U("Projekt - Obiteljska kuća.docx")),
+                                       "pdf " + QDir(QDir::homePath()).filePath(U("Projekt - Obiteljska kuća.pdf"))}));
+    for (const TTestFrm::TProjectExport& e : Frm->ProjectExports) {
+        EXPECT_EQ(e.Info, SomeInfo());
+        ASSERT_EQ(e.Inputs.size(), 3u);
+        EXPECT_EQ(e.Inputs[1].H, 100);
+        EXPECT_EQ(e.Inputs[2].B, 120);
+    }
+    EXPECT_FALSE(Frm->ProjectExports[0].Pdf);
+    EXPECT_TRUE(Frm->ProjectExports[1].Pdf);
+    EXPECT_EQ(Frm->Shown, (QStringList{"/tmp/x/izvj.docx", Path("krov.pdf")}));
+    EXPECT_TRUE(Frm->Exports.empty());
+    EXPECT_EQ(Frm->Errors.size(), 1);
+
+    // The real documents: a .docx (a zip) and a PDF.
+    Frm->RealProjectExport = true;
+    Frm->WordName = Path("krov.docx");
+    Action("ActWord")->trigger();
+    Action("ActPdf")->trigger();
+    EXPECT_TRUE(Read(Path("krov.docx")).startsWith("PK"));
+    EXPECT_TRUE(Read(Path("krov.pdf")).startsWith("%PDF"));
+    EXPECT_EQ(Frm->Errors.size(), 1);
+}
+
+// The window with a project of several members, calculated, for review.
+TEST_F(Projects, ScreenshotWithSeveralMembers) {
+    Frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+    ThreeMembers();
+    for (const char* name : {"Sljemenjača S4", "Podrožnica P5 s vrlo dugačkim nazivom"}) {
+        QTest::mouseClick(Button("BtnNewMember"), Qt::LeftButton);
+        W->EdElement->setText(U(name)); // typing knows no č
+    }
+    Select(0);
+    Frm->findChild<QAction*>("ActCalcAll")->trigger();
+    QDir().mkpath(LAMVERA_TEST_OUTPUT);
+    for (const std::pair<int, int>& screen : {std::pair{0, 0}, std::pair{1366, 768}}) {
+        if (screen.first > 0) ResizeForScreen(Frm.get(), screen.first, screen.second);
+        QApplication::processEvents();
+        const QString name = screen.first > 0
+                                 ? QStringLiteral("window_project_%1x%2.png").arg(screen.first).arg(screen.second)
+                                 : QStringLiteral("window_project.png");
+        EXPECT_TRUE(Frm->grab().save(QDir(LAMVERA_TEST_OUTPUT).filePath(name)));
+        // The panel, the column and the figure side by side, none cut off.
+        const QWidget* panel = Frm->findChild<QWidget*>("PnlMembers");
+        EXPECT_LE(panel->mapTo(Frm.get(), QPoint(panel->width(), 0)).x(), W->SbInput->mapTo(Frm.get(), QPoint(0, 0)).x());
+        const QRect figure(W->PnlFigure->mapTo(Frm.get(), QPoint(0, 0)), W->PnlFigure->size());
+        EXPECT_TRUE(Frm->rect().contains(figure)) << screen.first;
+        EXPECT_GE(W->PnlFigure->width(), 808) << screen.first;
+        EXPECT_TRUE(Button("BtnMemberDown")->visibleRegion().boundingRect() == Button("BtnMemberDown")->rect());
+    }
+}
+
+} // namespace
