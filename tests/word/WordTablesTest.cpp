@@ -191,7 +191,7 @@ const TBadFigure BadFigures[] = {
     {"x", "'x' nije ispravan cijeli broj."},
     {"", "'' nije ispravan cijeli broj."},
     {"4 ", "'4 ' nije ispravan cijeli broj."},
-    {"14", "Slika 14 ne postoji."},
+    {"15", "Slika 15 ne postoji."},
     {"-1", "Slika -1 ne postoji."},
     {"99999999999", "'99999999999' nije ispravan cijeli broj."},
 };
