@@ -348,11 +348,11 @@ void WriteLoadsSection(const TCalcPass& P) {
               "kombinacijama.");
     const bool continuous = L.System == SystemContinuous;
     if (continuous) {
-        AddTX(Cat({"Proračunske vrijednosti kombinacija (q_{d}", pitched ? ", q_{d,y}" : "",
+        AddTX(Cat({"Proračunske vrijednosti kombinacija (", pitched ? "q_{d,z}, q_{d,y}" : "q_{d}",
                    " u kN/m, N_{d} u kN, M_{y,d}", pitched ? ", M_{z,d}" : "",
                    " u kNm, V_{z,d}", pitched ? ", V_{y,d}" : "",
                    " u kN) za raspored i položaj najveće iskoristivosti kombinacije:"}));
-        AddRW(Cat({"K\tDjelovanja\tk_{mod}\tq_{d}", pitched ? "\tq_{d,y}" : "",
+        AddRW(Cat({"K\tDjelovanja\tk_{mod}\t", pitched ? "q_{d,z}\tq_{d,y}" : "q_{d}",
                    "\tN_{d}\tM_{y,d}\tV_{z,d}", pitched ? "\tM_{z,d}\tV_{y,d}" : "",
                    "\tRaspored\tPoložaj\t~h_{max}"}));
     } else if (pitched) {

@@ -23,6 +23,9 @@ namespace {
 
 void DumpFigures(std::ostream& Out, const TTimberInput& In, const TTimberRes& Res) {
     for (int figure = 0; figure < FigureCount; ++figure) {
+        // The static system's figure belongs to the cantilever and the
+        // continuous beam alone; no simple beam's output draws it.
+        if (figure == FigSystem && (!In.Loads.On || In.Loads.System == SystemSimple)) continue;
         TRecordingCanvas canvas;
         DrawFigure(canvas, 800, 330, figure, In, Res);
         Out << "figure " << figure << '\n';
