@@ -35,6 +35,7 @@ struct TLoadAction {
     double Line = 0;
     double Axial = 0;
     int Duration = 0; // load-duration class 0..4, index into LoadDurationNames
+    bool operator==(const TLoadAction&) const = default;
 };
 
 // The loads mode: span, actions and factors. Off by default; while off, the
@@ -64,6 +65,7 @@ struct TLoadsInput {
     int System = SystemSimple;
     // The spans of the continuous beam, m; Span is the span of the others.
     std::vector<double> Spans;
+    bool operator==(const TLoadsInput&) const = default;
 };
 
 // One combination of expression 6.10 with its design actions and the largest

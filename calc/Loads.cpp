@@ -296,24 +296,19 @@ TDeflection PointDeflection(const TTimberInput& Input, const TBeamModel& M, doub
     return D;
 }
 
-// The ξ in [0, 1] where F is largest: the best of 101 points, then a golden
-// section search between its neighbours (to far below 0,1 % of the span).
-template <class F> double LargestAt(const F& Value) {
-    constexpr int Steps = 100;
-    int best = 0;
-    double bestValue = Value(0.0);
-    for (int i = 1; i <= Steps; ++i) {
-        const double v = Value(static_cast<double>(i) / Steps);
-        if (Governs(v, bestValue)) {
-            best = i;
-            bestValue = v;
-        }
-    }
-    double lo = std::max(0, best - 1) / double(Steps), hi = std::min(Steps, best + 1) / double(Steps);
+// The points of the first look along a span: 5 % of the span apart.
+constexpr int DeflectionSteps = 20;
+
+// The ξ in [0, 1] where Value is largest, from the best of the grid's points
+// (Best, its value BestValue): a golden section search between the point's
+// neighbours, narrowed to far below 0,1 % of the span.
+template <class F> double RefineLargest(const F& Value, int Best, double BestValue) {
+    constexpr double Steps = DeflectionSteps;
+    double lo = std::max(0, Best - 1) / Steps, hi = std::min(DeflectionSteps, Best + 1) / Steps;
     const double g = (std::sqrt(5.0) - 1) / 2;
     double a = hi - g * (hi - lo), b = lo + g * (hi - lo);
     double fa = Value(a), fb = Value(b);
-    for (int it = 0; it < 30; ++it) {
+    for (int it = 0; it < 24; ++it) {
         if (fa < fb) {
             lo = a;
             a = b;
@@ -329,7 +324,7 @@ template <class F> double LargestAt(const F& Value) {
         }
     }
     const double x = (lo + hi) / 2;
-    return Governs(Value(x), bestValue) ? x : static_cast<double>(best) / Steps;
+    return Governs(Value(x), BestValue) ? x : Best / Steps;
 }
 
 // The continuous beam: for each of the three checks the span, placement and
@@ -349,8 +344,23 @@ TDeflection ContinuousDeflections(const TTimberInput& Input, double A, double Iy
             const auto at = [&](double Xi) {
                 return PointDeflection(Input, M, A, Iy, Iz, k, p, Xi);
             };
-            const double xInst = LargestAt([&](double Xi) { return at(Xi).WInst; });
-            const double xFin = LargestAt([&](double Xi) { return at(Xi).WFin; });
+            // One grid for both sums, then each refined on its own.
+            int bestInst = 0, bestFin = 0;
+            double inst0 = 0, fin0 = 0;
+            for (int i = 0; i <= DeflectionSteps; ++i) {
+                const TDeflection d = at(static_cast<double>(i) / DeflectionSteps);
+                if (i == 0 || Governs(d.WInst, inst0)) {
+                    bestInst = i;
+                    inst0 = d.WInst;
+                }
+                if (i == 0 || Governs(d.WFin, fin0)) {
+                    bestFin = i;
+                    fin0 = d.WFin;
+                }
+            }
+            const double xInst =
+                RefineLargest([&](double Xi) { return at(Xi).WInst; }, bestInst, inst0);
+            const double xFin = RefineLargest([&](double Xi) { return at(Xi).WFin; }, bestFin, fin0);
             const TDeflection inst = at(xInst), fin = at(xFin);
             const std::array<double, 3> eta = {inst.WInst / (length / L.WInstLimit),
                                                fin.WNetFin / (length / L.WNetFinLimit),

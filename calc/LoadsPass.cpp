@@ -201,7 +201,13 @@ std::vector<TDesignActions> CaseActions(const TTimberInput& Input) {
 } // namespace
 
 bool LoadsPasses(const TTimberInput& Input, TLoadsPass& Run) {
-    const std::vector<TDesignActions> all = CaseActions(Input);
+    if (Run.Cases.empty() || !(Run.CasesLoads == Input.Loads) ||
+        Run.CasesServiceClass != Input.ServiceClass) {
+        Run.Cases = CaseActions(Input);
+        Run.CasesLoads = Input.Loads;
+        Run.CasesServiceClass = Input.ServiceClass;
+    }
+    const std::vector<TDesignActions>& all = Run.Cases;
     if (Run.Trial)
         Run.Trial->In = Input;
     else

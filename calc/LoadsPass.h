@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // One pass of the section calculation on an input and a result of its own.
 struct TSectionRun {
@@ -32,6 +33,12 @@ struct TLoadsPass {
     // first the combination that failed last.
     std::unique_ptr<TSectionRun> Trial;
     std::size_t FailHint = 0;
+    // The design actions of every case, kept for the next input with the
+    // same loads and service class (the section search changes only b and h;
+    // the forces do not depend on the section).
+    std::vector<TDesignActions> Cases;
+    TLoadsInput CasesLoads;
+    int CasesServiceClass = 0;
 };
 
 // Checks every combination of Input (Input.Loads.On) with the section

@@ -54,7 +54,11 @@ void WriteInputSection(const TCalcPass& P) {
     if (P.Compression && In.CheckBuckling)
         AddFX(Cat({"Duljine izvijanja: L_{c,y} = ", FixStr(In.Lcy, 2),
                    " m;    L_{c,z} = ", FixStr(In.Lcz, 2), " m"}));
-    if (UpwardActions(In))
+    // Beyond the simple beam a negative moment is that of a support, not uplift.
+    if (UpwardActions(In) && In.Loads.System != SystemSimple)
+        AddTX("Mjerodavni moment M_{y,d} je negativan (moment nad ležajem): tlačen je donji rub "
+              "grede.");
+    else if (UpwardActions(In))
         AddTX("Opterećenje mjerodavne kombinacije djeluje prema gore (odizanje): M_{y,d} i "
               "V_{z,d} su negativni, tlačen je donji rub grede.");
     if (P.BendingY && In.CheckLTB)

@@ -103,7 +103,9 @@ void WriteLateralTorsional(TCalcPass& P) {
     // No picture: the section shares figure 5 with the bending section before it.
     AddH3(Cat({PeekCheck(P).Point, " Bočno-torzijsko izvijanje (6.3.3)"}));
     if (UpwardActions(P.In))
-        AddTX(Cat({"Opterećenje djeluje prema gore (M_{y,d} < 0): tlačen je donji rub grede, "
+        AddTX(Cat({P.In.Loads.System != SystemSimple
+                       ? "Moment nad ležajem (M_{y,d} < 0): tlačen je donji rub grede, "
+                       : "Opterećenje djeluje prema gore (M_{y,d} < 0): tlačen je donji rub grede, ",
                    "za koji vrijedi efektivna duljina l_{ef} = ",
                    FixStr(LtbLength(P.In), 2), " m."}));
     AddTX("Kritično naprezanje savijanja za pravokutni presjek od crnogoričnog drva (izraz 6.32):");

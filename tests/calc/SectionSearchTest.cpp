@@ -384,4 +384,35 @@ TEST(SectionSearch, EqualsTheExhaustiveSearch) {
     EXPECT_LT(found, 250);
     EXPECT_GT(loads, 100);
 }
+
+// The cantilever and the continuous beam: the search reuses the forces of
+// every placement and position for each section, and finds what trying
+// every section finds.
+TEST(SectionSearch, EqualsTheExhaustiveSearchBeyondTheSimpleBeam) {
+    std::mt19937 rng(24);
+    std::uniform_real_distribution<double> u(0, 1);
+    int found = 0;
+    for (int k = 0; k < 8; ++k) {
+        TSectionOptions opt;
+        std::size_t keep = 0;
+        TTimberInput in = RandomCase(rng, opt, keep);
+        opt.KeepWidth = true; // a column of the catalogue keeps the exhaustive search short
+        in.Loads.On = true;
+        in.Loads.System = k % 4 == 0 ? SystemCantilever : SystemContinuous;
+        in.Loads.Span = 1 + u(rng) * 2;
+        in.Loads.Spans.clear();
+        for (std::size_t n = 2 + rng() % 3; n > 0; --n) in.Loads.Spans.push_back(2 + u(rng) * 4);
+        SCOPED_TRACE(testing::Message() << "case " << k);
+        const TSectionSearch want = ExhaustiveSearch(in, opt, keep);
+        const TSectionSearch got = SearchSection(in, opt, keep);
+        ASSERT_EQ(got.Candidates, want.Candidates);
+        EXPECT_EQ(got.Found, want.Found);
+        if (want.Candidates > 0) ExpectSameCandidate(got.Best, want.Best);
+        ExpectSameList(got.Smallest, want.Smallest);
+        ExpectSameList(got.LeastUtilised, want.LeastUtilised);
+        if (HasFailure()) return;
+        found += want.Found;
+    }
+    EXPECT_GT(found, 0);
+}
 } // namespace

@@ -512,6 +512,30 @@ TEST_F(Window, ScreenshotAfterCalculating) {
     EXPECT_TRUE(Frm->grab().toImage().save(QDir(LAMVERA_TEST_OUTPUT).filePath("window_scrolled.png")));
 }
 
+// A three-span beam in the loads mode: calculated from the window, its
+// governing actions shown, the scrolled column with the system's rows saved
+// for a look.
+TEST_F(Window, ContinuousBeamCalculates) {
+    TInputTexts t = DefaultInputTexts();
+    t.Loads = true;
+    t.System = SystemContinuous;
+    t.Num[nfSpans] = "4,0; 4,5; 4,0";
+    t.Num[nfGk] = "1,2";
+    t.Num[nfSk] = "2,0";
+    Frm->SetInputTexts(t);
+    Frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+    EXPECT_TRUE(Edit("EdSpans")->isEnabled());
+    EXPECT_FALSE(W->EdSpan->isEnabled());
+    Calculate();
+    EXPECT_GT(W->LbResults->count(), 3);
+    // The governing support moment (negative) is on show in M_y,d.
+    EXPECT_TRUE(W->EdMyd->text().startsWith("-")) << W->EdMyd->text().toStdString();
+    W->SbInput->ensureWidgetVisible(Edit("EdSpans"));
+    QDir().mkpath(LAMVERA_TEST_OUTPUT);
+    EXPECT_TRUE(Frm->grab().toImage().save(QDir(LAMVERA_TEST_OUTPUT).filePath("window_continuous.png")));
+}
+
 } // namespace
 
 
