@@ -49,9 +49,11 @@ void FinishLoads(TCalcPass& P, TLoadsRes&& Loads) {
     D = Deflections(P.In, R.A, R.Iy, R.Iz);
     const std::array<double, 3> eta = DeflectionEtas(D);
     const std::string section = std::to_string(SectionNumber(P.In, TReportSection::Deflection)) + ".";
-    AppendCheck(R, section + "1", "Trenutni progib w_inst", "7.2", eta[0], FigDeflection);
-    AppendCheck(R, section + "2", "Konačni neto progib w_net,fin", "7.2", eta[1], FigDeflection);
-    AppendCheck(R, section + "3", "Konačni progib w_fin", "7.2", eta[2], FigDeflection);
+    // Beyond the simple beam the deflection checks show the system's figure.
+    const TFigure figure = P.In.Loads.System == SystemSimple ? FigDeflection : FigSystem;
+    AppendCheck(R, section + "1", "Trenutni progib w_inst", "7.2", eta[0], figure);
+    AppendCheck(R, section + "2", "Konačni neto progib w_net,fin", "7.2", eta[1], figure);
+    AppendCheck(R, section + "3", "Konačni progib w_fin", "7.2", eta[2], figure);
 }
 } // namespace
 
