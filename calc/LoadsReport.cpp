@@ -150,7 +150,7 @@ void WriteContinuousPoint(const TLoadsInput& L, const TBeamModel& Model, const T
                           const char* Symbols) {
     const std::size_t k = static_cast<std::size_t>(D.Span);
     AddTX(Cat({"Mjerodavna točka za ", Symbols, ": polje ", std::to_string(k + 1), " (L_{",
-               std::to_string(k + 1), "} = ", FixStr(Model.Spans[k], 2),
+               std::to_string(k + 1), "} = ", FixStr(k < Model.SpanCount() ? Model.Spans[k] : 0, 2),
                " m), promjenjiva djelovanja na: ", PlacementText(Model, D.Placement), ", x = ",
                FixStr(D.X, 2), " m od lijevog ležaja polja:"}));
     const auto line = [&](int a, const char* Axis, double WB, double WS, double W) {
