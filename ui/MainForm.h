@@ -181,6 +181,9 @@ private:
     // The box after a report was saved but no application opened it.
     void ShowNotOpened(const QString& FileName);
     void ShowResults();
+    // Input, Res and Report hold a result (Calculated still false): shows its governing
+    // actions, list, figure choice and warnings, and marks it valid.
+    void ShowNewResult();
     // The verdict line above the list, in green or red, for the result on show.
     void ShowVerdict();
     // A result no longer current: the memo and the verdict keep their text in

@@ -135,12 +135,7 @@ void TFrmMain::ShowMember(std::size_t Index) {
         Input = m.Input;
         Res = m.Res;
         Report = m.Report;
-        ShowGoverningActions();
-        Calculated = true;
-        SelectedFigure = 0;
-        SelectedFire = false;
-        ShowResults();
-        ShowWarnings(PlausibilityWarnings(Input));
+        ShowNewResult();
     } else {
         ShowNoResult();
     }

@@ -139,19 +139,23 @@ void TFrmMain::BtnCalcClick() {
     if (!CalculateShown(error)) ShowError(error);
 }
 
+void TFrmMain::ShowNewResult() {
+    // The governing actions go into their fields before the result is
+    // marked valid, so that writing them does not drop it.
+    ShowGoverningActions();
+    Calculated = true;
+    SelectedFigure = 0;
+    SelectedFire = false;
+    ShowResults();
+    ShowWarnings(PlausibilityWarnings(Input));
+}
+
 bool TFrmMain::CalculateShown(QString& Error) {
     try {
         ReadInput(Input);
         CalculateTimber(Input, Res, Report);
-        // The governing actions go into their fields before the result is
-        // marked valid, so that writing them does not drop it.
         Calculated = false;
-        ShowGoverningActions();
-        Calculated = true;
-        SelectedFigure = 0;
-        SelectedFire = false;
-        ShowResults();
-        ShowWarnings(PlausibilityWarnings(Input));
+        ShowNewResult();
         PbFigure->update();
         UpdateMemberItem(Current);
         return true;

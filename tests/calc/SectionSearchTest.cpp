@@ -360,6 +360,19 @@ TTimberInput RandomCase(std::mt19937& Rng, TSectionOptions& Opt, std::size_t& Ke
     return in;
 }
 
+// Whether the search found a section, after comparing it with trying every section.
+bool ExpectSameAsExhaustive(const TTimberInput& In, const TSectionOptions& Opt, std::size_t Keep) {
+    const TSectionSearch want = ExhaustiveSearch(In, Opt, Keep);
+    const TSectionSearch got = SearchSection(In, Opt, Keep);
+    EXPECT_EQ(got.Candidates, want.Candidates);
+    EXPECT_EQ(got.Found, want.Found);
+    if (want.Candidates > 0 && got.Candidates == want.Candidates)
+        ExpectSameCandidate(got.Best, want.Best);
+    ExpectSameList(got.Smallest, want.Smallest);
+    ExpectSameList(got.LeastUtilised, want.LeastUtilised);
+    return want.Found;
+}
+
 TEST(SectionSearch, EqualsTheExhaustiveSearch) {
     std::mt19937 rng(22);
     int found = 0, loads = 0;
@@ -368,15 +381,8 @@ TEST(SectionSearch, EqualsTheExhaustiveSearch) {
         std::size_t keep = 0;
         const TTimberInput in = RandomCase(rng, opt, keep);
         SCOPED_TRACE(testing::Message() << "case " << k);
-        const TSectionSearch want = ExhaustiveSearch(in, opt, keep);
-        const TSectionSearch got = SearchSection(in, opt, keep);
-        ASSERT_EQ(got.Candidates, want.Candidates);
-        EXPECT_EQ(got.Found, want.Found);
-        if (want.Candidates > 0) ExpectSameCandidate(got.Best, want.Best);
-        ExpectSameList(got.Smallest, want.Smallest);
-        ExpectSameList(got.LeastUtilised, want.LeastUtilised);
+        found += ExpectSameAsExhaustive(in, opt, keep);
         if (HasFailure()) return;
-        found += want.Found;
         loads += in.Loads.On;
     }
     // The cases cover both outcomes and both modes.
@@ -403,15 +409,8 @@ TEST(SectionSearch, EqualsTheExhaustiveSearchBeyondTheSimpleBeam) {
         in.Loads.Spans.clear();
         for (std::size_t n = 2 + rng() % 3; n > 0; --n) in.Loads.Spans.push_back(2 + u(rng) * 4);
         SCOPED_TRACE(testing::Message() << "case " << k);
-        const TSectionSearch want = ExhaustiveSearch(in, opt, keep);
-        const TSectionSearch got = SearchSection(in, opt, keep);
-        ASSERT_EQ(got.Candidates, want.Candidates);
-        EXPECT_EQ(got.Found, want.Found);
-        if (want.Candidates > 0) ExpectSameCandidate(got.Best, want.Best);
-        ExpectSameList(got.Smallest, want.Smallest);
-        ExpectSameList(got.LeastUtilised, want.LeastUtilised);
+        found += ExpectSameAsExhaustive(in, opt, keep);
         if (HasFailure()) return;
-        found += want.Found;
     }
     EXPECT_GT(found, 0);
 }
