@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <QByteArray>
+#include <QtGlobal>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +47,13 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> Pa
     return out;
 }
 
+// The variable that names the temporary folder (Windows' GetTempPath reads TMP first).
+#ifdef _WIN32
+constexpr const char* TempVariable = "TMP";
+#else
+constexpr const char* TempVariable = "TMPDIR";
+#endif
+
 class DriverTest : public testing::Test {
 protected:
     // Runs the export; the temporary folder is a fresh one of this test.
@@ -55,19 +64,19 @@ protected:
         Tmp = fs::path(testing::TempDir()) / ("word-driver-" + std::to_string(getpid()));
         fs::remove_all(Tmp);
         fs::create_directories(Tmp);
-        OldTmp = getenv("TMPDIR") ? getenv("TMPDIR") : "";
-        setenv("TMPDIR", Tmp.c_str(), 1);
+        OldTmp = qgetenv(TempVariable);
+        qputenv(TempVariable, QByteArray::fromStdString(Tmp.string()));
     }
     void TearDown() override {
-        if (OldTmp.empty()) unsetenv("TMPDIR");
-        else setenv("TMPDIR", OldTmp.c_str(), 1);
+        if (OldTmp.isEmpty()) qunsetenv(TempVariable);
+        else qputenv(TempVariable, OldTmp);
         fs::remove_all(Tmp);
     }
     bool TmpEmpty() const { return fs::is_empty(Tmp); }
 
     TFakeWordLog Log;
     fs::path Tmp;
-    std::string OldTmp;
+    QByteArray OldTmp;
 };
 
 TEST_F(DriverTest, HeadingTextTableFigureResult) {

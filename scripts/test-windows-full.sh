@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# The whole program on Windows under Wine (called by scripts/test-windows.sh
+# when the Qt prefix for MinGW is there; see that script for the steps).
+# Usage: scripts/test-windows-full.sh   (build folders build-windows-full/, build/)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+JOBS=$(nproc)
+WIN=build-windows-full
+LINUX=build # the normal build of scripts/test.sh: only its two report tools are needed
+CASES=tests/tools/cases
+# Wine reads the command line in the locale's character set: UTF-8.
+export LC_ALL=C.UTF-8
+export WINEDEBUG=-all
+export WINEPREFIX="${WINEPREFIX:-$PWD/build-windows/wine}"
+if [ ! -d "$WINEPREFIX/drive_c" ]; then
+  mkdir -p "$WINEPREFIX"
+  wineboot --init >/dev/null 2>&1 || echo "wineboot --init failed" >&2
+fi
+
+SECONDS=0
+bash scripts/build-windows.sh "$WIN"
+echo "   (Windows build and packages: ${SECONDS} s)"
+VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$WIN/CMakeCache.txt")
+RUNTIME_W=$(winepath -w "$PWD/$WIN/runtime")
+
+echo "== tests under Wine"
+SECONDS=0
+# Left out: tests that run a Windows program directly from a Linux tool (the
+# manual page, the schema and poppler checks, the report tool's python-docx and
+# project checks). The same checks run below on the Windows documents.
+LINUX_ONLY='^(report_man_page|word_docx_schema|cli_pdf_poppler|cli_docx_python|cli_project)$'
+WINEPATH="$RUNTIME_W" QT_PLUGIN_PATH="$RUNTIME_W" \
+  ctest --test-dir "$WIN" --output-on-failure -j "$JOBS" -E "$LINUX_ONLY"
+echo "   (tests: ${SECONDS} s)"
+
+echo "== the Linux report tools"
+cmake -S . -B "$LINUX" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$LINUX" -j "$JOBS" --target lamvera-report lamvera-core-report
+
+# The Windows report tool as a Linux command, for the check scripts.
+WRAP="$PWD/$WIN/lamvera-report-wine"
+printf '#!/bin/sh\nWINEPATH="%s" QT_PLUGIN_PATH="%s" exec wine "%s" "$@"\n' \
+  "$RUNTIME_W" "$RUNTIME_W" "$PWD/$WIN/cli/lamvera-report.exe" >"$WRAP"
+chmod +x "$WRAP"
+CORE_WIN="$PWD/$WIN/tools/lamvera-core-report.exe"
+
+echo "== Windows and Linux give the same bytes"
+SECONDS=0
+OUT="$PWD/$WIN/compare"
+rm -rf "$OUT"
+mkdir -p "$OUT"
+export LINUX WRAP CORE_WIN OUT
+# One case on one system: report text (with --docx, --pdf and --figures), --json,
+# for a single case the core printer's text, then the document parts unpacked.
+run_case() { # system (linux|windows), case file, name, extra options...
+  local sys=$1 file=$2 name=$3; shift 3
+  local dir="$OUT/$sys/$name" rc=0
+  local report=("$PWD/$LINUX/cli/lamvera-report") core=("$PWD/$LINUX/tools/lamvera-core-report")
+  if [ "$sys" = windows ]; then report=("$WRAP"); core=(wine "$CORE_WIN"); fi
+  mkdir -p "$dir"
+  "${report[@]}" "$@" --docx "$dir/report.docx" --pdf "$dir/report.pdf" "$file" >"$dir/report.txt" \
+    2>"$dir/report.err" || rc=$?
+  echo "$rc" >"$dir/report.rc"
+  rc=0
+  "${report[@]}" "$@" --json "$file" >"$dir/report.json" 2>>"$dir/report.err" || rc=$?
+  echo "$rc" >"$dir/json.rc"
+  if [ $# -eq 0 ] && [ "$(head -c1 "$file")" = "{" ]; then
+    rc=0
+    "${core[@]}" --date 16.12.2026 "$file" >"$dir/core.txt" 2>>"$dir/report.err" || rc=$?
+    echo "$rc" >"$dir/core.rc"
+  fi
+  if [ -f "$dir/report.docx" ]; then
+    mkdir -p "$dir/docx"
+    unzip -q -o "$dir/report.docx" 'word/document.xml' 'word/styles.xml' 'word/media/*' -d "$dir/docx" \
+      2>/dev/null || true
+  elif [ -d "$dir/report.docx" ]; then
+    cp -r "$dir/report.docx" "$dir/docx-folder"
+  fi
+  if [ -f "$dir/report.pdf" ]; then pdftotext -enc UTF-8 "$dir/report.pdf" "$dir/report.pdf.txt"; fi
+  rm -f "$dir/report.pdf"
+}
+export -f run_case
+size_args() {
+  case $1 in
+    size-keep-width) echo "--size --keep-width" ;;
+    size-*) echo "--size" ;;
+  esac
+}
+{
+  for f in "$CASES"/*.json; do
+    name=$(basename "$f" .json)
+    for sys in linux windows; do echo "$sys $f $name $(size_args "$name")"; done
+  done
+} | xargs -P "$JOBS" -L 1 bash -c 'run_case "$@"' _
+# The document files and their parts are compared by content, the .docx and
+# the PDF themselves carry the time of writing.
+fail=0
+for f in "$CASES"/*.json; do
+  name=$(basename "$f" .json)
+  if diff -r -q -x report.docx -x '*.pdf' -x report.err "$OUT/linux/$name" "$OUT/windows/$name" >/dev/null &&
+     [ -s "$OUT/linux/$name/report.txt" ] && [ -s "$OUT/windows/$name/docx/word/document.xml" ]; then
+    echo "  same: $name ($(cd "$OUT/linux/$name" && find . -type f ! -name report.docx ! -name report.err | wc -l) files)"
+  else
+    echo "DIFFERENT: $name" >&2
+    diff -r -x report.docx "$OUT/linux/$name" "$OUT/windows/$name" | head -n 20 >&2 || true
+    fail=1
+  fi
+done
+[ "$fail" -eq 0 ] || exit 1
+
+echo "== a case file, folder and element named with Croatian letters"
+NAMED="$OUT/Krovište čćšž"
+mkdir -p "$NAMED/linux" "$NAMED/windows"
+printf '{"element": "Krovište č/ć/š/ž", "loads": true, "span": 4, "g_k": 2, "q_k": 3}' \
+  >"$NAMED/Krovište č ć š ž.json"
+for sys in linux windows; do
+  run_case "$sys" "$NAMED/Krovište č ć š ž.json" "Krovište-$sys"
+  mv "$OUT/$sys/Krovište-$sys" "$NAMED/$sys/Mapa čćšž"
+done
+if ! diff -r -q -x report.docx -x report.err "$NAMED/linux" "$NAMED/windows" ||
+   ! grep -q "Krovište č/ć/š/ž" "$NAMED/windows/Mapa čćšž/report.txt" ||
+   ! grep -q "Krovište č/ć/š/ž" "$NAMED/windows/Mapa čćšž/report.pdf.txt"; then
+  echo "DIFFERENT: the case named with Croatian letters" >&2
+  exit 1
+fi
+echo "  same: Krovište č/ć/š/ž"
+echo "   (comparison: ${SECONDS} s)"
+
+echo "== the reader checks on the Windows documents"
+SECONDS=0
+tests/word/validate_reports.sh "$WRAP" "$WIN/tests/word/docx-sample" "$OUT/schema"
+PDF="$OUT/pdf"
+mkdir -p "$PDF"
+for c in 'default:{}' 'element:{"element": "Čvor ŠĐŽ <w:p>&\"x\""}' 'fire:{"fire": true}' \
+         'bearing:{"bearing": true}' 'loads:{"loads": true, "span": 4, "g_k": 2, "q_k": 3}'; do
+  printf '%s' "${c#*:}" | "$WRAP" --pdf "$PDF/${c%%:*}.pdf" --docx "$PDF/${c%%:*}.docx" - >/dev/null
+done
+/usr/bin/python3 tests/word/check_pdf.py "$PDF"
+echo "   (reader checks: ${SECONDS} s)"
+
+echo "== the installer under Wine"
+SECONDS=0
+SETUP="$PWD/$WIN/lamvera-$VERSION-setup.exe"
+DRIVE_C="$WINEPREFIX/drive_c"
+INSTALLED="$DRIVE_C/Program Files/Lamvera"
+MENU="$DRIVE_C/ProgramData/Microsoft/Windows/Start Menu/Programs/Lamvera"
+wine "$SETUP" /S
+wineserver -w
+for f in lamvera.exe lamvera-report.exe uninstall.exe Qt6Widgets.dll platforms/qwindows.dll COPYING.txt; do
+  [ -f "$INSTALLED/$f" ] || { echo "not installed: $f" >&2; exit 1; }
+done
+[ -f "$MENU/Lamvera.lnk" ] || { echo "no Start-menu entry" >&2; exit 1; }
+INST_OUT="$OUT/installed"
+mkdir -p "$INST_OUT"
+rc=0
+(cd "$INST_OUT" && env -u QT_QPA_PLATFORM -u WINEPATH -u QT_PLUGIN_PATH \
+  wine "$INSTALLED/lamvera-report.exe" --docx default.docx --pdf default.pdf - <"$PWD/$CASES/default.json" \
+  >default.txt) || rc=$?
+if [ "$rc" -ne 0 ] || ! grep -q "PRESJEK ZADOVOLJAVA" "$INST_OUT/default.txt" ||
+   ! unzip -l "$INST_OUT/default.docx" word/document.xml >/dev/null ||
+   ! pdftotext "$INST_OUT/default.pdf" - | grep -q "Slika 1"; then
+  echo "the installed lamvera-report.exe failed (exit status $rc)" >&2
+  exit 1
+fi
+echo "  installed lamvera-report.exe wrote default.docx and default.pdf"
+wine "$INSTALLED/uninstall.exe" /S
+wineserver -w
+if [ -e "$INSTALLED" ] || [ -e "$MENU" ]; then
+  echo "the uninstaller left files behind:" >&2
+  find "$INSTALLED" "$MENU" 2>/dev/null | head >&2
+  exit 1
+fi
+echo "  uninstalled: nothing left"
+echo "   (installer: ${SECONDS} s)"
+echo "Windows OK: lamvera-$VERSION-win64.zip, lamvera-$VERSION-setup.exe"
