@@ -92,6 +92,13 @@ cp "$PREFIX"/bin/Qt6{Core,Gui,Widgets,Test}.dll "$GCC_DLLS"/libstdc++-6.dll "$GC
 cp "$PREFIX"/plugins/platforms/q{windows,offscreen}.dll "$RUNTIME/platforms/"
 cp "$PREFIX"/plugins/styles/qwindowsvistastyle.dll "$RUNTIME/styles/"
 
+# Qt finds its plugins in the program's own folder: each folder of programs in
+# the build gets platforms/ and styles/ (the DLLs come through WINEPATH).
+find "$BUILD" -name '*.exe' -not -path "$RUNTIME/*" -not -path "$BUILD/lamvera-*" -not -path "$BUILD/nsis/*" \
+  -not -path "$PREFIX/*" -printf '%h\n' | sort -u | while read -r d; do
+  cp -r "$RUNTIME/platforms" "$RUNTIME/styles" "$d/"
+done
+
 APP="$BUILD/lamvera-$VERSION-win64"
 rm -rf "$APP"
 mkdir -p "$APP/platforms" "$APP/styles" "$APP/licences"
@@ -114,7 +121,7 @@ echo "== $APP"
 [ "$PACKAGE" -eq 1 ] || exit 0
 ZIP="$BUILD/lamvera-$VERSION-win64.zip"
 rm -f "$ZIP"
-(cd "$BUILD" && cmake -E tar cf "$ZIP" --format=zip --mtime=2026-01-01T00:00:00Z "$(basename "$APP")")
+(cd "$BUILD" && cmake -E tar cf "$ZIP" --format=zip --mtime="2026-01-01 00:00:00 UTC" "$(basename "$APP")")
 echo "== $ZIP ($(du -h "$ZIP" | cut -f1))"
 
 # The installer's file lists, generated from the folder: the uninstaller

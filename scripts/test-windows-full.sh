@@ -29,7 +29,7 @@ SECONDS=0
 # manual page, the schema and poppler checks, the report tool's python-docx and
 # project checks). The same checks run below on the Windows documents.
 LINUX_ONLY='^(report_man_page|word_docx_schema|cli_pdf_poppler|cli_docx_python|cli_project)$'
-WINEPATH="$RUNTIME_W" QT_PLUGIN_PATH="$RUNTIME_W" \
+WINEPATH="$RUNTIME_W" \
   ctest --test-dir "$WIN" --output-on-failure -j "$JOBS" -E "$LINUX_ONLY"
 echo "   (tests: ${SECONDS} s)"
 
@@ -39,8 +39,7 @@ cmake --build "$LINUX" -j "$JOBS" --target lamvera-report lamvera-core-report
 
 # The Windows report tool as a Linux command, for the check scripts.
 WRAP="$PWD/$WIN/lamvera-report-wine"
-printf '#!/bin/sh\nWINEPATH="%s" QT_PLUGIN_PATH="%s" exec wine "%s" "$@"\n' \
-  "$RUNTIME_W" "$RUNTIME_W" "$PWD/$WIN/cli/lamvera-report.exe" >"$WRAP"
+printf '#!/bin/sh\nWINEPATH="%s" exec wine "%s" "$@"\n' "$RUNTIME_W" "$PWD/$WIN/cli/lamvera-report.exe" >"$WRAP"
 chmod +x "$WRAP"
 CORE_WIN="$PWD/$WIN/tools/lamvera-core-report.exe"
 
@@ -153,7 +152,7 @@ done
 INST_OUT="$OUT/installed"
 mkdir -p "$INST_OUT"
 rc=0
-(cd "$INST_OUT" && env -u QT_QPA_PLATFORM -u WINEPATH -u QT_PLUGIN_PATH \
+(cd "$INST_OUT" && env -u QT_QPA_PLATFORM -u WINEPATH \
   wine "$INSTALLED/lamvera-report.exe" --docx default.docx --pdf default.pdf - <"$PWD/$CASES/default.json" \
   >default.txt) || rc=$?
 if [ "$rc" -ne 0 ] || ! grep -q "PRESJEK ZADOVOLJAVA" "$INST_OUT/default.txt" ||

@@ -4,13 +4,12 @@
 
 #include <sys/stat.h>
 
-#include <QByteArray>
-#include <QtGlobal>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "tests/word/FakeWord.h"
+#include "tests/word/TempFolderVariable.h"
 #include "word/WordDriver.h"
 
 namespace {
@@ -47,13 +46,6 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> Pa
     return out;
 }
 
-// The variable that names the temporary folder (Windows' GetTempPath reads TMP first).
-#ifdef _WIN32
-constexpr const char* TempVariable = "TMP";
-#else
-constexpr const char* TempVariable = "TMPDIR";
-#endif
-
 class DriverTest : public testing::Test {
 protected:
     // Runs the export; the temporary folder is a fresh one of this test.
@@ -64,12 +56,11 @@ protected:
         Tmp = fs::path(testing::TempDir()) / ("word-driver-" + std::to_string(getpid()));
         fs::remove_all(Tmp);
         fs::create_directories(Tmp);
-        OldTmp = qgetenv(TempVariable);
-        qputenv(TempVariable, QByteArray::fromStdString(Tmp.string()));
+        OldTmp = qgetenv(TempFolderVariable);
+        SetTempFolder(Tmp);
     }
     void TearDown() override {
-        if (OldTmp.isEmpty()) qunsetenv(TempVariable);
-        else qputenv(TempVariable, OldTmp);
+        RestoreTempFolder(OldTmp);
         fs::remove_all(Tmp);
     }
     bool TmpEmpty() const { return fs::is_empty(Tmp); }
@@ -114,12 +105,17 @@ TEST_F(DriverTest, HeadingTextTableFigureResult) {
 
 int FolderMode = -1;
 void ModeRecordingFigure(int, const TTimberInput&, const TTimberRes&, const std::string& FileName) {
+#ifndef _WIN32
     struct stat s {};
     if (stat(fs::path(FileName).parent_path().c_str(), &s) == 0) FolderMode = static_cast<int>(s.st_mode & 0777);
+#endif
     std::ofstream(FileName) << "emf";
 }
 
 TEST_F(DriverTest, PrivateFolderIsOwnerOnly) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Unix permission bits; on Windows the folder lies in the user's own profile";
+#endif
     FolderMode = -1;
     Run({"PI|0"}, ModeRecordingFigure);
     EXPECT_EQ(FolderMode, 0700);
@@ -282,7 +278,7 @@ TEST_F(DriverTest, WordThatCannotStart) {
 TEST_F(DriverTest, UnusableTemporaryFolderFailsBeforeTheDocument) {
     const fs::path file = Tmp / "plain-file";
     std::ofstream(file) << "x";
-    setenv("TMPDIR", (file / "sub").c_str(), 1);
+    SetTempFolder(file / "sub");
     try {
         Run({"PI|0"});
         ADD_FAILURE() << "no error";
