@@ -590,7 +590,8 @@ TEST(ReportTool, PdfPerCaseInAFolderForAnArray) {
     EXPECT_TRUE(ReadFile(dir.filePath(QStringLiteral("jedan.pdf"))).starts_with("%PDF-"));
     const TRun bad = RunTool("{}", {QStringLiteral("--pdf"), QStringLiteral("/proc/lamvera.pdf")});
     EXPECT_EQ(bad.Exit, 2);
-    EXPECT_NE(bad.Err.find("/proc/lamvera.pdf"), std::string::npos);
+    EXPECT_NE(bad.Err.find(QDir::toNativeSeparators(QStringLiteral("/proc/lamvera.pdf")).toStdString()),
+              std::string::npos);
 }
 
 TEST(ReportTool, UnwritableOutputIsAnError) {

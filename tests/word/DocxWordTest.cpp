@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QXmlStreamReader>
 
 #include <filesystem>
@@ -278,8 +279,8 @@ protected:
 
 TEST_F(ExportToWordTest, SavesIntoAPrivateFolderAndLeavesNothingElse) {
     const TWordExportResult r = ExportToWord(Lines, Input, Res);
-    const fs::path file(r.FileName); // paths are UTF-8 bytes here
-    EXPECT_EQ(file.filename().string(), "Proračun - Greda G1.docx");
+    const fs::path file(std::u8string(r.FileName.begin(), r.FileName.end())); // paths are UTF-8 bytes here
+    EXPECT_EQ(file.filename(), fs::path(u8"Proračun - Greda G1.docx"));
     EXPECT_EQ(file.parent_path().parent_path(), Tmp);
 #ifndef _WIN32 // Unix permission bits; on Windows the folder lies in the user's own profile
     struct stat st {};
@@ -290,7 +291,8 @@ TEST_F(ExportToWordTest, SavesIntoAPrivateFolderAndLeavesNothingElse) {
     EXPECT_GT(fs::file_size(file), 10000u);
     // No desktop under the offscreen platform: the window is told where it is.
     EXPECT_FALSE(r.Opened);
-    EXPECT_NE(WordExportNotice(r).find(r.FileName), std::string::npos);
+    EXPECT_NE(WordExportNotice(r).find(QDir::toNativeSeparators(QString::fromStdString(r.FileName)).toStdString()),
+              std::string::npos);
 }
 
 TEST_F(ExportToWordTest, FailureInTheMiddleKeepsOnlyThePartialDocument) {
