@@ -48,8 +48,8 @@ METRICS='canvas_tests|word_tests|window_tests|cli_tests'
 WINEPATH="$RUNTIME_W" \
   ctest --test-dir "$WIN" --output-on-failure -j "$JOBS" -E "^($LINUX_ONLY|$METRICS)\$"
 WINEPATH="$RUNTIME_W" \
-  ctest --test-dir "$WIN" -j "$JOBS" -R "^($METRICS)\$" --output-log "$PWD/$WIN/metrics-tests.log" \
-  >/dev/null || true
+  ctest --test-dir "$WIN" -j "$JOBS" -R "^($METRICS)\$" --output-on-failure >"$WIN/metrics-tests.log" 2>&1 ||
+  true
 echo "   tests that depend on font metrics, failed cases (known difference):"
 grep -E '^\[  FAILED  \] [A-Za-z]' "$WIN/metrics-tests.log" | sed 's/ ([0-9]* ms)$//' | sort -u |
   sed 's/^/     /' || echo "     none"
@@ -70,14 +70,14 @@ SECONDS=0
 OUT="$PWD/$WIN/compare"
 rm -rf "$OUT"
 mkdir -p "$OUT"
-export LINUX WRAP CORE_WIN OUT
+export LINUX WRAP CORE_WIN OUT RUNTIME_W
 # One case on one system: report text (with --docx, --pdf and --figures), --json,
 # for a single case the core printer's text, then the document parts unpacked.
 run_case() { # system (linux|windows), case file, name, extra options...
   local sys=$1 file=$2 name=$3; shift 3
   local dir="$OUT/$sys/$name" rc=0
   local report=("$PWD/$LINUX/cli/lamvera-report") core=("$PWD/$LINUX/tools/lamvera-core-report")
-  if [ "$sys" = windows ]; then report=("$WRAP"); core=(wine "$CORE_WIN"); fi
+  if [ "$sys" = windows ]; then report=("$WRAP"); core=(env WINEPATH="$RUNTIME_W" wine "$CORE_WIN"); fi
   mkdir -p "$dir"
   "${report[@]}" "$@" --docx "$dir/report.docx" --pdf "$dir/report.pdf" "$file" >"$dir/report.txt" \
     2>"$dir/report.err" || rc=$?
@@ -90,23 +90,27 @@ run_case() { # system (linux|windows), case file, name, extra options...
     "${core[@]}" --date 16.12.2026 "$file" >"$dir/core.txt" 2>>"$dir/report.err" || rc=$?
     echo "$rc" >"$dir/core.rc"
   fi
-  if [ -f "$dir/report.docx" ]; then
-    mkdir -p "$dir/docx"
-    unzip -q -o "$dir/report.docx" 'word/document.xml' 'word/styles.xml' 'word/media/*' -d "$dir/docx" \
-      2>/dev/null || true
-  elif [ -d "$dir/report.docx" ]; then
-    cp -r "$dir/report.docx" "$dir/docx-folder"
-  fi
-  if [ -f "$dir/report.pdf" ]; then pdftotext -enc UTF-8 "$dir/report.pdf" "$dir/report.pdf.txt"; fi
-  rm -f "$dir/report.pdf"
+  # One document, or for an array of cases a folder of them.
+  local d
+  for d in "$dir/report.docx" "$dir"/report.docx/*.docx; do
+    [ -f "$d" ] || continue
+    mkdir -p "$dir/docx/$(basename "$d" .docx)"
+    unzip -q -o "$d" 'word/document.xml' 'word/styles.xml' 'word/media/*' \
+      -d "$dir/docx/$(basename "$d" .docx)" 2>/dev/null || true
+  done
+  for d in "$dir/report.pdf" "$dir"/report.pdf/*.pdf; do
+    [ -f "$d" ] || continue
+    pdftotext -enc UTF-8 "$d" - >>"$dir/report.pdf.txt"
+  done
+  rm -rf "$dir/report.pdf"
   # Today's date in the short form of the user's locale is the one thing the
   # system may write differently (Wine's user locale is not the C locale):
   # it is taken from the report text and replaced by a mark everywhere.
   local date
   date=$(sed -n 's/^Datum: //p' "$dir/report.txt" | head -n 1)
   if [ -n "$date" ]; then
-    grep -rlF -- "$date" "$dir" --include=report.txt --include=report.pdf.txt --include=document.xml \
-      --include=report.json | while read -r f; do
+    grep -rlF --include=report.txt --include=report.pdf.txt --include=document.xml --include=report.json \
+      -e "$date" "$dir" | while read -r f; do
       sed -i "s#$date#DATUM#g" "$f"
     done
   fi
@@ -121,23 +125,29 @@ size_args() {
 {
   for f in "$CASES"/*.json; do
     name=$(basename "$f" .json)
-    for sys in linux windows; do echo "$sys $f $name $(size_args "$name")"; done
+    extra=$(size_args "$name")
+    # No blank at the end of a line: xargs -L would join it with the next.
+    for sys in linux windows; do echo "$sys $f $name${extra:+ $extra}"; done
   done
 } | xargs -P "$JOBS" -L 1 bash -c 'run_case "$@"' _
 # The document files and their parts are compared by content, the .docx and
 # the PDF themselves carry the time of writing. The text, the JSON, the exit
-# statuses and the styles must be the same; the parts whose text positions come
-# from font measurement (document.xml's table widths, the metafiles, the PDF's
-# text flow) are compared and their differences listed (known difference).
+# statuses, document.xml and styles.xml must be the same; the parts whose text
+# positions come from font measurement (the metafiles' character advances, the
+# PDF's text flow) are compared and their differences listed (known difference).
 fail=0
 metrics_same=0 metrics_different=0
 for f in "$CASES"/*.json; do
   name=$(basename "$f" .json)
   l="$OUT/linux/$name" w="$OUT/windows/$name"
+  styles_same=1
+  for st in "$l"/docx/*/word/styles.xml "$l"/docx/*/word/document.xml; do
+    cmp -s "$st" "$w/${st#"$l"/}" || styles_same=0
+  done
   if diff -r -q -x report.docx -x docx -x report.pdf.txt -x report.err "$l" "$w" >/dev/null &&
-     cmp -s "$l/docx/word/styles.xml" "$w/docx/word/styles.xml" &&
-     [ -s "$l/report.txt" ] && [ -s "$w/docx/word/document.xml" ]; then
-    echo "  same: $name (text, JSON, exit status, styles.xml)"
+     [ "$styles_same" -eq 1 ] && [ -s "$l/report.txt" ] &&
+     [ -n "$(find "$w/docx" -name document.xml 2>/dev/null)" ]; then
+    echo "  same: $name (text, JSON, exit status, document.xml, styles.xml)"
   else
     echo "DIFFERENT: $name" >&2
     diff -r -x report.docx -x docx -x report.pdf.txt "$l" "$w" | head -n 20 >&2 || true
@@ -147,11 +157,11 @@ for f in "$CASES"/*.json; do
     metrics_same=$((metrics_same + 1))
   else
     metrics_different=$((metrics_different + 1))
-    echo "     font-measured parts differ: $(diff -r -q "$l/docx" "$w/docx" | sed 's#.*/docx/##; s# and .*##' |
-      tr '\n' ' ')$(cmp -s "$l/report.pdf.txt" "$w/report.pdf.txt" || echo 'PDF text')"
+    echo "     font-measured parts differ: $(diff -r -q "$l/docx" "$w/docx" | sed 's#^Files .*/docx/[^/]*/##; s# and .*##' |
+      sort -u | tr '\n' ' ')$(cmp -s "$l/report.pdf.txt" "$w/report.pdf.txt" || echo 'PDF text')"
   fi
 done
-echo "   document.xml, metafiles and PDF text the same for $metrics_same case files," \
+echo "   metafiles and PDF text the same for $metrics_same case files," \
      "different for $metrics_different (known difference)"
 [ "$fail" -eq 0 ] || exit 1
 
@@ -202,9 +212,10 @@ done
 [ -f "$MENU/Lamvera.lnk" ] || { echo "no Start-menu entry" >&2; exit 1; }
 INST_OUT="$OUT/installed"
 mkdir -p "$INST_OUT"
+DEFAULT_CASE="$PWD/$CASES/default.json"
 rc=0
 (cd "$INST_OUT" && env -u QT_QPA_PLATFORM -u WINEPATH \
-  wine "$INSTALLED/lamvera-report.exe" --docx default.docx --pdf default.pdf - <"$PWD/$CASES/default.json" \
+  wine "$INSTALLED/lamvera-report.exe" --docx default.docx --pdf default.pdf - <"$DEFAULT_CASE" \
   >default.txt) || rc=$?
 if [ "$rc" -ne 0 ] || ! grep -q "PRESJEK ZADOVOLJAVA" "$INST_OUT/default.txt" ||
    ! unzip -l "$INST_OUT/default.docx" word/document.xml >/dev/null ||

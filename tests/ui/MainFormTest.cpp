@@ -2014,7 +2014,7 @@ TEST_F(CaseFiles, BadFilesNameFileLineAndKeyAndTheCaseStays) {
     Frm->Errors.clear();
     EXPECT_FALSE(Frm->OpenCase(Path("missing.json")));
     ASSERT_EQ(Frm->Errors.size(), 1);
-    EXPECT_TRUE(Frm->Errors[0].contains(Path("missing.json")));
+    EXPECT_TRUE(Frm->Errors[0].contains(Shown("missing.json")));
     EXPECT_EQ(Action("ActRecent1")->data().toString(), Path("good.json"));
     EXPECT_FALSE(Action("ActRecent2")->isVisible());
 }
