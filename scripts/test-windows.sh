@@ -42,7 +42,8 @@ export WINEPREFIX="$PWD/$WIN/wine"
 mkdir -p "$WINEPREFIX"
 wineboot --init >/dev/null 2>&1 || echo "wineboot --init failed" >&2
 
-if bash scripts/build-windows.sh --probe 2>/dev/null; then
+if DEPS_TARBALL=$(bash scripts/build-windows.sh --probe 2>/dev/null); then
+  echo "== the Qt prefix for MinGW: $DEPS_TARBALL"
   exec bash scripts/test-windows-full.sh
 fi
 echo "NOTICE: the Qt prefix for MinGW (lamvera-win64-deps.tar.xz) was not found:" \
