@@ -108,6 +108,8 @@ cp "$RUNTIME"/Qt6{Core,Gui,Widgets}.dll "$RUNTIME"/lib*.dll "$APP/"
 # lamvera-report draws on the offscreen platform, the window on the windows one.
 cp "$RUNTIME"/platforms/q{windows,offscreen}.dll "$APP/platforms/"
 cp "$RUNTIME/styles/qwindowsvistastyle.dll" "$APP/styles/"
+# No debugging sections in what users get (the MinGW runtime carries many).
+x86_64-w64-mingw32-strip --strip-unneeded "$APP"/*.dll "$APP"/*/*.dll
 cp COPYING "$APP/COPYING.txt"
 # The licences of what the folder carries besides Lamvera, from Debian's
 # copyright files of the same sources.

@@ -105,9 +105,10 @@ run_case() { # system (linux|windows), case file, name, extra options...
   rm -rf "$dir/report.pdf"
   # Today's date in the short form of the user's locale is the one thing the
   # system may write differently (Wine's user locale is not the C locale):
-  # it is taken from the report text and replaced by a mark everywhere.
+  # it is taken from the report text (for an array of cases from the PDF's)
+  # and replaced by a mark everywhere.
   local date
-  date=$(sed -n 's/^Datum: //p' "$dir/report.txt" | head -n 1)
+  date=$(sed -n 's/^Datum: //p' "$dir/report.txt" "$dir/report.pdf.txt" 2>/dev/null | head -n 1)
   if [ -n "$date" ]; then
     grep -rlF --include=report.txt --include=report.pdf.txt --include=document.xml --include=report.json \
       -e "$date" "$dir" | while read -r f; do
