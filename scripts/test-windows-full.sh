@@ -220,7 +220,8 @@ rc=0
   >default.txt) || rc=$?
 if [ "$rc" -ne 0 ] || ! grep -q "PRESJEK ZADOVOLJAVA" "$INST_OUT/default.txt" ||
    ! unzip -l "$INST_OUT/default.docx" word/document.xml >/dev/null ||
-   ! pdftotext "$INST_OUT/default.pdf" - | grep -q "Slika 1"; then
+   ! pdftotext -enc UTF-8 "$INST_OUT/default.pdf" "$INST_OUT/default.pdf.txt" ||
+   ! grep -q "Slika 1" "$INST_OUT/default.pdf.txt"; then
   echo "the installed lamvera-report.exe failed (exit status $rc)" >&2
   exit 1
 fi
