@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "calc/Loads.h"
 #include "calc/SectionSearch.h"
@@ -26,6 +27,7 @@
 #include "input/CaseList.h"
 #include "input/ProjectFile.h"
 #include "tools/CaseJson.h"
+#include "tools/ProgramIo.h"
 #include "tools/ProjectSummary.h"
 #include "input/Plausibility.h"
 #include "draw/TimberDraw.h"
@@ -107,9 +109,10 @@ void PrintHelp() {
         std::cout << "  " << PadText(k.Key, 15, true) << k.Meaning << "\n";
 }
 
-bool ParseArgs(int argc, char** argv, TOptions& O) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
+bool ParseArgs(const std::vector<std::string>& Args, TOptions& O) {
+    const std::size_t argc = Args.size();
+    for (std::size_t i = 1; i < argc; ++i) {
+        const std::string& a = Args[i];
         if (a == "--help" || a == "-h") {
             O.Help = true;
         } else if (a == "--json") {
@@ -119,18 +122,18 @@ bool ParseArgs(int argc, char** argv, TOptions& O) {
         } else if (a == "--keep-width") {
             O.SizeOptions.KeepWidth = true;
         } else if (a == "--max-h" && i + 1 < argc) {
-            if (!ParseNumberText(argv[++i], O.SizeOptions.MaxH)) return false;
+            if (!ParseNumberText(Args[++i], O.SizeOptions.MaxH)) return false;
             O.SizeOptions.LimitH = true;
         } else if ((a == "--docx" || a == "--figures") && i + 1 < argc) {
-            (a == "--docx" ? O.Docx : O.Figures) = argv[++i];
+            (a == "--docx" ? O.Docx : O.Figures) = Args[++i];
         } else if (a == "--pdf" && i + 1 < argc) {
-            O.Pdf = argv[++i];
+            O.Pdf = Args[++i];
         } else if (a == "--save-case" && i + 1 < argc) {
-            O.SaveCase = argv[++i];
+            O.SaveCase = Args[++i];
         } else if (a == "--csv" && i + 1 < argc) {
-            O.Csv = argv[++i];
+            O.Csv = Args[++i];
         } else if (a == "--member" && i + 1 < argc) {
-            const std::string n = argv[++i];
+            const std::string n = Args[++i];
             if (n.empty() || n.size() > 9 || n.find_first_not_of("0123456789") != std::string::npos) return false;
             O.Member = std::stoul(n);
             if (O.Member == 0) return false;
@@ -149,7 +152,7 @@ std::string ReadAll(const std::string& Path) {
     if (Path == "-") {
         return std::string(std::istreambuf_iterator<char>(std::cin), {});
     }
-    std::ifstream f(Path, std::ios::binary);
+    std::ifstream f(Utf8Path(Path), std::ios::binary);
     if (!f) throw EError("Nije moguće pročitati datoteku: " + Path);
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
@@ -173,8 +176,8 @@ void SaveText(const std::string& Path, const std::string& Bytes) {
 
 void EnsureDir(const std::string& Dir) {
     std::error_code ec;
-    std::filesystem::create_directories(Dir, ec);
-    if (!std::filesystem::is_directory(Dir)) throw EError("Nije moguće napraviti mapu: " + Dir);
+    std::filesystem::create_directories(Utf8Path(Dir), ec);
+    if (!std::filesystem::is_directory(Utf8Path(Dir))) throw EError("Nije moguće napraviti mapu: " + Dir);
 }
 
 // The figures the report places, each as slika_N.png (screen) and slika_N.emf (report).
@@ -405,7 +408,7 @@ int Run(const TOptions& O) {
 
 int Main(int argc, char** argv) {
     TOptions opts;
-    if (!ParseArgs(argc, argv, opts)) {
+    if (!ParseArgs(Utf8Arguments(argc, argv), opts)) {
         std::cerr << "Neispravni argumenti. Pokrenite lamvera-report --help.\n";
         return ExitError;
     }
@@ -428,6 +431,7 @@ int Main(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     std::set_terminate(Terminate);
+    UseBinaryStandardStreams(); // the same bytes on Windows: no CR before each LF
 #ifdef SIGXFSZ
     // A file-size limit makes a write fail with an error, which the atomic
     // writes report, instead of killing the process half-way.

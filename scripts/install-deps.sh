@@ -14,6 +14,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth
   g++-mingw-w64-x86-64-posix wine wine64 googletest
+  libz-mingw-w64-dev qt6-base-dev-tools nsis
   dpkg-dev file lintian
 )
 SUDO=""

@@ -1,15 +1,31 @@
 #!/usr/bin/env bash
-# The Qt-free core on Windows, as far as a Debian machine can show it:
-#   1. cross-compiles the core (calculation, markup and number text, figures on
-#      the recording canvas, input rules, plain-text views, case-file reader)
-#      and its tests with MinGW-w64, GoogleTest built from Debian's sources;
+# Lamvera on Windows, as far as a Debian machine can show it.
+# With the prefix of Qt, libzip and libUEMF for MinGW (lamvera-win64-deps.tar.xz,
+# see scripts/build-windows.sh for where it is looked for):
+#   1. cross-builds the whole program and every test program
+#      (scripts/build-windows.sh), with the portable zip and the installer;
+#   2. runs the CTest tests under Wine, the window tests on the offscreen
+#      platform, except those that run a Linux-only tool on a program directly;
+#      python-docx and LibreOffice read the .docx that the Windows build wrote;
+#   3. checks that lamvera-report.exe under Wine gives the same bytes as the
+#      Linux build for every case file in tests/tools/cases/ (text, --json,
+#      document.xml, styles.xml and the metafiles of the .docx, the PDF's text)
+#      and lamvera-core-report.exe the same text, also for a case file and a
+#      folder named with Croatian letters; the schema and PDF checks read the
+#      Windows documents;
+#   4. installs the installer silently under Wine, writes the default example's
+#      .docx and PDF with the installed lamvera-report.exe, uninstalls and
+#      checks that nothing is left.
+# Without the prefix it says so and does what it did before the prefix existed:
+#   1. cross-compiles the Qt-free core (calculation, markup and number text,
+#      figures on the recording canvas, input rules, plain-text views, case-file
+#      reader) and its tests with MinGW-w64, GoogleTest built from Debian's sources;
 #   2. runs those tests under Wine (ctest with Wine as the emulator);
 #   3. builds lamvera-core-report for Windows and for Linux and checks that the
 #      Windows one, under Wine, prints exactly the same bytes and exit status
 #      for every case file in tests/tools/cases/.
-# There is no Qt, libzip or libUEMF for MinGW in Debian, so the window, the
-# pictures and the .docx are not part of this build.
-# Usage: scripts/test-windows.sh   (build folders build-windows/, build-core/)
+# Usage: scripts/test-windows.sh   (build folders build-windows-full/, build/ or
+# without the prefix build-windows/, build-core/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -25,6 +41,13 @@ export WINEDEBUG=-all
 export WINEPREFIX="$PWD/$WIN/wine"
 mkdir -p "$WINEPREFIX"
 wineboot --init >/dev/null 2>&1 || echo "wineboot --init failed" >&2
+
+if DEPS_TARBALL=$(bash scripts/build-windows.sh --probe 2>/dev/null); then
+  echo "== the Qt prefix for MinGW: $DEPS_TARBALL"
+  exec bash scripts/test-windows-full.sh
+fi
+echo "NOTICE: the Qt prefix for MinGW (lamvera-win64-deps.tar.xz) was not found:" \
+     "only the Qt-free core is built and tested for Windows." >&2
 
 # nlohmann-json is header-only, but its CMake package lives under the build
 # machine's /usr, which a cross build must not search (its include folder would

@@ -7,15 +7,12 @@
 #include <iostream>
 #include <iterator>
 #include <string>
-
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
+#include <vector>
 
 #include "calc/TimberCalc.h"
 #include "markup/ReportLines.h"
 #include "tools/CoreReport.h"
+#include "tools/ProgramIo.h"
 
 namespace {
 
@@ -31,7 +28,7 @@ bool ReadAll(const std::string& Path, std::string& Text) {
         Text.assign(std::istreambuf_iterator<char>(std::cin), {});
         return !std::cin.bad();
     }
-    std::ifstream f(Path, std::ios::binary);
+    std::ifstream f(Utf8Path(Path), std::ios::binary);
     if (!f) return false;
     Text.assign(std::istreambuf_iterator<char>(f), {});
     return !f.bad();
@@ -40,19 +37,18 @@ bool ReadAll(const std::string& Path, std::string& Text) {
 } // namespace
 
 int main(int argc, char** argv) {
-#ifdef _WIN32
     // Bytes as they are: no CR before each LF on Windows.
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stdin), _O_BINARY);
-#endif
+    UseBinaryStandardStreams();
+    const std::vector<std::string> args = Utf8Arguments(argc, argv);
     std::string input;
     std::string date;
     bool help = false;
     bool ok = true;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
+    const int n = static_cast<int>(args.size());
+    for (int i = 1; i < n; ++i) {
+        const std::string& a = args[i];
         if (a == "--help" || a == "-h") help = true;
-        else if (a == "--date" && i + 1 < argc) date = argv[++i];
+        else if (a == "--date" && i + 1 < n) date = args[++i];
         else if (input.empty() && (a == "-" || (!a.empty() && a[0] != '-'))) input = a;
         else ok = false;
     }

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "calc/Error.h"
+#include "tools/ProgramIo.h"
 #include "word/DocxFontSetters.h"
 
 namespace {
@@ -346,7 +347,7 @@ public:
     std::unique_ptr<TWordInlineShape> AddPicture(const std::string& FileName, bool LinkToFile,
                                                  bool SaveWithDocument) override {
         if (LinkToFile || !SaveWithDocument) throw EError("Povezane slike nisu podržane.");
-        std::ifstream in(FileName, std::ios::binary);
+        std::ifstream in(Utf8Path(FileName), std::ios::binary);
         if (!in) throw EError("Nije moguće pročitati sliku: " + FileName);
         std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (in.bad()) throw EError("Nije moguće pročitati sliku: " + FileName);

@@ -24,6 +24,7 @@
 #include "canvas/QtFonts.h"
 #include "canvas/QtPainterCanvas.h"
 #include "draw/TimberDraw.h"
+#include "tools/ProgramIo.h"
 #include "word/DocxFontSetters.h"
 #include "word/DocxModel.h"
 
@@ -536,7 +537,7 @@ private:
 
 // The figure number in a file of WriteFigureReference.
 int ReadFigureReference(const std::string& FileName) {
-    std::ifstream in(FileName, std::ios::binary);
+    std::ifstream in(Utf8Path(FileName), std::ios::binary);
     if (!in) throw EError("Nije moguće pročitati sliku: " + FileName);
     const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string tag = FigureTag;
@@ -763,7 +764,7 @@ private:
 
 void WriteFigureReference(int Figure, const TTimberInput&, const TTimberRes&,
                           const std::string& FileName) {
-    std::ofstream out(FileName, std::ios::binary | std::ios::trunc);
+    std::ofstream out(Utf8Path(FileName), std::ios::binary | std::ios::trunc);
     out << FigureTag << std::to_string(Figure);
     out.close();
     if (!out) throw EError("Nije moguće zapisati sliku: " + FileName);

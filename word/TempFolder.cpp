@@ -94,8 +94,13 @@ void RemoveOldDocumentFolders(const QString& TempRoot, std::chrono::seconds MaxA
 QString TempFolderName() {
     const QString path = QDir::tempPath();
     if (!path.isEmpty()) return QDir::toNativeSeparators(path);
-    // Qt resolves the folder on Unix from $TMPDIR, else /tmp, and gives an
-    // empty path when it does not exist; name what it looked for.
+    // Qt resolves the folder on Unix from $TMPDIR, else /tmp (on Windows from
+    // %TEMP% through GetTempPath), and gives an empty path when it does not
+    // exist; name what it looked for.
+#ifdef Q_OS_WIN
+    return QDir::toNativeSeparators(qEnvironmentVariable("TEMP"));
+#else
     const QString wanted = qEnvironmentVariable("TMPDIR");
     return wanted.isEmpty() ? QStringLiteral("/tmp") : QDir::toNativeSeparators(wanted);
+#endif
 }

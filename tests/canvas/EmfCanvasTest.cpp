@@ -436,6 +436,7 @@ TEST(EmfCanvas, SaveToFileWritesTheBytesAndFailsWithAMessageInAMissingFolder) {
     const std::vector<std::uint8_t> written((std::istreambuf_iterator<char>(in)),
                                             std::istreambuf_iterator<char>());
     EXPECT_EQ(written, c.Finish());
+    in.close(); // Windows removes no open file
     std::filesystem::remove_all(dir);
 
     TEmfCanvas d(800, 330);

@@ -13,7 +13,9 @@
 #include <iterator>
 #include <set>
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include "input/CaseFile.h"
 #include "ui/MainForm.h"
@@ -29,7 +31,7 @@ struct TRun {
 
 // Runs the tool on Stdin; with FileLimit, no file of the process may grow past
 // that many bytes (RLIMIT_FSIZE), as on a full disk.
-TRun RunTool(const std::string& Stdin, const QStringList& Args = {}, rlim_t FileLimit = 0,
+TRun RunTool(const std::string& Stdin, const QStringList& Args = {}, unsigned long FileLimit = 0,
              const QString& Platform = {}) {
     QProcess p;
     if (!Platform.isEmpty()) {
@@ -37,11 +39,13 @@ TRun RunTool(const std::string& Stdin, const QStringList& Args = {}, rlim_t File
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), Platform);
         p.setProcessEnvironment(env);
     }
+#ifndef _WIN32
     if (FileLimit != 0)
         p.setChildProcessModifier([FileLimit] {
             const rlimit r{FileLimit, FileLimit};
             setrlimit(RLIMIT_FSIZE, &r);
         });
+#endif
     p.start(QStringLiteral(LAMVERA_REPORT_EXE), Args + QStringList{QStringLiteral("-")});
     p.write(Stdin.data(), static_cast<qint64>(Stdin.size()));
     p.closeWriteChannel();
@@ -462,6 +466,9 @@ TEST(ReportTool, DocxPerCaseInAFolderForAnArray) {
 // A write that fails part-way (here a file-size limit below the document's
 // size) leaves the earlier file byte for byte and no partial file beside it.
 TEST(ReportTool, FailedWriteKeepsTheEarlierFiles) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a file-size limit for one process is Unix only";
+#endif
     QTemporaryDir dir;
     const QString docx = dir.filePath(QStringLiteral("Proračun.docx"));
     const QString figures = dir.filePath(QStringLiteral("slike"));
@@ -583,7 +590,8 @@ TEST(ReportTool, PdfPerCaseInAFolderForAnArray) {
     EXPECT_TRUE(ReadFile(dir.filePath(QStringLiteral("jedan.pdf"))).starts_with("%PDF-"));
     const TRun bad = RunTool("{}", {QStringLiteral("--pdf"), QStringLiteral("/proc/lamvera.pdf")});
     EXPECT_EQ(bad.Exit, 2);
-    EXPECT_NE(bad.Err.find("/proc/lamvera.pdf"), std::string::npos);
+    EXPECT_NE(bad.Err.find(QDir::toNativeSeparators(QStringLiteral("/proc/lamvera.pdf")).toStdString()),
+              std::string::npos);
 }
 
 TEST(ReportTool, UnwritableOutputIsAnError) {

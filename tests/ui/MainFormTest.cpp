@@ -413,8 +413,10 @@ TEST_F(Window, DocumentThatCannotBeOpenedIsANoticeNamingTheSavedFile) {
     QTest::mouseClick(W->BtnWord, Qt::LeftButton);
     EXPECT_EQ(Frm->Shown, QStringList{"/tmp/x/izvj.docx"});
     EXPECT_TRUE(Frm->Errors.isEmpty());
-    EXPECT_EQ(Frm->Notices, QStringList{U("Izvještaj je spremljen u datoteku:\r\n/tmp/x/izvj.docx\r\n\r\n"
-                                          "Nijedan program ga nije otvorio; otvorite ga sami iz te mape.")});
+    // The folder as the system names it (on Windows with its drive and backslashes).
+    const QString shown = QDir::toNativeSeparators(QFileInfo(QStringLiteral("/tmp/x/izvj.docx")).absoluteFilePath());
+    EXPECT_EQ(Frm->Notices, QStringList{U("Izvještaj je spremljen u datoteku:\r\n") + shown +
+                                        U("\r\n\r\nNijedan program ga nije otvorio; otvorite ga sami iz te mape.")});
 }
 
 // A failed write is an export error, and nothing is opened.
@@ -1390,7 +1392,7 @@ TEST_F(CaseFiles, SaveAsSaveAndTheCaption) {
     Frm->SaveName = Path("nema/mape.json");
     EXPECT_FALSE(Frm->SaveCaseAs());
     ASSERT_EQ(Frm->Errors.size(), 1);
-    EXPECT_TRUE(Frm->Errors[0].startsWith(U("Slučaj nije moguće spremiti: ") + Path("nema/mape.json")))
+    EXPECT_TRUE(Frm->Errors[0].startsWith(U("Slučaj nije moguće spremiti: ") + Shown("nema/mape.json")))
         << Frm->Errors[0].toStdString();
     EXPECT_EQ(Frm->windowTitle(), Caption + " - stup.json");
 }
@@ -1422,7 +1424,7 @@ TEST_F(CaseFiles, OpenGivesBackTheSavedTextsAndIsRemembered) {
     QStringList recent;
     for (int i = 1; i <= 5; ++i) recent << Action(QStringLiteral("ActRecent%1").arg(i).toUtf8())->data().toString();
     EXPECT_EQ(recent, (QStringList{Path("a.json"), Path("f.json"), Path("e.json"), Path("d.json"), Path("c.json")}));
-    EXPECT_TRUE(Action("ActRecent1")->text().endsWith(Path("a.json")));
+    EXPECT_TRUE(Action("ActRecent1")->text().endsWith(Shown("a.json")));
 
     // A recent file opens from the menu.
     Action("ActRecent3")->trigger();
@@ -1517,7 +1519,7 @@ TEST_F(CaseFiles, BadFilesNameFileLineAndKeyAndTheCaseStays) {
         Write(Path(c.Name), c.Text);
         EXPECT_FALSE(Frm->OpenCase(Path(c.Name))) << c.Name;
         ASSERT_EQ(Frm->Errors.size(), 1) << c.Name;
-        EXPECT_TRUE(Frm->Errors[0].startsWith(U("Slučaj nije moguće otvoriti: ") + Path(c.Name) + "\r\n"))
+        EXPECT_TRUE(Frm->Errors[0].startsWith(U("Slučaj nije moguće otvoriti: ") + Shown(c.Name) + "\r\n"))
             << Frm->Errors[0].toStdString();
         EXPECT_TRUE(Frm->Errors[0].contains(U(c.Says))) << Frm->Errors[0].toStdString();
         EXPECT_TRUE(Same(Frm->InputTexts(), before)) << c.Name;
@@ -1526,7 +1528,7 @@ TEST_F(CaseFiles, BadFilesNameFileLineAndKeyAndTheCaseStays) {
     Frm->Errors.clear();
     EXPECT_FALSE(Frm->OpenCase(Path("missing.json")));
     ASSERT_EQ(Frm->Errors.size(), 1);
-    EXPECT_TRUE(Frm->Errors[0].contains(Path("missing.json")));
+    EXPECT_TRUE(Frm->Errors[0].contains(Shown("missing.json")));
     EXPECT_EQ(Action("ActRecent1")->data().toString(), Path("good.json"));
     EXPECT_FALSE(Action("ActRecent2")->isVisible());
 }
@@ -1579,7 +1581,7 @@ TEST_F(CaseFiles, PdfReportAsksForTheNameWritesAndOpens) {
     Action("ActPdf")->trigger();
     EXPECT_TRUE(Read(Path("real.pdf")).startsWith("%PDF"));
     EXPECT_TRUE(Frm->Errors.isEmpty());
-    EXPECT_EQ(Frm->Notices, QStringList{U("Izvještaj je spremljen u datoteku:\r\n") + Path("real.pdf") +
+    EXPECT_EQ(Frm->Notices, QStringList{U("Izvještaj je spremljen u datoteku:\r\n") + Shown("real.pdf") +
                                         U("\r\n\r\nNijedan program ga nije otvorio; otvorite ga sami iz te mape.")});
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     // Headless unless a platform is chosen (CTest sets offscreen with a
     // screen of a known size; so does the listing of the tests at build time,
     // which runs without that setting).
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     PrepareApplication();
     // The program's settings go to a folder of the test run, not the user's.

@@ -530,6 +530,8 @@ protected:
         return a;
     }
     QString Path(const char* Name) const { return Dir.filePath(U(Name)); }
+    // The name as the window shows it (on Windows with backslashes).
+    QString Shown(const char* Name) const { return QDir::toNativeSeparators(Path(Name)); }
     static QByteArray Read(const QString& Path) {
         QFile f(Path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QXmlStreamReader>
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "calc/Error.h"
 #include "markup/MarkupUtil.h"
 #include "tests/calc/CalcTestInput.h"
+#include "tests/word/TempFolderVariable.h"
 #include "word/DocxWord.h"
 #include "word/WordExport.h"
 #include "word/WordFormat.h"
@@ -254,14 +256,13 @@ protected:
         Tmp = fs::path(testing::TempDir()) / ("word-export-" + std::to_string(getpid()));
         fs::remove_all(Tmp);
         fs::create_directories(Tmp);
-        OldTmp = getenv("TMPDIR") ? getenv("TMPDIR") : "";
-        setenv("TMPDIR", Tmp.c_str(), 1);
+        OldTmp = qgetenv(TempFolderVariable);
+        SetTempFolder(Tmp);
         Input = DefaultExampleInput();
         CalculateTimber(Input, Res, Lines);
     }
     void TearDown() override {
-        if (OldTmp.empty()) unsetenv("TMPDIR");
-        else setenv("TMPDIR", OldTmp.c_str(), 1);
+        RestoreTempFolder(OldTmp);
         fs::remove_all(Tmp);
     }
     std::vector<fs::path> Entries(const fs::path& Dir) const {
@@ -270,7 +271,7 @@ protected:
         return out;
     }
     fs::path Tmp;
-    std::string OldTmp;
+    QByteArray OldTmp;
     TTimberInput Input;
     TTimberRes Res;
     TReport Lines;
@@ -278,17 +279,20 @@ protected:
 
 TEST_F(ExportToWordTest, SavesIntoAPrivateFolderAndLeavesNothingElse) {
     const TWordExportResult r = ExportToWord(Lines, Input, Res);
-    const fs::path file(r.FileName); // paths are UTF-8 bytes here
-    EXPECT_EQ(file.filename().string(), "Proračun - Greda G1.docx");
+    const fs::path file(std::u8string(r.FileName.begin(), r.FileName.end())); // paths are UTF-8 bytes here
+    EXPECT_EQ(file.filename(), fs::path(u8"Proračun - Greda G1.docx"));
     EXPECT_EQ(file.parent_path().parent_path(), Tmp);
+#ifndef _WIN32 // Unix permission bits; on Windows the folder lies in the user's own profile
     struct stat st {};
     ASSERT_EQ(stat(file.parent_path().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
+#endif
     EXPECT_EQ(Entries(Tmp), (std::vector<fs::path>{file.parent_path(), file}));
     EXPECT_GT(fs::file_size(file), 10000u);
     // No desktop under the offscreen platform: the window is told where it is.
     EXPECT_FALSE(r.Opened);
-    EXPECT_NE(WordExportNotice(r).find(r.FileName), std::string::npos);
+    EXPECT_NE(WordExportNotice(r).find(QDir::toNativeSeparators(QString::fromStdString(r.FileName)).toStdString()),
+              std::string::npos);
 }
 
 TEST_F(ExportToWordTest, FailureInTheMiddleKeepsOnlyThePartialDocument) {
@@ -307,7 +311,7 @@ TEST_F(ExportToWordTest, FailureInTheMiddleKeepsOnlyThePartialDocument) {
 
 TEST_F(ExportToWordTest, UnusableTemporaryFolderLeavesNothing) {
     std::ofstream(Tmp / "plain-file") << "x";
-    setenv("TMPDIR", (Tmp / "plain-file" / "sub").c_str(), 1);
+    SetTempFolder(Tmp / "plain-file" / "sub");
     EXPECT_THROW(ExportToWord(Lines, Input, Res), EError);
     EXPECT_EQ(Entries(Tmp), (std::vector<fs::path>{Tmp / "plain-file"}));
 }

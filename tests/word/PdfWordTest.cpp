@@ -58,7 +58,10 @@ TEST(PdfExport, FailedExportLeavesTheEarlierFile) {
         ExportToPdfFile(bad, TTimberInput{}, TTimberRes{}, "/proc/lamvera.pdf");
         FAIL() << "written";
     } catch (const EError& e) {
-        EXPECT_NE(std::string(e.what()).find("/proc/lamvera.pdf"), std::string::npos) << e.what();
+        // The name as the system writes it (on Windows with backslashes).
+        EXPECT_NE(std::string(e.what()).find(QDir::toNativeSeparators(QStringLiteral("/proc/lamvera.pdf")).toStdString()),
+                  std::string::npos)
+            << e.what();
     }
 
     const TReport good = Lines([] { AddH1("Naslov"); });

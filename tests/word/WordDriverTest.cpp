@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "tests/word/FakeWord.h"
+#include "tests/word/TempFolderVariable.h"
 #include "word/WordDriver.h"
 
 namespace {
@@ -55,19 +56,18 @@ protected:
         Tmp = fs::path(testing::TempDir()) / ("word-driver-" + std::to_string(getpid()));
         fs::remove_all(Tmp);
         fs::create_directories(Tmp);
-        OldTmp = getenv("TMPDIR") ? getenv("TMPDIR") : "";
-        setenv("TMPDIR", Tmp.c_str(), 1);
+        OldTmp = qgetenv(TempFolderVariable);
+        SetTempFolder(Tmp);
     }
     void TearDown() override {
-        if (OldTmp.empty()) unsetenv("TMPDIR");
-        else setenv("TMPDIR", OldTmp.c_str(), 1);
+        RestoreTempFolder(OldTmp);
         fs::remove_all(Tmp);
     }
     bool TmpEmpty() const { return fs::is_empty(Tmp); }
 
     TFakeWordLog Log;
     fs::path Tmp;
-    std::string OldTmp;
+    QByteArray OldTmp;
 };
 
 TEST_F(DriverTest, HeadingTextTableFigureResult) {
@@ -105,12 +105,17 @@ TEST_F(DriverTest, HeadingTextTableFigureResult) {
 
 int FolderMode = -1;
 void ModeRecordingFigure(int, const TTimberInput&, const TTimberRes&, const std::string& FileName) {
+#ifndef _WIN32
     struct stat s {};
     if (stat(fs::path(FileName).parent_path().c_str(), &s) == 0) FolderMode = static_cast<int>(s.st_mode & 0777);
+#endif
     std::ofstream(FileName) << "emf";
 }
 
 TEST_F(DriverTest, PrivateFolderIsOwnerOnly) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Unix permission bits; on Windows the folder lies in the user's own profile";
+#endif
     FolderMode = -1;
     Run({"PI|0"}, ModeRecordingFigure);
     EXPECT_EQ(FolderMode, 0700);
@@ -273,7 +278,7 @@ TEST_F(DriverTest, WordThatCannotStart) {
 TEST_F(DriverTest, UnusableTemporaryFolderFailsBeforeTheDocument) {
     const fs::path file = Tmp / "plain-file";
     std::ofstream(file) << "x";
-    setenv("TMPDIR", (file / "sub").c_str(), 1);
+    SetTempFolder(file / "sub");
     try {
         Run({"PI|0"});
         ADD_FAILURE() << "no error";

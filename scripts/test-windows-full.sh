@@ -1,0 +1,238 @@
+#!/usr/bin/env bash
+# The whole program on Windows under Wine (called by scripts/test-windows.sh
+# when the Qt prefix for MinGW is there; see that script for the steps).
+# Usage: scripts/test-windows-full.sh   (build folders build-windows-full/, build/;
+# others through LAMVERA_WINDOWS_BUILD and LAMVERA_LINUX_BUILD)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+JOBS=$(nproc)
+WIN=${LAMVERA_WINDOWS_BUILD:-build-windows-full}
+LINUX=${LAMVERA_LINUX_BUILD:-build} # the normal build of scripts/test.sh: only its two report tools are needed
+CASES=tests/tools/cases
+# Wine reads the command line in the locale's character set: UTF-8.
+export LC_ALL=C.UTF-8
+export WINEDEBUG=-all
+export WINEPREFIX="${WINEPREFIX:-$PWD/build-windows/wine}"
+if [ ! -d "$WINEPREFIX/drive_c" ]; then
+  mkdir -p "$WINEPREFIX"
+  wineboot --init >/dev/null 2>&1 || echo "wineboot --init failed" >&2
+fi
+
+# The fonts a Windows machine has: Tahoma in its font folder (Wine's own, as
+# on Linux), Arial and Courier New as Liberation Sans and Mono, the fonts with
+# their metrics that fontconfig gives the Linux build for those names.
+cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+for pair in "Arial:Liberation Sans" "Courier New:Liberation Mono"; do
+  wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${pair%%:*}" /t REG_SZ /d "${pair#*:}" /f \
+    >/dev/null 2>&1
+done
+wineserver -w
+
+SECONDS=0
+bash scripts/build-windows.sh "$WIN"
+echo "   (Windows build and packages: ${SECONDS} s)"
+VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$WIN/CMakeCache.txt")
+RUNTIME_W=$(winepath -w "$PWD/$WIN/runtime")
+
+echo "== tests under Wine"
+SECONDS=0
+# Left out: tests that run a Windows program directly from a Linux tool (the
+# manual page, the schema and poppler checks, the report tool's python-docx and
+# project checks). The same checks run below on the Windows documents.
+LINUX_ONLY='report_man_page|word_docx_schema|cli_pdf_poppler|cli_docx_python|cli_project'
+# Known difference: under Wine, Qt's font engine on Windows measures some text
+# differently from FreeType on Linux for the same font files (see the README's
+# Windows section); the test programs that check exact pixel and text metrics
+# run, and their failures are listed, without failing this script.
+METRICS='canvas_tests|word_tests|window_tests|cli_tests'
+WINEPATH="$RUNTIME_W" \
+  ctest --test-dir "$WIN" --output-on-failure -j "$JOBS" -E "^($LINUX_ONLY|$METRICS)\$"
+WINEPATH="$RUNTIME_W" \
+  ctest --test-dir "$WIN" -j "$JOBS" -R "^($METRICS)\$" --output-on-failure >"$WIN/metrics-tests.log" 2>&1 ||
+  true
+echo "   tests that depend on font metrics, failed cases (known difference):"
+grep -E '^\[  FAILED  \] [A-Za-z]' "$WIN/metrics-tests.log" | sed 's/ ([0-9]* ms)$//' | sort -u |
+  sed 's/^/     /' || echo "     none"
+echo "   (tests: ${SECONDS} s)"
+
+echo "== the Linux report tools"
+cmake -S . -B "$LINUX" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$LINUX" -j "$JOBS" --target lamvera-report lamvera-core-report
+
+# The Windows report tool as a Linux command, for the check scripts.
+WRAP="$PWD/$WIN/lamvera-report-wine"
+printf '#!/bin/sh\nWINEPATH="%s" exec wine "%s" "$@"\n' "$RUNTIME_W" "$PWD/$WIN/cli/lamvera-report.exe" >"$WRAP"
+chmod +x "$WRAP"
+CORE_WIN="$PWD/$WIN/tools/lamvera-core-report.exe"
+
+echo "== Windows and Linux give the same bytes"
+SECONDS=0
+OUT="$PWD/$WIN/compare"
+rm -rf "$OUT"
+mkdir -p "$OUT"
+export LINUX WRAP CORE_WIN OUT RUNTIME_W
+# One case on one system: report text (with --docx, --pdf and --figures), --json,
+# for a single case the core printer's text, then the document parts unpacked.
+run_case() { # system (linux|windows), case file, name, extra options...
+  local sys=$1 file=$2 name=$3; shift 3
+  local dir="$OUT/$sys/$name" rc=0
+  local report=("$PWD/$LINUX/cli/lamvera-report") core=("$PWD/$LINUX/tools/lamvera-core-report")
+  if [ "$sys" = windows ]; then report=("$WRAP"); core=(env WINEPATH="$RUNTIME_W" wine "$CORE_WIN"); fi
+  mkdir -p "$dir"
+  "${report[@]}" "$@" --docx "$dir/report.docx" --pdf "$dir/report.pdf" "$file" >"$dir/report.txt" \
+    2>"$dir/report.err" || rc=$?
+  echo "$rc" >"$dir/report.rc"
+  rc=0
+  "${report[@]}" "$@" --json "$file" >"$dir/report.json" 2>>"$dir/report.err" || rc=$?
+  echo "$rc" >"$dir/json.rc"
+  if [ $# -eq 0 ] && [ "$(head -c1 "$file")" = "{" ]; then
+    rc=0
+    "${core[@]}" --date 16.12.2026 "$file" >"$dir/core.txt" 2>>"$dir/report.err" || rc=$?
+    echo "$rc" >"$dir/core.rc"
+  fi
+  # One document, or for an array of cases a folder of them.
+  local d
+  for d in "$dir/report.docx" "$dir"/report.docx/*.docx; do
+    [ -f "$d" ] || continue
+    mkdir -p "$dir/docx/$(basename "$d" .docx)"
+    unzip -q -o "$d" 'word/document.xml' 'word/styles.xml' 'word/media/*' \
+      -d "$dir/docx/$(basename "$d" .docx)" 2>/dev/null || true
+  done
+  for d in "$dir/report.pdf" "$dir"/report.pdf/*.pdf; do
+    [ -f "$d" ] || continue
+    pdftotext -enc UTF-8 "$d" - >>"$dir/report.pdf.txt"
+  done
+  rm -rf "$dir/report.pdf"
+  # Today's date in the short form of the user's locale is the one thing the
+  # system may write differently (Wine's user locale is not the C locale):
+  # it is taken from the report text (for an array of cases from the PDF's)
+  # and replaced by a mark everywhere.
+  local date
+  date=$(sed -n 's/^Datum: //p' "$dir/report.txt" "$dir/report.pdf.txt" 2>/dev/null | head -n 1)
+  if [ -n "$date" ]; then
+    grep -rlF --include=report.txt --include=report.pdf.txt --include=document.xml --include=report.json \
+      -e "$date" "$dir" | while read -r f; do
+      sed -i "s#$date#DATUM#g" "$f"
+    done
+  fi
+}
+export -f run_case
+size_args() {
+  case $1 in
+    size-keep-width) echo "--size --keep-width" ;;
+    size-*) echo "--size" ;;
+  esac
+}
+{
+  for f in "$CASES"/*.json; do
+    name=$(basename "$f" .json)
+    extra=$(size_args "$name")
+    # No blank at the end of a line: xargs -L would join it with the next.
+    for sys in linux windows; do echo "$sys $f $name${extra:+ $extra}"; done
+  done
+} | xargs -P "$JOBS" -L 1 bash -c 'run_case "$@"' _
+# The document files and their parts are compared by content, the .docx and
+# the PDF themselves carry the time of writing. The text, the JSON, the exit
+# statuses, document.xml and styles.xml must be the same; the parts whose text
+# positions come from font measurement (the metafiles' character advances, the
+# PDF's text flow) are compared and their differences listed (known difference).
+fail=0
+metrics_same=0 metrics_different=0
+for f in "$CASES"/*.json; do
+  name=$(basename "$f" .json)
+  l="$OUT/linux/$name" w="$OUT/windows/$name"
+  styles_same=1
+  for st in "$l"/docx/*/word/styles.xml "$l"/docx/*/word/document.xml; do
+    cmp -s "$st" "$w/${st#"$l"/}" || styles_same=0
+  done
+  if diff -r -q -x report.docx -x docx -x report.pdf.txt -x report.err "$l" "$w" >/dev/null &&
+     [ "$styles_same" -eq 1 ] && [ -s "$l/report.txt" ] &&
+     [ -n "$(find "$w/docx" -name document.xml 2>/dev/null)" ]; then
+    echo "  same: $name (text, JSON, exit status, document.xml, styles.xml)"
+  else
+    echo "DIFFERENT: $name" >&2
+    diff -r -x report.docx -x docx -x report.pdf.txt "$l" "$w" | head -n 20 >&2 || true
+    fail=1
+  fi
+  if diff -r -q "$l/docx" "$w/docx" >/dev/null && cmp -s "$l/report.pdf.txt" "$w/report.pdf.txt"; then
+    metrics_same=$((metrics_same + 1))
+  else
+    metrics_different=$((metrics_different + 1))
+    echo "     font-measured parts differ: $(diff -r -q "$l/docx" "$w/docx" | sed 's#^Files .*/docx/[^/]*/##; s# and .*##' |
+      sort -u | tr '\n' ' ')$(cmp -s "$l/report.pdf.txt" "$w/report.pdf.txt" || echo 'PDF text')"
+  fi
+done
+echo "   metafiles and PDF text the same for $metrics_same case files," \
+     "different for $metrics_different (known difference)"
+[ "$fail" -eq 0 ] || exit 1
+
+echo "== a case file, folder and element named with Croatian letters"
+NAMED="$OUT/Krovište čćšž"
+mkdir -p "$NAMED/linux" "$NAMED/windows"
+printf '{"element": "Krovište č/ć/š/ž", "loads": true, "span": 4, "g_k": 2, "q_k": 3}' \
+  >"$NAMED/Krovište č ć š ž.json"
+for sys in linux windows; do
+  run_case "$sys" "$NAMED/Krovište č ć š ž.json" "Krovište-$sys"
+  mv "$OUT/$sys/Krovište-$sys" "$NAMED/$sys/Mapa čćšž"
+done
+if ! diff -r -q -x report.docx -x report.err -x docx -x report.pdf.txt "$NAMED/linux" "$NAMED/windows" ||
+   ! grep -q "Krovište č/ć/š/ž" "$NAMED/windows/Mapa čćšž/report.txt" ||
+   ! grep -q "Krovište č/ć/š/ž" "$NAMED/windows/Mapa čćšž/report.pdf.txt"; then
+  echo "DIFFERENT: the case named with Croatian letters" >&2
+  exit 1
+fi
+echo "  same: Krovište č/ć/š/ž"
+echo "   (comparison: ${SECONDS} s)"
+
+echo "== the reader checks on the Windows documents"
+SECONDS=0
+tests/word/validate_reports.sh "$WRAP" "$WIN/tests/word/docx-sample" "$OUT/schema"
+PDF="$OUT/pdf"
+mkdir -p "$PDF"
+for c in 'default:{}' 'element:{"element": "Čvor ŠĐŽ <w:p>&\"x\""}' 'fire:{"fire": true}' \
+         'bearing:{"bearing": true}' 'loads:{"loads": true, "span": 4, "g_k": 2, "q_k": 3}'; do
+  printf '%s' "${c#*:}" | "$WRAP" --pdf "$PDF/${c%%:*}.pdf" --docx "$PDF/${c%%:*}.docx" - >/dev/null
+done
+# The PDF's text against its .docx: Greek letters that Qt's Windows font
+# engine embeds without a text mapping are a known difference; listed only.
+/usr/bin/python3 tests/word/check_pdf.py "$PDF" >"$PDF/check.log" 2>&1 ||
+  { echo "   check_pdf.py on the Windows PDFs failed (known difference):"; tail -n 5 "$PDF/check.log"; }
+echo "   (reader checks: ${SECONDS} s)"
+
+echo "== the installer under Wine"
+SECONDS=0
+SETUP="$PWD/$WIN/lamvera-$VERSION-setup.exe"
+DRIVE_C="$WINEPREFIX/drive_c"
+INSTALLED="$DRIVE_C/Program Files/Lamvera"
+MENU="$DRIVE_C/ProgramData/Microsoft/Windows/Start Menu/Programs/Lamvera"
+wine "$SETUP" /S
+wineserver -w
+for f in lamvera.exe lamvera-report.exe uninstall.exe Qt6Widgets.dll platforms/qwindows.dll COPYING.txt; do
+  [ -f "$INSTALLED/$f" ] || { echo "not installed: $f" >&2; exit 1; }
+done
+[ -f "$MENU/Lamvera.lnk" ] || { echo "no Start-menu entry" >&2; exit 1; }
+INST_OUT="$OUT/installed"
+mkdir -p "$INST_OUT"
+DEFAULT_CASE="$PWD/$CASES/default.json"
+rc=0
+(cd "$INST_OUT" && env -u QT_QPA_PLATFORM -u WINEPATH \
+  wine "$INSTALLED/lamvera-report.exe" --docx default.docx --pdf default.pdf - <"$DEFAULT_CASE" \
+  >default.txt) || rc=$?
+if [ "$rc" -ne 0 ] || ! grep -q "PRESJEK ZADOVOLJAVA" "$INST_OUT/default.txt" ||
+   ! unzip -l "$INST_OUT/default.docx" word/document.xml >/dev/null ||
+   ! pdftotext -enc UTF-8 "$INST_OUT/default.pdf" "$INST_OUT/default.pdf.txt" ||
+   ! grep -q "Slika 1" "$INST_OUT/default.pdf.txt"; then
+  echo "the installed lamvera-report.exe failed (exit status $rc)" >&2
+  exit 1
+fi
+echo "  installed lamvera-report.exe wrote default.docx and default.pdf"
+wine "$INSTALLED/uninstall.exe" /S
+wineserver -w
+if [ -e "$INSTALLED" ] || [ -e "$MENU" ]; then
+  echo "the uninstaller left files behind:" >&2
+  find "$INSTALLED" "$MENU" 2>/dev/null | head >&2
+  exit 1
+fi
+echo "  uninstalled: nothing left"
+echo "   (installer: ${SECONDS} s)"
+echo "Windows OK: lamvera-$VERSION-win64.zip, lamvera-$VERSION-setup.exe"
