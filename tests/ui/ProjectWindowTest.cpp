@@ -285,7 +285,7 @@ TEST_F(Projects, BadProjectFilesNameTheMemberAndTheKey) {
         Write(Path("bad.json"), text);
         EXPECT_FALSE(Frm->OpenCase(Path("bad.json"))) << text;
         ASSERT_EQ(Frm->Errors.size(), 1) << text;
-        EXPECT_TRUE(Frm->Errors[0].startsWith(U("Projekt nije moguće otvoriti: ") + Path("bad.json"))) << text;
+        EXPECT_TRUE(Frm->Errors[0].startsWith(U("Projekt nije moguće otvoriti: ") + Shown("bad.json"))) << text;
         EXPECT_TRUE(Frm->Errors[0].contains(U(says))) << Frm->Errors[0].toStdString();
         EXPECT_EQ(Frm->Project().Members, before.Members);
         EXPECT_EQ(Frm->windowTitle(), title);
