@@ -13,10 +13,8 @@ CASES=tests/tools/cases
 export LC_ALL=C.UTF-8
 export WINEDEBUG=-all
 export WINEPREFIX="${WINEPREFIX:-$PWD/build-windows/wine}"
-if [ ! -d "$WINEPREFIX/drive_c" ]; then
-  mkdir -p "$WINEPREFIX"
-  wineboot --init >/dev/null 2>&1 || echo "wineboot --init failed" >&2
-fi
+. scripts/wine-prefix.sh
+make_wine_prefix
 
 # The fonts a Windows machine has: Tahoma in its font folder (Wine's own, as
 # on Linux), Arial and Courier New as Liberation Sans and Mono, the fonts with

@@ -39,8 +39,8 @@ DATE=16.12.2026
 # (making it takes longer than a test list may).
 export WINEDEBUG=-all
 export WINEPREFIX="$PWD/$WIN/wine"
-mkdir -p "$WINEPREFIX"
-wineboot --init >/dev/null 2>&1 || echo "wineboot --init failed" >&2
+. scripts/wine-prefix.sh
+make_wine_prefix
 
 if DEPS_TARBALL=$(bash scripts/build-windows.sh --probe 2>/dev/null); then
   echo "== the Qt prefix for MinGW: $DEPS_TARBALL"
