@@ -9,8 +9,11 @@
 // Makes the fonts the program names available: "Arial" and "Courier New" come
 // from fontconfig (Liberation Sans / Mono); "Tahoma" (regular and bold) is the
 // system's own when the font library knows one, else the files of Debian's
-// Wine font folder, which fontconfig does not scan. Safe to call more than
-// once; needs a QGuiApplication.
+// Wine font folder, which fontconfig does not scan. A font library that knows
+// neither Arial nor Liberation Sans (Qt's offscreen platform on Windows) gets
+// the fonts of the program's folder "fonts" ($LAMVERA_FONT_DIR if set), with
+// Arial, Courier New and Times New Roman pointing at their Liberation twins.
+// Safe to call more than once; needs a QGuiApplication.
 void RegisterProgramFonts();
 
 // A font whose size in points is turned into a pixel size on the 96-dpi

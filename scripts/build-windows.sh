@@ -91,6 +91,14 @@ cp "$PREFIX"/bin/Qt6{Core,Gui,Widgets,Test}.dll "$GCC_DLLS"/libstdc++-6.dll "$GC
    "$PTHREAD_DLL" "$RUNTIME/"
 cp "$PREFIX"/plugins/platforms/q{windows,offscreen}.dll "$RUNTIME/platforms/"
 cp "$PREFIX"/plugins/styles/qwindowsvistastyle.dll "$RUNTIME/styles/"
+# The fonts of the report tool: Qt's offscreen platform on Windows reads no
+# system fonts, so the program carries the ones the Linux build gets from
+# fontconfig (Liberation Sans, Serif and Mono for Arial, Times New Roman and
+# Courier New; DejaVu Sans for the letters they lack; Wine's Tahoma).
+FONTS=(/usr/share/fonts/truetype/liberation2/Liberation{Sans,Serif,Mono}-{Regular,Bold,Italic,BoldItalic}.ttf
+       /usr/share/fonts/truetype/dejavu/DejaVuSans{,-Bold}.ttf /usr/share/wine/fonts/tahoma{,bd}.ttf)
+mkdir -p "$RUNTIME/fonts"
+cp "${FONTS[@]}" "$RUNTIME/fonts/"
 
 # Qt finds its plugins in the program's own folder: each folder of programs in
 # the build gets platforms/ and styles/ (the DLLs come through WINEPATH).
@@ -101,20 +109,22 @@ done
 
 APP="$BUILD/lamvera-$VERSION-win64"
 rm -rf "$APP"
-mkdir -p "$APP/platforms" "$APP/styles" "$APP/licences"
+mkdir -p "$APP/platforms" "$APP/styles" "$APP/licences" "$APP/fonts"
 cp "$BUILD/ui/lamvera.exe" "$BUILD/cli/lamvera-report.exe" "$APP/"
 x86_64-w64-mingw32-strip "$APP"/*.exe
 cp "$RUNTIME"/Qt6{Core,Gui,Widgets}.dll "$RUNTIME"/lib*.dll "$APP/"
 # lamvera-report draws on the offscreen platform, the window on the windows one.
 cp "$RUNTIME"/platforms/q{windows,offscreen}.dll "$APP/platforms/"
 cp "$RUNTIME/styles/qwindowsvistastyle.dll" "$APP/styles/"
+cp "$RUNTIME"/fonts/*.ttf "$APP/fonts/"
 # No debugging sections in what users get (the MinGW runtime carries many).
 x86_64-w64-mingw32-strip --strip-unneeded "$APP"/*.dll "$APP"/*/*.dll
 cp COPYING "$APP/COPYING.txt"
 # The licences of what the folder carries besides Lamvera, from Debian's
 # copyright files of the same sources.
 for pair in qt6-base:libqt6core6 libzip:libzip4 libuemf:libuemf0 \
-            mingw-w64-runtime:gcc-mingw-w64-x86-64-posix-runtime zlib:libz-mingw-w64; do
+            mingw-w64-runtime:gcc-mingw-w64-x86-64-posix-runtime zlib:libz-mingw-w64 \
+            fonts-liberation:fonts-liberation2 fonts-dejavu:fonts-dejavu-core fonts-wine:fonts-wine; do
   src=/usr/share/doc/${pair#*:}/copyright
   if [ -f "$src" ]; then cp "$src" "$APP/licences/${pair%%:*}.txt"; fi
 done

@@ -7,7 +7,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev qt6-translations-l10n
   libzip-dev libuemf-dev nlohmann-json3-dev
-  fontconfig fonts-liberation2 fonts-wine
+  fontconfig fonts-liberation2 fonts-wine fonts-dejavu-core
   python3 python3-docx poppler-utils
   libxml2-utils python3-lxml unzip
   libreoffice-writer-nogui libreoffice-draw-nogui libreoffice-calc-nogui pandoc

@@ -31,6 +31,9 @@ bash scripts/build-windows.sh "$WIN"
 echo "   (Windows build and packages: ${SECONDS} s)"
 VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$WIN/CMakeCache.txt")
 RUNTIME_W=$(winepath -w "$PWD/$WIN/runtime")
+# The test programs are not beside the fonts the programs carry.
+LAMVERA_FONT_DIR=$(winepath -w "$PWD/$WIN/runtime/fonts")
+export LAMVERA_FONT_DIR
 
 echo "== tests under Wine"
 SECONDS=0
@@ -38,19 +41,8 @@ SECONDS=0
 # manual page, the schema and poppler checks, the report tool's python-docx and
 # project checks). The same checks run below on the Windows documents.
 LINUX_ONLY='report_man_page|word_docx_schema|cli_pdf_poppler|cli_docx_python|cli_project'
-# Known difference: under Wine, Qt's font engine on Windows measures some text
-# differently from FreeType on Linux for the same font files (see the README's
-# Windows section); the test programs that check exact pixel and text metrics
-# run, and their failures are listed, without failing this script.
-METRICS='canvas_tests|word_tests|window_tests|cli_tests'
 WINEPATH="$RUNTIME_W" \
-  ctest --test-dir "$WIN" --output-on-failure -j "$JOBS" -E "^($LINUX_ONLY|$METRICS)\$"
-WINEPATH="$RUNTIME_W" \
-  ctest --test-dir "$WIN" -j "$JOBS" -R "^($METRICS)\$" --output-on-failure >"$WIN/metrics-tests.log" 2>&1 ||
-  true
-echo "   tests that depend on font metrics, failed cases (known difference):"
-grep -E '^\[  FAILED  \] [A-Za-z]' "$WIN/metrics-tests.log" | sed 's/ ([0-9]* ms)$//' | sort -u |
-  sed 's/^/     /' || echo "     none"
+  ctest --test-dir "$WIN" --output-on-failure -j "$JOBS" -E "^($LINUX_ONLY)\$"
 echo "   (tests: ${SECONDS} s)"
 
 echo "== the Linux report tools"
@@ -131,37 +123,22 @@ size_args() {
 } | xargs -P "$JOBS" -L 1 bash -c 'run_case "$@"' _
 # The document files and their parts are compared by content, the .docx and
 # the PDF themselves carry the time of writing. The text, the JSON, the exit
-# statuses, document.xml and styles.xml must be the same; the parts whose text
-# positions come from font measurement (the metafiles' character advances, the
-# PDF's text flow) are compared and their differences listed (known difference).
+# statuses, every unpacked part of the .docx (document.xml, styles.xml, the
+# metafiles) and the PDF's text must be the same.
 fail=0
-metrics_same=0 metrics_different=0
 for f in "$CASES"/*.json; do
   name=$(basename "$f" .json)
   l="$OUT/linux/$name" w="$OUT/windows/$name"
-  styles_same=1
-  for st in "$l"/docx/*/word/styles.xml "$l"/docx/*/word/document.xml; do
-    cmp -s "$st" "$w/${st#"$l"/}" || styles_same=0
-  done
-  if diff -r -q -x report.docx -x docx -x report.pdf.txt -x report.err "$l" "$w" >/dev/null &&
-     [ "$styles_same" -eq 1 ] && [ -s "$l/report.txt" ] &&
-     [ -n "$(find "$w/docx" -name document.xml 2>/dev/null)" ]; then
-    echo "  same: $name (text, JSON, exit status, document.xml, styles.xml)"
+  if diff -r -q -x report.docx -x report.err "$l" "$w" >/dev/null && [ -s "$l/report.txt" ] &&
+     [ -n "$(find "$w/docx" -name document.xml 2>/dev/null)" ] && [ -s "$w/report.pdf.txt" ]; then
+    echo "  same: $name (text, JSON, exit status, document.xml, styles.xml, metafiles, PDF text)"
   else
     echo "DIFFERENT: $name" >&2
-    diff -r -x report.docx -x docx -x report.pdf.txt "$l" "$w" | head -n 20 >&2 || true
+    diff -r -q -x report.docx -x report.err "$l" "$w" | head -n 20 >&2 || true
+    diff -r -x report.docx -x report.err -x docx "$l" "$w" | head -n 20 >&2 || true
     fail=1
   fi
-  if diff -r -q "$l/docx" "$w/docx" >/dev/null && cmp -s "$l/report.pdf.txt" "$w/report.pdf.txt"; then
-    metrics_same=$((metrics_same + 1))
-  else
-    metrics_different=$((metrics_different + 1))
-    echo "     font-measured parts differ: $(diff -r -q "$l/docx" "$w/docx" | sed 's#^Files .*/docx/[^/]*/##; s# and .*##' |
-      sort -u | tr '\n' ' ')$(cmp -s "$l/report.pdf.txt" "$w/report.pdf.txt" || echo 'PDF text')"
-  fi
 done
-echo "   metafiles and PDF text the same for $metrics_same case files," \
-     "different for $metrics_different (known difference)"
 [ "$fail" -eq 0 ] || exit 1
 
 echo "== a case file, folder and element named with Croatian letters"
@@ -173,7 +150,7 @@ for sys in linux windows; do
   run_case "$sys" "$NAMED/Krovište č ć š ž.json" "Krovište-$sys"
   mv "$OUT/$sys/Krovište-$sys" "$NAMED/$sys/Mapa čćšž"
 done
-if ! diff -r -q -x report.docx -x report.err -x docx -x report.pdf.txt "$NAMED/linux" "$NAMED/windows" ||
+if ! diff -r -q -x report.docx -x report.err "$NAMED/linux" "$NAMED/windows" ||
    ! grep -q "Krovište č/ć/š/ž" "$NAMED/windows/Mapa čćšž/report.txt" ||
    ! grep -q "Krovište č/ć/š/ž" "$NAMED/windows/Mapa čćšž/report.pdf.txt"; then
   echo "DIFFERENT: the case named with Croatian letters" >&2
@@ -191,10 +168,13 @@ for c in 'default:{}' 'element:{"element": "Čvor ŠĐŽ <w:p>&\"x\""}' 'fire:{"
          'bearing:{"bearing": true}' 'loads:{"loads": true, "span": 4, "g_k": 2, "q_k": 3}'; do
   printf '%s' "${c#*:}" | "$WRAP" --pdf "$PDF/${c%%:*}.pdf" --docx "$PDF/${c%%:*}.docx" - >/dev/null
 done
-# The PDF's text against its .docx: Greek letters that Qt's Windows font
-# engine embeds without a text mapping are a known difference; listed only.
-/usr/bin/python3 tests/word/check_pdf.py "$PDF" >"$PDF/check.log" 2>&1 ||
-  { echo "   check_pdf.py on the Windows PDFs failed (known difference):"; tail -n 5 "$PDF/check.log"; }
+# The PDF's text against its .docx.
+if ! /usr/bin/python3 tests/word/check_pdf.py "$PDF" >"$PDF/check.log" 2>&1; then
+  echo "check_pdf.py on the Windows PDFs failed:" >&2
+  tail -n 20 "$PDF/check.log" >&2
+  exit 1
+fi
+echo "  check_pdf.py: the Windows PDFs read as their .docx"
 echo "   (reader checks: ${SECONDS} s)"
 
 echo "== the installer under Wine"
@@ -205,7 +185,8 @@ INSTALLED="$DRIVE_C/Program Files/Lamvera"
 MENU="$DRIVE_C/ProgramData/Microsoft/Windows/Start Menu/Programs/Lamvera"
 wine "$SETUP" /S
 wineserver -w
-for f in lamvera.exe lamvera-report.exe uninstall.exe Qt6Widgets.dll platforms/qwindows.dll COPYING.txt; do
+for f in lamvera.exe lamvera-report.exe uninstall.exe Qt6Widgets.dll platforms/qwindows.dll COPYING.txt \
+         fonts/LiberationSans-Regular.ttf; do
   [ -f "$INSTALLED/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
 [ -f "$MENU/Lamvera.lnk" ] || { echo "no Start-menu entry" >&2; exit 1; }
@@ -213,13 +194,15 @@ INST_OUT="$OUT/installed"
 mkdir -p "$INST_OUT"
 DEFAULT_CASE="$PWD/$CASES/default.json"
 rc=0
-(cd "$INST_OUT" && env -u QT_QPA_PLATFORM -u WINEPATH \
+# The installed program with its own fonts folder only.
+(cd "$INST_OUT" && env -u QT_QPA_PLATFORM -u WINEPATH -u LAMVERA_FONT_DIR \
   wine "$INSTALLED/lamvera-report.exe" --docx default.docx --pdf default.pdf - <"$DEFAULT_CASE" \
   >default.txt) || rc=$?
 if [ "$rc" -ne 0 ] || ! grep -q "PRESJEK ZADOVOLJAVA" "$INST_OUT/default.txt" ||
    ! unzip -l "$INST_OUT/default.docx" word/document.xml >/dev/null ||
    ! pdftotext -enc UTF-8 "$INST_OUT/default.pdf" "$INST_OUT/default.pdf.txt" ||
-   ! grep -q "Slika 1" "$INST_OUT/default.pdf.txt"; then
+   ! grep -q "Slika 1" "$INST_OUT/default.pdf.txt" ||
+   ! pdffonts "$INST_OUT/default.pdf" | grep -q "LiberationSerif"; then
   echo "the installed lamvera-report.exe failed (exit status $rc)" >&2
   exit 1
 fi

@@ -11,8 +11,12 @@
 int main(int argc, char** argv) {
     // Headless unless a platform is chosen (CTest sets offscreen with a
     // screen of a known size; so does the listing of the tests at build time,
-    // which runs without that setting).
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // which runs without that setting). Wine hands no variable named QT_* to
+    // a Windows program, so the choice also comes as LAMVERA_QPA_PLATFORM.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsSet("LAMVERA_QPA_PLATFORM")
+                                       ? qgetenv("LAMVERA_QPA_PLATFORM")
+                                       : QByteArray("offscreen"));
     QApplication app(argc, argv);
     PrepareApplication();
     // The program's settings go to a folder of the test run, not the user's.
