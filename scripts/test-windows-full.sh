@@ -45,6 +45,16 @@ WINEPATH="$RUNTIME_W" \
   ctest --test-dir "$WIN" --output-on-failure -j "$JOBS" -E "^($LINUX_ONLY)\$"
 echo "   (tests: ${SECONDS} s)"
 
+echo "== the window on the windows platform (Xvfb)"
+# The tests above draw on the offscreen platform; these start the window on
+# Windows' own platform, calculate the default example and a three-span beam,
+# choose figures from the list and calculate with F9 (pictures in $WIN/ui/).
+SECONDS=0
+LAMVERA_QPA_PLATFORM=windows WINEPATH="$RUNTIME_W" xvfb-run -a -s "-screen 0 1920x1080x24" \
+  wine "$WIN/tests/ui/window_tests.exe" --gtest_brief=1 --gtest_filter='Window.OpensWithTheDefaultExampleAndNoResult:Window.DefaultExampleListAndMemo:Window.StabilityBoxesKeepTheResultAndListClicksChooseFigures:Window.F9AndCtrlReturnCalculateFromAnywhere:Window.ContinuousBeamCalculates'
+wineserver -w
+echo "   (window: ${SECONDS} s)"
+
 echo "== the Linux report tools"
 cmake -S . -B "$LINUX" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$LINUX" -j "$JOBS" --target lamvera-report lamvera-core-report
