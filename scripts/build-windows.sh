@@ -48,20 +48,10 @@ if [ ! -d "$PREFIX" ] || [ "$(cat "$STAMP" 2>/dev/null)" != "$SIGNATURE" ]; then
   echo "$SIGNATURE" >"$STAMP"
 fi
 
-# nlohmann-json is header-only, but its CMake package lives under the build
-# machine's /usr, which a cross build must not search (its include folder would
-# bring glibc's headers along). Staged: its headers alone, and its package files
-# beside them, which find their headers relative to themselves.
-JSON_CONFIG=$(dirname "$(find /usr/share/cmake /usr/lib/cmake /usr/lib/*/cmake \
-  -name nlohmann_jsonConfig.cmake -print -quit 2>/dev/null)")
-if [ ! -f "$JSON_CONFIG/nlohmann_jsonConfig.cmake" ]; then
-  echo "nlohmann-json's CMake package not found (package nlohmann-json3-dev)" >&2
-  exit 1
-fi
+# nlohmann-json staged for the cross build (see stage-json.sh).
+. scripts/stage-json.sh
 DEPS="$BUILD/deps"
-mkdir -p "$DEPS/include" "$DEPS/share/cmake/nlohmann_json"
-ln -sfn /usr/include/nlohmann "$DEPS/include/nlohmann"
-cp "$JSON_CONFIG"/*.cmake "$DEPS/share/cmake/nlohmann_json/"
+stage_nlohmann_json "$DEPS"
 
 CONFIG=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAMVERA_BENCH=OFF
         -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DWIN64_DEPS="$PREFIX"
