@@ -66,6 +66,8 @@ chmod +x "$WRAP"
 CORE_WIN="$PWD/$WIN/tools/lamvera-core-report.exe"
 
 echo "== Windows and Linux give the same bytes"
+# Every case file of the tests and the 12-member project.
+COMPARED=("$CASES"/*.json tests/cli/project/project12.json)
 SECONDS=0
 OUT="$PWD/$WIN/compare"
 rm -rf "$OUT"
@@ -105,10 +107,11 @@ run_case() { # system (linux|windows), case file, name, extra options...
   rm -rf "$dir/report.pdf"
   # Today's date in the short form of the user's locale is the one thing the
   # system may write differently (Wine's user locale is not the C locale):
-  # it is taken from the report text (for an array of cases from the PDF's)
+  # it is taken from the report text (for an array of cases or a project from
+  # the PDF's; a project's own "Datum:" on the cover is text, not a date)
   # and replaced by a mark everywhere.
   local date
-  date=$(sed -n 's/^Datum: //p' "$dir/report.txt" "$dir/report.pdf.txt" 2>/dev/null | head -n 1)
+  date=$(sed -n 's/^Datum: \([0-9][0-9./-]*\)$/\1/p' "$dir/report.txt" "$dir/report.pdf.txt" 2>/dev/null | head -n 1)
   if [ -n "$date" ]; then
     grep -rlF --include=report.txt --include=report.pdf.txt --include=document.xml --include=report.json \
       -e "$date" "$dir" | while read -r f; do
@@ -124,7 +127,7 @@ size_args() {
   esac
 }
 {
-  for f in "$CASES"/*.json; do
+  for f in "${COMPARED[@]}"; do
     name=$(basename "$f" .json)
     extra=$(size_args "$name")
     # No blank at the end of a line: xargs -L would join it with the next.
@@ -136,7 +139,7 @@ size_args() {
 # statuses, every unpacked part of the .docx (document.xml, styles.xml, the
 # metafiles) and the PDF's text must be the same.
 fail=0
-for f in "$CASES"/*.json; do
+for f in "${COMPARED[@]}"; do
   name=$(basename "$f" .json)
   l="$OUT/linux/$name" w="$OUT/windows/$name"
   if diff -r -q -x report.docx -x report.err "$l" "$w" >/dev/null && [ -s "$l/report.txt" ] &&
