@@ -31,6 +31,14 @@ bash scripts/build-windows.sh "$WIN"
 echo "   (Windows build and packages: ${SECONDS} s)"
 VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$WIN/CMakeCache.txt")
 RUNTIME_W=$(winepath -w "$PWD/$WIN/runtime")
+# The user's temporary folder named with Croatian letters, as in the profile
+# of a user called so: every test below writes its files there.
+USER_TEMP="$PWD/$WIN/Korisnik čćšž/Temp"
+mkdir -p "$USER_TEMP"
+for v in TMP TEMP; do
+  wine reg add 'HKCU\Environment' /v "$v" /t REG_SZ /d "$(winepath -w "$USER_TEMP")" /f >/dev/null 2>&1
+done
+wineserver -w
 # The test programs are not beside the fonts the programs carry.
 LAMVERA_FONT_DIR=$(winepath -w "$PWD/$WIN/runtime/fonts")
 export LAMVERA_FONT_DIR

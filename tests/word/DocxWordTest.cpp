@@ -16,6 +16,7 @@
 #include "markup/MarkupUtil.h"
 #include "tests/calc/CalcTestInput.h"
 #include "tests/word/TempFolderVariable.h"
+#include "tools/ProgramIo.h"
 #include "word/DocxWord.h"
 #include "word/WordExport.h"
 #include "word/WordFormat.h"
@@ -84,14 +85,14 @@ TEST(DocxWord, ParagraphMarkCarriesTheFormat) {
 class DocxPictureTest : public testing::Test {
 protected:
     void SetUp() override {
-        File = testing::TempDir() + "docx-picture-" + std::to_string(getpid()) + ".emf";
+        File = TempDirText() + "docx-picture-" + std::to_string(getpid()) + ".emf";
         TTimberInput in = DefaultExampleInput();
         TTimberRes res;
         TReport lines;
         CalculateTimber(in, res, lines);
         SaveFigureMetafile(0, in, res, File);
     }
-    void TearDown() override { std::remove(File.c_str()); }
+    void TearDown() override { std::filesystem::remove(Utf8Path(File)); }
     std::string File;
 };
 
@@ -104,7 +105,7 @@ TEST_F(DocxPictureTest, EmbeddedAndScaledWithItsAspect) {
     const TDocxPicture& p = word.Model().Pictures.at(0);
     EXPECT_DOUBLE_EQ(p.Width, 450);
     EXPECT_NEAR(p.Height, 185.625, 1e-9);
-    EXPECT_EQ(p.Data.size(), fs::file_size(File));
+    EXPECT_EQ(p.Data.size(), fs::file_size(Utf8Path(File)));
     EXPECT_EQ(word.Model().Body[0].Para.Runs.at(0).Picture, 0);
 }
 
@@ -122,12 +123,12 @@ TEST(DocxWord, RefusesWhatWordWouldRefuse) {
     EXPECT_THROW(word.Selection(), EError); // no document yet
     TWordDocument& doc = word.AddDocument();
     TWordSelection& sel = word.Selection();
-    const std::string notEmf = testing::TempDir() + "docx-not-emf-" + std::to_string(getpid()) + ".txt";
-    std::ofstream(notEmf) << "not a metafile, not a metafile, not a metafile, not a metafile, not a metafile";
+    const std::string notEmf = TempDirText() + "docx-not-emf-" + std::to_string(getpid()) + ".txt";
+    std::ofstream(Utf8Path(notEmf)) << "not a metafile, not a metafile, not a metafile, not a metafile, not a metafile";
     EXPECT_THROW(sel.AddPicture(notEmf, false, true), EError);
-    EXPECT_THROW(sel.AddPicture(testing::TempDir() + "missing.emf", false, true), EError);
+    EXPECT_THROW(sel.AddPicture(TempDirText() + "missing.emf", false, true), EError);
     EXPECT_THROW(sel.AddPicture(notEmf, true, false), EError);
-    std::remove(notEmf.c_str());
+    fs::remove(Utf8Path(notEmf));
 
     auto stale = sel.Range();
     sel.TypeText(u"x");
@@ -253,10 +254,10 @@ INSTANTIATE_TEST_SUITE_P(Elements, DocumentFileNameTest, testing::ValuesIn(NameC
 class ExportToWordTest : public testing::Test {
 protected:
     void SetUp() override {
-        Tmp = fs::path(testing::TempDir()) / ("word-export-" + std::to_string(getpid()));
+        Tmp = TempPath() / ("word-export-" + std::to_string(getpid()));
         fs::remove_all(Tmp);
         fs::create_directories(Tmp);
-        OldTmp = qgetenv(TempFolderVariable);
+        OldTmp = SaveTempFolder();
         SetTempFolder(Tmp);
         Input = DefaultExampleInput();
         CalculateTimber(Input, Res, Lines);
@@ -271,7 +272,7 @@ protected:
         return out;
     }
     fs::path Tmp;
-    QByteArray OldTmp;
+    TTempFolderValue OldTmp;
     TTimberInput Input;
     TTimberRes Res;
     TReport Lines;
@@ -318,7 +319,7 @@ TEST_F(ExportToWordTest, UnusableTemporaryFolderLeavesNothing) {
 
 TEST_F(ExportToWordTest, DocxFileThatCannotBeWritten) {
     try {
-        ExportToDocxFile(Lines, Input, Res, (Tmp / "no-such-folder" / "a.docx").string());
+        ExportToDocxFile(Lines, Input, Res, PathText(Tmp / "no-such-folder" / "a.docx"));
         FAIL() << "no error";
     } catch (const EError& e) {
         EXPECT_EQ(std::string(e.what()).rfind("Nije moguće spremiti dokument:\r\n", 0), 0u);

@@ -13,6 +13,7 @@
 
 #include "calc/Error.h"
 #include "markup/MarkupUtil.h"
+#include "tools/ProgramIo.h"
 #include "word/WordApi.h"
 
 // A number as the log shows it: whole numbers without decimals.
@@ -206,7 +207,7 @@ public:
     void Collapse(int D) override { L.Call("Collapse(" + std::to_string(D) + ")"); }
     std::unique_ptr<TWordInlineShape> AddPicture(const std::string& File, bool Link, bool Save) override {
         L.Pictures.push_back(File);
-        L.PictureFileExisted.push_back(std::filesystem::exists(File));
+        L.PictureFileExisted.push_back(std::filesystem::exists(Utf8Path(File)));
         L.Call(std::string("AddPicture(") + (Link ? "1" : "0") + "," + (Save ? "1" : "0") + ")");
         return std::make_unique<TFakeShape>(L);
     }

@@ -10,6 +10,7 @@
 
 #include "tests/word/FakeWord.h"
 #include "tests/word/TempFolderVariable.h"
+#include "tools/ProgramIo.h"
 #include "word/WordDriver.h"
 
 namespace {
@@ -17,10 +18,10 @@ namespace {
 namespace fs = std::filesystem;
 
 void DummyFigure(int, const TTimberInput&, const TTimberRes&, const std::string& FileName) {
-    std::ofstream(FileName) << "emf";
+    std::ofstream(Utf8Path(FileName)) << "emf";
 }
 void FailingFigure(int, const TTimberInput&, const TTimberRes&, const std::string& FileName) {
-    std::ofstream(FileName) << "half";
+    std::ofstream(Utf8Path(FileName)) << "half";
     throw EError("crtanje nije uspjelo");
 }
 
@@ -53,10 +54,10 @@ protected:
         WriteWordReport([this] { return std::make_unique<TFakeWord>(Log); }, Lines, {}, {}, Figure);
     }
     void SetUp() override {
-        Tmp = fs::path(testing::TempDir()) / ("word-driver-" + std::to_string(getpid()));
+        Tmp = TempPath() / ("word-driver-" + std::to_string(getpid()));
         fs::remove_all(Tmp);
         fs::create_directories(Tmp);
-        OldTmp = qgetenv(TempFolderVariable);
+        OldTmp = SaveTempFolder();
         SetTempFolder(Tmp);
     }
     void TearDown() override {
@@ -67,7 +68,7 @@ protected:
 
     TFakeWordLog Log;
     fs::path Tmp;
-    QByteArray OldTmp;
+    TTempFolderValue OldTmp;
 };
 
 TEST_F(DriverTest, HeadingTextTableFigureResult) {
@@ -96,7 +97,7 @@ TEST_F(DriverTest, HeadingTextTableFigureResult) {
     // Word took it, and neither is left.
     ASSERT_EQ(Log.Pictures.size(), 1u);
     EXPECT_TRUE(Log.PictureFileExisted[0]);
-    const fs::path file = Log.Pictures[0];
+    const fs::path file = Utf8Path(Log.Pictures[0]);
     EXPECT_EQ(file.filename(), "drvo_slika_" + std::to_string(getpid()) + "_1.emf");
     EXPECT_EQ(file.parent_path().parent_path(), Tmp);
     EXPECT_FALSE(fs::exists(file.parent_path()));
@@ -109,7 +110,7 @@ void ModeRecordingFigure(int, const TTimberInput&, const TTimberRes&, const std:
     struct stat s {};
     if (stat(fs::path(FileName).parent_path().c_str(), &s) == 0) FolderMode = static_cast<int>(s.st_mode & 0777);
 #endif
-    std::ofstream(FileName) << "emf";
+    std::ofstream(Utf8Path(FileName)) << "emf";
 }
 
 TEST_F(DriverTest, PrivateFolderIsOwnerOnly) {
@@ -285,7 +286,7 @@ TEST_F(DriverTest, UnusableTemporaryFolderFailsBeforeTheDocument) {
     } catch (const EError& e) {
         // The message names the folder that was looked for.
         EXPECT_EQ(std::string(e.what()),
-                  "Nije moguće stvoriti privremenu mapu za slike u:\r\n" + (file / "sub").string());
+                  "Nije moguće stvoriti privremenu mapu za slike u:\r\n" + PathText(file / "sub"));
     }
     EXPECT_TRUE(Log.Calls.empty());
     EXPECT_EQ(std::distance(fs::directory_iterator(Tmp), fs::directory_iterator()), 1);

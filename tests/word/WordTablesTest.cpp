@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "tests/word/FakeWord.h"
+#include "tests/word/TempFolderVariable.h"
+#include "tools/ProgramIo.h"
 #include "word/WordTables.h"
 
 namespace {
@@ -151,24 +153,24 @@ INSTANTIATE_TEST_SUITE_P(Groups, WriteTableFailTest, testing::ValuesIn(TableFail
                          [](const auto& I) { return "Case" + std::to_string(I.index); });
 
 void DummyFigure(int, const TTimberInput&, const TTimberRes&, const std::string& FileName) {
-    std::ofstream(FileName) << "emf";
+    std::ofstream(Utf8Path(FileName)) << "emf";
 }
 
 TEST(InsertFigure, PictureThenCaptionNumberedByCounter) {
     TFakeWordLog log;
     TFakeWord word(log);
     TExportFigures figures;
-    figures.TempFolder = testing::TempDir();
+    figures.TempFolder = TempDirText();
     figures.SaveFigure = DummyFigure;
     InsertFigure(word.Selection(), "4", {}, {}, figures);
     InsertFigure(word.Selection(), "4", {}, {}, figures);
 
     ASSERT_EQ(figures.TempFiles.size(), 2u);
     const std::string pid = std::to_string(getpid());
-    EXPECT_EQ(figures.TempFiles[0], testing::TempDir() + "drvo_slika_" + pid + "_1.emf");
-    EXPECT_EQ(figures.TempFiles[1], testing::TempDir() + "drvo_slika_" + pid + "_2.emf");
+    EXPECT_EQ(figures.TempFiles[0], TempDirText() + "drvo_slika_" + pid + "_1.emf");
+    EXPECT_EQ(figures.TempFiles[1], TempDirText() + "drvo_slika_" + pid + "_2.emf");
     EXPECT_EQ(log.Pictures, figures.TempFiles);
-    for (const std::string& f : figures.TempFiles) std::remove(f.c_str());
+    for (const std::string& f : figures.TempFiles) std::filesystem::remove(Utf8Path(f));
 
     const auto calls = TableCalls(log.Calls);
     const std::vector<std::string> first(calls.begin(), calls.begin() + 10);
