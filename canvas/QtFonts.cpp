@@ -50,7 +50,8 @@ void RegisterProgramFonts() {
     const QStringList known = QFontDatabase::families();
     if (!HasFamily(known, "Arial") && !HasFamily(known, "Liberation Sans")) {
         const QDir own(ProgramFontFolder());
-        for (const QString& file : own.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name))
+        for (const QString& file :
+             own.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name))
             QFontDatabase::addApplicationFont(own.filePath(file));
         const QStringList now = QFontDatabase::families();
         for (const auto& [name, twin] : MetricTwins)

@@ -29,7 +29,9 @@ inline std::string PathText(const std::filesystem::path& Path) {
 }
 
 // The temporary folder as UTF-8 text ending in a separator.
-inline std::string TempDirText() { return PathText(TempPath() / ""); }
+inline std::string TempDirText() {
+    return PathText(TempPath() / "");
+}
 
 #ifdef _WIN32
 using TTempFolderValue = std::optional<std::wstring>;
