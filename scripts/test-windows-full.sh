@@ -184,16 +184,8 @@ echo "== the reader checks on the Windows documents"
 SECONDS=0
 tests/word/validate_reports.sh "$WRAP" "$WIN/tests/word/docx-sample" "$OUT/schema"
 PDF="$OUT/pdf"
-mkdir -p "$PDF"
-# The cases of the Linux test cli_pdf_poppler (uplift fails its checks: exit 1).
-for c in 'default:{}' 'element:{"element": "Čvor ŠĐŽ <w:p>&\"x\""}' 'fire:{"fire": true}' \
-         'bearing:{"bearing": true}' 'loads:{"loads": true, "span": 4, "g_k": 2, "q_k": 3}' \
-         'every-box:{"fire": true, "bearing": true, "loads": true, "span": 4, "g_k": 2, "q_k": 3, "s_k": 1, "w_k": 0.5, "ltb": true, "buckling": true, "l_ef": 4, "n_d": -20, "f_t90d": 5, "l_t90": 200}' \
-         'uplift:{"fire": true, "bearing": true, "loads": true, "span": 5.5, "g_k": 2.1, "q_k": 4, "s_k": 1.2, "w_k": -0.8, "ltb": true}'; do
-  rc=0
-  printf '%s' "${c#*:}" | "$WRAP" --pdf "$PDF/${c%%:*}.pdf" --docx "$PDF/${c%%:*}.docx" - >/dev/null || rc=$?
-  [ "$rc" -le 1 ] || { echo "lamvera-report.exe failed on ${c%%:*} (exit status $rc)" >&2; exit 1; }
-done
+# The cases of the Linux test cli_pdf_poppler.
+tests/word/write_pdf_cases.sh "$WRAP" "$PDF"
 # The PDF's text against its .docx.
 if ! /usr/bin/python3 tests/word/check_pdf.py "$PDF" >"$PDF/check.log" 2>&1; then
   echo "check_pdf.py on the Windows PDFs failed:" >&2

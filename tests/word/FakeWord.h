@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "markup/MarkupUtil.h"
 #include "tools/ProgramIo.h"
 #include "word/WordApi.h"
+#include "word/WordTables.h"
 
 // A number as the log shows it: whole numbers without decimals.
 inline std::string FakeNum(double V) {
@@ -260,3 +262,9 @@ private:
     TFakeDocument Doc;
     TFakeSelection Sel;
 };
+
+// A figure writer for the exports under test: a stand-in file where the
+// metafile would go.
+inline void DummyFigure(int, const TTimberInput&, const TTimberRes&, const std::string& FileName) {
+    std::ofstream(Utf8Path(FileName)) << "emf";
+}

@@ -17,9 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void DummyFigure(int, const TTimberInput&, const TTimberRes&, const std::string& FileName) {
-    std::ofstream(Utf8Path(FileName)) << "emf";
-}
 void FailingFigure(int, const TTimberInput&, const TTimberRes&, const std::string& FileName) {
     std::ofstream(Utf8Path(FileName)) << "half";
     throw EError("crtanje nije uspjelo");

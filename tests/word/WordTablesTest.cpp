@@ -152,10 +152,6 @@ TEST_P(WriteTableFailTest, Failure) {
 INSTANTIATE_TEST_SUITE_P(Groups, WriteTableFailTest, testing::ValuesIn(TableFailCases),
                          [](const auto& I) { return "Case" + std::to_string(I.index); });
 
-void DummyFigure(int, const TTimberInput&, const TTimberRes&, const std::string& FileName) {
-    std::ofstream(Utf8Path(FileName)) << "emf";
-}
-
 TEST(InsertFigure, PictureThenCaptionNumberedByCounter) {
     TFakeWordLog log;
     TFakeWord word(log);
