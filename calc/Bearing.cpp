@@ -15,7 +15,7 @@ bool FarFromNext(const TTimberInput& In) {
 }
 } // namespace
 
-void EvaluateBearing(TCalcPass& P) {
+void EvaluateBearing(TCalcPass& P, const std::string& Point) {
     const TTimberInput& In = P.In;
     TTimberRes& R = P.Res;
     const double l = In.BearingL;
@@ -42,14 +42,14 @@ void EvaluateBearing(TCalcPass& P) {
         else
             R.Kc90 = l <= K.Kc90ShortLength ? K.Kc90DiscreteShort : K.Kc90Discrete;
     }
-    AppendCheck(R, NextPoint(P), "Tlak okomito na vlakna na ležaju", "6.1.5",
+    AppendCheck(R, Point, "Tlak okomito na vlakna na ležaju", "6.1.5",
                 R.SigmaC90d / (R.Kc90 * R.Fc90d), FigBearing);
 }
 
-void WriteBearing(TCalcPass& P) {
+void WriteBearing(const TCalcPass& P, const TRowChecks& Own) {
     const TTimberInput& In = P.In;
     const TTimberRes& R = P.Res;
-    AddH3(Cat({PeekCheck(P).Point, " Tlak okomito na vlakna na ležaju (6.1.5)"}));
+    AddH3(Cat({Own.Point(), " Tlak okomito na vlakna na ležaju (6.1.5)"}));
     AddCheckPicture(P, FigBearing);
     AddTX(Cat({"Reakcija ležaja djeluje okomito na vlakna na duljini dodira l = ",
                FixStr(In.BearingL, 0), " mm (",
@@ -95,7 +95,7 @@ void WriteBearing(TCalcPass& P) {
                        (In.BearingL <= K.Kc90ShortLength ? " mm ~< " : " mm > "), shortLength,
                        " mm   ~e   k_{c,90} = ", kc}));
     }
-    WriteCondition(P, "Uvjet nosivosti (izraz 6.3):", "~s_{c,90,d} ~< k_{c,90} ~x f_{c,90,d}",
+    WriteCondition(Own[0], "Uvjet nosivosti (izraz 6.3):", "~s_{c,90,d} ~< k_{c,90} ~x f_{c,90,d}",
                    R.SigmaC90d, R.Kc90, R.Fc90d, 2, "~h = ~s_{c,90,d} / (k_{c,90} ~x f_{c,90,d})");
     AddNT("Napomena: vrijednosti k_{c,90} i produljenje od 30 mm uzeti su prema preporuci norme "
           "(6.1.5); nacionalni dodatak može propisati drukčije.");

@@ -8,12 +8,46 @@
 #include "calc/ReportFrame.h"
 #include "calc/TimberCalc.h"
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 struct TFireState;
+
+// The number of rows of the table of checks (CheckTable.cpp).
+inline constexpr std::size_t CheckRowCount = 13;
+
+// Where the checks of one row of the table are among the pass's checks; the
+// evaluation records them once, in the order of the table.
+struct TRowSpan {
+    std::size_t First = 0; // index of the row's first check among the pass's own checks
+    std::size_t Count = 0; // 0: the row's check does not exist in this pass
+};
+
+// The checks of one row, handed to the writer of its report section: its
+// point and the checks of its expressions in the order its evaluation
+// appended them, and no other row's.
+class TRowChecks {
+public:
+    TRowChecks(const TCheckArray& List, std::size_t First, std::size_t Count)
+        : List(List), First(First), Count(Count) {
+        if (First > List.size() || Count > List.size() - First)
+            throw std::out_of_range("checks of a row outside the list");
+    }
+    // The row's I-th check; out_of_range past the row's own checks.
+    const TCheck& operator[](std::size_t I) const {
+        if (I >= Count) throw std::out_of_range("check past the row's own");
+        return List[First + I];
+    }
+    const std::string& Point() const { return (*this)[0].Point; }
+
+private:
+    const TCheckArray& List;
+    std::size_t First, Count;
+};
 
 // What the layer that formed the design actions says about them in the
 // section's report; without it the actions were typed in.
@@ -49,7 +83,7 @@ struct TCalcPass {
     double Ky = 0, Kz = 0;     // auxiliary buckling values k of 6.27 / 6.28
     double Ht = 0, Bt = 0;     // larger and smaller side for torsion, mm
     double WTor = 0;           // torsional section modulus, mm³
-    std::string BucklingPoint; // point of the flexural-buckling section
+    std::string BucklingPoint; // point of the flexural-buckling check, which 6.23 / 6.24 cite
 
     // Terms of the combined checks, computed with their utilisations.
     double TermT = 0;   // σ_t,0,d / (k_h,t · f_t,0,d) of 6.17
@@ -61,8 +95,8 @@ struct TCalcPass {
     double TermV = 0;   // (τ_z,d / f_v,d)² of torsion with shear
     double TermVy = 0;  // (τ_y,d / f_v,d)² of torsion with shear, with V_y,d
 
-    int PointCounter = 0;      // number of the last point of the checks section
-    std::size_t NextCheck = 0; // index in Res.Checks of the next check the report prints
+    // The checks of each row of the table, in the table's order.
+    std::array<TRowSpan, CheckRowCount> Rows{};
 
     // The pass of the residual section in fire runs the same code with these changed.
     int Section;              // report section of the check points: "5.1", "5.2", ...
@@ -72,8 +106,10 @@ struct TCalcPass {
     // Where the design actions come from, for the report (null: typed in).
     const TActionsOrigin* Origin = nullptr;
     // The list the report takes its checks from; null: Res.Checks. The fire
-    // pass hands its checks to the caller's result and reads them there.
+    // pass hands its checks to the caller's result and reads them there, from
+    // FirstCheck on.
     const TCheckArray* Checks = nullptr;
+    std::size_t FirstCheck = 0;
 };
 
 // The fire pass: the transformed input (residual section, strengths in fire,
@@ -87,25 +123,20 @@ struct TFireState {
     TCalcPass Pass;
 };
 
-// The picture line of a check section, left out in the fire pass (its figures
-// show the checks at normal temperature).
-void AddCheckPicture(const TCalcPass& P, TFigure Figure);
-// The point text of the next check: "<section>.<counter>".
-std::string NextPoint(TCalcPass& P);
 // The table of checks (CheckTable.cpp): the utilisation of every check that
-// exists, appended to Res.Checks in report order, and the report section of
-// each of them in the same order.
+// exists, appended to Res.Checks in report order under the point the table
+// gives its row, and the report section of each row from its own checks.
 void EvaluateChecks(TCalcPass& P);
-void WriteCheckSections(TCalcPass& P);
+// Whether any row had a check to write.
+bool WriteCheckSections(const TCalcPass& P);
 
-
-// Values and checks (CheckValues.cpp).
-// Every value of the pass, then every check with its utilisation appended to
-// Res.Checks in report order; writes no report line.
+// Every value of the pass at normal temperature, then every check with its
+// utilisation appended to Res.Checks in report order; writes no report line
+// (CheckValues.cpp).
+void EvaluateSection(TCalcPass& P);
+// The whole pass (SectionPass.cpp): EvaluateSection, then the pass of the
+// residual section when the input asks for fire.
 void EvaluatePass(TCalcPass& P);
-// The next check of Res.Checks that the report prints: TakeCheck moves past it.
-const TCheck& PeekCheck(const TCalcPass& P);
-const TCheck& TakeCheck(TCalcPass& P);
 
 // The section's report sections (SectionReport.cpp): the input data, the
 // factors, and the checks at normal temperature.
@@ -113,18 +144,36 @@ void WriteInputSection(const TCalcPass& P);
 // The design actions of In, one line, and a second with M_z,d and V_y,d when
 // either acts; Situation follows each index ("" or ",fi": "N_{d,fi}").
 void WriteActionLines(const TTimberInput& In, const char* Situation);
+// The fire's line among the input data, when fire is checked.
+void WriteFireInputLine(const TCalcPass& P);
 void WriteFactorSection(const TCalcPass& P);
-void WriteChecks(TCalcPass& P);
+void WriteChecks(const TCalcPass& P);
 
 // The lines every check section writes alike (CheckLines.cpp).
-// The verdict line of the next check: "Label = η ≤ 1,00   ⇒   verdict".
-const TCheck& WriteVerdict(TCalcPass& P, const std::string& Label);
+// The picture line of a check section, left out in the fire pass (its figures
+// show the checks at normal temperature).
+void AddCheckPicture(const TCalcPass& P, TFigure Figure);
+// The verdict line of a check: "Label = η ≤ 1,00   ⇒   verdict".
+void WriteVerdict(const std::string& Label, const TCheck& Own);
 // The condition of a single-action check, its substituted values and its
 // verdict: "Intro", "Formula", then "σ ≤ [k × ]f[ = k·f] N/mm²" with the stress
 // and strength to Digits decimals and the factor, when there is one, to 3.
-const TCheck& WriteCondition(TCalcPass& P, const char* Intro, const char* Formula, double Stress,
-                             std::optional<double> Factor, double Strength, int Digits,
-                             const char* Verdict);
+void WriteCondition(const TCheck& Own, const char* Intro, const char* Formula, double Stress,
+                    std::optional<double> Factor, double Strength, int Digits, const char* Verdict);
+// With M_z,d: the two expressions of one point (6.11/6.12, 6.17/6.18,
+// 6.19/6.20, 6.23/6.24), each with the term of the other action (its formula
+// and substituted values, both empty for bending alone) and its verdict; the
+// first has k_m on the z term, the second on the y term. Own[0] and Own[1]
+// are their checks.
+struct TBiaxialExpression {
+    const char* Number;  // "6.11"
+    std::string Formula; // the term of the other action, e.g. "~s_{t,0,d} / (k_{h,t} ~x f_{t,0,d})"
+    std::string Values;  // the same term with its values
+};
+void WriteBiaxialPair(const TCalcPass& P, const TRowChecks& Own, const TBiaxialExpression& First,
+                      const TBiaxialExpression& Second);
+// "~s_{m,z,d} / (k_{h,m,z} ~x f_{m,d})" substituted: "1,50 / (1,084 ~x 14,77)".
+std::string BendingZValues(const TCalcPass& P);
 
 // Section properties, design strengths and size factors (SectionValues.cpp).
 void ComputeSectionValues(TCalcPass& P);
@@ -135,53 +184,42 @@ void AddKhLines(const TCalcPass& P, const std::string& Suffix, double d, double 
                 const char* Dim = "h");
 void WriteSectionValues(const TCalcPass& P);
 
+// The checks' own parts. Each row of the table has a writer of its report
+// section that gets the row's own checks (Own); its evaluation is in the
+// table, the bearing's here.
+
 // Member stability (Stability.cpp).
 void ComputeBuckling(TCalcPass& P);
 void ComputeLateralTorsional(TCalcPass& P);
 void AddBucklingAxis(const TCalcPass& P, const std::string& Axis, double L, double I, double Lambda,
                      double LambdaRel, double K, double Kc);
-void WriteFlexuralBuckling(TCalcPass& P);
-void WriteLateralTorsional(TCalcPass& P);
+void WriteFlexuralBuckling(const TCalcPass& P, const TRowChecks& Own);
+void WriteLateralTorsional(const TCalcPass& P, const TRowChecks& Own);
 
 // Single-action checks (SingleChecks.cpp).
 void ComputeStresses(TCalcPass& P);
 void ComputeTorsion(TCalcPass& P);
-void WriteTension(TCalcPass& P);
-void WritePerpTension(TCalcPass& P);
-void WriteCompression(TCalcPass& P);
-void WriteBending(TCalcPass& P);
-void WriteShear(TCalcPass& P);
-void WriteTorsion(TCalcPass& P);
+void WriteTension(const TCalcPass& P, const TRowChecks& Own);
+void WritePerpTension(const TCalcPass& P, const TRowChecks& Own);
+void WriteCompression(const TCalcPass& P, const TRowChecks& Own);
+void WriteBending(const TCalcPass& P, const TRowChecks& Own);
+void WriteShear(const TCalcPass& P, const TRowChecks& Own);
+void WriteTorsion(const TCalcPass& P, const TRowChecks& Own);
 
 // Bearing, compression perpendicular to the grain at a support (Bearing.cpp).
-void EvaluateBearing(TCalcPass& P);
-void WriteBearing(TCalcPass& P);
+void EvaluateBearing(TCalcPass& P, const std::string& Point);
+void WriteBearing(const TCalcPass& P, const TRowChecks& Own);
 // The bearing's line among the input data, when the bearing is checked.
 void WriteBearingInputLine(const TCalcPass& P);
 
+// Combined checks (CombinedChecks.cpp).
+void WriteTensionBending(const TCalcPass& P, const TRowChecks& Own);
+void WriteCompressionBending(const TCalcPass& P, const TRowChecks& Own);
+void WriteStabilityCompressionBending(const TCalcPass& P, const TRowChecks& Own);
+void WriteTorsionShear(const TCalcPass& P, const TRowChecks& Own);
+
 // Fire resistance by the reduced cross-section method (Fire.cpp).
-// The same values-and-checks pass on the transformed input; its checks are
+// The values-and-checks pass on the transformed input; its checks are
 // appended to the result with Fire set.
 void EvaluateFire(TCalcPass& P);
-// The input line of the fire and the fire section.
-void WriteFireInputLine(const TCalcPass& P);
-void WriteFireSection(TCalcPass& P);
-
-// Combined checks (CombinedChecks.cpp).
-// With M_z,d: the two expressions of one point (6.11/6.12, 6.17/6.18,
-// 6.19/6.20, 6.23/6.24), each with the term of the other action (its formula
-// and substituted values, both empty for bending alone) and its verdict; the
-// first has k_m on the z term, the second on the y term.
-struct TBiaxialExpression {
-    const char* Number;  // "6.11"
-    std::string Formula; // the term of the other action, e.g. "~s_{t,0,d} / (k_{h,t} ~x f_{t,0,d})"
-    std::string Values;  // the same term with its values
-};
-void WriteBiaxialPair(TCalcPass& P, const TBiaxialExpression& First,
-                      const TBiaxialExpression& Second);
-// "~s_{m,z,d} / (k_{h,m,z} ~x f_{m,d})" substituted: "1,50 / (1,084 ~x 14,77)".
-std::string BendingZValues(const TCalcPass& P);
-void WriteTensionBending(TCalcPass& P);
-void WriteCompressionBending(TCalcPass& P);
-void WriteStabilityCompressionBending(TCalcPass& P);
-void WriteTorsionShear(TCalcPass& P);
+void WriteFireSection(const TCalcPass& P);

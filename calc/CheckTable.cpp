@@ -4,6 +4,9 @@
 // values-first pass, and names the writer of its report section. The
 // evaluation, the report and the pass of the residual section in fire all
 // walk this one table; a new check is one row here plus its two functions.
+// The table gives each existing row its point and keeps where the row's
+// checks are; the row's writer gets those checks and no other, so a writer
+// cannot move another row's verdict.
 #include "calc/CalcPass.h"
 
 #include <algorithm>
@@ -12,28 +15,33 @@
 #include <string>
 
 namespace {
-// One check with a point of its own.
-void Check(TCalcPass& P, const char* Title, const char* Clause, double Eta, TFigure Figure) {
-    AppendCheck(P.Res, NextPoint(P), Title, Clause, Eta, Figure);
+// The evaluation of a row appends the checks of its expressions under the
+// row's point.
+void Check(TCalcPass& P, const std::string& Point, const char* Title, const char* Clause,
+           double Eta, TFigure Figure) {
+    AppendCheck(P.Res, Point, Title, Clause, Eta, Figure);
 }
 
-void EvalTension(TCalcPass& P) {
+void EvalTension(TCalcPass& P, const std::string& Point) {
     const TTimberRes& R = P.Res;
-    Check(P, "Vlak paralelno s vlaknima", "6.1.2", R.SigmaT0d / (R.KhT * R.Ft0d), FigTension);
+    Check(P, Point, "Vlak paralelno s vlaknima", "6.1.2", R.SigmaT0d / (R.KhT * R.Ft0d),
+          FigTension);
 }
 
-void EvalPerpTension(TCalcPass& P) {
-    Check(P, "Vlak okomito na vlakna", "6.1.3", P.Res.SigmaT90d / P.Res.Ft90d, FigPerpTension);
+void EvalPerpTension(TCalcPass& P, const std::string& Point) {
+    Check(P, Point, "Vlak okomito na vlakna", "6.1.3", P.Res.SigmaT90d / P.Res.Ft90d,
+          FigPerpTension);
 }
 
-void EvalCompression(TCalcPass& P) {
-    Check(P, "Tlak paralelno s vlaknima", "6.1.4", P.Res.SigmaC0d / P.Res.Fc0d, FigCompression);
+void EvalCompression(TCalcPass& P, const std::string& Point) {
+    Check(P, Point, "Tlak paralelno s vlaknima", "6.1.4", P.Res.SigmaC0d / P.Res.Fc0d,
+          FigCompression);
 }
 
-void EvalFlexuralBuckling(TCalcPass& P) {
+void EvalFlexuralBuckling(TCalcPass& P, const std::string& Point) {
     TTimberRes& R = P.Res;
-    P.BucklingPoint = NextPoint(P);
-    AppendCheck(R, P.BucklingPoint, "Izvijanje - centrični tlak", "6.3.2",
+    P.BucklingPoint = Point;
+    AppendCheck(R, Point, "Izvijanje - centrični tlak", "6.3.2",
                 R.SigmaC0d / (std::min(R.KcY, R.KcZ) * R.Fc0d), FigBuckling);
 }
 
@@ -66,29 +74,29 @@ constexpr TBiaxialRow CompressionPair = {
 
 // Two expressions under one point: the first with k_m on the z term, the
 // second with k_m on the y term (6.11/6.12, 6.17/6.18, 6.19/6.20).
-void CheckBiaxial(TCalcPass& P, const TBiaxialRow& Row, double Base, TFigure Figure) {
-    const std::string point = NextPoint(P);
+void CheckBiaxial(TCalcPass& P, const std::string& Point, const TBiaxialRow& Row, double Base,
+                  TFigure Figure) {
     const auto& titles = Row.Titles[P.BendingY ? 0 : 1];
-    AppendCheck(P.Res, point, titles[0], Row.Clauses[0], Base + P.TermM + P.In.Km * P.TermMz,
+    AppendCheck(P.Res, Point, titles[0], Row.Clauses[0], Base + P.TermM + P.In.Km * P.TermMz,
                 Figure);
-    AppendCheck(P.Res, point, titles[1], Row.Clauses[1], Base + P.In.Km * P.TermM + P.TermMz,
+    AppendCheck(P.Res, Point, titles[1], Row.Clauses[1], Base + P.In.Km * P.TermM + P.TermMz,
                 Figure);
 }
 
-void EvalBending(TCalcPass& P) {
+void EvalBending(TCalcPass& P, const std::string& Point) {
     const TTimberRes& R = P.Res;
     if (!P.BendingZ) {
-        Check(P, "Savijanje M_y", "6.1.6", R.SigmaMyd / (R.KhM * R.Fmd), FigBending);
+        Check(P, Point, "Savijanje M_y", "6.1.6", R.SigmaMyd / (R.KhM * R.Fmd), FigBending);
         return;
     }
     BendingTerms(P);
-    CheckBiaxial(P, BendingPair, 0, FigBending);
+    CheckBiaxial(P, Point, BendingPair, 0, FigBending);
 }
 
 // EN 1995-1-1 gives 6.33 for M_y alone; bending about z adds its term t_z.
-void EvalLateralTorsional(TCalcPass& P) {
+void EvalLateralTorsional(TCalcPass& P, const std::string& Point) {
     const TTimberRes& R = P.Res;
-    Check(P, "Bočno-torzijsko izvijanje", "6.3.3", R.SigmaMyd / (R.KCrit * R.Fmd) + P.TermMz,
+    Check(P, Point, "Bočno-torzijsko izvijanje", "6.3.3", R.SigmaMyd / (R.KCrit * R.Fmd) + P.TermMz,
           FigBending);
 }
 
@@ -102,80 +110,83 @@ double ShearStress(const TTimberRes& R, bool ShearY) {
     return ShearY ? std::hypot(R.TauYd, R.TauD) : R.TauD;
 }
 
-void EvalShear(TCalcPass& P) {
-    Check(P, ShearTitle(P), "6.1.7", ShearStress(P.Res, P.ShearY) / P.Res.Fvd, FigShear);
+void EvalShear(TCalcPass& P, const std::string& Point) {
+    Check(P, Point, ShearTitle(P), "6.1.7", ShearStress(P.Res, P.ShearY) / P.Res.Fvd, FigShear);
 }
 
-void EvalTorsion(TCalcPass& P) {
+void EvalTorsion(TCalcPass& P, const std::string& Point) {
     const TTimberRes& R = P.Res;
-    Check(P, "Torzija T", "6.1.8", R.TauTord / (R.KShape * R.Fvd), FigTorsion);
+    Check(P, Point, "Torzija T", "6.1.8", R.TauTord / (R.KShape * R.Fvd), FigTorsion);
 }
 
-void EvalTensionBending(TCalcPass& P) {
+void EvalTensionBending(TCalcPass& P, const std::string& Point) {
     const TTimberRes& R = P.Res;
     P.TermT = R.SigmaT0d / (R.KhT * R.Ft0d);
     BendingTerms(P);
     if (P.BendingZ)
-        CheckBiaxial(P, TensionPair, P.TermT, FigTensionBending);
+        CheckBiaxial(P, Point, TensionPair, P.TermT, FigTensionBending);
     else
-        Check(P, "Vlak + savijanje (+N, M_y)", "6.2.3", P.TermT + P.TermM, FigTensionBending);
+        Check(P, Point, "Vlak + savijanje (+N, M_y)", "6.2.3", P.TermT + P.TermM,
+              FigTensionBending);
 }
 
-void EvalCompressionBending(TCalcPass& P) {
+void EvalCompressionBending(TCalcPass& P, const std::string& Point) {
     const TTimberRes& R = P.Res;
     const double ratio = R.SigmaC0d / R.Fc0d;
     P.TermC = ratio * ratio;
     BendingTerms(P);
     if (P.BendingZ)
-        CheckBiaxial(P, CompressionPair, P.TermC, FigCompressionBending);
+        CheckBiaxial(P, Point, CompressionPair, P.TermC, FigCompressionBending);
     else
-        Check(P, "Tlak + savijanje (-N, M_y)", "6.2.4", P.TermC + P.TermM, FigCompressionBending);
+        Check(P, Point, "Tlak + savijanje (-N, M_y)", "6.2.4", P.TermC + P.TermM,
+              FigCompressionBending);
 }
 
 // One point for the expressions 6.23, 6.24 and, with lateral-torsional buckling, 6.35.
-void EvalStabilityCompressionBending(TCalcPass& P) {
+void EvalStabilityCompressionBending(TCalcPass& P, const std::string& Point) {
     TTimberRes& R = P.Res;
-    const std::string point = NextPoint(P);
     const bool z = P.BendingZ;
-    AppendCheck(R, point, z ? "Izvijanje y + koso savijanje" : "Izvijanje y + savijanje",
+    AppendCheck(R, Point, z ? "Izvijanje y + koso savijanje" : "Izvijanje y + savijanje",
                 "6.3.2 (6.23)", R.SigmaC0d / (R.KcY * R.Fc0d) + P.TermM + P.In.Km * P.TermMz,
                 FigCompressionBending);
-    AppendCheck(R, point, z ? "Izvijanje z + koso savijanje" : "Izvijanje z + savijanje",
+    AppendCheck(R, Point, z ? "Izvijanje z + koso savijanje" : "Izvijanje z + savijanje",
                 "6.3.2 (6.24)", R.SigmaC0d / (R.KcZ * R.Fc0d) + P.In.Km * P.TermM + P.TermMz,
                 FigCompressionBending);
     if (P.In.CheckLTB && P.BendingY) {
         const double m = R.SigmaMyd / (R.KCrit * R.Fmd);
         P.TermLtb = m * m;
-        AppendCheck(R, point, "Bočno izvijanje + tlak", "6.3.3 (6.35)",
+        AppendCheck(R, Point, "Bočno izvijanje + tlak", "6.3.3 (6.35)",
                     P.TermLtb + R.SigmaC0d / (R.KcZ * R.Fc0d) + P.TermMz, FigCompressionBending);
     }
 }
 
-void EvalTorsionShear(TCalcPass& P) {
+void EvalTorsionShear(TCalcPass& P, const std::string& Point) {
     const TTimberRes& R = P.Res;
     P.TermTor = R.TauTord / (R.KShape * R.Fvd);
     const double v = R.TauD / R.Fvd;
     P.TermV = v * v;
     if (!P.ShearY) {
-        Check(P, "Torzija + posmik (T, V_z)", "6.1.7 + 6.1.8", P.TermTor + P.TermV,
+        Check(P, Point, "Torzija + posmik (T, V_z)", "6.1.7 + 6.1.8", P.TermTor + P.TermV,
               FigTorsionShear);
         return;
     }
     const double vy = R.TauYd / R.Fvd;
     P.TermVy = vy * vy;
-    Check(P, P.In.Vzd != 0 ? "Torzija + posmik (T, V_y, V_z)" : "Torzija + posmik (T, V_y)",
+    Check(P, Point, P.In.Vzd != 0 ? "Torzija + posmik (T, V_y, V_z)" : "Torzija + posmik (T, V_y)",
           "6.1.7 + 6.1.8", P.TermTor + P.TermVy + P.TermV, FigTorsionShear);
 }
 
 struct TCheckRow {
     bool (*Exists)(const TCalcPass& P);
-    void (*Evaluate)(TCalcPass& P);
-    void (*Write)(TCalcPass& P);
+    // Appends the row's checks to P.Res.Checks, all under Point.
+    void (*Evaluate)(TCalcPass& P, const std::string& Point);
+    // Writes the row's report section from its own checks.
+    void (*Write)(const TCalcPass& P, const TRowChecks& Own);
 };
 
 // The checks in the order of the report. The bearing follows the checks of
 // the section; the pass in fire has no bearing (its input leaves the box off).
-constexpr std::array<TCheckRow, 13> CheckTable = {{
+constexpr std::array<TCheckRow, CheckRowCount> CheckTable = {{
     {[](const TCalcPass& P) { return P.Tension; }, EvalTension, WriteTension},
     {[](const TCalcPass& P) { return P.PerpTension; }, EvalPerpTension, WritePerpTension},
     {[](const TCalcPass& P) { return P.Compression; }, EvalCompression, WriteCompression},
@@ -196,14 +207,35 @@ constexpr std::array<TCheckRow, 13> CheckTable = {{
     {[](const TCalcPass& P) { return P.Torsion && P.Shear; }, EvalTorsionShear, WriteTorsionShear},
     {[](const TCalcPass& P) { return P.In.CheckBearing; }, EvaluateBearing, WriteBearing},
 }};
+// Every row filled in: a table shorter than CheckRowCount would leave empty
+// rows at its end. (Their conditions are lambdas, which a constant expression
+// can compare; an external function's address it cannot in every build.)
+static_assert(std::all_of(CheckTable.begin(), CheckTable.end(),
+                          [](const TCheckRow& Row) { return Row.Exists != nullptr; }));
 } // namespace
 
 void EvaluateChecks(TCalcPass& P) {
-    for (const TCheckRow& row : CheckTable)
-        if (row.Exists(P)) row.Evaluate(P);
+    const TCheckArray& checks = P.Res.Checks;
+    const std::string section = std::to_string(P.Section) + ".";
+    int point = 0;
+    for (std::size_t i = 0; i < CheckTable.size(); ++i) {
+        const TCheckRow& row = CheckTable[i];
+        TRowSpan& span = P.Rows[i];
+        span = {checks.size(), 0};
+        if (!row.Exists(P)) continue;
+        row.Evaluate(P, section + std::to_string(++point));
+        span.Count = checks.size() - span.First;
+    }
 }
 
-void WriteCheckSections(TCalcPass& P) {
-    for (const TCheckRow& row : CheckTable)
-        if (row.Exists(P)) row.Write(P);
+bool WriteCheckSections(const TCalcPass& P) {
+    const TCheckArray& list = P.Checks ? *P.Checks : P.Res.Checks;
+    bool any = false;
+    for (std::size_t i = 0; i < CheckTable.size(); ++i) {
+        const TRowSpan& span = P.Rows[i];
+        if (span.Count == 0) continue;
+        CheckTable[i].Write(P, TRowChecks(list, P.FirstCheck + span.First, span.Count));
+        any = true;
+    }
+    return any;
 }

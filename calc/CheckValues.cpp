@@ -1,7 +1,8 @@
-// The values-first half of the calculation: every value of the section, the
-// stresses and the stability factors, then the utilisation of every check in
-// the order of the report. The report writers only format what is here, and
-// the section search runs this half alone, without any text.
+// The values-first half of the calculation at normal temperature: every value
+// of the section, the stresses and the stability factors, then the
+// utilisation of every check in the order of the report. The report writers
+// only format what is here, and the section search runs this half (with the
+// pass in fire) alone, without any text.
 #include "calc/CalcPass.h"
 
 namespace {
@@ -24,7 +25,7 @@ void ResetResult(TTimberRes& Res) {
 
 } // namespace
 
-void EvaluatePass(TCalcPass& P) {
+void EvaluateSection(TCalcPass& P) {
     const TTimberInput& In = P.In;
     ResetResult(P.Res);
     P.Tension = In.Nd > 0;
@@ -44,19 +45,4 @@ void EvaluatePass(TCalcPass& P) {
     if (P.Compression && In.CheckBuckling) ComputeBuckling(P);
     if (P.BendingY && In.CheckLTB) ComputeLateralTorsional(P);
     EvaluateChecks(P);
-    // The fire checks come last.
-    if (In.CheckFire) EvaluateFire(P);
-}
-
-std::string NextPoint(TCalcPass& P) {
-    ++P.PointCounter;
-    return std::to_string(P.Section) + "." + std::to_string(P.PointCounter);
-}
-
-const TCheck& PeekCheck(const TCalcPass& P) {
-    return (P.Checks ? *P.Checks : P.Res.Checks).at(P.NextCheck);
-}
-
-const TCheck& TakeCheck(TCalcPass& P) {
-    return (P.Checks ? *P.Checks : P.Res.Checks).at(P.NextCheck++);
 }

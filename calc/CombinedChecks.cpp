@@ -4,40 +4,16 @@
 #include "calc/CalcPass.h"
 #include "markup/ReportLines.h"
 
-std::string BendingZValues(const TCalcPass& P) {
-    const TTimberRes& R = P.Res;
-    return Cat({FixStr(R.SigmaMzd, 2), " / (", FixStr(R.KhMz, 3), " ~x ", FixStr(R.Fmd, 2), ")"});
-}
-
-void WriteBiaxialPair(TCalcPass& P, const TBiaxialExpression& First,
-                      const TBiaxialExpression& Second) {
-    const TTimberRes& R = P.Res;
-    const std::string my = "~s_{m,y,d} / (k_{h,m} ~x f_{m,d})";
-    const std::string mz = "~s_{m,z,d} / (k_{h,m,z} ~x f_{m,d})";
-    const std::string vy =
-        Cat({FixStr(R.SigmaMyd, 2), " / (", FixStr(R.KhM, 3), " ~x ", FixStr(R.Fmd, 2), ")"});
-    const std::string vz = BendingZValues(P);
-    const std::string km = FixStr(P.In.Km, 2);
-    const auto lead = [](const std::string& Term) { return Term.empty() ? Term : Term + " + "; };
-    AddFX(Cat({lead(First.Formula), my, " + k_{m} ~x ", mz, " ~< 1      (", First.Number, ")"}));
-    AddFX(Cat({lead(First.Values), vy, " + ", km, " ~x ", vz, " = ", FixStr(PeekCheck(P).Eta, 3)}));
-    WriteVerdict(P, Cat({"~h_{", First.Number, "}"}));
-    AddFX(Cat(
-        {lead(Second.Formula), "k_{m} ~x ", my, " + ", mz, " ~< 1      (", Second.Number, ")"}));
-    AddFX(
-        Cat({lead(Second.Values), km, " ~x ", vy, " + ", vz, " = ", FixStr(PeekCheck(P).Eta, 3)}));
-    WriteVerdict(P, Cat({"~h_{", Second.Number, "}"}));
-}
-
+namespace {
 // The moments of a biaxial combination for the heading: "M_{y} i M_{z}" or "M_{z}".
 const char* MomentNames(const TCalcPass& P) {
     return P.BendingY ? "M_{y} i M_{z}" : "M_{z}";
 }
 
-void WriteTensionBiaxial(TCalcPass& P) {
+void WriteTensionBiaxial(const TCalcPass& P, const TRowChecks& Own) {
     const TTimberRes& R = P.Res;
-    AddH3(Cat({PeekCheck(P).Point, " Kombinacija vlaka i savijanja oko obiju osi: +N, ",
-               MomentNames(P), " (6.2.3)"}));
+    AddH3(Cat({Own.Point(), " Kombinacija vlaka i savijanja oko obiju osi: +N, ", MomentNames(P),
+               " (6.2.3)"}));
     AddCheckPicture(P, FigTensionBending);
     AddTX("Ukupno normalno naprezanje u najopterećenijem kutu presjeka (superpozicija):");
     AddFX(Cat({"~s_{max} = ~s_{t,0,d} + ~s_{m,y,d} + ~s_{m,z,d} = ", FixStr(R.SigmaT0d, 2), " + ",
@@ -47,13 +23,13 @@ void WriteTensionBiaxial(TCalcPass& P) {
     const std::string formula = "~s_{t,0,d} / (k_{h,t} ~x f_{t,0,d})";
     const std::string values =
         Cat({FixStr(R.SigmaT0d, 2), " / (", FixStr(R.KhT, 3), " ~x ", FixStr(R.Ft0d, 2), ")"});
-    WriteBiaxialPair(P, {"6.17", formula, values}, {"6.18", formula, values});
+    WriteBiaxialPair(P, Own, {"6.17", formula, values}, {"6.18", formula, values});
 }
 
-void WriteCompressionBiaxial(TCalcPass& P) {
+void WriteCompressionBiaxial(const TCalcPass& P, const TRowChecks& Own) {
     const TTimberRes& R = P.Res;
-    AddH3(Cat({PeekCheck(P).Point, " Kombinacija tlaka i savijanja oko obiju osi: -N, ",
-               MomentNames(P), " (6.2.4)"}));
+    AddH3(Cat({Own.Point(), " Kombinacija tlaka i savijanja oko obiju osi: -N, ", MomentNames(P),
+               " (6.2.4)"}));
     AddCheckPicture(P, FigCompressionBending);
     AddTX("Ukupno normalno naprezanje u najopterećenijem kutu presjeka (superpozicija):");
     AddFX(Cat({"~s_{tlak} = -~s_{c,0,d} - ~s_{m,y,d} - ~s_{m,z,d} = -", FixStr(R.SigmaC0d, 2),
@@ -62,16 +38,18 @@ void WriteCompressionBiaxial(TCalcPass& P) {
     AddTX("Uvjet nosivosti presjeka (izrazi 6.19 i 6.20):");
     const std::string formula = "(~s_{c,0,d} / f_{c,0,d})^{2}";
     const std::string values = Cat({"(", FixStr(R.SigmaC0d, 2), " / ", FixStr(R.Fc0d, 2), ")^{2}"});
-    WriteBiaxialPair(P, {"6.19", formula, values}, {"6.20", formula, values});
+    WriteBiaxialPair(P, Own, {"6.19", formula, values}, {"6.20", formula, values});
 }
 
-void WriteTensionBending(TCalcPass& P) {
+} // namespace
+
+void WriteTensionBending(const TCalcPass& P, const TRowChecks& Own) {
     if (P.BendingZ) {
-        WriteTensionBiaxial(P);
+        WriteTensionBiaxial(P, Own);
         return;
     }
     const TTimberRes& R = P.Res;
-    AddH3(Cat({PeekCheck(P).Point, " Kombinacija vlaka i savijanja: +N i M_{y} (6.2.3)"}));
+    AddH3(Cat({Own.Point(), " Kombinacija vlaka i savijanja: +N i M_{y} (6.2.3)"}));
     AddCheckPicture(P, FigTensionBending);
     AddTX("Ukupno normalno naprezanje na rubnim vlaknima presjeka (superpozicija):");
     const double sMax = R.SigmaT0d + R.SigmaMyd, sMin = R.SigmaT0d - R.SigmaMyd;
@@ -82,11 +60,11 @@ void WriteTensionBending(TCalcPass& P) {
                " N/mm^{2}"}));
     AddTX("Uvjet nosivosti (izraz 6.17; izraz 6.18 nije mjerodavan jer je M_{z,d} = 0):");
     AddFX("~s_{t,0,d} / (k_{h,t} ~x f_{t,0,d}) + ~s_{m,y,d} / (k_{h,m} ~x f_{m,d}) ~< 1");
-    const double eta = PeekCheck(P).Eta;
+    const double eta = Own[0].Eta;
     AddFX(Cat({st, " / (", FixStr(R.KhT, 3), " ~x ", FixStr(R.Ft0d, 2), ") + ", sm, " / (",
                FixStr(R.KhM, 3), " ~x ", FixStr(R.Fmd, 2), ") = ", FixStr(P.TermT, 3), " + ",
                FixStr(P.TermM, 3), " = ", FixStr(eta, 3)}));
-    WriteVerdict(P, "~h");
+    WriteVerdict("~h", Own[0]);
     if (sMin < 0)
         AddNT(Cat(
             {"Napomena: na jednom rubu presjeka javlja se tlačno naprezanje ~s_{min} = ",
@@ -94,13 +72,13 @@ void WriteTensionBending(TCalcPass& P) {
              " N/mm^{2}; ono je manje od naprezanja čistog savijanja koje je već provjereno."}));
 }
 
-void WriteCompressionBending(TCalcPass& P) {
+void WriteCompressionBending(const TCalcPass& P, const TRowChecks& Own) {
     if (P.BendingZ) {
-        WriteCompressionBiaxial(P);
+        WriteCompressionBiaxial(P, Own);
         return;
     }
     const TTimberRes& R = P.Res;
-    AddH3(Cat({PeekCheck(P).Point, " Kombinacija tlaka i savijanja: -N i M_{y} (6.2.4)"}));
+    AddH3(Cat({Own.Point(), " Kombinacija tlaka i savijanja: -N i M_{y} (6.2.4)"}));
     AddCheckPicture(P, FigCompressionBending);
     AddTX("Ukupno normalno naprezanje na rubnim vlaknima presjeka (superpozicija):");
     const double sComp = -R.SigmaC0d - R.SigmaMyd, sTens = -R.SigmaC0d + R.SigmaMyd;
@@ -113,15 +91,15 @@ void WriteCompressionBending(TCalcPass& P) {
     AddFX("(~s_{c,0,d} / f_{c,0,d})^{2} + ~s_{m,y,d} / (k_{h,m} ~x f_{m,d}) ~< 1");
     AddFX(Cat({"(", sc, " / ", FixStr(R.Fc0d, 2), ")^{2} + ", sm, " / (", FixStr(R.KhM, 3), " ~x ",
                FixStr(R.Fmd, 2), ") = ", FixStr(P.TermC, 3), " + ", FixStr(P.TermM, 3), " = ",
-               FixStr(PeekCheck(P).Eta, 3)}));
-    WriteVerdict(P, "~h");
+               FixStr(Own[0].Eta, 3)}));
+    WriteVerdict("~h", Own[0]);
 }
 
-void WriteStabilityCompressionBending(TCalcPass& P) {
+void WriteStabilityCompressionBending(const TCalcPass& P, const TRowChecks& Own) {
     const TTimberRes& R = P.Res;
     const TTimberInput& In = P.In;
     // One point for the whole section; no picture (figure 9 was shown just before).
-    AddH3(Cat({PeekCheck(P).Point, " Stabilnost: tlak i savijanje (6.3.2, izrazi 6.23 i 6.24)"}));
+    AddH3(Cat({Own.Point(), " Stabilnost: tlak i savijanje (6.3.2, izrazi 6.23 i 6.24)"}));
     AddTX(Cat({"Koeficijenti izvijanja k_{c,y} = ", FixStr(R.KcY, 3),
                " i k_{c,z} = ", FixStr(R.KcZ, 3), " određeni su u točki ", P.BucklingPoint,
                ". Faktor k_{m} = ", FixStr(In.Km, 2), " (6.1.6(2), pravokutni presjek)."}));
@@ -132,7 +110,7 @@ void WriteStabilityCompressionBending(TCalcPass& P) {
     const std::string sc = FixStr(R.SigmaC0d, 2), sm = FixStr(R.SigmaMyd, 2);
     const std::string fc = FixStr(R.Fc0d, 2), fm = FixStr(R.Fmd, 2), khm = FixStr(R.KhM, 3);
     if (P.BendingZ) {
-        WriteBiaxialPair(P,
+        WriteBiaxialPair(P, Own,
                          {"6.23", "~s_{c,0,d} / (k_{c,y} ~x f_{c,0,d})",
                           Cat({sc, " / (", FixStr(R.KcY, 3), " ~x ", fc, ")"})},
                          {"6.24", "~s_{c,0,d} / (k_{c,z} ~x f_{c,0,d})",
@@ -141,15 +119,15 @@ void WriteStabilityCompressionBending(TCalcPass& P) {
         AddFX("~s_{c,0,d} / (k_{c,y} ~x f_{c,0,d}) + ~s_{m,y,d} / (k_{h,m} ~x f_{m,d}) ~< 1      "
               "(6.23)");
         AddFX(Cat({sc, " / (", FixStr(R.KcY, 3), " ~x ", fc, ") + ", sm, " / (", khm, " ~x ", fm,
-                   ") = ", FixStr(PeekCheck(P).Eta, 3)}));
-        WriteVerdict(P, "~h_{6.23}");
+                   ") = ", FixStr(Own[0].Eta, 3)}));
+        WriteVerdict("~h_{6.23}", Own[0]);
 
         AddFX(
             "~s_{c,0,d} / (k_{c,z} ~x f_{c,0,d}) + k_{m} ~x ~s_{m,y,d} / (k_{h,m} ~x f_{m,d}) ~< 1"
             "      (6.24)");
         AddFX(Cat({sc, " / (", FixStr(R.KcZ, 3), " ~x ", fc, ") + ", FixStr(In.Km, 2), " ~x ", sm,
-                   " / (", khm, " ~x ", fm, ") = ", FixStr(PeekCheck(P).Eta, 3)}));
-        WriteVerdict(P, "~h_{6.24}");
+                   " / (", khm, " ~x ", fm, ") = ", FixStr(Own[1].Eta, 3)}));
+        WriteVerdict("~h_{6.24}", Own[1]);
     }
 
     if (!In.CheckLTB || !P.BendingY) return;
@@ -159,14 +137,14 @@ void WriteStabilityCompressionBending(TCalcPass& P) {
                z ? " + ~s_{m,z,d} / (k_{h,m,z} ~x f_{m,d})" : "", " ~< 1      (6.35)"}));
     AddFX(Cat({"(", sm, " / (", FixStr(R.KCrit, 3), " ~x ", fm, "))^{2} + ", sc, " / (",
                FixStr(R.KcZ, 3), " ~x ", fc, ")", z ? " + " + BendingZValues(P) : "", " = ",
-               FixStr(PeekCheck(P).Eta, 3)}));
-    WriteVerdict(P, "~h_{6.35}");
+               FixStr(Own[2].Eta, 3)}));
+    WriteVerdict("~h_{6.35}", Own[2]);
 }
 
-void WriteTorsionShear(TCalcPass& P) {
+void WriteTorsionShear(const TCalcPass& P, const TRowChecks& Own) {
     const TTimberRes& R = P.Res;
     const char* forces = !P.ShearY ? "T i V_{z}" : P.In.Vzd != 0 ? "T, V_{y} i V_{z}" : "T i V_{y}";
-    AddH3(Cat({PeekCheck(P).Point, " Kombinacija torzije i posmika: ", forces}));
+    AddH3(Cat({Own.Point(), " Kombinacija torzije i posmika: ", forces}));
     AddCheckPicture(P, FigTorsionShear);
     AddTX("Posmična naprezanja od torzije i od poprečne sile istodobno su velika u blizini "
           "sredine bočnih stranica presjeka pa ih treba promatrati zajedno. HRN EN 1995-1-1 ne "
@@ -180,13 +158,13 @@ void WriteTorsionShear(TCalcPass& P) {
         AddFX(Cat({FixStr(R.TauTord, 3), " / (", FixStr(R.KShape, 3), " ~x ", fv, ") + (",
                    FixStr(R.TauYd, 3), " / ", fv, ")^{2}",
                    z ? Cat({" + (", FixStr(R.TauD, 3), " / ", fv, ")^{2}"}) : std::string(), " = ",
-                   FixStr(PeekCheck(P).Eta, 3)}));
-        WriteVerdict(P, "~h");
+                   FixStr(Own[0].Eta, 3)}));
+        WriteVerdict("~h", Own[0]);
         return;
     }
     AddFX("~t_{tor,d} / (k_{shape} ~x f_{v,d}) + (~t_{d} / f_{v,d})^{2} ~< 1");
     AddFX(Cat({FixStr(R.TauTord, 3), " / (", FixStr(R.KShape, 3), " ~x ", fv, ") + (",
                FixStr(R.TauD, 3), " / ", fv, ")^{2} = ", FixStr(P.TermTor, 3), " + ",
-               FixStr(P.TermV, 3), " = ", FixStr(PeekCheck(P).Eta, 3)}));
-    WriteVerdict(P, "~h");
+               FixStr(P.TermV, 3), " = ", FixStr(Own[0].Eta, 3)}));
+    WriteVerdict("~h", Own[0]);
 }

@@ -40,7 +40,7 @@ void RunFirePass(TCalcPass& F, const TTimberInput& In) {
     F.Section = SectionNumber(In, TReportSection::Fire);
     F.SizeFactors = false;
     F.Pictures = false;
-    EvaluatePass(F);
+    EvaluateSection(F);
 }
 
 const char* ExposureText(int Sides) {
@@ -51,12 +51,6 @@ const char* ExposureText(int Sides) {
 
 std::string ShownCheckTitle(const TCheck& C) {
     return C.Fire ? C.Title + FireTitleMark : C.Title;
-}
-
-std::string FireTimeText(double Minutes) {
-    if (std::isfinite(Minutes) && Minutes == std::round(Minutes) && std::fabs(Minutes) < 1e6)
-        return FixStr(Minutes, 0);
-    return NumStr(Minutes);
 }
 
 void EvaluateFire(TCalcPass& P) {
@@ -92,7 +86,7 @@ void EvaluateFire(TCalcPass& P) {
     }
     own.clear();
     F.Checks = &R.Checks;
-    F.NextCheck = first;
+    F.FirstCheck = first;
     R.EtaMaxFire = fire->Res.EtaMax;
     P.Fire = std::move(fire);
 }
@@ -113,16 +107,7 @@ bool FireCheckCase(const TTimberInput& Input, const TTimberRes& Res, TFireCheckC
     return true;
 }
 
-void WriteFireInputLine(const TCalcPass& P) {
-    const TTimberInput& In = P.In;
-    if (In.CheckFire) {
-        AddFX(Cat({"Požarna otpornost: t = ", FireTimeText(In.FireTime), " min;    izloženost s ",
-                   (In.FireSides == 4 ? "4 strane" : "3 strane"), ";    ~h_{fi} = ",
-                   FixStr(In.EtaFi, 2)}));
-    }
-}
-
-void WriteFireSection(TCalcPass& P) {
+void WriteFireSection(const TCalcPass& P) {
     const TTimberInput& In = P.In;
     const TTimberRes& R = P.Res;
     const std::string r = FireTimeText(In.FireTime);
@@ -214,13 +199,9 @@ void WriteFireSection(TCalcPass& P) {
                  "temperaturi.";
     AddNT(scope);
 
-    const bool none = F.Pass.NextCheck == R.Checks.size() || !R.Checks[F.Pass.NextCheck].Fire;
-    WriteCheckSections(P.Fire->Pass);
-    // The checks after the fire checks (the deflections) are the caller's again.
-    P.NextCheck = P.Fire->Pass.NextCheck;
-    if (none) AddTX("Nisu zadana djelovanja - nema kontrola nosivosti u požaru.");
+    if (!WriteCheckSections(F.Pass))
+        AddTX("Nisu zadana djelovanja - nema kontrola nosivosti u požaru.");
     AddLine("RS", Cat({"Mjerodavna iskoristivost u požaru: ~h_{max,fi} = ", FixStr(R.EtaMaxFire, 3),
                        (Passes(R.EtaMaxFire) ? "   ~e   @~GZADOVOLJAVA ZA R" : "   ~e   @~RNE ZADOVOLJAVA ZA R"),
                        r, "~K@"}));
 }
-

@@ -36,7 +36,7 @@ void TakeFirePart(TSectionRun& Governing, TSectionRun& Fire) {
     P.Fire = Fire.Pass->Fire;
     if (P.Fire) {
         P.Fire->Pass.Checks = &R.Checks;
-        P.Fire->Pass.NextCheck = first;
+        P.Fire->Pass.FirstCheck = first;
     }
 }
 
@@ -48,14 +48,18 @@ void FinishLoads(TCalcPass& P, TLoadsRes&& Loads) {
     TDeflection& D = R.Loads.Deflection;
     D = Deflections(P.In, R.A, R.Iy, R.Iz);
     const std::array<double, 3> eta = DeflectionEtas(D);
-    const std::string section = std::to_string(SectionNumber(P.In, TReportSection::Deflection)) + ".";
     // Beyond the simple beam the deflection checks show the system's figure.
     const TFigure figure = P.In.Loads.System == SystemSimple ? FigDeflection : FigSystem;
-    AppendCheck(R, section + "1", "Trenutni progib w_inst", "7.2", eta[0], figure);
-    AppendCheck(R, section + "2", "Konačni neto progib w_net,fin", "7.2", eta[1], figure);
-    AppendCheck(R, section + "3", "Konačni progib w_fin", "7.2", eta[2], figure);
+    AppendCheck(R, DeflectionPoint(P.In, 1), "Trenutni progib w_inst", "7.2", eta[0], figure);
+    AppendCheck(R, DeflectionPoint(P.In, 2), "Konačni neto progib w_net,fin", "7.2", eta[1],
+                figure);
+    AppendCheck(R, DeflectionPoint(P.In, 3), "Konačni progib w_fin", "7.2", eta[2], figure);
 }
 } // namespace
+
+std::string DeflectionPoint(const TTimberInput& In, int K) {
+    return std::to_string(SectionNumber(In, TReportSection::Deflection)) + "." + std::to_string(K);
+}
 
 void TSectionRun::Evaluate(const TDesignActions& Actions) {
     ApplyActions(In, Actions);

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 // One pass of the section calculation on an input and a result of its own.
@@ -54,4 +55,6 @@ bool LoadsPasses(const TTimberInput& Input, TLoadsPass& Run);
 // come from, the section on loads and combinations, and the deflections.
 TActionsOrigin LoadsActionsOrigin(const TCalcPass& P);
 void WriteLoadsSection(const TCalcPass& P);
-void WriteDeflectionSection(TCalcPass& P);
+void WriteDeflectionSection(const TCalcPass& P);
+// The point of the deflection check K (1: w_inst, 2: w_net,fin, 3: w_fin): "7.1".
+std::string DeflectionPoint(const TTimberInput& In, int K);

@@ -7,8 +7,10 @@
 #include "calc/LoadsPass.h"
 #include "markup/ReportLines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -113,15 +115,25 @@ TLimitLength LimitLength(const TLoadsInput& L, const TDeflection& Point) {
     return {"L", FixStr(L.Span * 1000, 0)};
 }
 
-void WriteDeflectionCheck(TCalcPass& P, const char* Heading, const char* Symbol, double W,
+// The deflection check K (1: w_inst, 2: w_net,fin, 3: w_fin), found by its point.
+const TCheck& DeflectionCheck(const TCalcPass& P, int K) {
+    const std::string point = DeflectionPoint(P.In, K);
+    const TCheckArray& all = P.Res.Checks;
+    const auto c = std::find_if(all.begin(), all.end(),
+                                [&](const TCheck& C) { return !C.Fire && C.Point == point; });
+    if (c == all.end()) throw std::out_of_range("no deflection check " + point);
+    return *c;
+}
+
+void WriteDeflectionCheck(const TCheck& Own, const char* Heading, const char* Symbol, double W,
                           double Denominator, double Limit, const TLimitLength& Length) {
-    AddH3(Cat({PeekCheck(P).Point, Heading}));
+    AddH3(Cat({Own.Point, Heading}));
     const std::string den = ShortNumber(Denominator);
     AddTX("Uvjet uporabljivosti (7.2, preporučena granična vrijednost iz tablice 7.2):");
     AddFX(Cat({Symbol, " ~< ", Length.Symbol, " / ", den, " = ", Length.Value, " / ", den, " = ",
                FixStr(Limit, 2), " mm"}));
     AddFX(Cat({FixStr(W, 2), " ", CmpSign(W, Limit), " ", FixStr(Limit, 2), " mm"}));
-    WriteVerdict(P, Cat({"~h = ", Symbol, " / (", Length.Symbol, " / ", den, ")"}));
+    WriteVerdict(Cat({"~h = ", Symbol, " / (", Length.Symbol, " / ", den, ")"}), Own);
 }
 
 // The sums of the characteristic combinations at one point and the largest
@@ -403,7 +415,7 @@ void WriteLoadsSection(const TCalcPass& P) {
     }
 }
 
-void WriteDeflectionSection(TCalcPass& P) {
+void WriteDeflectionSection(const TCalcPass& P) {
     const TTimberInput& In = P.In;
     const TLoadsInput& L = In.Loads;
     const TTimberRes& R = P.Res;
@@ -520,10 +532,11 @@ void WriteDeflectionSection(TCalcPass& P) {
 
     const TDeflection& instPoint = continuous ? D.Checks.at(0) : D;
     const TDeflection& finPoint = continuous ? D.Checks.at(2) : D;
-    WriteDeflectionCheck(P, " Trenutni progib w_{inst} (7.2)", "w_{inst}", D.WInst, L.WInstLimit,
-                         D.WInstLim, LimitLength(L, instPoint));
-    WriteDeflectionCheck(P, " Konačni neto progib w_{net,fin} (7.2)", "w_{net,fin}", D.WNetFin,
-                         L.WNetFinLimit, D.WNetFinLim, LimitLength(L, finPoint));
-    WriteDeflectionCheck(P, " Konačni progib w_{fin} (7.2)", "w_{fin}", D.WFin, L.WFinLimit,
-                         D.WFinLim, LimitLength(L, finPoint));
+    WriteDeflectionCheck(DeflectionCheck(P, 1), " Trenutni progib w_{inst} (7.2)", "w_{inst}",
+                         D.WInst, L.WInstLimit, D.WInstLim, LimitLength(L, instPoint));
+    WriteDeflectionCheck(DeflectionCheck(P, 2), " Konačni neto progib w_{net,fin} (7.2)",
+                         "w_{net,fin}", D.WNetFin, L.WNetFinLimit, D.WNetFinLim,
+                         LimitLength(L, finPoint));
+    WriteDeflectionCheck(DeflectionCheck(P, 3), " Konačni progib w_{fin} (7.2)", "w_{fin}", D.WFin,
+                         L.WFinLimit, D.WFinLim, LimitLength(L, finPoint));
 }

@@ -38,14 +38,6 @@ void WriteSummary(const TCalcPass& P) {
 }
 } // namespace
 
-bool FirePasses(const TTimberRes& Res) {
-    return !Res.FireChecked || (!Res.FireBurnThrough && Passes(Res.EtaMaxFire));
-}
-
-bool SectionPasses(const TTimberRes& Res) {
-    return Passes(Res.EtaMax) && FirePasses(Res);
-}
-
 TCalcPass& TMemberRun::Pass() { return Section ? *Section : *Loads.Governing->Pass; }
 
 void TMemberRun::TakeResult(TTimberRes& Res) {

@@ -1,8 +1,9 @@
 // The report frame: the numbers and headings of the main sections, the
-// joining of line pieces and the verdict line.
+// joining of line pieces, the verdict line and the text of the fire time.
 #include "calc/ReportFrame.h"
 #include "markup/ReportLines.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -39,4 +40,10 @@ std::string Cat(std::initializer_list<std::string_view> Pieces) {
 void AddVerdict(const std::string& Label, double Eta) {
     AddLine("RS", Cat({Label, " = ", FixStr(Eta, 3), " ", CmpSign(Eta, 1), " ", FixStr(1, 2),
                        (Passes(Eta) ? VerdictPass : VerdictFail)}));
+}
+
+std::string FireTimeText(double Minutes) {
+    if (std::isfinite(Minutes) && Minutes == std::round(Minutes) && std::fabs(Minutes) < 1e6)
+        return FixStr(Minutes, 0);
+    return NumStr(Minutes);
 }

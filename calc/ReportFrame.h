@@ -1,6 +1,6 @@
 // The report frame that the section calculation and the layer above it both
 // write through: the numbers and headings of the main sections, the joining
-// of line pieces and the verdict line.
+// of line pieces and the verdict line (and FireTimeText of TimberCalc.h).
 #pragma once
 
 #include "calc/TimberCalc.h"

@@ -81,6 +81,15 @@ void WriteInputSection(const TCalcPass& P) {
     AddRW(Cat({"Karakteristična gustoća\t~o_{k}\t", FixStr(M.RhoK, 0), "\tkg/m^{3}"}));
 }
 
+void WriteFireInputLine(const TCalcPass& P) {
+    const TTimberInput& In = P.In;
+    if (In.CheckFire) {
+        AddFX(Cat({"Požarna otpornost: t = ", FireTimeText(In.FireTime), " min;    izloženost s ",
+                   (In.FireSides == 4 ? "4 strane" : "3 strane"),
+                   ";    ~h_{fi} = ", FixStr(In.EtaFi, 2)}));
+    }
+}
+
 void WriteFactorSection(const TCalcPass& P) {
     const TTimberInput& In = P.In;
     AddH2(SectionHeading(In, TReportSection::Factors,
@@ -94,12 +103,11 @@ void WriteFactorSection(const TCalcPass& P) {
 
 // The checks section: every check of the table under its condition, in the
 // order of the report, the bearing last.
-void WriteChecks(TCalcPass& P) {
+void WriteChecks(const TCalcPass& P) {
     const TTimberInput& In = P.In;
     AddH2(SectionHeading(In, TReportSection::Checks,
                          "Kontrole nosivosti (granično stanje nosivosti)"));
     if (P.Origin) AddTX(P.Origin->Checks);
-    WriteCheckSections(P);
     // No check written here (the fire and deflection checks come later).
-    if (P.NextCheck == 0) AddTX("Nisu zadana djelovanja - nema kontrola nosivosti.");
+    if (!WriteCheckSections(P)) AddTX("Nisu zadana djelovanja - nema kontrola nosivosti.");
 }

@@ -45,20 +45,20 @@ void ComputeTorsion(TCalcPass& P) {
     R.KShape = std::min(1 + 0.15 * P.Ht / P.Bt, 2.0); // 6.15
 }
 
-void WriteTension(TCalcPass& P) {
+void WriteTension(const TCalcPass& P, const TRowChecks& Own) {
     const TTimberRes& R = P.Res;
-    AddH3(Cat({PeekCheck(P).Point, " Čisti vlak paralelno s vlaknima (6.1.2)"}));
+    AddH3(Cat({Own.Point(), " Čisti vlak paralelno s vlaknima (6.1.2)"}));
     AddCheckPicture(P, FigTension);
     AddTX("Normalno vlačno naprezanje jednoliko je raspodijeljeno po poprečnom presjeku:");
     AddFX(Cat({"~s_{t,0,d} = N_{d} / A = ", FixStr(P.In.Nd, 2), " ~x 10^{3} / ", NumStrP(R.A),
                " = ", FixStr(R.SigmaT0d, 2), " N/mm^{2}"}));
-    WriteCondition(P, "Uvjet nosivosti (izraz 6.1):", "~s_{t,0,d} ~< k_{h,t} ~x f_{t,0,d}",
+    WriteCondition(Own[0], "Uvjet nosivosti (izraz 6.1):", "~s_{t,0,d} ~< k_{h,t} ~x f_{t,0,d}",
                    R.SigmaT0d, R.KhT, R.Ft0d, 2, "~h = ~s_{t,0,d} / (k_{h,t} ~x f_{t,0,d})");
 }
 
-void WritePerpTension(TCalcPass& P) {
+void WritePerpTension(const TCalcPass& P, const TRowChecks& Own) {
     const TTimberRes& R = P.Res;
-    AddH3(Cat({PeekCheck(P).Point, " Čisti vlak okomito na vlakna (6.1.3)"}));
+    AddH3(Cat({Own.Point(), " Čisti vlak okomito na vlakna (6.1.3)"}));
     AddCheckPicture(P, FigPerpTension);
     AddTX("Vlačna sila djeluje okomito na smjer vlakanaca i raspodijeljena je na površini "
           "b ~* l_{t,90}:");
@@ -67,31 +67,32 @@ void WritePerpTension(TCalcPass& P) {
                " = ", NumStr(area), " mm^{2}"}));
     AddFX(Cat({"~s_{t,90,d} = F_{t,90,d} / A_{t,90} = ", FixStr(std::fabs(P.In.Ft90Force), 2),
                " ~x 10^{3} / ", NumStrP(area), " = ", FixStr(R.SigmaT90d, 3), " N/mm^{2}"}));
-    WriteCondition(P, "Uvjet nosivosti (izraz 6.2):", "~s_{t,90,d} ~< f_{t,90,d}", R.SigmaT90d,
+    WriteCondition(Own[0], "Uvjet nosivosti (izraz 6.2):", "~s_{t,90,d} ~< f_{t,90,d}", R.SigmaT90d,
                    std::nullopt, R.Ft90d, 3, "~h = ~s_{t,90,d} / f_{t,90,d}");
     AddNT("Napomena: vlačna čvrstoća okomito na vlakanca vrlo je mala i osjetljiva na pukotine. "
           "Ovakvo naprezanje u konstrukciji treba izbjegavati ili ga preuzeti pojačanjem "
           "(samourezni vijci s punim navojem, lijepljene šipke).");
 }
 
-void WriteCompression(TCalcPass& P) {
+void WriteCompression(const TCalcPass& P, const TRowChecks& Own) {
     const TTimberRes& R = P.Res;
-    AddH3(Cat({PeekCheck(P).Point, " Čisti tlak paralelno s vlaknima (6.1.4)"}));
+    AddH3(Cat({Own.Point(), " Čisti tlak paralelno s vlaknima (6.1.4)"}));
     AddCheckPicture(P, FigCompression);
     AddTX("Normalno tlačno naprezanje jednoliko je raspodijeljeno po poprečnom presjeku:");
     AddFX(Cat({"~s_{c,0,d} = |N_{d}| / A = ", FixStr(-P.In.Nd, 2), " ~x 10^{3} / ", NumStrP(R.A),
                " = ", FixStr(R.SigmaC0d, 2), " N/mm^{2}"}));
-    WriteCondition(P, "Uvjet nosivosti presjeka (izraz 6.2), bez utjecaja izvijanja:",
+    WriteCondition(Own[0], "Uvjet nosivosti presjeka (izraz 6.2), bez utjecaja izvijanja:",
                    "~s_{c,0,d} ~< f_{c,0,d}", R.SigmaC0d, std::nullopt, R.Fc0d, 2,
                    "~h = ~s_{c,0,d} / f_{c,0,d}");
 }
 
+namespace {
 // Bending about both axes, or about z alone: the stresses of both moments and
 // expressions 6.11 and 6.12.
-void WriteBiaxialBending(TCalcPass& P) {
+void WriteBiaxialBending(const TCalcPass& P, const TRowChecks& Own) {
     const TTimberRes& R = P.Res;
-    AddH3(Cat({PeekCheck(P).Point,
-               P.BendingY ? " Koso savijanje (6.1.6)" : " Savijanje oko osi z (6.1.6)"}));
+    AddH3(Cat(
+        {Own.Point(), P.BendingY ? " Koso savijanje (6.1.6)" : " Savijanje oko osi z (6.1.6)"}));
     AddCheckPicture(P, FigBending);
     AddTX("Najveća normalna naprezanja od savijanja javljaju se na rubnim vlaknima presjeka "
           "(linearna raspodjela, neutralne osi u težištu):");
@@ -103,34 +104,37 @@ void WriteBiaxialBending(TCalcPass& P) {
     AddFX(Cat({"f_{m,z,d} = k_{h,m,z} ~x f_{m,d} = ", FixStr(R.KhMz, 3), " ~x ", FixStr(R.Fmd, 2),
                " = ", FixStr(R.KhMz * R.Fmd, 2), " N/mm^{2}"}));
     AddTX("Uvjet nosivosti (izrazi 6.11 i 6.12):");
-    WriteBiaxialPair(P, {"6.11", "", ""}, {"6.12", "", ""});
+    WriteBiaxialPair(P, Own, {"6.11", "", ""}, {"6.12", "", ""});
 }
 
-void WriteBending(TCalcPass& P) {
+} // namespace
+
+void WriteBending(const TCalcPass& P, const TRowChecks& Own) {
     const TTimberRes& R = P.Res;
     if (P.BendingZ) {
-        WriteBiaxialBending(P);
+        WriteBiaxialBending(P, Own);
         return;
     }
-    AddH3(Cat({PeekCheck(P).Point, " Savijanje oko osi y (6.1.6)"}));
+    AddH3(Cat({Own.Point(), " Savijanje oko osi y (6.1.6)"}));
     AddCheckPicture(P, FigBending);
     AddTX("Najveće normalno naprezanje od savijanja javlja se na rubnim vlaknima presjeka "
           "(linearna raspodjela, neutralna os u težištu):");
     AddFX(Cat({"~s_{m,y,d} = M_{y,d} / W_{y} = ", FixStr(std::fabs(P.In.Myd), 2), " ~x 10^{6} / ",
                NumStrP(R.Wy), " = ", FixStr(R.SigmaMyd, 2), " N/mm^{2}"}));
-    WriteCondition(P,
+    WriteCondition(Own[0],
                    "Uvjet nosivosti (izraz 6.11; uz M_{z,d} = 0 izrazi 6.11 i 6.12 svode se na):",
                    "~s_{m,y,d} ~< k_{h,m} ~x f_{m,d}", R.SigmaMyd, R.KhM, R.Fmd, 2,
                    "~h = ~s_{m,y,d} / (k_{h,m} ~x f_{m,d})");
 }
 
+namespace {
 // Shear with V_y,d: τ_y,d (and τ_z,d) on the same effective area and their
 // resultant.
-void WriteShearY(TCalcPass& P) {
+void WriteShearY(const TCalcPass& P, const TRowChecks& Own) {
     const TTimberRes& R = P.Res;
     const bool z = P.In.Vzd != 0;
-    AddH3(Cat({PeekCheck(P).Point, z ? " Posmik od poprečnih sila V_{y} i V_{z} (6.1.7)"
-                                     : " Posmik od poprečne sile V_{y} (6.1.7)"}));
+    AddH3(Cat({Own.Point(), z ? " Posmik od poprečnih sila V_{y} i V_{z} (6.1.7)"
+                              : " Posmik od poprečne sile V_{y} (6.1.7)"}));
     AddCheckPicture(P, FigShear);
     AddTX("Utjecaj pukotina uzima se u obzir efektivnom širinom presjeka (izraz 6.13a):");
     const double bef = P.In.KCr * P.In.B;
@@ -143,7 +147,7 @@ void WriteShearY(TCalcPass& P) {
         Cat({"~t_{y,d} = 1,5 ~x V_{y,d} / (b_{ef} ~x h) = 1,5 ~x ", FixStr(std::fabs(P.In.Vyd), 2),
              " ~x 10^{3}", tail, FixStr(R.TauYd, 3), " N/mm^{2}"}));
     if (!z) {
-        WriteCondition(P, "Uvjet nosivosti (izraz 6.13):", "~t_{y,d} ~< f_{v,d}", R.TauYd,
+        WriteCondition(Own[0], "Uvjet nosivosti (izraz 6.13):", "~t_{y,d} ~< f_{v,d}", R.TauYd,
                        std::nullopt, R.Fvd, 3, "~h = ~t_{y,d} / f_{v,d}");
         return;
     }
@@ -154,19 +158,21 @@ void WriteShearY(TCalcPass& P) {
     AddTX("Rezultantno posmično naprezanje:");
     AddFX(Cat({"~t_{d} = ~r(~t_{y,d}^{2} + ~t_{z,d}^{2}) = ~r(", FixStr(R.TauYd, 3), "^{2} + ",
                FixStr(R.TauD, 3), "^{2}) = ", FixStr(tau, 3), " N/mm^{2}"}));
-    WriteCondition(P,
+    WriteCondition(Own[0],
                    "Uvjet nosivosti (izraz 6.13; isto je (~t_{y,d} / f_{v,d})^{2} + "
                    "(~t_{z,d} / f_{v,d})^{2} ~< 1):",
                    "~t_{d} ~< f_{v,d}", tau, std::nullopt, R.Fvd, 3, "~h = ~t_{d} / f_{v,d}");
 }
 
-void WriteShear(TCalcPass& P) {
+} // namespace
+
+void WriteShear(const TCalcPass& P, const TRowChecks& Own) {
     const TTimberRes& R = P.Res;
     if (P.ShearY) {
-        WriteShearY(P);
+        WriteShearY(P, Own);
         return;
     }
-    AddH3(Cat({PeekCheck(P).Point, " Posmik od poprečne sile V_{z} (6.1.7)"}));
+    AddH3(Cat({Own.Point(), " Posmik od poprečne sile V_{z} (6.1.7)"}));
     AddCheckPicture(P, FigShear);
     AddTX("Utjecaj pukotina uzima se u obzir efektivnom širinom presjeka (izraz 6.13a):");
     const double bef = P.In.KCr * P.In.B;
@@ -176,13 +182,13 @@ void WriteShear(TCalcPass& P) {
     AddFX(Cat({"~t_{d} = 1,5 ~x V_{z,d} / (b_{ef} ~x h) = 1,5 ~x ", FixStr(std::fabs(P.In.Vzd), 2),
                " ~x 10^{3} / (", FixStr(bef, 1), " ~x ", FixStr(P.In.H, 0),
                ") = ", FixStr(R.TauD, 3), " N/mm^{2}"}));
-    WriteCondition(P, "Uvjet nosivosti (izraz 6.13):", "~t_{d} ~< f_{v,d}", R.TauD, std::nullopt,
-                   R.Fvd, 3, "~h = ~t_{d} / f_{v,d}");
+    WriteCondition(Own[0], "Uvjet nosivosti (izraz 6.13):", "~t_{d} ~< f_{v,d}", R.TauD,
+                   std::nullopt, R.Fvd, 3, "~h = ~t_{d} / f_{v,d}");
 }
 
-void WriteTorsion(TCalcPass& P) {
+void WriteTorsion(const TCalcPass& P, const TRowChecks& Own) {
     const TTimberRes& R = P.Res;
-    AddH3(Cat({PeekCheck(P).Point, " Torzija (6.1.8)"}));
+    AddH3(Cat({Own.Point(), " Torzija (6.1.8)"}));
     AddCheckPicture(P, FigTorsion);
     AddTX("Najveće torzijsko posmično naprezanje javlja se na sredini duže stranice presjeka. "
           "Prema Saint-Venantovoj teoriji torzije pravokutnog presjeka (h - veća, b - manja "
@@ -201,6 +207,6 @@ void WriteTorsion(TCalcPass& P) {
     AddTX("Faktor oblika poprečnog presjeka (izraz 6.15):");
     AddFX(Cat({"k_{shape} = min{1 + 0,15 ~x h / b; 2,0} = min{1 + 0,15 ~x ", ratio,
                "; 2,0} = ", FixStr(R.KShape, 3)}));
-    WriteCondition(P, "Uvjet nosivosti (izraz 6.14):", "~t_{tor,d} ~< k_{shape} ~x f_{v,d}",
+    WriteCondition(Own[0], "Uvjet nosivosti (izraz 6.14):", "~t_{tor,d} ~< k_{shape} ~x f_{v,d}",
                    R.TauTord, R.KShape, R.Fvd, 3, "~h = ~t_{tor,d} / (k_{shape} ~x f_{v,d})");
 }

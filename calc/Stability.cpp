@@ -83,9 +83,9 @@ void AddBucklingAxis(const TCalcPass& P, const std::string& Axis, double L, doub
                "   (izraz 6.25 / 6.26)"}));
 }
 
-void WriteFlexuralBuckling(TCalcPass& P) {
+void WriteFlexuralBuckling(const TCalcPass& P, const TRowChecks& Own) {
     const TTimberRes& R = P.Res;
-    AddH3(Cat({P.BucklingPoint, " Izvijanje tlačnog štapa (6.3.2)"}));
+    AddH3(Cat({Own.Point(), " Izvijanje tlačnog štapa (6.3.2)"}));
     AddCheckPicture(P, FigBuckling);
     AddTX(
         Cat({"Polumjeri tromosti: i_{y} = ", FixStr(R.RadY, 1), " mm, i_{z} = ", FixStr(R.RadZ, 1),
@@ -93,15 +93,15 @@ void WriteFlexuralBuckling(TCalcPass& P) {
              KindValues(P.Mat.Glulam).Name, ")."}));
     AddBucklingAxis(P, "y", P.In.Lcy, R.RadY, R.LambdaY, R.LambdaRelY, P.Ky, R.KcY);
     AddBucklingAxis(P, "z", P.In.Lcz, R.RadZ, R.LambdaZ, R.LambdaRelZ, P.Kz, R.KcZ);
-    WriteCondition(P, "Uvjet stabilnosti (izrazi 6.23 i 6.24 uz ~s_{m,d} = 0):",
+    WriteCondition(Own[0], "Uvjet stabilnosti (izrazi 6.23 i 6.24 uz ~s_{m,d} = 0):",
                    "~s_{c,0,d} ~< k_{c,min} ~x f_{c,0,d}", R.SigmaC0d, std::min(R.KcY, R.KcZ),
                    R.Fc0d, 2, "~h = ~s_{c,0,d} / (k_{c,min} ~x f_{c,0,d})");
 }
 
-void WriteLateralTorsional(TCalcPass& P) {
+void WriteLateralTorsional(const TCalcPass& P, const TRowChecks& Own) {
     const TTimberRes& R = P.Res;
     // No picture: the section shares figure 5 with the bending section before it.
-    AddH3(Cat({PeekCheck(P).Point, " Bočno-torzijsko izvijanje (6.3.3)"}));
+    AddH3(Cat({Own.Point(), " Bočno-torzijsko izvijanje (6.3.3)"}));
     if (UpwardActions(P.In))
         AddTX(Cat({P.In.Loads.System != SystemSimple
                        ? "Moment nad ležajem (M_{y,d} < 0): tlačen je donji rub grede, "
@@ -126,15 +126,16 @@ void WriteLateralTorsional(TCalcPass& P) {
         AddFX(Cat({"~l_{rel,m} = ", lm,
                    " > 1,4   ~e   k_{crit} = 1 / ~l_{rel,m}^{2} = ", FixStr(R.KCrit, 3)}));
     if (!P.BendingZ) {
-        WriteCondition(P, "Uvjet stabilnosti (izraz 6.33):", "~s_{m,y,d} ~< k_{crit} ~x f_{m,d}",
+        WriteCondition(Own[0],
+                       "Uvjet stabilnosti (izraz 6.33):", "~s_{m,y,d} ~< k_{crit} ~x f_{m,d}",
                        R.SigmaMyd, R.KCrit, R.Fmd, 2, "~h = ~s_{m,y,d} / (k_{crit} ~x f_{m,d})");
         return;
     }
     AddTX("Uvjet stabilnosti (izraz 6.33, s članom savijanja oko osi z):");
     AddFX("~s_{m,y,d} / (k_{crit} ~x f_{m,d}) + ~s_{m,z,d} / (k_{h,m,z} ~x f_{m,d}) ~< 1");
     AddFX(Cat({FixStr(R.SigmaMyd, 2), " / (", FixStr(R.KCrit, 3), " ~x ", FixStr(R.Fmd, 2), ") + ",
-               BendingZValues(P), " = ", FixStr(PeekCheck(P).Eta, 3)}));
-    WriteVerdict(P, "~h");
+               BendingZValues(P), " = ", FixStr(Own[0].Eta, 3)}));
+    WriteVerdict("~h", Own[0]);
     AddNT("Napomena: HRN EN 1995-1-1 daje izraze 6.33 i 6.35 za savijanje samo oko osi y; "
           "savijanje oko osi z ovdje im je dodano kao linearni član ~s_{m,z,d} / (k_{h,m,z} ~x "
           "f_{m,d}).");

@@ -1,4 +1,5 @@
-// Built-in engineering tables and the rule that records a check.
+// Built-in engineering tables, the rule that records a check and the verdicts
+// of a result.
 #include "calc/TimberCalc.h"
 
 #include <cmath>
@@ -43,6 +44,14 @@ void AppendCheck(TTimberRes& Res, const std::string& Point, const std::string& T
     // A utilisation that is not a number (only absurd input gets there) makes the
     // largest one undefined too, so the section can never be reported as passing.
     if (Eta > Res.EtaMax || std::isnan(Eta)) Res.EtaMax = Eta;
+}
+
+bool FirePasses(const TTimberRes& Res) {
+    return !Res.FireChecked || (!Res.FireBurnThrough && Passes(Res.EtaMaxFire));
+}
+
+bool SectionPasses(const TTimberRes& Res) {
+    return Passes(Res.EtaMax) && FirePasses(Res);
 }
 
 namespace {

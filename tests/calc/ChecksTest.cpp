@@ -12,6 +12,9 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 // ---------------------------------------------------------------------------
@@ -267,6 +270,125 @@ TEST_P(Selection, ChecksOrderAndPoints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Selection, testing::ValuesIn(SelectCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Every check section shows the verdicts of its own checks and of no other:
+// the verdict lines ("RS|~h...") under a heading give, in order, the η of
+// the checks with the heading's point, in every section of the report
+// (checks, fire, deflections). A writer that showed one verdict too few or
+// too many would show its neighbour's η, or leave a check without one.
+struct TOwnCase {
+    const char* Name;
+    TTimberInput (*Input)();
+};
+
+TTimberInput EveryRowBiaxial() {
+    TTimberInput in = BaseInput();
+    in.Nd = -50;
+    in.Myd = 5;
+    in.Mzd = 1.5;
+    in.Vzd = 10;
+    in.Vyd = 3;
+    in.Td = 1;
+    in.Ft90Force = 2;
+    in.CheckBuckling = in.CheckLTB = true;
+    in.CheckBearing = true;
+    in.Fc90Force = 40;
+    in.BearingL = 120;
+    in.BearingA = 50;
+    in.CheckFire = true;
+    in.FireTime = 15;
+    in.FireSides = 4;
+    in.EtaFi = 0.6;
+    return in;
+}
+
+TTimberInput TensionUniaxial() {
+    TTimberInput in = BaseInput();
+    in.Nd = 40;
+    in.Myd = -6;
+    in.Vzd = 8;
+    in.Td = 0.6;
+    in.CheckLTB = true;
+    in.Lef = 12; // k_crit < 1: 6.3.3 differs from 6.1.6
+    in.CheckFire = true;
+    in.FireTime = 20;
+    in.FireSides = 3;
+    in.EtaFi = 0.7;
+    return in;
+}
+
+TTimberInput CompressionUniaxial() {
+    TTimberInput in = BaseInput();
+    in.Nd = -70;
+    in.Myd = 4;
+    in.Vyd = 5;
+    in.Td = 0.4;
+    in.CheckBuckling = in.CheckLTB = true;
+    in.Lef = 12;
+    return in;
+}
+
+// The loads mode: the fire section from the combination that governs in
+// fire, the deflections after it.
+TTimberInput LoadsWithFire() {
+    TTimberInput in = BaseInput();
+    in.Loads.On = true;
+    in.Loads.Span = 4;
+    SetAction(in, ActG, 2, -20);
+    SetAction(in, ActQ, 1.5);
+    SetAction(in, ActS, 2);
+    SetAction(in, ActW, 1);
+    in.CheckBuckling = in.CheckLTB = true;
+    in.Lef = 12;
+    in.CheckFire = true;
+    in.FireTime = 30;
+    in.FireSides = 3;
+    in.EtaFi = 0.6;
+    return in;
+}
+
+const TOwnCase OwnCases[] = {
+    {"EveryRowBiaxial", EveryRowBiaxial},
+    {"TensionUniaxial", TensionUniaxial},
+    {"CompressionUniaxial", CompressionUniaxial},
+    {"LoadsWithFire", LoadsWithFire},
+};
+
+class OwnVerdicts : public testing::TestWithParam<TOwnCase> {};
+
+TEST_P(OwnVerdicts, EverySectionShowsTheEtaOfItsOwnChecks) {
+    const TRun r = Calc(GetParam().Input());
+    // The η texts of the verdicts under each heading's point.
+    std::vector<std::pair<std::string, std::vector<std::string>>> shown;
+    for (const std::string& l : r.Lines) {
+        const std::string kind = LineKind(l), text = LineText(l);
+        if (kind == "H3") shown.push_back({text.substr(0, text.find(' ')), {}});
+        else if (kind == "H2") shown.push_back({"", {}});
+        else if (kind == "RS" && text.rfind("~h", 0) == 0 && !shown.empty()) {
+            const std::size_t eq = text.rfind(" = ") + 3;
+            shown.back().second.push_back(text.substr(eq, text.find(' ', eq) - eq));
+        }
+    }
+    std::size_t sections = 0, shownChecks = 0;
+    for (const auto& [point, etas] : shown) {
+        if (point.empty()) {
+            EXPECT_TRUE(etas.empty());
+            continue;
+        }
+        ++sections;
+        std::vector<std::string> own;
+        for (const TCheck& c : r.Res.Checks)
+            if (c.Point == point) own.push_back(FixStr(c.Eta, 3));
+        EXPECT_EQ(etas, own) << "section " << point;
+        shownChecks += etas.size();
+    }
+    EXPECT_EQ(shownChecks, r.Res.Checks.size());
+    // Enough sections that a shift would show: distinct η from one to the next.
+    EXPECT_GE(sections, 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, OwnVerdicts, testing::ValuesIn(OwnCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Driver, NoActionLeavesEmptyResult) {
