@@ -267,21 +267,18 @@ bool TFrmMain::SaveCaseAs() {
 }
 
 // Written beside the target and renamed over it when complete, so a failed
-// save leaves the earlier file as it was.
+// save leaves the earlier file as it was and the document unsaved.
 bool TFrmMain::WriteCase(const QString& FileName) {
     const bool asCase = SavesAsCase();
     const TProject project = Project();
     const std::string text =
         asCase ? WriteCaseText(project.Members.front()) : WriteProjectText(project);
-    QSaveFile file(FileName);
-    const bool ok = file.open(QIODevice::WriteOnly) &&
-                    file.write(text.data(), static_cast<qint64>(text.size())) ==
-                        static_cast<qint64>(text.size()) &&
-                    file.commit();
-    if (!ok) {
-        ShowError(Q(asCase ? "Slučaj nije moguće spremiti: " : "Projekt nije moguće spremiti: ") +
-                  Native(QFileInfo(FileName).absoluteFilePath()) + QStringLiteral("\r\n") +
-                  file.errorString());
+    try {
+        WriteFileAtomically(FileName.toStdString(), text,
+                            (asCase ? "Slučaj nije moguće spremiti: " : "Projekt nije moguće spremiti: ") +
+                                Native(QFileInfo(FileName).absoluteFilePath()).toStdString());
+    } catch (const EError& e) {
+        ShowError(QString::fromUtf8(e.what()));
         return false;
     }
     CaseFileName = QFileInfo(FileName).absoluteFilePath();
