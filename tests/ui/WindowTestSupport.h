@@ -35,9 +35,16 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCursor>
+#include <QProcess>
 #include <algorithm>
 #include <functional>
 #include <memory>
+
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#endif
 #include <optional>
 #include <ostream>
 #include <vector>
