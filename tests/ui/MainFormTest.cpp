@@ -1443,6 +1443,29 @@ TEST_F(CaseFiles, FailedSaveKeepsTheEarlierFileAndTheDocumentUnsaved) {
 }
 #endif
 
+// "Izvještaj u Word…" and "Izvještaj u PDF…" onto the case file on show are
+// refused before the export starts; the case file stays as it was.
+TEST_F(CaseFiles, ReportIsNeverWrittenOverTheOpenCase) {
+    Frm->SaveName = Path("slucaj.json");
+    Action("ActSaveAs")->trigger();
+    ASSERT_TRUE(Frm->Errors.isEmpty());
+    const QByteArray before = Read(Path("slucaj.json"));
+    Frm->PdfName = Path("slucaj.json");
+    Frm->WordName = Path("slucaj.json");
+    Frm->RealPdf = true;
+    Frm->RealExport = true;
+    Action("ActPdf")->trigger();
+    Action("ActWord")->trigger();
+    EXPECT_EQ(Frm->Errors, (QStringList{U("Greška pri izvozu u PDF:\r\n") + Shown("slucaj.json") +
+                                            U("\r\nTo je ulazna datoteka."),
+                                        U("Greška pri izvozu u Word:\r\n") + Shown("slucaj.json") +
+                                            U("\r\nTo je ulazna datoteka.")}));
+    EXPECT_TRUE(Frm->Pdfs.isEmpty());
+    EXPECT_TRUE(Frm->Exports.empty());
+    EXPECT_TRUE(Frm->Shown.isEmpty());
+    EXPECT_EQ(Read(Path("slucaj.json")), before);
+}
+
 // The figure folder of an export that was killed goes when the program
 // starts next; that of a running process stays.
 TEST(WindowStart, RemovesTheFolderOfAKilledExport) {
