@@ -614,6 +614,9 @@ TEST(ReportTool, TargetsThatAreNoOutputFileAreRefused) {
 // An output through a symbolic link replaces the file it points to, in the
 // link's target folder; the link stays as it was.
 TEST(ReportTool, OutputThroughALinkReplacesItsTarget) {
+#ifdef _WIN32
+    GTEST_SKIP() << "QFile::link makes a shortcut on Windows, no symbolic link";
+#endif
     QTemporaryDir dir;
     ASSERT_TRUE(QDir().mkdir(dir.filePath(QStringLiteral("cilj"))));
     const QString target = dir.filePath(QStringLiteral("cilj/slucaj.json"));
@@ -637,6 +640,9 @@ TEST(ReportTool, OutputThroughALinkReplacesItsTarget) {
 // the tool starts next; a running process's folder, and the documents kept
 // for the user, stay.
 TEST(ReportTool, StartRemovesTheFolderOfAKilledExport) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Wine gives a Windows program its own folder for temporary files";
+#endif
     QTemporaryDir tmp;
     QProcess ended;
     ended.start(QStringLiteral(LAMVERA_REPORT_EXE), {QStringLiteral("--help")});

@@ -1469,6 +1469,9 @@ TEST_F(CaseFiles, ReportIsNeverWrittenOverTheOpenCase) {
 // The figure folder of an export that was killed goes when the program
 // starts next; that of a running process stays.
 TEST(WindowStart, RemovesTheFolderOfAKilledExport) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the folder for temporary files comes from TMP and TEMP under Wine";
+#endif
     QTemporaryDir tmp;
     QProcess ended;
     ended.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=-*"});
