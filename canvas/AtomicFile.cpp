@@ -29,7 +29,8 @@ bool SameFile(const QFileInfo& Target, const std::string& Other) {
     return Target.canonicalFilePath().compare(other.canonicalFilePath(), Qt::CaseInsensitive) == 0;
 #else
     if (Target.canonicalFilePath() == other.canonicalFilePath()) return true;
-    struct stat a {}, b {};
+    struct stat a = {};
+    struct stat b = {};
     return ::stat(QFile::encodeName(Target.absoluteFilePath()).constData(), &a) == 0 &&
            ::stat(QFile::encodeName(other.absoluteFilePath()).constData(), &b) == 0 &&
            a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -74,7 +75,8 @@ std::string ReasonOf(const QFileDevice& File) {
 
 } // namespace
 
-std::string OutputTargetProblem(const std::string& FileName, const std::vector<std::string>& Inputs) {
+std::string OutputTargetProblem(const std::string& FileName,
+                                const std::vector<std::string>& Inputs) {
     // Follows a symbolic link: what counts is the file it points to. A name
     // that does not exist (or a link to one) becomes a new regular file.
     const QFileInfo target(QPath(FileName));
@@ -100,7 +102,8 @@ void WriteFileAtomically(const std::string& FileName, std::string_view Bytes,
     // Unbuffered, so that a short write (a file-size limit, a full disk) shows
     // at the write itself: QSaveFile would not see an error that only the
     // final flush of its buffer met, and would still rename the file.
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAll(file, Bytes);
+    const bool written =
+        file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAll(file, Bytes);
     if (!written)
         reason = ReasonOf(file);
     else if (SyncToDisk(file, reason) && !file.commit()) // commit: close and rename, each checked

@@ -184,7 +184,8 @@ void CheckTargets(const std::vector<std::string>& Targets, const std::string& In
     for (const std::string& target : Targets) {
         if (target.empty()) continue;
         const std::string problem = OutputTargetProblem(target, inputs);
-        if (!problem.empty()) throw EError("Nije moguće spremiti datoteku: " + target + "\r\n" + problem);
+        if (!problem.empty())
+            throw EError("Nije moguće spremiti datoteku: " + target + "\r\n" + problem);
     }
 }
 

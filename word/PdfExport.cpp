@@ -17,8 +17,8 @@ std::string PdfFileName(const std::string& Element) {
 
 void ExportToPdfFile(const TReport& Lines, const TTimberInput& Input, const TTimberRes& Res,
                      const std::string& FileName) {
-    const std::string failed =
-        "Nije moguće spremiti PDF dokument:\r\n" + QDir::toNativeSeparators(QString::fromStdString(FileName)).toStdString();
+    const std::string failed = "Nije moguće spremiti PDF dokument:\r\n" +
+                               QDir::toNativeSeparators(QString::fromStdString(FileName)).toStdString();
     // Printed into memory, then written and checked in one step: Qt's PDF
     // writer does not tell of a write its device refused.
     QByteArray bytes;

@@ -44,7 +44,9 @@ TRun RunTool(const std::string& Stdin, const QStringList& Args = {}, unsigned lo
     if (!Platform.isEmpty()) env.insert(QStringLiteral("QT_QPA_PLATFORM"), Platform);
     if (!TempDir.isEmpty()) env.insert(QStringLiteral("TMPDIR"), TempDir);
     p.setProcessEnvironment(env);
-#ifndef _WIN32
+#ifdef _WIN32
+    static_cast<void>(FileLimit);
+#else
     if (FileLimit != 0)
         p.setChildProcessModifier([FileLimit] {
             const rlimit r{FileLimit, FileLimit};
@@ -594,7 +596,8 @@ TEST(ReportTool, TargetsThatAreNoOutputFileAreRefused) {
         // The document named first would be written first.
         const TRun run = RunTool("", {QStringLiteral("--docx"), docx, c.Option, c.Target}, 0, {}, c.Input);
         EXPECT_EQ(run.Exit, 2);
-        EXPECT_EQ(run.Err, "Nije moguće spremiti datoteku: " + c.Target.toStdString() + "\r\n" + c.Reason + "\n");
+        EXPECT_EQ(run.Err,
+                  "Nije moguće spremiti datoteku: " + c.Target.toStdString() + "\r\n" + c.Reason + "\n");
         EXPECT_EQ(ReadBytes(input), inputBefore);
         EXPECT_EQ(ReadBytes(project), projectBefore);
         EXPECT_EQ(Entries(dir.path()), entriesBefore);
@@ -659,8 +662,8 @@ TEST(ReportTool, StartRemovesTheFolderOfAKilledExport) {
     }
     const TRun run = RunTool("{}", {}, 0, {}, QStringLiteral("-"), tmp.path());
     ASSERT_EQ(run.Exit, 0) << run.Err;
-    EXPECT_EQ(QDir(tmp.path()).entryList({QStringLiteral("lamvera-*")}, QDir::AllEntries).join(' ').toStdString(),
-              (live + ' ' + document).toStdString());
+    const QStringList left = QDir(tmp.path()).entryList({QStringLiteral("lamvera-*")}, QDir::AllEntries);
+    EXPECT_EQ(left.join(' ').toStdString(), (live + ' ' + document).toStdString());
 }
 
 // Failures that are no fault of the input still end with a message and exit 2,

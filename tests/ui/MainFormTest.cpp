@@ -1419,9 +1419,10 @@ TEST_F(CaseFiles, FailedSaveKeepsTheEarlierFileAndTheDocumentUnsaved) {
     Action("ActSave")->trigger();
     setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, previous);
-    EXPECT_EQ(Frm->Errors, QStringList{U("Slučaj nije moguće spremiti: ") + Shown("stup.json") + "\r\nFile too large"});
+    EXPECT_EQ(Frm->Errors,
+              QStringList{U("Slučaj nije moguće spremiti: ") + Shown("stup.json") + "\r\nFile too large"});
     EXPECT_EQ(Read(Path("stup.json")), before);
-    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+    EXPECT_EQ(Entries(),
               QStringList{"stup.json"});
     EXPECT_EQ(Frm->windowTitle(), Caption + " - stup.json*");
 
@@ -1433,12 +1434,13 @@ TEST_F(CaseFiles, FailedSaveKeepsTheEarlierFileAndTheDocumentUnsaved) {
         Frm->Errors.clear();
         Frm->SaveName = Path(name);
         EXPECT_FALSE(Frm->SaveCaseAs());
-        EXPECT_EQ(Frm->Errors, QStringList{U("Slučaj nije moguće spremiti: ") + Shown(name) + "\r\n" + U(reason)});
+        EXPECT_EQ(Frm->Errors,
+                  QStringList{U("Slučaj nije moguće spremiti: ") + Shown(name) + "\r\n" + U(reason)});
         EXPECT_EQ(Frm->windowTitle(), Caption + " - stup.json*");
     }
     EXPECT_EQ(QFileInfo(Path("cijev.json")).isFile(), false);
     EXPECT_TRUE(QDir(Path("mapa.json")).isEmpty());
-    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+    EXPECT_EQ(Entries(),
               (QStringList{"cijev.json", "mapa.json", "stup.json"}));
 }
 #endif

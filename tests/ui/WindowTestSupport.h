@@ -565,6 +565,10 @@ protected:
         return t;
     }
     static bool Same(const TInputTexts& A, const TInputTexts& B) { return A == B; }
+    // Everything in the test's folder, FIFOs and hidden files too.
+    QStringList Entries() const {
+        return QDir(Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
     QTemporaryDir Dir;
 };
 

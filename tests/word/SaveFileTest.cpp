@@ -47,8 +47,10 @@ int ExportChild(const std::string& Mode, const std::string& File, const std::str
         if (Mode == "--docx") {
             ExportToDocxFile(lines, in, res, File);
         } else if (Mode == "--killed") {
-            WriteWordReport([] { return std::make_unique<TDocxWord>(); }, lines, in, res,
-                            [](int Figure, const TTimberInput& In, const TTimberRes& Res, const std::string& F) {
+            const auto start = [] { return std::make_unique<TDocxWord>(); };
+            WriteWordReport(start, lines, in, res,
+                            [](int Figure, const TTimberInput& In, const TTimberRes& Res,
+                               const std::string& F) {
                                 SaveFigureMetafile(Figure, In, Res, F);
                                 raise(SIGKILL);
                             });
