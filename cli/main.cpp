@@ -2,7 +2,6 @@
 // the command line, for one case or a list of cases in a JSON file.
 #include <QDir>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -36,6 +35,7 @@
 #include "input/ReportText.h"
 #include "word/PdfExport.h"
 #include "word/ProjectReport.h"
+#include "word/TempFolder.h"
 #include "word/WordExport.h"
 #include "word/WordTables.h"
 
@@ -166,12 +166,27 @@ std::string CaseStem(std::size_t Index, const std::string& Element) {
 
 // Writes Bytes to Path atomically: a temporary file beside it, then renamed.
 void SaveText(const std::string& Path, const std::string& Bytes) {
-    QSaveFile file(QString::fromStdString(Path));
-    const bool ok = file.open(QIODevice::WriteOnly) &&
-                    file.write(Bytes.data(), static_cast<qint64>(Bytes.size())) ==
-                        static_cast<qint64>(Bytes.size()) &&
-                    file.commit();
-    if (!ok) throw EError("Nije moguće spremiti datoteku: " + Path);
+    WriteFileAtomically(Path, Bytes, "Nije moguće spremiti datoteku: " + Path);
+}
+
+// The file of one case for an output option: the option's file itself, or
+// for an array a file named by the case in the option's folder.
+std::string CaseTarget(const std::string& Option, bool IsArray, std::size_t Index,
+                       const std::string& Element, const char* Extension) {
+    return IsArray ? Option + "/" + CaseStem(Index, Element) + Extension : Option;
+}
+
+// Every file a run is to write, checked before anything is written: none may
+// be the input file, a folder, a device or a FIFO (OutputTargetProblem).
+void CheckTargets(const std::vector<std::string>& Targets, const std::string& Input) {
+    std::vector<std::string> inputs;
+    if (Input != "-") inputs.push_back(Input);
+    for (const std::string& target : Targets) {
+        if (target.empty()) continue;
+        const std::string problem = OutputTargetProblem(target, inputs);
+        if (!problem.empty())
+            throw EError("Nije moguće spremiti datoteku: " + target + "\r\n" + problem);
+    }
 }
 
 void EnsureDir(const std::string& Dir) {
@@ -182,7 +197,7 @@ void EnsureDir(const std::string& Dir) {
 
 // The figures the report places, each as slika_N.png (screen) and slika_N.emf (report).
 void WriteFigures(const TReport& Lines, const TTimberInput& In, const TTimberRes& Res,
-                  const std::string& Dir) {
+                  const std::string& Dir, const std::string& Input) {
     EnsureDir(Dir);
     std::set<int> done;
     for (const std::string& line : Lines) {
@@ -191,6 +206,7 @@ void WriteFigures(const TReport& Lines, const TTimberInput& In, const TTimberRes
         if (!ReadFigureNumber(LineText(line), n) || !IsFigureNumber(n) || !done.insert(n).second)
             continue;
         const std::string stem = Dir + "/slika_" + std::to_string(n);
+        CheckTargets({stem + ".png", stem + ".emf"}, Input);
         SaveImageAtomically(RenderFigureImage(n, In, Res), stem + ".png", "PNG",
                             "Nije moguće zapisati sliku: " + stem + ".png");
         SaveFigureMetafileAtomically(n, In, Res, stem + ".emf");
@@ -231,6 +247,7 @@ int RunProject(const TOptions& O, const std::string& Text) {
     // Every member is read and validated before anything is calculated or written.
     const TProject project = ReadProjectText(Text);
     const std::vector<TTimberInput> inputs = ValidateProject(project);
+    CheckTargets({O.Docx, O.Pdf, O.Csv, O.SaveCase}, O.Input);
     std::vector<std::vector<TPlausibilityWarning>> warnings;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         warnings.push_back(PlausibilityWarnings(inputs[i]));
@@ -309,6 +326,13 @@ int Run(const TOptions& O) {
     TCaseList list = O.Member ? PickMember(text, O.Member) : ReadCaseList(text);
     const bool isArray = list.IsArray;
     std::vector<TTimberInput>& inputs = list.Inputs;
+    std::vector<std::string> targets;
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        for (const auto& [option, extension] :
+             {std::pair{&O.Docx, ".docx"}, std::pair{&O.Pdf, ".pdf"}, std::pair{&O.SaveCase, ".json"}})
+            if (!option->empty())
+                targets.push_back(CaseTarget(*option, isArray, i, inputs[i].Element, extension));
+    CheckTargets(targets, O.Input);
 
     // --size: each case takes the b and h of its chosen section.
     std::vector<TSectionSearch> sizes;
@@ -344,26 +368,20 @@ int Run(const TOptions& O) {
         allPass = allPass && SectionPasses(res);
 
         if (!O.Docx.empty()) {
-            std::string file = O.Docx;
-            if (isArray) {
-                EnsureDir(O.Docx);
-                file = O.Docx + "/" + CaseStem(i, in.Element) + ".docx";
-            }
-            ExportToDocxFile(lines, in, res, file);
+            if (isArray) EnsureDir(O.Docx);
+            ExportToDocxFile(lines, in, res, CaseTarget(O.Docx, isArray, i, in.Element, ".docx"));
         }
         if (!O.Pdf.empty()) {
             if (isArray) EnsureDir(O.Pdf);
-            ExportToPdfFile(lines, in, res,
-                            isArray ? O.Pdf + "/" + CaseStem(i, in.Element) + ".pdf" : O.Pdf);
+            ExportToPdfFile(lines, in, res, CaseTarget(O.Pdf, isArray, i, in.Element, ".pdf"));
         }
         if (!O.SaveCase.empty()) {
             if (isArray) EnsureDir(O.SaveCase);
-            SaveText(isArray ? O.SaveCase + "/" + CaseStem(i, in.Element) + ".json" : O.SaveCase,
+            SaveText(CaseTarget(O.SaveCase, isArray, i, in.Element, ".json"),
                      WriteCaseText(list.Cases[i].Texts));
         }
         if (!O.Figures.empty())
-            WriteFigures(lines, in, res,
-                         isArray ? O.Figures + "/" + CaseStem(i, in.Element) : O.Figures);
+            WriteFigures(lines, in, res, CaseTarget(O.Figures, isArray, i, in.Element, ""), O.Input);
 
         if (O.Json) {
             nlohmann::json j = O.Size ? SizeJson(sizes[i]) : CaseJson(in, res);
@@ -419,6 +437,8 @@ int Main(int argc, char** argv) {
     // Figures and documents are measured with the program's fonts; no window is shown.
     qInstallMessageHandler(QuietQtMessages);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Figure folders of exports that were killed or crashed.
+    RemoveAbandonedExportFolders(UserTempFolder());
     setlocale(LC_TIME, "");
     QGuiApplication app(argc, argv);
     setlocale(LC_NUMERIC, "C");

@@ -14,6 +14,7 @@ void TFrmMain::BtnWordClick() {
         AskWordFileName(QDir(ReportFolder()).filePath(Q(DocumentFileName(Input.Element))));
     if (name.isEmpty()) return;
     if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".docx");
+    if (ReportTargetRefused(name, WordErrorPrefix)) return;
     QString error;
     bool saved = false, opened = false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -42,6 +43,16 @@ void TFrmMain::ExportReport(const QString& FileName) {
 
 QString TFrmMain::ReportFolder() const {
     return CaseFileName.isEmpty() ? LastFolder() : QFileInfo(CaseFileName).absolutePath();
+}
+
+bool TFrmMain::ReportTargetRefused(const QString& FileName, const char* Prefix) {
+    std::vector<std::string> open;
+    if (!CaseFileName.isEmpty()) open.push_back(CaseFileName.toStdString());
+    const std::string problem = OutputTargetProblem(FileName.toStdString(), open);
+    if (problem.empty()) return false;
+    ShowError(Q(Prefix) + Native(QFileInfo(FileName).absoluteFilePath()) + QStringLiteral("\r\n") +
+              Q(problem));
+    return true;
 }
 
 void TFrmMain::ShowNotOpened(const QString& FileName) {
@@ -267,21 +278,18 @@ bool TFrmMain::SaveCaseAs() {
 }
 
 // Written beside the target and renamed over it when complete, so a failed
-// save leaves the earlier file as it was.
+// save leaves the earlier file as it was and the document unsaved.
 bool TFrmMain::WriteCase(const QString& FileName) {
     const bool asCase = SavesAsCase();
     const TProject project = Project();
     const std::string text =
         asCase ? WriteCaseText(project.Members.front()) : WriteProjectText(project);
-    QSaveFile file(FileName);
-    const bool ok = file.open(QIODevice::WriteOnly) &&
-                    file.write(text.data(), static_cast<qint64>(text.size())) ==
-                        static_cast<qint64>(text.size()) &&
-                    file.commit();
-    if (!ok) {
-        ShowError(Q(asCase ? "Slučaj nije moguće spremiti: " : "Projekt nije moguće spremiti: ") +
-                  Native(QFileInfo(FileName).absoluteFilePath()) + QStringLiteral("\r\n") +
-                  file.errorString());
+    try {
+        WriteFileAtomically(FileName.toStdString(), text,
+                            (asCase ? "Slučaj nije moguće spremiti: " : "Projekt nije moguće spremiti: ") +
+                                Native(QFileInfo(FileName).absoluteFilePath()).toStdString());
+    } catch (const EError& e) {
+        ShowError(QString::fromUtf8(e.what()));
         return false;
     }
     CaseFileName = QFileInfo(FileName).absoluteFilePath();
@@ -334,6 +342,7 @@ void TFrmMain::PdfClick() {
     QString name = AskPdfFileName(QDir(ReportFolder()).filePath(Q(PdfFileName(Input.Element))));
     if (name.isEmpty()) return;
     if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".pdf");
+    if (ReportTargetRefused(name, PdfErrorPrefix)) return;
     QString error;
     bool saved = false, opened = false;
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -19,6 +19,8 @@ void PrepareApplication() {
     QApplication::setApplicationName(QStringLiteral("Lamvera - EC5"));
     RegisterProgramFonts();
     InstallQtTranslation();
+    // Figure folders of exports that were killed or crashed.
+    RemoveAbandonedExportFolders(UserTempFolder());
 }
 
 bool InstallQtTranslation() {

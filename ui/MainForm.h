@@ -180,6 +180,10 @@ private:
     QString ReportFolder() const;
     // The box after a report was saved but no application opened it.
     void ShowNotOpened(const QString& FileName);
+    // A report is never written over the case or project file on show, nor
+    // onto a folder, a device or a FIFO: true (and the message shown, after
+    // Prefix) when FileName is one of them.
+    bool ReportTargetRefused(const QString& FileName, const char* Prefix);
     void ShowResults();
     // Input, Res and Report hold a result (Calculated still false): shows its governing
     // actions, list, figure choice and warnings, and marks it valid.

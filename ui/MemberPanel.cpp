@@ -303,6 +303,7 @@ void TFrmMain::ExportProjectClick(bool Pdf) {
     QString name = Pdf ? AskPdfFileName(suggested) : AskWordFileName(suggested);
     if (name.isEmpty()) return;
     if (QFileInfo(name).suffix().isEmpty()) name += Pdf ? QStringLiteral(".pdf") : QStringLiteral(".docx");
+    if (ReportTargetRefused(name, Pdf ? PdfErrorPrefix : WordErrorPrefix)) return;
     QString error;
     bool saved = false, opened = false;
     QApplication::setOverrideCursor(Qt::WaitCursor);

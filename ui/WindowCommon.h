@@ -30,7 +30,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -52,6 +51,7 @@
 #include <cmath>
 
 #include "calc/Loads.h"
+#include "canvas/AtomicFile.h"
 #include "canvas/FigureImage.h"
 #include "canvas/QtFonts.h"
 #include "canvas/QtImageCanvas.h"
@@ -66,6 +66,7 @@
 #include "word/DesktopOpen.h"
 #include "word/PdfExport.h"
 #include "word/ProjectReport.h"
+#include "word/TempFolder.h"
 #include "word/WordExport.h"
 
 #include "ui/MainForm.h"

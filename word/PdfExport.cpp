@@ -1,10 +1,11 @@
 // The report as a PDF file.
 #include "word/PdfExport.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QSaveFile>
 
 #include "calc/Error.h"
+#include "canvas/AtomicFile.h"
 #include "word/PdfWord.h"
 #include "word/WordDriver.h"
 #include "word/WordExport.h"
@@ -16,21 +17,24 @@ std::string PdfFileName(const std::string& Element) {
 
 void ExportToPdfFile(const TReport& Lines, const TTimberInput& Input, const TTimberRes& Res,
                      const std::string& FileName) {
-    const QString path = QString::fromStdString(FileName);
-    const std::string shown = QDir::toNativeSeparators(path).toStdString();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EError("Nije moguće spremiti PDF dokument:\r\n" + shown);
+    const std::string failed = "Nije moguće spremiti PDF dokument:\r\n" +
+                               QDir::toNativeSeparators(QString::fromStdString(FileName)).toStdString();
+    // Printed into memory, then written and checked in one step: Qt's PDF
+    // writer does not tell of a write its device refused.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) throw EError(failed);
     bool printed = false;
     auto start = [&] {
         return std::make_unique<TPdfWord>(Input, Res, [&](TPdfWord& Word) {
-            Word.WritePdf(file, Input.Element.empty() ? "Proračun" : "Proračun - " + Input.Element);
+            Word.WritePdf(buffer, Input.Element.empty() ? "Proračun" : "Proračun - " + Input.Element);
             printed = true;
         });
     };
     WriteWordReport(start, Lines, Input, Res, WriteFigureReference);
     // The driver reports a failure of the walk after showing what was written;
     // reaching here means the whole report was printed.
-    if (!printed || !file.commit())
-        throw EError("Nije moguće spremiti PDF dokument:\r\n" + shown);
+    if (!printed) throw EError(failed);
+    WriteFileAtomically(FileName, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                        failed);
 }

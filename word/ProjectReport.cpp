@@ -1,8 +1,8 @@
 // The project report (see word/ProjectReport.h).
 #include "word/ProjectReport.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <deque>
@@ -216,10 +216,12 @@ void ExportProjectToDocxFile(const TProjectInfo& Info, const std::vector<TTimber
 
 void ExportProjectToPdfFile(const TProjectInfo& Info, const std::vector<TTimberInput>& Members,
                             const std::string& FileName) {
-    const QString path = QPath(FileName);
-    const std::string shown = QDir::toNativeSeparators(path).toStdString();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw EError("Nije moguće spremiti PDF dokument:\r\n" + shown);
+    const std::string failed =
+        "Nije moguće spremiti PDF dokument:\r\n" + QDir::toNativeSeparators(QPath(FileName)).toStdString();
+    // Printed into memory, then written and checked in one step (as one case's PDF).
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) throw EError(failed);
     // The figures are drawn when the document is printed: every member's
     // results stay until then (the report lines do not).
     std::deque<TTimberRes> results;
@@ -229,7 +231,7 @@ void ExportProjectToPdfFile(const TProjectInfo& Info, const std::vector<TTimberI
     bool printed = false;
     const auto start = [&] {
         auto w = std::make_unique<TPdfWord>(noInput, noRes, [&](TPdfWord& Word) {
-            Word.WritePdf(file, ProjectTitle(Info));
+            Word.WritePdf(buffer, ProjectTitle(Info));
             printed = true;
         });
         word = w.get();
@@ -239,5 +241,7 @@ void ExportProjectToPdfFile(const TProjectInfo& Info, const std::vector<TTimberI
         WriteProject(D, S, F, Info, Members, &results,
                      [&](const TTimberInput& In, const TTimberRes& Res) { word->AddFigureSource(In, Res); });
     });
-    if (!printed || !file.commit()) throw EError("Nije moguće spremiti PDF dokument:\r\n" + shown);
+    if (!printed) throw EError(failed);
+    WriteFileAtomically(FileName, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                        failed);
 }

@@ -31,3 +31,15 @@ QString DocumentFolderTemplate(const QString& TempRoot);
 // a folder that cannot be removed is passed over silently.
 void RemoveOldDocumentFolders(const QString& TempRoot, std::chrono::seconds MaxAge,
                               const QDateTime& Now = QDateTime::currentDateTimeUtc());
+
+// The QTemporaryDir template of the private folder of one export's figure
+// files: "lamvera-", the number of this process, "-" and six letters or
+// digits. The number tells a later start whether the export still runs.
+QString ExportFolderTemplate(const QString& TempRoot);
+
+// Removes the export folders (ExportFolderTemplate) in TempRoot that this
+// user's processes left when they ended before their export did (killed,
+// crashed): those whose process no longer runs. A folder of a running process,
+// of another user, a link, or a name that does not match the template exactly
+// is left alone; a folder that cannot be removed is passed over silently.
+void RemoveAbandonedExportFolders(const QString& TempRoot);

@@ -68,7 +68,9 @@ void RunWordExport(const TWordStarter& StartWord, TFigureWriter SaveFigure, cons
     if (!word) throw EError(WordStartFailed);
 
     const QString tempRoot = UserTempFolder();
-    QTemporaryDir folder(tempRoot + QStringLiteral("/lamvera-XXXXXX"));
+    // Named with this process's number: a later start removes it should this
+    // process end before the export does (RemoveAbandonedExportFolders).
+    QTemporaryDir folder(ExportFolderTemplate(tempRoot));
     if (tempRoot.isEmpty() || !folder.isValid())
         throw EError("Nije moguće stvoriti privremenu mapu za slike u:\r\n" +
                      TempFolderName().toStdString());

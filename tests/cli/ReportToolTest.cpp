@@ -1,5 +1,6 @@
 // lamvera-report run as a real process: its text, its errors and exit status,
 // its files, compared where it matters with the window's own rendering.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -15,6 +16,9 @@
 
 #ifndef _WIN32
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #endif
 
 #include "input/CaseFile.h"
@@ -29,24 +33,27 @@ struct TRun {
     std::string Err;
 };
 
-// Runs the tool on Stdin; with FileLimit, no file of the process may grow past
-// that many bytes (RLIMIT_FSIZE), as on a full disk.
+// Runs the tool on Stdin (or on the file Input); with FileLimit, no file of the
+// process may grow past that many bytes (RLIMIT_FSIZE), as on a full disk;
+// with TempDir, that is its folder for temporary files.
 TRun RunTool(const std::string& Stdin, const QStringList& Args = {}, unsigned long FileLimit = 0,
-             const QString& Platform = {}) {
+             const QString& Platform = {}, const QString& Input = QStringLiteral("-"),
+             const QString& TempDir = {}) {
     QProcess p;
-    if (!Platform.isEmpty()) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), Platform);
-        p.setProcessEnvironment(env);
-    }
-#ifndef _WIN32
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!Platform.isEmpty()) env.insert(QStringLiteral("QT_QPA_PLATFORM"), Platform);
+    if (!TempDir.isEmpty()) env.insert(QStringLiteral("TMPDIR"), TempDir);
+    p.setProcessEnvironment(env);
+#ifdef _WIN32
+    static_cast<void>(FileLimit);
+#else
     if (FileLimit != 0)
         p.setChildProcessModifier([FileLimit] {
             const rlimit r{FileLimit, FileLimit};
             setrlimit(RLIMIT_FSIZE, &r);
         });
 #endif
-    p.start(QStringLiteral(LAMVERA_REPORT_EXE), Args + QStringList{QStringLiteral("-")});
+    p.start(QStringLiteral(LAMVERA_REPORT_EXE), Args + QStringList{Input});
     p.write(Stdin.data(), static_cast<qint64>(Stdin.size()));
     p.closeWriteChannel();
     EXPECT_TRUE(p.waitForFinished(60000));
@@ -463,40 +470,200 @@ TEST(ReportTool, DocxPerCaseInAFolderForAnArray) {
               (QStringList{QStringLiteral("001_Greda G1.docx"), QStringLiteral("002_a_b.docx")}));
 }
 
-// A write that fails part-way (here a file-size limit below the document's
-// size) leaves the earlier file byte for byte and no partial file beside it.
-TEST(ReportTool, FailedWriteKeepsTheEarlierFiles) {
+QByteArray ReadBytes(const QString& File) {
+    QFile f(File);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QStringList Entries(const QString& Dir) {
+    return QDir(Dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+const char* const SmallProject =
+    R"({"format": "lamvera-project", "project": {"name": "P"}, "members": [{}, {"element": "S2"}]})";
+
+// Every kind of output under a file-size limit below its size, as on a full
+// disk: exit 2 with the file's message and the system's reason, the earlier
+// file byte for byte, nothing else left in its folder.
+struct TLimitCase {
+    const char* Name;
+    const char* Input;
+    const char* Option;
+    const char* File; // relative to the output folder
+    unsigned long Limit;
+    const char* Message; // followed by the file's name
+};
+const TLimitCase LimitCases[] = {
+    {"CaseFile", "{}", "--save-case", "slucaj.json", 500, "Nije moguće spremiti datoteku: "},
+    {"ProjectFile", SmallProject, "--save-case", "projekt.json", 1000, "Nije moguće spremiti datoteku: "},
+    {"Csv", SmallProject, "--csv", "projekt.csv", 100, "Nije moguće spremiti datoteku: "},
+    {"PdfOfACase", "{}", "--pdf", "slucaj.pdf", 30000, "Nije moguće spremiti PDF dokument:\r\n"},
+    {"PdfOfAProject", SmallProject, "--pdf", "projekt.pdf", 30000, "Nije moguće spremiti PDF dokument:\r\n"},
+    // The figure metafiles of the export stay below 30 000 bytes, the document does not.
+    {"DocxOfACase", "{}", "--docx", "slucaj.docx", 30000, "Nije moguće spremiti dokument:\r\n"},
+    {"DocxOfAProject", SmallProject, "--docx", "projekt.docx", 30000, "Nije moguće spremiti dokument:\r\n"},
+    // The first figure's PNG is about 18 000 bytes.
+    {"Figure", "{}", "--figures", "slika_0.png", 10000, "Nije moguće zapisati sliku: "},
+};
+
+void PrintTo(const TLimitCase& C, std::ostream* Os) { *Os << C.Name; }
+
+class ReportToolLimit : public testing::TestWithParam<TLimitCase> {};
+
+TEST_P(ReportToolLimit, KeepsTheEarlierFileAndNamesTheReason) {
 #ifdef _WIN32
     GTEST_SKIP() << "a file-size limit for one process is Unix only";
 #endif
+    const TLimitCase& c = GetParam();
     QTemporaryDir dir;
-    const QString docx = dir.filePath(QStringLiteral("Proračun.docx"));
-    const QString figures = dir.filePath(QStringLiteral("slike"));
-    TRun run = RunTool("{}", {QStringLiteral("--docx"), docx, QStringLiteral("--figures"), figures});
-    ASSERT_EQ(run.Exit, 0) << run.Err;
-    const auto read = [](const QString& F) {
-        QFile f(F);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    const QString file = dir.filePath(QString::fromUtf8(c.File));
+    // --figures names the folder of the figure files.
+    const bool figures = std::string(c.Option) == "--figures";
+    const QString target = figures ? dir.path() : file;
+    QFile earlier(file);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier bytes\n");
+    earlier.close();
+
+    TRun run = RunTool(c.Input, {QString::fromUtf8(c.Option), target}, c.Limit);
+    EXPECT_EQ(run.Exit, 2) << run.Err;
+    EXPECT_EQ(run.Err, c.Message + file.toStdString() + "\r\nFile too large\n");
+    EXPECT_EQ(ReadBytes(file), QByteArray("earlier bytes\n"));
+    EXPECT_EQ(Entries(dir.path()), QStringList{QString::fromUtf8(c.File)});
+
+    // Without the limit the same run replaces it.
+    run = RunTool(c.Input, {QString::fromUtf8(c.Option), target});
+    EXPECT_LE(run.Exit, 1) << run.Err;
+    EXPECT_GT(ReadBytes(file).size(), static_cast<qsizetype>(c.Limit));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReportToolLimit, ::testing::ValuesIn(LimitCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// No output may replace an input, a folder, a device or a FIFO: each is
+// refused before anything is written, also the other outputs of the run.
+TEST(ReportTool, TargetsThatAreNoOutputFileAreRefused) {
+#ifdef _WIN32
+    GTEST_SKIP() << "FIFOs, devices and hard links as the Unix tests make them";
+#else
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("c.json"));
+    const QString project = dir.filePath(QStringLiteral("p.json"));
+    for (const auto& [file, text] : {std::pair{input, std::string(R"({"element": "Ulaz"})")},
+                                     std::pair{project, std::string(SmallProject)}}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.data(), static_cast<qint64>(text.size()));
+    }
+    const QString fifo = dir.filePath(QStringLiteral("cijev"));
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const QString folder = dir.filePath(QStringLiteral("mapa"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString link = dir.filePath(QStringLiteral("veza.json"));
+    ASSERT_TRUE(QFile::link(input, link));
+    const QString hard = dir.filePath(QStringLiteral("isti.json"));
+    ASSERT_EQ(::link(input.toLocal8Bit().constData(), hard.toLocal8Bit().constData()), 0);
+    // A device: one of our own where this may make one (as root, where a
+    // missing check would replace it), else /dev/null, which only root could.
+    QString device = dir.filePath(QStringLiteral("uredaj"));
+    if (geteuid() != 0 || mknod(device.toLocal8Bit().constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        device = geteuid() != 0 ? QStringLiteral("/dev/null") : QString();
+
+    const QString docx = dir.filePath(QStringLiteral("d.docx"));
+    const std::string isInput = "To je ulazna datoteka.";
+    const std::string isFolder = "To je mapa, a ne datoteka.";
+    const std::string notRegular = "To nije obična datoteka (uređaj, cijev ili utičnica).";
+    struct TCase {
+        QString Input, Option, Target;
+        std::string Reason;
     };
-    const QByteArray before = read(docx);
-    const QByteArray pngBefore = read(figures + QStringLiteral("/slika_0.png"));
-    ASSERT_GT(before.size(), 30000);
-    const QStringList filesBefore = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    const QStringList figuresBefore = QDir(figures).entryList(QDir::Files);
+    std::vector<TCase> cases = {
+        {input, "--pdf", input, isInput},        {input, "--docx", input, isInput},
+        {input, "--save-case", input, isInput},  {project, "--csv", project, isInput},
+        {project, "--pdf", project, isInput},    {project, "--save-case", project, isInput},
+        {input, "--pdf", link, isInput},         {input, "--docx", hard, isInput},
+        {input, "--docx", folder, isFolder},     {project, "--csv", folder, isFolder},
+        {input, "--save-case", fifo, notRegular}, {project, "--docx", fifo, notRegular},
+    };
+    if (!device.isEmpty()) {
+        cases.push_back({input, "--docx", device, notRegular});
+        cases.push_back({project, "--pdf", device, notRegular});
+    }
+    const QByteArray inputBefore = ReadBytes(input), projectBefore = ReadBytes(project);
+    const QStringList entriesBefore = Entries(dir.path());
+    for (const TCase& c : cases) {
+        SCOPED_TRACE((c.Option + " " + c.Target).toStdString());
+        // The document named first would be written first.
+        const TRun run = RunTool("", {QStringLiteral("--docx"), docx, c.Option, c.Target}, 0, {}, c.Input);
+        EXPECT_EQ(run.Exit, 2);
+        EXPECT_EQ(run.Err,
+                  "Nije moguće spremiti datoteku: " + c.Target.toStdString() + "\r\n" + c.Reason + "\n");
+        EXPECT_EQ(ReadBytes(input), inputBefore);
+        EXPECT_EQ(ReadBytes(project), projectBefore);
+        EXPECT_EQ(Entries(dir.path()), entriesBefore);
+    }
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(QDir(folder).isEmpty());
+    struct stat st {};
+    ASSERT_EQ(::stat(fifo.toLocal8Bit().constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    if (!device.isEmpty()) {
+        ASSERT_EQ(::stat(device.toLocal8Bit().constData(), &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode));
+    }
+#endif
+}
 
-    // The document (about 39 000 bytes) does not fit under 30 000.
-    run = RunTool(R"({"element": "Drugi"})", {QStringLiteral("--docx"), docx}, 30000);
-    EXPECT_EQ(run.Exit, 2);
-    EXPECT_EQ(run.Err, "Nije moguće spremiti dokument:\r\n" + docx.toStdString() + "\n");
-    EXPECT_EQ(read(docx), before);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);
+// An output through a symbolic link replaces the file it points to, in the
+// link's target folder; the link stays as it was.
+TEST(ReportTool, OutputThroughALinkReplacesItsTarget) {
+#ifdef _WIN32
+    GTEST_SKIP() << "QFile::link makes a shortcut on Windows, no symbolic link";
+#endif
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir().mkdir(dir.filePath(QStringLiteral("cilj"))));
+    const QString target = dir.filePath(QStringLiteral("cilj/slucaj.json"));
+    const QString link = dir.filePath(QStringLiteral("veza.json"));
+    QFile earlier(target);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier bytes\n");
+    earlier.close();
+    if (!QFile::link(target, link)) GTEST_SKIP() << "no symbolic links here";
 
-    // The first figure's PNG (about 18 000 bytes) does not fit under 10 000.
-    run = RunTool(R"({"element": "Drugi", "b": 90})", {QStringLiteral("--figures"), figures}, 10000);
-    EXPECT_EQ(run.Exit, 2);
-    EXPECT_EQ(run.Err, "Nije moguće zapisati sliku: " + figures.toStdString() + "/slika_0.png\n");
-    EXPECT_EQ(read(figures + QStringLiteral("/slika_0.png")), pngBefore);
-    EXPECT_EQ(QDir(figures).entryList(QDir::Files), figuresBefore);
+    const TRun run = RunTool("{}", {QStringLiteral("--save-case"), link});
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+    EXPECT_EQ(ReadBytes(target).toStdString(), WriteCaseText(DefaultInputTexts()));
+    EXPECT_EQ(Entries(dir.path()), (QStringList{QStringLiteral("cilj"), QStringLiteral("veza.json")}));
+    EXPECT_EQ(Entries(dir.filePath(QStringLiteral("cilj"))), QStringList{QStringLiteral("slucaj.json")});
+}
+
+// The figure folder of an export whose process was killed is removed when
+// the tool starts next; a running process's folder, and the documents kept
+// for the user, stay.
+TEST(ReportTool, StartRemovesTheFolderOfAKilledExport) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Wine gives a Windows program its own folder for temporary files";
+#endif
+    QTemporaryDir tmp;
+    QProcess ended;
+    ended.start(QStringLiteral(LAMVERA_REPORT_EXE), {QStringLiteral("--help")});
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 deadPid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    const QString dead = QStringLiteral("lamvera-%1-Ab12cd").arg(deadPid);
+    const QString live = QStringLiteral("lamvera-%1-Ab12cd").arg(QCoreApplication::applicationPid());
+    const QString document = QStringLiteral("lamvera-dokument-Ab12cd");
+    for (const QString& name : {dead, live, document}) {
+        ASSERT_TRUE(QDir(tmp.path()).mkpath(name + QStringLiteral("/pod")));
+        QFile f(tmp.filePath(name + QStringLiteral("/slika_0.emf")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const TRun run = RunTool("{}", {}, 0, {}, QStringLiteral("-"), tmp.path());
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    const QStringList left = QDir(tmp.path()).entryList({QStringLiteral("lamvera-*")}, QDir::AllEntries);
+    EXPECT_EQ(left.join(' ').toStdString(), (live + ' ' + document).toStdString());
 }
 
 // Failures that are no fault of the input still end with a message and exit 2,

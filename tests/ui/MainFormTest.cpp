@@ -1397,6 +1397,103 @@ TEST_F(CaseFiles, SaveAsSaveAndTheCaption) {
     EXPECT_EQ(Frm->windowTitle(), Caption + " - stup.json");
 }
 
+#ifndef _WIN32
+// A save that fails part-way (a file-size limit below the case's size, as on a
+// full disk), and one onto a FIFO or a folder, keep what was there, name the
+// file and the reason, and leave the document unsaved.
+TEST_F(CaseFiles, FailedSaveKeepsTheEarlierFileAndTheDocumentUnsaved) {
+    Frm->SaveName = Path("stup.json");
+    Action("ActSaveAs")->trigger();
+    ASSERT_TRUE(Frm->Errors.isEmpty());
+    const QByteArray before = Read(Path("stup.json"));
+    Retype(W->EdElement, "Stup S3");
+    ASSERT_EQ(Frm->windowTitle(), Caption + " - stup.json*");
+
+    // Only this save meets the limit: it is lifted again at once.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    Action("ActSave")->trigger();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previous);
+    EXPECT_EQ(Frm->Errors,
+              QStringList{U("Slučaj nije moguće spremiti: ") + Shown("stup.json") + "\r\nFile too large"});
+    EXPECT_EQ(Read(Path("stup.json")), before);
+    EXPECT_EQ(Entries(),
+              QStringList{"stup.json"});
+    EXPECT_EQ(Frm->windowTitle(), Caption + " - stup.json*");
+
+    ASSERT_EQ(mkfifo(Path("cijev.json").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("mapa.json"));
+    for (const auto& [name, reason] :
+         {std::pair{"cijev.json", "To nije obična datoteka (uređaj, cijev ili utičnica)."},
+          std::pair{"mapa.json", "To je mapa, a ne datoteka."}}) {
+        Frm->Errors.clear();
+        Frm->SaveName = Path(name);
+        EXPECT_FALSE(Frm->SaveCaseAs());
+        EXPECT_EQ(Frm->Errors,
+                  QStringList{U("Slučaj nije moguće spremiti: ") + Shown(name) + "\r\n" + U(reason)});
+        EXPECT_EQ(Frm->windowTitle(), Caption + " - stup.json*");
+    }
+    EXPECT_EQ(QFileInfo(Path("cijev.json")).isFile(), false);
+    EXPECT_TRUE(QDir(Path("mapa.json")).isEmpty());
+    EXPECT_EQ(Entries(),
+              (QStringList{"cijev.json", "mapa.json", "stup.json"}));
+}
+#endif
+
+// "Izvještaj u Word…" and "Izvještaj u PDF…" onto the case file on show are
+// refused before the export starts; the case file stays as it was.
+TEST_F(CaseFiles, ReportIsNeverWrittenOverTheOpenCase) {
+    Frm->SaveName = Path("slucaj.json");
+    Action("ActSaveAs")->trigger();
+    ASSERT_TRUE(Frm->Errors.isEmpty());
+    const QByteArray before = Read(Path("slucaj.json"));
+    Frm->PdfName = Path("slucaj.json");
+    Frm->WordName = Path("slucaj.json");
+    Frm->RealPdf = true;
+    Frm->RealExport = true;
+    Action("ActPdf")->trigger();
+    Action("ActWord")->trigger();
+    EXPECT_EQ(Frm->Errors, (QStringList{U("Greška pri izvozu u PDF:\r\n") + Shown("slucaj.json") +
+                                            U("\r\nTo je ulazna datoteka."),
+                                        U("Greška pri izvozu u Word:\r\n") + Shown("slucaj.json") +
+                                            U("\r\nTo je ulazna datoteka.")}));
+    EXPECT_TRUE(Frm->Pdfs.isEmpty());
+    EXPECT_TRUE(Frm->Exports.empty());
+    EXPECT_TRUE(Frm->Shown.isEmpty());
+    EXPECT_EQ(Read(Path("slucaj.json")), before);
+}
+
+// The figure folder of an export that was killed goes when the program
+// starts next; that of a running process stays.
+TEST(WindowStart, RemovesTheFolderOfAKilledExport) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the folder for temporary files comes from TMP and TEMP under Wine";
+#endif
+    QTemporaryDir tmp;
+    QProcess ended;
+    ended.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=-*"});
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 deadPid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    const QString dead = QStringLiteral("lamvera-%1-Ab12cd").arg(deadPid);
+    const QString live = QStringLiteral("lamvera-%1-Ab12cd").arg(QCoreApplication::applicationPid());
+    for (const QString& name : {dead, live}) {
+        ASSERT_TRUE(QDir(tmp.path()).mkpath(name));
+        QFile f(tmp.filePath(name + "/slika_0.emf"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", tmp.path().toUtf8());
+    PrepareApplication();
+    if (oldTemp.isNull()) qunsetenv("TMPDIR"); else qputenv("TMPDIR", oldTemp);
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{live});
+}
+
 TEST_F(CaseFiles, OpenGivesBackTheSavedTextsAndIsRemembered) {
     const TInputTexts other = OtherCase();
     Write(Path("a.json"), WriteCaseText(other));

@@ -35,9 +35,16 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCursor>
+#include <QProcess>
 #include <algorithm>
 #include <functional>
 #include <memory>
+
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#endif
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -558,6 +565,10 @@ protected:
         return t;
     }
     static bool Same(const TInputTexts& A, const TInputTexts& B) { return A == B; }
+    // Everything in the test's folder, FIFOs and hidden files too.
+    QStringList Entries() const {
+        return QDir(Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
     QTemporaryDir Dir;
 };
 

@@ -53,9 +53,11 @@ TEST(PdfExport, FailedExportLeavesTheEarlierFile) {
     EXPECT_EQ(ReadAll(path), QByteArray("earlier"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("izvještaj.pdf")});
 
-    // An unwritable place is an error naming the file.
+    // An unwritable place is an error naming the file (the report is printed
+    // into memory first, so a whole one meets it).
+    const TReport good = Lines([] { AddH1("Naslov"); });
     try {
-        ExportToPdfFile(bad, TTimberInput{}, TTimberRes{}, "/proc/lamvera.pdf");
+        ExportToPdfFile(good, TTimberInput{}, TTimberRes{}, "/proc/lamvera.pdf");
         FAIL() << "written";
     } catch (const EError& e) {
         // The name as the system writes it (on Windows with backslashes).
@@ -64,7 +66,6 @@ TEST(PdfExport, FailedExportLeavesTheEarlierFile) {
             << e.what();
     }
 
-    const TReport good = Lines([] { AddH1("Naslov"); });
     ExportToPdfFile(good, TTimberInput{}, TTimberRes{}, path.toStdString());
     EXPECT_TRUE(ReadAll(path).startsWith("%PDF-"));
 }

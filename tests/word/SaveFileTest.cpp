@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <regex>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -22,15 +24,19 @@
 #include "calc/Error.h"
 #include "markup/MarkupUtil.h"
 #include "tests/calc/CalcTestInput.h"
+#include "word/DocxWord.h"
 #include "word/TempFolder.h"
+#include "word/WordDriver.h"
 #include "word/WordExport.h"
+#include "word/WordTables.h"
 
 namespace fs = std::filesystem;
 
 // The child process of the write-failure tests (started by WordTestMain):
 // writes the default example's document, element Element, to File
-// ("--docx") or through the window's export into $TMPDIR ("--word"). Exit 0
-// when written, 3 with the message on standard error when refused.
+// ("--docx") or through the window's export into $TMPDIR ("--word"), or is
+// killed in the middle of an export, after its first figure ("--killed").
+// Exit 0 when written, 3 with the message on standard error when refused.
 int ExportChild(const std::string& Mode, const std::string& File, const std::string& Element) {
     TTimberInput in = DefaultExampleInput();
     in.Element = Element;
@@ -38,8 +44,19 @@ int ExportChild(const std::string& Mode, const std::string& File, const std::str
     TReport lines;
     CalculateTimber(in, res, lines);
     try {
-        if (Mode == "--docx") ExportToDocxFile(lines, in, res, File);
-        else ExportToWord(lines, in, res);
+        if (Mode == "--docx") {
+            ExportToDocxFile(lines, in, res, File);
+        } else if (Mode == "--killed") {
+            const auto start = [] { return std::make_unique<TDocxWord>(); };
+            WriteWordReport(start, lines, in, res,
+                            [](int Figure, const TTimberInput& In, const TTimberRes& Res,
+                               const std::string& F) {
+                                SaveFigureMetafile(Figure, In, Res, F);
+                                raise(SIGKILL);
+                            });
+        } else {
+            ExportToWord(lines, in, res);
+        }
     } catch (const EError& e) {
         std::cerr << e.what();
         return 3;
@@ -110,7 +127,7 @@ TEST_F(SaveFileTest, FailedDocxWriteKeepsTheEarlierDocument) {
 
     std::string err;
     EXPECT_EQ(RunChild("--docx", file, "Drugi", 30000, &err), 3);
-    EXPECT_EQ(err, "Nije moguće spremiti dokument:\r\n" + file.string());
+    EXPECT_EQ(err, "Nije moguće spremiti dokument:\r\n" + file.string() + "\r\nFile too large");
     EXPECT_EQ(Bytes(file), before);
     EXPECT_EQ(Names(Tmp / "out"), std::set<std::string>{"Proračun.docx"});
     EXPECT_TRUE(fs::is_empty(Tmp / "tmp")); // the metafile folder went too
@@ -128,7 +145,7 @@ TEST_F(SaveFileTest, FailedExportForTheWindowLeavesNoFolderBehind) {
                         0),
               0u)
         << err;
-    EXPECT_NE(err.find("/Proračun - Greda.docx"), std::string::npos) << err;
+    EXPECT_NE(err.find("/Proračun - Greda.docx\r\nFile too large"), std::string::npos) << err;
     EXPECT_TRUE(fs::is_empty(Tmp / "tmp")) << *Names(Tmp / "tmp").begin();
 
     EXPECT_EQ(RunChild("--word", {}, "Greda", 0), 0);
@@ -266,6 +283,47 @@ TEST_F(SaveFileTest, OldFolderWhoseDocumentWasChangedAfterTheExportIsKept) {
                                                  "lamvera-dokument-besid1/Proračun - G izmjene.docx",
                                                  "lamvera-dokument-saved1",
                                                  "lamvera-dokument-saved1/Proračun - G.docx"}));
+}
+
+// The figure folder of an export whose process was killed goes at the next
+// start; only folders of this program's pattern, of this user, whose process
+// has ended, and no link.
+TEST_F(SaveFileTest, FolderOfAKilledExportIsRemovedAtTheNextStart) {
+    const fs::path tmp = Tmp / "tmp";
+    EXPECT_EQ(RunChild("--killed", {}, "G", 0), -1); // killed, no exit status
+    const std::set<std::string> left = Names(tmp);
+    ASSERT_EQ(left.size(), 2u); // the folder and its first metafile
+    const std::string killed = *left.begin();
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(killed, m, std::regex("lamvera-([1-9][0-9]*)-[A-Za-z0-9]{6}"))) << killed;
+    const std::string dead = m[1];
+    ASSERT_NE(std::stol(dead), static_cast<long>(getpid()));
+
+    const auto folder = [&](const std::string& Name) {
+        fs::create_directories(tmp / Name);
+        std::ofstream(tmp / Name / "slika_0.emf") << "x";
+    };
+    const std::string live = std::to_string(getpid());
+    folder("lamvera-" + live + "-Ab12cd");          // a running export: kept
+    folder("lamvera-" + dead + "-Ab12c");           // not the pattern
+    folder("lamvera-0" + dead + "-Ab12cd");
+    folder("lamvera-" + dead + "x-Ab12cd");
+    folder("lamvera-" + dead + "-Ab12cd");          // removed
+    // Someone else's (made with their owner when the test may).
+    folder("lamvera-" + dead + "-tudj01");
+    const bool foreign = chown((tmp / ("lamvera-" + dead + "-tudj01")).c_str(), 65534, 65534) == 0;
+    if (!foreign) fs::remove_all(tmp / ("lamvera-" + dead + "-tudj01"));
+    // A link with the pattern's name, and a plain file.
+    folder("target-of-link");
+    fs::create_directory_symlink(tmp / "target-of-link", tmp / ("lamvera-" + dead + "-link01"));
+    std::ofstream(tmp / ("lamvera-" + dead + "-file01")) << "x";
+
+    std::set<std::string> expected = Names(tmp);
+    for (const std::string& gone : {killed, "lamvera-" + dead + "-Ab12cd"})
+        std::erase_if(expected, [&](const std::string& N) { return N == gone || N.starts_with(gone + "/"); });
+    RemoveAbandonedExportFolders(QString::fromStdString(tmp.string()));
+    EXPECT_EQ(Names(tmp), expected);
+    if (!foreign) std::cout << "(folder of another owner not tried: chown refused)\n";
 }
 
 } // namespace
