@@ -1,6 +1,7 @@
 // Stresses, the single-action and combined checks, and the driver's choice,
 // order and numbering of the check sections.
 #include "calc/CalcPass.h"
+#include "calc/Error.h"
 #include "calc/TimberCalc.h"
 #include "markup/ReportLines.h"
 #include "tests/calc/CalcTestInput.h"
@@ -380,21 +381,43 @@ TEST(Driver, LoadDurationOutsideTableRaises) {
     EXPECT_THROW(CalculateTimber(in, res, lines), std::out_of_range);
 }
 
-// Absurd but accepted input: k_mod = 1e300 makes f_m,d infinite and M_y,d = 1e303
-// makes σ_m,y,d infinite, so η is NaN. The check fails, and so must the section:
-// the largest utilisation becomes undefined too.
+// A NaN η fails its check, and the section with it: the largest utilisation
+// becomes undefined too.
 TEST(Driver, NaNUtilisationFailsTheSection) {
+    TTimberRes res;
+    AppendCheck(res, "5.1", "Savijanje M_y", "6.1.6", 0.5, FigSection);
+    AppendCheck(res, "5.2", "Posmik", "6.1.7", std::numeric_limits<double>::quiet_NaN(), FigSection);
+    AppendCheck(res, "5.3", "Torzija", "6.1.8", 0.7, FigSection);
+    EXPECT_TRUE(std::isnan(res.EtaMax));
+    EXPECT_FALSE(Passes(res.EtaMax));
+    EXPECT_FALSE(SectionPasses(res));
+}
+
+// Absurd input that the window's rules would refuse: k_mod = 1e300 makes f_m,d
+// infinite and M_y,d = 1e303 makes σ_m,y,d infinite, so η is NaN. Such a
+// result is refused with an error naming the first value that is not finite,
+// and no report is written.
+TEST(Driver, ResultThatIsNotFiniteIsRefused) {
     TTimberInput in = BaseInput();
     in.KMod = 1e300;
     in.Material.Fmk = 1e10;
     in.Myd = 1e303;
-    const TRun r = Calc(in);
-    ASSERT_EQ(r.Res.Checks.size(), 1u);
-    EXPECT_TRUE(std::isnan(r.Res.Checks[0].Eta));
-    EXPECT_TRUE(std::isnan(r.Res.EtaMax));
-    EXPECT_FALSE(Passes(r.Res.EtaMax));
-    EXPECT_TRUE(HasLine(r.Lines, "RW|5.1\tSavijanje M_y\t6.1.6\tNaN\t~RNE ZADOVOLJAVA~K"));
-    EXPECT_TRUE(HasLine(r.Lines, "RS|Mjerodavna iskoristivost: ~h_{max} = NaN   ~e   "
-                                 "@~RPRESJEK NE ZADOVOLJAVA~K@"));
+    const std::string message = "Proračun ne daje konačnu vrijednost za f_m,d; provjerite ulazne podatke.";
+    TTimberRes res;
+    TReport lines = {"TX|staro"};
+    try {
+        CalculateTimber(in, res, lines);
+        ADD_FAILURE() << "no error";
+    } catch (const EError& e) {
+        EXPECT_EQ(e.what(), message);
+    }
+    EXPECT_TRUE(lines.empty());
+    TTimberRes again;
+    try {
+        EvaluateTimber(in, again);
+        ADD_FAILURE() << "no error";
+    } catch (const EError& e) {
+        EXPECT_EQ(e.what(), message);
+    }
 }
 } // namespace
