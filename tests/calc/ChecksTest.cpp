@@ -393,31 +393,68 @@ TEST(Driver, NaNUtilisationFailsTheSection) {
     EXPECT_FALSE(SectionPasses(res));
 }
 
-// Absurd input that the window's rules would refuse: k_mod = 1e300 makes f_m,d
-// infinite and M_y,d = 1e303 makes σ_m,y,d infinite, so η is NaN. Such a
-// result is refused with an error naming the first value that is not finite,
-// and no report is written.
+// Inputs that the window's rules refuse, given straight to the calculation:
+// each once gave an η, k_c, f_d or a section value of Inf or NaN (and some a
+// passing verdict). Such a result is refused with an error naming the first
+// value that is not finite, by CalculateTimber (no report written) and by
+// EvaluateTimber alike.
 TEST(Driver, ResultThatIsNotFiniteIsRefused) {
+    struct TRow {
+        const char* Name;
+        void (*Change)(TTimberInput&);
+        const char* Value; // the value the message names
+    };
+    const TRow rows[] = {
+        // k_mod = 1e300 makes f_m,d infinite, M_y,d = 1e303 σ_m,y,d: η is NaN.
+        {"Overflow", [](TTimberInput& in) { in.KMod = 1e300; in.Material.Fmk = 1e10; in.Myd = 1e303; }, "f_m,d"},
+        {"HugeMoment", [](TTimberInput& in) { in.Myd = 1e308; }, "sigma_m,y,d"},
+        {"HugeLengths", [](TTimberInput& in) { in.Nd = -50; in.CheckBuckling = true; in.Lcy = in.Lcz = 1e300; }, "k_c,y"},
+        {"DenormalWidth", [](TTimberInput& in) { in.B = 4.9e-324; in.Myd = 12; }, "sigma_m,y,d"},
+        {"DenormalGammaM", [](TTimberInput& in) { in.GammaM = 5e-324; in.Myd = 12; }, "f_m,d"},
+        {"HugeSection", [](TTimberInput& in) { in.B = in.H = 1e300; in.Myd = 12; }, "A"},
+        {"DenormalSpan", [](TTimberInput& in) {
+             in.Loads.On = true;
+             in.Loads.System = SystemContinuous;
+             in.Loads.Spans = {7, 4e-300};
+             in.Loads.Span = 7;
+             SetAction(in, ActG, 2);
+             SetAction(in, ActQ, 3);
+             in.Td = 0.5; // torsion with shear: V_z,d of 4e300 kN squared
+         }, "eta_max"},
+    };
+    for (const TRow& r : rows) {
+        TTimberInput in = BaseInput();
+        r.Change(in);
+        TTimberRes res;
+        TReport lines = {"TX|staro"};
+        std::string calculated, evaluated;
+        try {
+            CalculateTimber(in, res, lines);
+        } catch (const EError& e) {
+            calculated = e.what();
+        }
+        EXPECT_TRUE(lines.empty()) << r.Name;
+        try {
+            TTimberRes again;
+            EvaluateTimber(in, again);
+        } catch (const EError& e) {
+            evaluated = e.what();
+        }
+        EXPECT_EQ(calculated, evaluated) << r.Name;
+        EXPECT_EQ(calculated, std::string("Proračun ne daje konačnu vrijednost za ") + r.Value +
+                                  "; provjerite ulazne podatke.")
+            << r.Name;
+    }
+    // An input value that is not finite is named as the input's.
     TTimberInput in = BaseInput();
-    in.KMod = 1e300;
-    in.Material.Fmk = 1e10;
-    in.Myd = 1e303;
-    const std::string message = "Proračun ne daje konačnu vrijednost za f_m,d; provjerite ulazne podatke.";
+    in.KCr = std::numeric_limits<double>::infinity();
     TTimberRes res;
-    TReport lines = {"TX|staro"};
+    TReport lines;
     try {
         CalculateTimber(in, res, lines);
         ADD_FAILURE() << "no error";
     } catch (const EError& e) {
-        EXPECT_EQ(e.what(), message);
-    }
-    EXPECT_TRUE(lines.empty());
-    TTimberRes again;
-    try {
-        EvaluateTimber(in, again);
-        ADD_FAILURE() << "no error";
-    } catch (const EError& e) {
-        EXPECT_EQ(e.what(), message);
+        EXPECT_STREQ(e.what(), "Ulazni podatak k_cr nije konačan broj.");
     }
 }
 } // namespace
