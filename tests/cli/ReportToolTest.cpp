@@ -23,6 +23,10 @@
 
 namespace {
 
+// A text with its bytes as written, NUL bytes included.
+template <std::size_t N> std::string Bytes(const char (&Text)[N]) { return std::string(Text, N - 1); }
+
+
 struct TRun {
     int Exit = -1;
     std::string Out;
@@ -190,7 +194,7 @@ TEST(ReportTool, InputThatMeansTwoThingsIsRefused) {
     } rows[] = {
         {"{\"m_yd\": 100,\n \"m_yd\": 1}", "Redak 2, ključ \"m_yd\": zadan je više puta"},
         {"[{}, {\"b\": 100,\n\n \"b\": 120}]", "Redak 3, ključ \"b\": zadan je više puta"},
-        {std::string("{\"b\": 100}\0{\"b\": 1}", 19), "Ulazna datoteka nije ispravan JSON (greška kod bajta 11)."},
+        {Bytes("{\"b\": 100}\0{\"b\": 1}"), "Ulazna datoteka nije ispravan JSON (greška kod bajta 11)."},
         {"{\"b\": 100} {}", "Ulazna datoteka nije ispravan JSON (greška kod bajta 12)."},
         {"{\"format\": \"lamvera-project\", \"members\": [{}, {\"h\": 1,\n\"h\": 2}]}",
          "Redak 2, ključ \"h\": zadan je više puta"},

@@ -9,6 +9,10 @@
 
 namespace {
 
+// A text with its bytes as written, NUL bytes included.
+template <std::size_t N> std::string Bytes(const char (&Text)[N]) { return std::string(Text, N - 1); }
+
+
 void ExpectSameTexts(const TInputTexts& A, const TInputTexts& B) {
     EXPECT_EQ(A.Element, B.Element);
     for (int f = 0; f < NumFieldCount; ++f)
@@ -223,7 +227,7 @@ const TBadFile BadFiles[] = {
     // Bytes after the value, also after a NUL byte (where the parser would stop).
     {"after_value",    "{\"b\": 100}\n{\"b\": 120}",
                        2, "",              "Datoteka nije ispravan JSON: greška u retku 2."},
-    {"after_nul",      std::string("{\"b\": 100}\n\0{\"b\": 120}", 24),
+    {"after_nul",      Bytes("{\"b\": 100}\n\0{\"b\": 120}"),
                        2, "",              "Datoteka nije ispravan JSON: greška u retku 2."},
 };
 // clang-format on

@@ -8,6 +8,10 @@
 
 namespace {
 
+// A text with its bytes as written, NUL bytes included.
+template <std::size_t N> std::string Bytes(const char (&Text)[N]) { return std::string(Text, N - 1); }
+
+
 TProject SampleProject() {
     TProject p;
     p.Info = {"Krovište dvorane", "Sportska dvorana Čakovec", "Grad Čakovec", "Ivo Ivić, dipl. ing.",
@@ -111,7 +115,7 @@ TEST(ProjectFile, ErrorsNameTheMemberAndTheKey) {
         {"{\"format\":\"lamvera-project\",\"project\":{\"name\":\"A\",\"name\":\"B\"},\"members\":[{}]}",
          false, "Redak 1, ključ \"name\": zadan je više puta"},
         {"{\"members\":[{}],\n\"members\":[]}", false, "Redak 2, ključ \"members\": zadan je više puta"},
-        {std::string("{\"format\":\"lamvera-project\",\"members\":[{}]}\0{\"b\":1}", 51), false,
+        {Bytes("{\"format\":\"lamvera-project\",\"members\":[{}]}\0{\"b\":1}"), false,
          "Datoteka projekta nije ispravan JSON (greška kod bajta 44)."},
         {"{\"format\":\"lamvera-project\",\"members\":[{}]} []", false,
          "Datoteka projekta nije ispravan JSON (greška kod bajta 45)."},
