@@ -386,7 +386,8 @@ TEST(Driver, LoadDurationOutsideTableRaises) {
 TEST(Driver, NaNUtilisationFailsTheSection) {
     TTimberRes res;
     AppendCheck(res, "5.1", "Savijanje M_y", "6.1.6", 0.5, FigSection);
-    AppendCheck(res, "5.2", "Posmik", "6.1.7", std::numeric_limits<double>::quiet_NaN(), FigSection);
+    AppendCheck(res, "5.2", "Posmik", "6.1.7", std::numeric_limits<double>::quiet_NaN(),
+                FigSection);
     AppendCheck(res, "5.3", "Torzija", "6.1.8", 0.7, FigSection);
     EXPECT_TRUE(std::isnan(res.EtaMax));
     EXPECT_FALSE(Passes(res.EtaMax));
@@ -406,13 +407,41 @@ TEST(Driver, ResultThatIsNotFiniteIsRefused) {
     };
     const TRow rows[] = {
         // k_mod = 1e300 makes f_m,d infinite, M_y,d = 1e303 σ_m,y,d: η is NaN.
-        {"Overflow", [](TTimberInput& in) { in.KMod = 1e300; in.Material.Fmk = 1e10; in.Myd = 1e303; }, "f_m,d"},
+        {"Overflow",
+         [](TTimberInput& in) {
+             in.KMod = 1e300;
+             in.Material.Fmk = 1e10;
+             in.Myd = 1e303;
+         },
+         "f_m,d"},
         {"HugeMoment", [](TTimberInput& in) { in.Myd = 1e308; }, "sigma_m,y,d"},
-        {"HugeLengths", [](TTimberInput& in) { in.Nd = -50; in.CheckBuckling = true; in.Lcy = in.Lcz = 1e300; }, "k_c,y"},
-        {"DenormalWidth", [](TTimberInput& in) { in.B = 4.9e-324; in.Myd = 12; }, "sigma_m,y,d"},
-        {"DenormalGammaM", [](TTimberInput& in) { in.GammaM = 5e-324; in.Myd = 12; }, "f_m,d"},
-        {"HugeSection", [](TTimberInput& in) { in.B = in.H = 1e300; in.Myd = 12; }, "A"},
-        {"DenormalSpan", [](TTimberInput& in) {
+        {"HugeLengths",
+         [](TTimberInput& in) {
+             in.Nd = -50;
+             in.CheckBuckling = true;
+             in.Lcy = in.Lcz = 1e300;
+         },
+         "k_c,y"},
+        {"DenormalWidth",
+         [](TTimberInput& in) {
+             in.B = 4.9e-324;
+             in.Myd = 12;
+         },
+         "sigma_m,y,d"},
+        {"DenormalGammaM",
+         [](TTimberInput& in) {
+             in.GammaM = 5e-324;
+             in.Myd = 12;
+         },
+         "f_m,d"},
+        {"HugeSection",
+         [](TTimberInput& in) {
+             in.B = in.H = 1e300;
+             in.Myd = 12;
+         },
+         "A"},
+        {"DenormalSpan",
+         [](TTimberInput& in) {
              in.Loads.On = true;
              in.Loads.System = SystemContinuous;
              in.Loads.Spans = {7, 4e-300};
@@ -420,7 +449,8 @@ TEST(Driver, ResultThatIsNotFiniteIsRefused) {
              SetAction(in, ActG, 2);
              SetAction(in, ActQ, 3);
              in.Td = 0.5; // torsion with shear: V_z,d of 4e300 kN squared
-         }, "eta_max"},
+         },
+         "eta_max"},
     };
     for (const TRow& r : rows) {
         TTimberInput in = BaseInput();
