@@ -346,7 +346,11 @@ int Run(const TOptions& O) {
         const TTimberInput& in = inputs[i];
         TTimberRes res;
         TReport lines;
-        CalculateTimber(in, res, lines);
+        try {
+            CalculateTimber(in, res, lines);
+        } catch (const EError& e) {
+            throw EError(CasePrefix(isArray, i) + e.what());
+        }
         allPass = allPass && SectionPasses(res);
 
         if (!O.Docx.empty()) {
