@@ -3,6 +3,7 @@
 // actions as typed), writes the report in its order, and gives the overall
 // verdict and the summary.
 #include "calc/MemberCalc.h"
+#include "calc/FiniteResult.h"
 #include "calc/ScopeNote.h"
 #include "markup/ReportLines.h"
 
@@ -51,10 +52,15 @@ bool RunMember(const TTimberInput& Input, TTimberRes& Res, TMemberRun& Run, TMem
         Run.Section.reset();
         if (Goal == TMemberGoal::PassOnly) return LoadsPasses(Input, Run.Loads);
         EvaluateLoads(Input, Run.Loads);
+        RequireFiniteResult(Input, Run.Loads.Governing->Res);
         return SectionPasses(Run.Loads.Governing->Res);
     }
     Run.Loads.Governing.reset();
     EvaluatePass(Run.Section.emplace(Input, Res));
+    // A trial of the section search only asks whether the section passes,
+    // and a check whose η is not finite fails; the section it chooses is
+    // evaluated in full.
+    if (Goal == TMemberGoal::Evaluate) RequireFiniteResult(Input, Res);
     return SectionPasses(Res);
 }
 

@@ -27,5 +27,8 @@ enum class TMemberGoal {
 };
 
 // Runs the member's calculation of Input (without the loads mode on Res);
-// returns whether every check passes (SectionPasses of the result).
+// returns whether every check passes (SectionPasses of the result). Every
+// caller's calculation ends here: with TMemberGoal::Evaluate a result with a
+// value that is not finite raises EError (RequireFiniteResult), so that it
+// is never reported.
 bool RunMember(const TTimberInput& Input, TTimberRes& Res, TMemberRun& Run, TMemberGoal Goal);

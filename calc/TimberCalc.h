@@ -162,7 +162,9 @@ std::string FireTimeText(double Minutes);
 // ---------------------------------------------------------------------------
 // Calculation
 // Fills Res and rewrites Lines with the complete report. Input must have passed
-// the window's validation; nothing is validated here.
+// the window's validation; nothing is validated here, but a result with a
+// value that is not finite (η, k_c, f_d, a section value, ...) raises EError
+// instead of being reported (calc/FiniteResult.h). EvaluateTimber likewise.
 void CalculateTimber(const TTimberInput& Input, TTimberRes& Res, TReport& Lines);
 // Fills Res exactly as CalculateTimber does (every value, every check and
 // EtaMax) without writing any report text. With Input.Loads.On it evaluates

@@ -259,7 +259,13 @@ int RunProject(const TOptions& O, const std::string& Text) {
     nlohmann::json members = nlohmann::json::array();
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         TTimberRes res;
-        EvaluateTimber(inputs[i], res);
+        // A member whose result is not finite is refused as one with an
+        // input error is: named, and nothing written.
+        try {
+            EvaluateTimber(inputs[i], res);
+        } catch (const EError& e) {
+            throw EError(MemberPrefix(i, inputs[i].Element) + e.what());
+        }
         summary.push_back(SummarizeMember(i, inputs[i], res));
         if (O.Json) {
             nlohmann::json j = CaseJson(inputs[i], res);
@@ -364,7 +370,11 @@ int Run(const TOptions& O) {
         const TTimberInput& in = inputs[i];
         TTimberRes res;
         TReport lines;
-        CalculateTimber(in, res, lines);
+        try {
+            CalculateTimber(in, res, lines);
+        } catch (const EError& e) {
+            throw EError(CasePrefix(isArray, i) + e.what());
+        }
         allPass = allPass && SectionPasses(res);
 
         if (!O.Docx.empty()) {

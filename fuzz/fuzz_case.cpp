@@ -4,10 +4,11 @@
 // and the report tool's JSON of each case; no figures, .docx or PDF. Beyond
 // "no crash" it asserts:
 // - a refused file says why, and the core report tool prints nothing for it;
-// - every η of an accepted case (checks, combinations, η_max) is finite and
-//   not negative when every number of the case is 0 or within 1e-12..1e12;
-//   beyond that, where the arithmetic may overflow, a non-finite η fails its
-//   check and the verdict;
+// - an accepted case keeps every number within the range of its field (the
+//   table of input fields: the spans, the loads and the boxes' fields too),
+//   and within those ranges the calculation never meets a value that is not
+//   finite: its guard refuses no accepted case, and every η (checks,
+//   combinations, η_max) is finite and not negative;
 // - η_max is the largest η of the checks at normal temperature (bearing and
 //   deflections included) and η_max,fi the largest of the fire checks;
 // - the governing combination is the first with the largest η_max;
@@ -49,36 +50,30 @@ double LargestEta(const TTimberRes& Res, bool Fire) {
     return m;
 }
 
-// Every number of the input is 0 or between 1e-12 and 1e12 in size: no
-// product or quotient of the calculation can overflow, so every η must be
-// finite. Beyond that range the rules still accept a case (1e300 kN, a
-// 1e-300 mm section) whose arithmetic overflows to ∞ or NaN; such an η must
-// then fail its check and the verdict.
-bool ModerateInput(const TTimberInput& In) {
-    const TMaterial& m = In.Material;
-    const TLoadsInput& l = In.Loads;
-    std::vector<double> v = {In.B, In.H, m.Fmk, m.Ft0k, m.Ft90k, m.Fc0k, m.Fc90k, m.Fvk, m.E0Mean,
-                             m.E005, m.RhoK, In.KMod, In.GammaM, In.KCr, In.Km, In.Nd, In.Myd,
-                             In.Vzd, In.Td, In.Ft90Force, In.Lt90, In.Lcy, In.Lcz, In.Lef,
-                             In.Fc90Force, In.BearingL, In.BearingA, In.BearingL1, In.FireTime,
-                             In.EtaFi, l.Span, l.GammaG, l.GammaQ, l.GammaGInf, l.LefUplift,
-                             l.WInstLimit, l.WNetFinLimit, l.WFinLimit};
-    for (const TLoadAction& a : l.Actions) {
-        v.push_back(a.Line);
-        v.push_back(a.Axial);
+// Every number that the reading takes keeps to the range of its field, as
+// the table of input fields gives it: the values of the fields read, each
+// span of the continuous beam and the bottom edge's l_ef as read.
+bool ModerateInput(const TInputTexts& T, const TTimberInput& In) {
+    for (const TInputRow& r : InputRows()) {
+        if (r.Kind != TRowKind::Number || !RowActive(r, T)) continue;
+        const auto field = static_cast<TNumField>(r.Id);
+        if (field == nfSpans) {
+            for (double s : In.Loads.Spans)
+                if (!InRange(r, s)) return false;
+        } else if (field == nfLefUplift) {
+            if (!InRange(r, In.Loads.LefUplift)) return false;
+        } else {
+            double v = 0;
+            if (!ParseNumberText(T.Num[static_cast<std::size_t>(field)], v) || !InRange(r, v)) return false;
+        }
     }
-    for (double x : v)
-        if (x != 0 && !(std::fabs(x) >= 1e-12 && std::fabs(x) <= 1e12)) return false;
     return true;
 }
 
-// An η is never negative; it is finite for a moderate input, and otherwise
-// finite or (overflow) ∞ or NaN.
-bool ValidEta(double Eta, bool Moderate) { return Moderate ? std::isfinite(Eta) && Eta >= 0 : !(Eta < 0); }
+// An η is finite and never negative (the guard refuses any other).
+bool ValidEta(double Eta) { return std::isfinite(Eta) && Eta >= 0; }
 
 void CheckEtas(const TTimberInput& In, const TTimberRes& Res) {
-    const bool moderate = ModerateInput(In);
-    auto ValidEta = [moderate](double Eta) { return ::ValidEta(Eta, moderate); };
     for (const TCheck& c : Res.Checks) {
         if (!ValidEta(c.Eta)) Fail();
         if (!std::isfinite(c.Eta) && Passes(c.Eta)) Fail();
@@ -128,7 +123,7 @@ void CheckEtas(const TTimberInput& In, const TTimberRes& Res) {
         if (combos[first].EtaMax > Res.EtaMax) Fail();
         const TDeflection& d = Res.Loads.Deflection;
         for (double w : {d.WInst, d.WFin, d.WNetFin})
-            if (moderate && !std::isfinite(w)) Fail();
+            if (!std::isfinite(w)) Fail();
     } else if (!Res.Loads.Combinations.empty()) {
         Fail();
     }
@@ -230,9 +225,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         const std::vector<TPlausibilityWarning> warnings = PlausibilityWarnings(c.Input);
         for (const TPlausibilityWarning& w : warnings)
             if (w.Text.empty() || !ValidUtf8(w.Text)) Fail();
+        // The rules kept every number within its field's range.
+        if (!ModerateInput(c.Texts, c.Input)) Fail();
         TTimberRes res;
         TReport lines;
-        CalculateTimber(c.Input, res, lines);
+        try {
+            CalculateTimber(c.Input, res, lines);
+        } catch (const EError&) {
+            // The guard against values that are not finite: within the
+            // ranges of the fields it must never be needed.
+            Fail();
+        }
         CheckEtas(c.Input, res);
         CheckReport(lines, res);
         CheckJson(c.Input, res, warnings);

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "calc/Loads.h"
+#include "input/JsonText.h"
 #include "markup/ReportLines.h"
 
 namespace {
@@ -220,10 +221,13 @@ struct TKeyOrder {
 // the file is one, of each object of the array when it is an array. The
 // reading stops at the first element of an array that is not an object, so
 // the n-th order noted belongs to the n-th element whenever that is read.
-json ParseCases(const std::string& Text, std::vector<TKeyOrder>& Orders) {
+// Repeated tells whether some object has a key twice.
+json ParseCases(const std::string& Text, std::vector<TKeyOrder>& Orders, bool& Repeated) {
     Orders.clear();
     bool topArray = false;
+    TKeyRepeats repeats;
     const json::parser_callback_t note = [&](int Depth, json::parse_event_t Event, json& Parsed) {
+        repeats.Note(Event, Parsed);
         if (Depth == 0 && Event == json::parse_event_t::array_start) topArray = true;
         if (Event == json::parse_event_t::object_start && Depth == (topArray ? 1 : 0))
             Orders.emplace_back();
@@ -236,7 +240,9 @@ json ParseCases(const std::string& Text, std::vector<TKeyOrder>& Orders) {
         }
         return true;
     };
-    return json::parse(Text, note);
+    json doc = json::parse(Text, note);
+    Repeated = repeats.Found();
+    return doc;
 }
 
 TKeyOrder OrderOf(const std::vector<TKeyOrder>& Orders, std::size_t Index) {
@@ -309,12 +315,6 @@ TCase ReadCase(const json& Obj, const TKeyOrder& Order) {
         if (auto it = Obj.find(r->Key); r->Kind == TRowKind::Number && it != Obj.end())
             t.Num[static_cast<std::size_t>(r->Id)] = NumOrText(r->Key, *it);
     return c;
-}
-
-// 1-based line of the byte at Offset (0-based) of Text.
-int LineAt(const std::string& Text, std::size_t Offset) {
-    Offset = std::min(Offset, Text.size());
-    return 1 + static_cast<int>(std::count(Text.begin(), Text.begin() + static_cast<std::ptrdiff_t>(Offset), '\n'));
 }
 
 // The line on which Key is written as a key of the outermost object of Text
@@ -396,8 +396,12 @@ const std::vector<TCaseKey>& CaseKeys() {
 std::vector<TCase> ReadCaseFile(const std::string& Json, bool& IsArray) {
     json doc;
     std::vector<TKeyOrder> orders;
+    bool repeated = false;
+    // The parser would end the text at a NUL byte and ignore what follows.
+    if (const std::size_t nul = FirstNulByte(Json))
+        Fail("Ulazna datoteka nije ispravan JSON (greška kod bajta " + std::to_string(nul) + ").");
     try {
-        doc = ParseCases(Json, orders);
+        doc = ParseCases(Json, orders, repeated);
     } catch (const json::parse_error& e) {
         Fail("Ulazna datoteka nije ispravan JSON (greška kod bajta " + std::to_string(e.byte) +
              ").");
@@ -405,6 +409,9 @@ std::vector<TCase> ReadCaseFile(const std::string& Json, bool& IsArray) {
         // A number too large for a double ("1e400").
         Fail("Ulazna datoteka sadrži broj izvan raspona.");
     }
+    std::string key;
+    int line = 0;
+    if (repeated && FindRepeatedKey(Json, key, line)) Fail(RepeatedKeyText(key, line));
     std::vector<TCase> cases;
     IsArray = doc.is_array();
     if (IsArray) {
@@ -431,16 +438,25 @@ std::vector<TCase> ReadCaseFile(const std::string& Json, bool& IsArray) {
 TInputTexts ReadCaseText(const std::string& Json) {
     json doc;
     std::vector<TKeyOrder> orders;
+    bool repeated = false;
+    const auto notJson = [&Json](std::size_t Byte) {
+        // Byte counts from 1 and points at the character that broke the text.
+        const int line = LineAt(Json, Byte > 0 ? Byte - 1 : 0);
+        return ECaseError("Datoteka nije ispravan JSON: greška u retku " + std::to_string(line) + ".",
+                          line, "");
+    };
+    if (const std::size_t nul = FirstNulByte(Json)) throw notJson(nul);
     try {
-        doc = ParseCases(Json, orders);
+        doc = ParseCases(Json, orders, repeated);
     } catch (const json::parse_error& e) {
-        // e.byte counts from 1 and points at the character that broke the text.
-        const int line = LineAt(Json, e.byte > 0 ? e.byte - 1 : 0);
-        throw ECaseError("Datoteka nije ispravan JSON: greška u retku " + std::to_string(line) + ".",
-                         line, "");
+        throw notJson(e.byte);
     } catch (const json::exception&) {
         throw ECaseError("Datoteka sadrži broj izvan raspona.", 0, "");
     }
+    std::string key;
+    int line = 0;
+    if (repeated && FindRepeatedKey(Json, key, line))
+        throw ECaseError(RepeatedKeyText(key, line) + ".", line, key);
     try {
         return ReadCase(doc, OrderOf(orders, 0)).Texts;
     } catch (const TKeyFault& f) {

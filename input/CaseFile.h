@@ -36,7 +36,9 @@ struct TCase {
 // in the window's order, whatever their order in the object; only a
 // "q_duration" written after "q_category" overrides the duration the category
 // fills in (before it, the category's duration wins). Raises EError
-// naming the key (or the case) for invalid JSON, an unknown key, a value of
+// naming the key (or the case) for invalid JSON (bytes after the value, a NUL
+// byte anywhere), a key given twice in one object (RepeatedKeyText: the key
+// and the line of its second occurrence), an unknown key, a value of
 // the wrong type, a class or duration name not in the tables, a "format"
 // other than "lamvera-case" or a "version" newer than this program's. IsArray
 // tells whether the file held an array.
@@ -68,7 +70,8 @@ public:
 std::string WriteCaseText(const TInputTexts& T);
 
 // One case (a JSON object) for the window: ReadCaseFile's reading of a single
-// object, raising ECaseError for text that is not JSON, not an object, an
+// object, raising ECaseError for text that is not JSON (a NUL byte included),
+// a key given twice (its Line and Key set), not an object, an
 // unknown key, a wrong type, a bad choice name, a "format" other than
 // "lamvera-case" or a "version" newer than 1. ReadCaseText(WriteCaseText(T))
 // gives T's texts and choices back.

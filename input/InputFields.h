@@ -1,7 +1,7 @@
 // The table of input fields: one row for every field of the window's input
 // column, in the column's order, with its case-file key, its name in messages,
-// its caption and unit, its default text, the box that enables it and where
-// the reading puts its value. The defaults, the reading and validation, the
+// its caption and unit, its default text, the box that enables it, where
+// the reading puts its value and the range a value must keep to. The defaults, the reading and validation, the
 // case files, --help and the window's input column all walk this table, so a
 // new field is one row here (plus its rule, where it has one).
 #pragma once
@@ -58,6 +58,19 @@ enum TRowFlag : unsigned {
     rfOptional = 16,  // a group of optional checks: its keys follow the others
 };
 
+// The values a number field accepts: Min … Max, both included, in the unit
+// of the field; with OrZero also 0 (a length that is given only when a check
+// needs it, a value the calculation only prints). A field that the reading
+// refuses at 0 or below by a rule of its own still has its whole range here;
+// the range is tested after those rules. Unit, when given, is the unit the
+// message names for a field whose row shows none of its own (the spans).
+struct TRange {
+    double Min = 0;
+    double Max = 0;
+    bool OrZero = false;
+    const char* Unit = nullptr;
+};
+
 struct TInputRow {
     TRowKind Kind;
     int Id;              // TNumField or TChoiceField by Kind, -1 for a group and the text
@@ -74,6 +87,7 @@ struct TInputRow {
     // Where the reading puts a number (null for the others and for fields that
     // the reading places itself).
     void (*Target)(TTimberInput&, double);
+    TRange Range; // a number field's accepted values
 };
 
 // Every row in the column's order.
@@ -83,6 +97,10 @@ const TInputRow& NumRow(TNumField Field);
 const TInputRow& ChoiceRow(TChoiceField Field);
 // The name of a number field in messages ("širina b").
 const char* NumFieldName(TNumField Field);
+// Whether Value keeps to the range of the number field of Row.
+bool InRange(const TInputRow& Row, double Value);
+// The unit of a number field's range ("mm"; "" for a factor).
+const char* RangeUnit(const TInputRow& Row);
 
 // The rows that have a case-file key, in the order the keys are listed by
 // --help and written: the text and the choices of the groups without a box,

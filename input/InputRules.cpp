@@ -273,18 +273,28 @@ void ReadInputTexts(const TInputTexts& T, TTimberInput& Input) {
     L.On = T.Loads;
 
     // Every number of a ticked box, in the table's order; in the loads mode
-    // N_d, M_y,d, V_z,d and k_mod come from the combinations.
+    // N_d, M_y,d, V_z,d and k_mod come from the combinations. The first value
+    // outside its field's range is refused after the rules below, so that a
+    // value that breaks one of them keeps that rule's message.
+    const TInputRow* outside = nullptr;
+    const auto keep = [&outside](const TInputRow& Row, double Value) {
+        if (!outside && !InRange(Row, Value)) outside = &Row;
+    };
     for (const TInputRow& r : InputRows()) {
         if (r.Kind != TRowKind::Number || !RowActive(r, T)) continue;
         const auto field = static_cast<TNumField>(r.Id);
         if (field == nfSpans) {
             L.Spans = ReadSpans(T.Num[nfSpans]);
+            for (const double s : L.Spans) keep(r, s);
         } else if (field == nfLefUplift) {
             // Empty: the bottom edge is held as the top one is.
             const bool typed = !Trim(T.Num[nfLefUplift]).empty();
             L.LefUplift = typed ? ReadField(T, nfLefUplift) : Input.Lef;
+            keep(r, L.LefUplift);
         } else {
-            r.Target(Input, ReadField(T, field));
+            const double value = ReadField(T, field);
+            r.Target(Input, value);
+            keep(r, value);
         }
     }
     if (T.Loads) {
@@ -313,6 +323,27 @@ void ReadInputTexts(const TInputTexts& T, TTimberInput& Input) {
         throw EError("Za bočno-torzijsko izvijanje zadajte l_ef > 0.");
     ValidateExtraChecks(in);
     CheckLoadsRules(in);
+    if (outside) throw EError(RangeErrorText(*outside));
+}
+
+std::string RangeErrorText(const TInputRow& Row) {
+    const TRange& r = Row.Range;
+    std::string text = std::string("Vrijednost u polju ") + Row.Name + " mora biti ";
+    if (r.OrZero) text += "0 ili ";
+    text += "između " + ShortestText(r.Min, 0) + " i " + ShortestText(r.Max, 0);
+    const std::string unit = RangeUnit(Row);
+    if (!unit.empty()) text += " " + unit;
+    return text + ".";
+}
+
+std::string ShortestText(double Value, int MinDecimals) {
+    std::string text;
+    for (int d = MinDecimals; d <= 6; ++d) {
+        text = FixStr(Value, d);
+        double back = 0;
+        if (ParseNumberText(text, back) && back == Value) break;
+    }
+    return text;
 }
 
 void ValidateExtraChecks(const TTimberInput& In) {

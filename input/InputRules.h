@@ -97,6 +97,16 @@ public:
 // changes nothing.
 void ApplyCategoryChoice(TInputTexts& T);
 
+// The refusal of a number outside the range of its field (Row's): "Vrijednost
+// u polju širina b mora biti između 1 i 10000 mm." (with "0 ili " before
+// "između" for a field that also takes 0).
+std::string RangeErrorText(const TInputRow& Row);
+
+// Value with at least MinDecimals decimals, and more (up to six) until the
+// text reads back to the value itself, so a value just past a limit never
+// shows as the limit ("1,104", not "1,10").
+std::string ShortestText(double Value, int MinDecimals);
+
 // Reads every field into Input in the fixed order, then tests the seven rules.
 // The fields of a box that is not ticked are not read (Input keeps its own
 // values there). While the loads box is ticked, N_d, M_y,d, V_z,d and k_mod
@@ -106,7 +116,10 @@ void ApplyCategoryChoice(TInputTexts& T);
 // l_ef's value.
 // Raises ENumberError for the first field that is not a number (fields read
 // before it are already written into Input) and EError with the rule's
-// message for the first rule that fails. The list items must be in range
+// message for the first rule that fails; then, when every rule holds, EError
+// with RangeErrorText for the first value of a field that is read (in the
+// table's order, each span of the continuous beam) outside its field's range.
+// The list items must be in range
 // (ServiceClass 0..2, LoadDuration 0..4) as the window's lists guarantee.
 void ReadInputTexts(const TInputTexts& T, TTimberInput& Input);
 

@@ -8,19 +8,6 @@
 
 namespace {
 
-// The value with at least MinDecimals decimals, and more (up to six) until the
-// text reads back to the value itself, so a value just past a limit never
-// shows as the limit ("1,104", not "1,10").
-std::string ValueText(double Value, int MinDecimals) {
-    std::string text;
-    for (int d = MinDecimals; d <= 6; ++d) {
-        text = FixStr(Value, d);
-        double back = 0;
-        if (ParseNumberText(text, back) && back == Value) break;
-    }
-    return text;
-}
-
 struct TProperty {
     TNumField Field;
     double TMaterial::*Member;
@@ -44,7 +31,7 @@ std::string Name(TNumField Field) { return NumFieldName(Field); }
 
 // "Upozorenje: f_m,k = 5,0 N/mm2" and the like.
 std::string Lead(TNumField Field, double Value, int Decimals, const char* Unit) {
-    std::string s = "Upozorenje: " + Name(Field) + " = " + ValueText(Value, Decimals);
+    std::string s = "Upozorenje: " + Name(Field) + " = " + ShortestText(Value, Decimals);
     if (*Unit != '\0') s += std::string(" ") + Unit;
     return s;
 }
@@ -56,11 +43,11 @@ std::vector<TPlausibilityWarning> PlausibilityWarnings(const TTimberInput& In) {
     const auto add = [&out](TNumField Field, std::string Text) {
         out.push_back({Field, std::move(Text)});
     };
-    const std::string maxSize = ValueText(MaxPlausibleSize, 0) + " mm.";
+    const std::string maxSize = ShortestText(MaxPlausibleSize, 0) + " mm.";
     if (In.B > MaxPlausibleSize)
-        add(nfB, "Upozorenje: " + Name(nfB) + " = " + ValueText(In.B, 0) + " mm je veća od " + maxSize);
+        add(nfB, "Upozorenje: " + Name(nfB) + " = " + ShortestText(In.B, 0) + " mm je veća od " + maxSize);
     if (In.H > MaxPlausibleSize)
-        add(nfH, "Upozorenje: " + Name(nfH) + " = " + ValueText(In.H, 0) + " mm je veća od " + maxSize);
+        add(nfH, "Upozorenje: " + Name(nfH) + " = " + ShortestText(In.H, 0) + " mm je veća od " + maxSize);
 
     const TMaterial& m = In.Material;
     for (const TProperty& p : Properties) {
@@ -73,22 +60,22 @@ std::vector<TPlausibilityWarning> PlausibilityWarnings(const TTimberInput& In) {
         const std::string unit = std::string(" ") + p.Unit;
         if (value < lo / 2)
             add(p.Field, Lead(p.Field, value, p.Decimals, p.Unit) + " je manji od " +
-                             ValueText(lo / 2, p.Decimals) + unit +
+                             ShortestText(lo / 2, p.Decimals) + unit +
                              " (pola najmanje vrijednosti u tablici razreda čvrstoće).");
         else if (value > 2 * hi)
             add(p.Field, Lead(p.Field, value, p.Decimals, p.Unit) + " je veći od " +
-                             ValueText(2 * hi, p.Decimals) + unit +
+                             ShortestText(2 * hi, p.Decimals) + unit +
                              " (dvostruka najveća vrijednost u tablici razreda čvrstoće).");
     }
     if (m.E005 > m.E0Mean)
         add(nfE005, Lead(nfE005, m.E005, 0, "N/mm2") + " je veći od " + Name(nfE0Mean) + " = " +
-                        ValueText(m.E0Mean, 0) + " N/mm2.");
+                        ShortestText(m.E0Mean, 0) + " N/mm2.");
     if (!(m.RhoK > 0))
         add(nfRhoK, Lead(nfRhoK, m.RhoK, 0, "kg/m3") + " nije veći od nule.");
     // In the loads mode the combinations take k_mod from the table.
     if (!In.Loads.On && In.KMod > 1.1)
-        add(nfKMod, Lead(nfKMod, In.KMod, 2, "") + " je veći od " + ValueText(1.1, 1) + ".");
+        add(nfKMod, Lead(nfKMod, In.KMod, 2, "") + " je veći od " + ShortestText(1.1, 1) + ".");
     if (In.GammaM < 1)
-        add(nfGammaM, Lead(nfGammaM, In.GammaM, 2, "") + " je manji od " + ValueText(1, 1) + ".");
+        add(nfGammaM, Lead(nfGammaM, In.GammaM, 2, "") + " je manji od " + ShortestText(1, 1) + ".");
     return out;
 }

@@ -8,6 +8,7 @@
 #include "calc/Error.h"
 #include "input/InputFields.h"
 #include "input/InputRules.h"
+#include "input/JsonText.h"
 
 namespace {
 
@@ -28,14 +29,27 @@ constexpr TInfoKey InfoKeys[] = {{"name", &TProjectInfo::Name},
                                  {"author", &TProjectInfo::Author},
                                  {"date", &TProjectInfo::Date}};
 
+// The project's JSON, refused for the faults the parser lets through: a NUL
+// byte (it would end the text there) and a key twice in one object.
 ojson Parse(const std::string& Json) {
+    if (const std::size_t nul = FirstNulByte(Json))
+        Fail("Datoteka projekta nije ispravan JSON (greška kod bajta " + std::to_string(nul) + ").");
+    ojson doc;
+    TKeyRepeats repeats;
     try {
-        return ojson::parse(Json);
+        doc = ojson::parse(Json, [&repeats](int, ojson::parse_event_t Event, ojson& Parsed) {
+            repeats.Note(Event, Parsed);
+            return true;
+        });
     } catch (const ojson::parse_error& e) {
         Fail("Datoteka projekta nije ispravan JSON (greška kod bajta " + std::to_string(e.byte) + ").");
     } catch (const ojson::exception&) {
         Fail("Datoteka projekta sadrži broj izvan raspona.");
     }
+    std::string key;
+    int line = 0;
+    if (repeats.Found() && FindRepeatedKey(Json, key, line)) Fail(RepeatedKeyText(key, line));
+    return doc;
 }
 
 bool IsProject(const ojson& Doc) {
@@ -122,7 +136,7 @@ TProject ReadProjectText(const std::string& Json) {
     CheckProjectFormat(doc);
     if (auto it = doc.find("project"); it != doc.end()) project.Info = ReadInfo(*it);
     const auto members = doc.find("members");
-    if (members == doc.end()) return project;
+    if (members == doc.end()) Fail("Projekt nema elemenata.");
     if (!members->is_array()) Fail(KeyText("members", "očekuje se niz elemenata"));
     for (std::size_t i = 0; i < members->size(); ++i) {
         const ojson& m = (*members)[i];
@@ -135,6 +149,7 @@ TProject ReadProjectText(const std::string& Json) {
             Fail(MemberPrefix(i, ElementOf(m)) + e.what());
         }
     }
+    if (project.Members.empty()) Fail("Projekt nema elemenata.");
     return project;
 }
 

@@ -49,7 +49,8 @@ bool IsProjectText(const std::string& Json);
 // a project's nor a case's, a "version" newer than this program's, an unknown
 // key, a project text that is not a string, and a member that the case reader
 // refuses; a member's message starts with its MemberPrefix and names the key.
-// A project with no members is valid.
+// Also refused: a NUL byte, a key given twice in one object (naming the key
+// and its line) and a project with no members ("Projekt nema elemenata.").
 TProject ReadProjectText(const std::string& Json);
 
 // Every member validated with the window's rules, in member order. Raises

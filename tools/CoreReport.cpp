@@ -9,19 +9,27 @@
 #include "input/ReportText.h"
 
 int PrintCaseReports(const std::string& Json, std::string& Out, std::string& Err) {
-    std::vector<TTimberInput> inputs;
+    TCaseList list;
     try {
-        inputs = ReadCaseList(Json).Inputs;
+        list = ReadCaseList(Json);
     } catch (const EError& e) {
         Err = e.what();
         return 2;
     }
+    const std::vector<TTimberInput>& inputs = list.Inputs;
 
     bool allPass = true;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         TTimberRes res;
         TReport lines;
-        CalculateTimber(inputs[i], res, lines);
+        try {
+            CalculateTimber(inputs[i], res, lines);
+        } catch (const EError& e) {
+            // A result that is not finite: refused as bad input is, nothing printed.
+            Out.clear();
+            Err = CasePrefix(list.IsArray, i) + e.what();
+            return 2;
+        }
         allPass = allPass && SectionPasses(res);
         if (i > 0) Out += '\n';
         for (const std::string& l : ReportMemoLines(lines)) Out.append(l).push_back('\n');

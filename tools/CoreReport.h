@@ -8,6 +8,6 @@
 // window's memo lines, an empty line and the results list's lines, each line
 // ended by "\n"; cases are separated by an empty line. Every case is read and
 // validated before anything is calculated. Returns 0 when every case passes,
-// 1 when one fails a check, 2 on bad input (Out is then empty and Err holds
-// the message).
+// 1 when one fails a check, 2 on bad input or a case whose result is not
+// finite (Out is then empty and Err holds the message).
 int PrintCaseReports(const std::string& Json, std::string& Out, std::string& Err);

@@ -1,6 +1,7 @@
 // Stresses, the single-action and combined checks, and the driver's choice,
 // order and numbering of the check sections.
 #include "calc/CalcPass.h"
+#include "calc/Error.h"
 #include "calc/TimberCalc.h"
 #include "markup/ReportLines.h"
 #include "tests/calc/CalcTestInput.h"
@@ -502,21 +503,110 @@ TEST(Driver, LoadDurationOutsideTableRaises) {
     EXPECT_THROW(CalculateTimber(in, res, lines), std::out_of_range);
 }
 
-// Absurd but accepted input: k_mod = 1e300 makes f_m,d infinite and M_y,d = 1e303
-// makes σ_m,y,d infinite, so η is NaN. The check fails, and so must the section:
-// the largest utilisation becomes undefined too.
+// A NaN η fails its check, and the section with it: the largest utilisation
+// becomes undefined too.
 TEST(Driver, NaNUtilisationFailsTheSection) {
+    TTimberRes res;
+    AppendCheck(res, "5.1", "Savijanje M_y", "6.1.6", 0.5, FigSection);
+    AppendCheck(res, "5.2", "Posmik", "6.1.7", std::numeric_limits<double>::quiet_NaN(),
+                FigSection);
+    AppendCheck(res, "5.3", "Torzija", "6.1.8", 0.7, FigSection);
+    EXPECT_TRUE(std::isnan(res.EtaMax));
+    EXPECT_FALSE(Passes(res.EtaMax));
+    EXPECT_FALSE(SectionPasses(res));
+}
+
+// Inputs that the window's rules refuse, given straight to the calculation:
+// each once gave an η, k_c, f_d or a section value of Inf or NaN (and some a
+// passing verdict). Such a result is refused with an error naming the first
+// value that is not finite, by CalculateTimber (no report written) and by
+// EvaluateTimber alike.
+TEST(Driver, ResultThatIsNotFiniteIsRefused) {
+    struct TRow {
+        const char* Name;
+        void (*Change)(TTimberInput&);
+        const char* Value; // the value the message names
+    };
+    const TRow rows[] = {
+        // k_mod = 1e300 makes f_m,d infinite, M_y,d = 1e303 σ_m,y,d: η is NaN.
+        {"Overflow",
+         [](TTimberInput& in) {
+             in.KMod = 1e300;
+             in.Material.Fmk = 1e10;
+             in.Myd = 1e303;
+         },
+         "f_m,d"},
+        {"HugeMoment", [](TTimberInput& in) { in.Myd = 1e308; }, "sigma_m,y,d"},
+        {"HugeLengths",
+         [](TTimberInput& in) {
+             in.Nd = -50;
+             in.CheckBuckling = true;
+             in.Lcy = in.Lcz = 1e300;
+         },
+         "k_c,y"},
+        {"DenormalWidth",
+         [](TTimberInput& in) {
+             in.B = 4.9e-324;
+             in.Myd = 12;
+         },
+         "sigma_m,y,d"},
+        {"DenormalGammaM",
+         [](TTimberInput& in) {
+             in.GammaM = 5e-324;
+             in.Myd = 12;
+         },
+         "f_m,d"},
+        {"HugeSection",
+         [](TTimberInput& in) {
+             in.B = in.H = 1e300;
+             in.Myd = 12;
+         },
+         "A"},
+        {"DenormalSpan",
+         [](TTimberInput& in) {
+             in.Loads.On = true;
+             in.Loads.System = SystemContinuous;
+             in.Loads.Spans = {7, 4e-300};
+             in.Loads.Span = 7;
+             SetAction(in, ActG, 2);
+             SetAction(in, ActQ, 3);
+             in.Td = 0.5; // torsion with shear: V_z,d of 4e300 kN squared
+         },
+         "eta_max"},
+    };
+    for (const TRow& r : rows) {
+        TTimberInput in = BaseInput();
+        r.Change(in);
+        TTimberRes res;
+        TReport lines = {"TX|staro"};
+        std::string calculated, evaluated;
+        try {
+            CalculateTimber(in, res, lines);
+        } catch (const EError& e) {
+            calculated = e.what();
+        }
+        EXPECT_TRUE(lines.empty()) << r.Name;
+        try {
+            TTimberRes again;
+            EvaluateTimber(in, again);
+        } catch (const EError& e) {
+            evaluated = e.what();
+        }
+        EXPECT_EQ(calculated, evaluated) << r.Name;
+        EXPECT_EQ(calculated, std::string("Proračun ne daje konačnu vrijednost za ") + r.Value +
+                                  "; provjerite ulazne podatke.")
+            << r.Name;
+    }
+    // An input value that is not finite is named as the input's.
     TTimberInput in = BaseInput();
-    in.KMod = 1e300;
-    in.Material.Fmk = 1e10;
-    in.Myd = 1e303;
-    const TRun r = Calc(in);
-    ASSERT_EQ(r.Res.Checks.size(), 1u);
-    EXPECT_TRUE(std::isnan(r.Res.Checks[0].Eta));
-    EXPECT_TRUE(std::isnan(r.Res.EtaMax));
-    EXPECT_FALSE(Passes(r.Res.EtaMax));
-    EXPECT_TRUE(HasLine(r.Lines, "RW|5.1\tSavijanje M_y\t6.1.6\tNaN\t~RNE ZADOVOLJAVA~K"));
-    EXPECT_TRUE(HasLine(r.Lines, "RS|Mjerodavna iskoristivost: ~h_{max} = NaN   ~e   "
-                                 "@~RPRESJEK NE ZADOVOLJAVA~K@"));
+    in.KCr = std::numeric_limits<double>::infinity();
+    TTimberRes res;
+    TReport lines;
+    try {
+        CalculateTimber(in, res, lines);
+        ADD_FAILURE() << "no error";
+    } catch (const EError& e) {
+        EXPECT_STREQ(e.what(), "Ulazni podatak k_cr nije konačan broj.");
+    }
 }
 } // namespace

@@ -1,7 +1,10 @@
 // Every double field set in turn to zero, negative, huge and non-finite values
 // with all actions given and both stability checks on: the calculation must
-// finish, and every line must keep its kind and stay valid UTF-8. Run under
-// the sanitizer build this shows the pass is free of undefined behaviour.
+// finish, either with a report whose every line keeps its kind, stays valid
+// UTF-8 and shows no NaN or Inf, or with an error and no report at all. Run
+// under the sanitizer build this shows the pass is free of undefined
+// behaviour.
+#include "calc/Error.h"
 #include "calc/TimberCalc.h"
 #include "markup/ReportLines.h"
 #include "tests/calc/CalcTestInput.h"
@@ -87,13 +90,21 @@ TEST_P(ExtremeInput, ReportStaysWellFormed) {
             *GetParam().Get(in) = v;
             TTimberRes res;
             TReport lines;
-            CalculateTimber(in, res, lines);
+            try {
+                CalculateTimber(in, res, lines);
+            } catch (const EError& e) {
+                EXPECT_TRUE(lines.empty()) << GetParam().Name << " = " << v;
+                EXPECT_NE(std::string(e.what()), "");
+                continue;
+            }
             ASSERT_FALSE(lines.empty());
             for (const std::string& l : lines) {
                 ASSERT_GE(l.size(), 3u) << GetParam().Name << " = " << v;
                 EXPECT_EQ(l[2], '|') << l;
                 EXPECT_TRUE(kinds.count(LineKind(l))) << l;
                 EXPECT_TRUE(ValidUtf8(l)) << GetParam().Name << " = " << v << ": " << l;
+                EXPECT_EQ(l.find("NaN"), std::string::npos) << GetParam().Name << " = " << v << ": " << l;
+                EXPECT_EQ(l.find("Inf"), std::string::npos) << GetParam().Name << " = " << v << ": " << l;
             }
         }
     }

@@ -27,6 +27,10 @@
 
 namespace {
 
+// A text with its bytes as written, NUL bytes included.
+template <std::size_t N> std::string Bytes(const char (&Text)[N]) { return std::string(Text, N - 1); }
+
+
 struct TRun {
     int Exit = -1;
     std::string Out;
@@ -155,6 +159,23 @@ const TBadCase BadCases[] = {
     {"category",       R"({"q_category": "F"})",                      "Ključ \"q_category\": očekuje se kategorija A, B, C, D, E ili H"},
     {"duration",       R"({"w_duration": 5})",                        "Ključ \"w_duration\": očekuje se stalno, dugotrajno, srednjetrajno, kratkotrajno ili trenutno (ili 0 do 4)"},
     {"loads_in_array", R"([{}, {"loads": true, "span": "x"}])",       "Slučaj 2: Neispravan broj u polju: raspon L"},
+    // Values outside their field's range: each once gave η, k_c or A as Inf or NaN, or passed.
+    {"range_moment",   R"({"m_yd": 1e308})",                          "Vrijednost u polju M_y,d mora biti između -1000000 i 1000000 kNm."},
+    {"range_lengths",  R"({"l_cy": 1e300, "l_cz": 1e300})",           "Vrijednost u polju L_c,y mora biti 0 ili između 0,01 i 1000 m."},
+    {"range_width_denormal", R"({"b": 4.9e-324})",                    "Vrijednost u polju širina b mora biti između 1 i 10000 mm."},
+    {"range_gamma_denormal", R"({"gamma_m": 5e-324})",                "Vrijednost u polju gama_M mora biti između 0,5 i 10."},
+    {"range_section_huge", R"({"b": 1e300, "h": 1e300})",             "Vrijednost u polju širina b mora biti između 1 i 10000 mm."},
+    {"range_spans",    R"({"loads": true, "g_k": 2, "system": "kontinuirana greda", "spans": "7; 4e-300"})",
+                       "Vrijednost u polju rasponi polja mora biti između 0,1 i 1000 m."},
+    {"range_kmod",     R"({"k_mod": "2,5"})",                         "Vrijednost u polju k_mod mora biti između 0,1 i 2."},
+    {"range_gamma_m",  R"({"gamma_m": "0,4"})",                       "Vrijednost u polju gama_M mora biti između 0,5 i 10."},
+    {"range_width_small", R"({"b": 0.5})",                            "Vrijednost u polju širina b mora biti između 1 i 10000 mm."},
+    {"range_width_large", R"({"b": 10001})",                          "Vrijednost u polju širina b mora biti između 1 i 10000 mm."},
+    {"range_line_load", R"({"loads": true, "g_k": 1e300})",           "Vrijednost u polju g_k mora biti između 0 i 100000 kN/m."},
+    {"range_axial_load", R"({"loads": true, "n_g": -1e300})",         "Vrijednost u polju N_G,k mora biti između -1000000 i 1000000 kN."},
+    {"range_fire_time", R"({"fire": true, "t_fire": 1e9})",           "Vrijednost u polju t (požar) mora biti između 0 i 600 min."},
+    {"range_bearing",  R"({"bearing": true, "l_bearing": 1e300})",    "Vrijednost u polju l (ležaj) mora biti između 1 i 1000000 mm."},
+    {"range_in_array", R"([{}, {"e005": 2e6}])",                      "Slučaj 2: Vrijednost u polju E_0,05 mora biti između 1 i 1000000 N/mm2."},
 };
 // clang-format on
 
@@ -169,6 +190,32 @@ TEST_P(ReportToolErrors, ShowTheWindowsMessageAndExitWithTwo) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ReportToolErrors, ::testing::ValuesIn(BadCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// Input that means two things is refused, nothing printed: a key twice (the
+// parser would keep the last), bytes after the value, also after a NUL byte
+// (where the parser would stop), and a project with no members.
+TEST(ReportTool, InputThatMeansTwoThingsIsRefused) {
+    const struct {
+        std::string Json;
+        const char* Message;
+    } rows[] = {
+        {"{\"m_yd\": 100,\n \"m_yd\": 1}", "Redak 2, ključ \"m_yd\": zadan je više puta"},
+        {"[{}, {\"b\": 100,\n\n \"b\": 120}]", "Redak 3, ključ \"b\": zadan je više puta"},
+        {Bytes("{\"b\": 100}\0{\"b\": 1}"), "Ulazna datoteka nije ispravan JSON (greška kod bajta 11)."},
+        {"{\"b\": 100} {}", "Ulazna datoteka nije ispravan JSON (greška kod bajta 12)."},
+        {"{\"format\": \"lamvera-project\", \"members\": [{}, {\"h\": 1,\n\"h\": 2}]}",
+         "Redak 2, ključ \"h\": zadan je više puta"},
+        {"{\"format\": \"lamvera-project\", \"members\": []}", "Projekt nema elemenata."},
+    };
+    for (const auto& r : rows) {
+        const TRun run = RunTool(r.Json);
+        EXPECT_EQ(run.Exit, 2) << r.Json;
+        EXPECT_EQ(run.Err, std::string(r.Message) + "\n") << r.Json;
+        EXPECT_EQ(run.Out, "") << r.Json;
+    }
+    // Blanks and line breaks after the value are no bytes of meaning.
+    EXPECT_EQ(RunTool("{}\n \r\n\t\n").Exit, 0);
+}
 
 TEST(ReportTool, ArrayPrintsOneLinePerCaseAndFailsWhenOneFails) {
     // Case 2: 6.23 gives 1,30 / (0,861 · 12,92) + (40 · 10^6 / 1,536 · 10^6) / 14,77 = 1,880.

@@ -13,7 +13,8 @@ loads; passing and failing), as a real process:
   same cells, the η values as numbers;
 - a saved and reopened project gives the same members and the same document;
 - bad input names the member and the key and writes nothing; a newer format
-  version is refused; an empty project has a cover and an empty summary.
+  version is refused; an empty project and a member outside the input ranges
+  are refused.
 Usage: check_project.py REPORT_TOOL PROJECT_JSON FOLDER VALIDATE_DOCX"""
 import csv
 import io
@@ -264,13 +265,26 @@ class Project(unittest.TestCase):
         self.assertIn('"version"', r.stderr)
         self.assertFalse(os.path.exists(target))
 
-    def test_empty_project_has_cover_and_empty_summary(self):
+    def test_empty_project_is_refused_and_writes_nothing(self):
         target = os.path.join(FOLDER, "empty.docx")
-        r = run("--docx", target, "-", stdin='{"format": "lamvera-project", "version": 1, "members": []}')
-        self.assertEqual(r.returncode, 0, r.stderr)
-        paras = [p.text for p in docx.Document(target).paragraphs]
-        self.assertIn("Sažetak rezultata", paras)
-        self.assertIn("Projekt nema elemenata.", paras)
+        csv_target = os.path.join(FOLDER, "empty.csv")
+        r = run("--docx", target, "--csv", csv_target, "-",
+                stdin='{"format": "lamvera-project", "version": 1, "members": []}')
+        self.assertEqual(r.returncode, 2)
+        self.assertEqual(r.stderr, "Projekt nema elemenata.\n")
+        self.assertFalse(os.path.exists(target))
+        self.assertFalse(os.path.exists(csv_target))
+
+    def test_member_out_of_range_names_the_member_and_writes_nothing(self):
+        bad = json.loads(json.dumps(self.project))
+        bad["members"][2]["m_yd"] = 1e308
+        target = os.path.join(FOLDER, "range.csv")
+        r = run("--csv", target, "-", stdin=json.dumps(bad))
+        self.assertEqual(r.returncode, 2)
+        self.assertIn("Element 3", r.stderr)
+        self.assertIn("Vrijednost u polju M_y,d mora biti između -1000000 i 1000000 kNm.", r.stderr)
+        self.assertNotIn("NaN", r.stdout + r.stderr)
+        self.assertFalse(os.path.exists(target))
 
 
 if __name__ == "__main__":

@@ -9,6 +9,10 @@
 
 namespace {
 
+// A text with its bytes as written, NUL bytes included.
+template <std::size_t N> std::string Bytes(const char (&Text)[N]) { return std::string(Text, N - 1); }
+
+
 void ExpectSameTexts(const TInputTexts& A, const TInputTexts& B) {
     EXPECT_EQ(A.Element, B.Element);
     for (int f = 0; f < NumFieldCount; ++f)
@@ -164,7 +168,7 @@ TEST(CaseFile, SavedCaseHasEveryKeyNumbersAsTextsAndTheFormat) {
 
 struct TBadFile {
     const char* Name;
-    const char* Json;
+    std::string Json;
     int Line;
     const char* Key;
     const char* Message;
@@ -214,6 +218,17 @@ const TBadFile BadFiles[] = {
                        1, "w_duration",    nullptr},
     {"span_type",      "{\"loads\": true, \"span\": null}",
                        1, "span",          "Redak 1, ključ \"span\": očekuje se broj ili tekst broja."},
+    // A key twice means two things (the parser would keep the last): named
+    // with the line of its second occurrence, escaped or not.
+    {"repeated_key",   "{\"m_yd\": 100,\n \"h\": 240,\n \"m_yd\": 1}",
+                       3, "m_yd",          "Redak 3, ključ \"m_yd\": zadan je više puta."},
+    {"repeated_escaped", "{\"b\": 100,\n\"\\u0062\": 120}",
+                       2, "b",             "Redak 2, ključ \"b\": zadan je više puta."},
+    // Bytes after the value, also after a NUL byte (where the parser would stop).
+    {"after_value",    "{\"b\": 100}\n{\"b\": 120}",
+                       2, "",              "Datoteka nije ispravan JSON: greška u retku 2."},
+    {"after_nul",      Bytes("{\"b\": 100}\n\0{\"b\": 120}"),
+                       2, "",              "Datoteka nije ispravan JSON: greška u retku 2."},
 };
 // clang-format on
 

@@ -241,6 +241,60 @@ const TReadCase ReadCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, ReadInput, ::testing::ValuesIn(ReadCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// The ranges of the fields: both limits belong to the range, a length given
+// only for a check may also be 0, a rule of the field's own keeps its message
+// (the range is tested after every rule), a field that is not read is not
+// tested, and each span of the continuous beam is.
+const std::string WidthRange = "Vrijednost u polju širina b mora biti između 1 i 10000 mm.";
+const std::string LcyRange = "Vrijednost u polju L_c,y mora biti 0 ili između 0,01 i 1000 m.";
+
+void LoadsOn(TInputTexts& T) {
+    T.Loads = true;
+    T.Num[nfGk] = "2";
+}
+
+// clang-format off
+const TReadCase RangeCases[] = {
+    {"WidthAtBothLimits",     [](TInputTexts& t) { Set(t, nfB, "1"); Set(t, nfH, "10000"); }, ""},
+    {"WidthBelow",            [](TInputTexts& t) { Set(t, nfB, "0,999"); }, WidthRange},
+    {"HeightAbove",           [](TInputTexts& t) { Set(t, nfH, "10000,01"); }, "Vrijednost u polju visina h mora biti između 1 i 10000 mm."},
+    {"FirstFieldOutsideWins", [](TInputTexts& t) { Set(t, nfKMod, "3"); Set(t, nfB, "0,5"); }, WidthRange},
+    {"RuleBeforeRange",       [](TInputTexts& t) { Set(t, nfB, "0"); Set(t, nfKMod, "3"); }, Rule1},
+    {"LaterRuleBeforeRange",  [](TInputTexts& t) { Set(t, nfB, "20000"); Set(t, nfLcy, "0"); }, Rule6},
+    {"NumberErrorFirst",      [](TInputTexts& t) { Set(t, nfB, "20000"); Set(t, nfLef, "x"); }, "Neispravan broj u polju: l_ef", nfLef},
+    {"KModAtTwo",             [](TInputTexts& t) { Set(t, nfKMod, "2"); }, ""},
+    {"KModAboveTwo",          [](TInputTexts& t) { Set(t, nfKMod, "2,001"); }, "Vrijednost u polju k_mod mora biti između 0,1 i 2."},
+    {"GammaMAtHalf",          [](TInputTexts& t) { Set(t, nfGammaM, "0,5"); }, ""},
+    {"GammaMBelowHalf",       [](TInputTexts& t) { Set(t, nfGammaM, "0,499"); }, "Vrijednost u polju gama_M mora biti između 0,5 i 10."},
+    {"StrengthTiny",          [](TInputTexts& t) { Set(t, nfFvk, "1e-300"); }, "Vrijednost u polju f_v,k mora biti između 0,01 i 500 N/mm2."},
+    {"ModulusHuge",           [](TInputTexts& t) { Set(t, nfE0Mean, "2e6"); }, "Vrijednost u polju E_0,mean mora biti 0 ili između 1 i 1000000 N/mm2."},
+    {"DensityNegative",       [](TInputTexts& t) { Set(t, nfRhoK, "-5,5"); }, "Vrijednost u polju rho_k mora biti 0 ili između 1 i 5000 kg/m3."},
+    {"ForceAtLimit",          [](TInputTexts& t) { Set(t, nfNd, "-1000000"); Set(t, nfVzd, "1e6"); }, ""},
+    {"TorsionAbove",          [](TInputTexts& t) { Set(t, nfTd, "-1000001"); }, "Vrijednost u polju T_d mora biti između -1000000 i 1000000 kNm."},
+    {"LengthZeroNotNeeded",   [](TInputTexts& t) { t.Buckling = false; Set(t, nfLcy, "0"); }, ""},
+    {"LengthTiny",            [](TInputTexts& t) { Set(t, nfLcy, "1e-300"); }, LcyRange},
+    {"LengthHugeNotNeeded",   [](TInputTexts& t) { t.Buckling = false; Set(t, nfLcy, "1e300"); }, LcyRange},
+    {"PerpLengthZero",        [](TInputTexts& t) { Set(t, nfLt90, "0"); }, ""},
+    {"PerpLengthTiny",        [](TInputTexts& t) { Set(t, nfLt90, "0,5"); }, "Vrijednost u polju l_t,90 mora biti 0 ili između 1 i 1000000 mm."},
+    {"FireFieldNotRead",      [](TInputTexts& t) { Set(t, nfFireTime, "1e9"); }, ""},
+    {"FireTimeAbove",         [](TInputTexts& t) { t.Fire = true; Set(t, nfFireTime, "601"); }, "Vrijednost u polju t (požar) mora biti između 0 i 600 min."},
+    {"BearingLengthHuge",     [](TInputTexts& t) { t.Bearing = true; Set(t, nfBearingL, "2e6"); }, "Vrijednost u polju l (ležaj) mora biti između 1 i 1000000 mm."},
+    {"TypedActionNotRead",    [](TInputTexts& t) { LoadsOn(t); Set(t, nfMyd, "1e308"); }, ""},
+    {"LineLoadAbove",         [](TInputTexts& t) { LoadsOn(t); Set(t, nfQk, "100001"); }, "Vrijednost u polju q_k mora biti između 0 i 100000 kN/m."},
+    {"SuctionAbove",          [](TInputTexts& t) { LoadsOn(t); Set(t, nfWk, "-1e300"); }, "Vrijednost u polju w_k mora biti između -100000 i 100000 kN/m."},
+    {"SpanTiny",              [](TInputTexts& t) { LoadsOn(t); Set(t, nfSpan, "4e-300"); }, "Vrijednost u polju raspon L mora biti između 0,1 i 1000 m."},
+    {"SpansOneTiny",          [](TInputTexts& t) { LoadsOn(t); t.System = SystemContinuous; Set(t, nfSpans, "7; 4e-300"); },
+                              "Vrijednost u polju rasponi polja mora biti između 0,1 i 1000 m."},
+    {"SpansAtLimits",         [](TInputTexts& t) { LoadsOn(t); t.System = SystemContinuous; Set(t, nfSpans, "1000; 0,1"); }, ""},
+    {"SpansNotRead",          [](TInputTexts& t) { LoadsOn(t); Set(t, nfSpans, "7; 4e-300"); }, ""},
+    {"BottomEdgeAbove",       [](TInputTexts& t) { LoadsOn(t); Set(t, nfLefUplift, "1001"); }, "Vrijednost u polju l_ef,donji rub mora biti 0 ili između 0,01 i 1000 m."},
+    {"LimitBelowOne",         [](TInputTexts& t) { LoadsOn(t); Set(t, nfWInstLimit, "0,5"); }, "Vrijednost u polju L / w_inst mora biti između 1 i 10000."},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Ranges, ReadInput, ::testing::ValuesIn(RangeCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 TEST(ReadInputTexts, ReadsEveryFieldOfTheDefaultExample) {
     TTimberInput in;
     in.Reserved1 = "x";

@@ -51,8 +51,6 @@ const TPlausibleCase Cases[] = {
     {"E005EqualsMean",    [](TInputTexts& t) { Set(t, nfE005, "11000"); }, {}},
     {"RhoZero",           [](TInputTexts& t) { Set(t, nfRhoK, "0"); },
                           {{nfRhoK, "Upozorenje: rho_k = 0 kg/m3 nije veći od nule."}}},
-    {"RhoNegative",       [](TInputTexts& t) { Set(t, nfRhoK, "-5,5"); },
-                          {{nfRhoK, "Upozorenje: rho_k = -5,5 kg/m3 nije veći od nule."}}},
     {"FmkBelowHalf",      [](TInputTexts& t) { Set(t, nfFmk, "6,9"); },
                           {{nfFmk, "Upozorenje: f_m,k = 6,9 N/mm2 je manji od 7,0 N/mm2" + Below}}},
     {"FmkAtHalf",         [](TInputTexts& t) { Set(t, nfFmk, "7"); }, {}},

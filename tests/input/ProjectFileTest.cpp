@@ -8,6 +8,10 @@
 
 namespace {
 
+// A text with its bytes as written, NUL bytes included.
+template <std::size_t N> std::string Bytes(const char (&Text)[N]) { return std::string(Text, N - 1); }
+
+
 TProject SampleProject() {
     TProject p;
     p.Info = {"Krovište dvorane", "Sportska dvorana Čakovec", "Grad Čakovec", "Ivo Ivić, dipl. ing.",
@@ -45,6 +49,16 @@ TEST(ProjectFile, SavedProjectReadsBackToTheSameTextsAndMembers) {
     EXPECT_EQ(WriteProjectText(back), text);
 }
 
+std::string ErrorOf(const std::string& Json, bool Validate) {
+    try {
+        const TProject p = ReadProjectText(Json);
+        if (Validate) ValidateProject(p);
+    } catch (const EError& e) {
+        return e.what();
+    }
+    return "(nema greške)";
+}
+
 TEST(ProjectFile, CaseFileAndEmptyProject) {
     TInputTexts t = DefaultInputTexts();
     t.Element = "Rog R3";
@@ -57,26 +71,18 @@ TEST(ProjectFile, CaseFileAndEmptyProject) {
     EXPECT_FALSE(IsProjectText("[{}]"));
     EXPECT_FALSE(IsProjectText("{nije json"));
 
+    // A project of no members has nothing to calculate: refused, also
+    // without the "members" key.
     const std::string empty = R"({"format": "lamvera-project", "version": 1, "members": []})";
     EXPECT_TRUE(IsProjectText(empty));
-    const TProject none = ReadProjectText(empty);
-    EXPECT_TRUE(none.Members.empty());
-    EXPECT_TRUE(ValidateProject(none).empty());
-}
-
-std::string ErrorOf(const std::string& Json, bool Validate) {
-    try {
-        const TProject p = ReadProjectText(Json);
-        if (Validate) ValidateProject(p);
-    } catch (const EError& e) {
-        return e.what();
-    }
-    return "(nema greške)";
+    EXPECT_EQ(ErrorOf(empty, false), "Projekt nema elemenata.");
+    EXPECT_EQ(ErrorOf(R"({"format": "lamvera-project", "project": {"name": "P"}})", false),
+              "Projekt nema elemenata.");
 }
 
 TEST(ProjectFile, ErrorsNameTheMemberAndTheKey) {
     struct TRow {
-        const char* Json;
+        std::string Json;
         bool Validate;
         const char* Message;
     };
@@ -101,6 +107,20 @@ TEST(ProjectFile, ErrorsNameTheMemberAndTheKey) {
         {R"({"format":"lamvera-project","members":{}})", false,
          "Ključ \"members\": očekuje se niz elemenata"},
         {R"({"format":"lamvera-project","extra":1})", false, "Ključ \"extra\": nepoznat ključ"},
+        // Input that means two things: a key twice (in a member or in the
+        // project's own objects), named with the line of its second
+        // occurrence, and bytes after a NUL, which the parser would ignore.
+        {"{\"format\":\"lamvera-project\",\n\"members\":[{},\n{\"b\":100,\n \"b\":120}]}", false,
+         "Redak 4, ključ \"b\": zadan je više puta"},
+        {"{\"format\":\"lamvera-project\",\"project\":{\"name\":\"A\",\"name\":\"B\"},\"members\":[{}]}",
+         false, "Redak 1, ključ \"name\": zadan je više puta"},
+        {"{\"members\":[{}],\n\"members\":[]}", false, "Redak 2, ključ \"members\": zadan je više puta"},
+        {Bytes("{\"format\":\"lamvera-project\",\"members\":[{}]}\0{\"b\":1}"), false,
+         "Datoteka projekta nije ispravan JSON (greška kod bajta 44)."},
+        {"{\"format\":\"lamvera-project\",\"members\":[{}]} []", false,
+         "Datoteka projekta nije ispravan JSON (greška kod bajta 45)."},
+        // Keys alike in different objects are no repeat.
+        {"{\"format\":\"lamvera-project\",\"members\":[{\"b\":100},{\"b\":120}]}", false, "(nema greške)"},
     };
     for (const TRow& r : rows) EXPECT_EQ(ErrorOf(r.Json, r.Validate), r.Message) << r.Json;
 }

@@ -696,6 +696,60 @@ TEST_F(Window, NewFieldsAreValidatedOnlyWhileTheirBoxIsTicked) {
     }
 }
 
+// Values that once gave η, k_c or A as Inf or NaN, or passed with an infinite
+// design strength, and values just past their fields' ranges: each is refused
+// with its field's message, and no report, list or figure is shown.
+TEST_F(Window, ValuesOutsideTheirRangesAreRefusedWithoutAReport) {
+    struct TRangeCase {
+        std::function<void(TInputTexts&)> Change;
+        const char* Message;
+    };
+    const std::vector<TRangeCase> cases = {
+        {[](TInputTexts& t) { t.Num[nfMyd] = "1e308"; },
+         "Vrijednost u polju M_y,d mora biti između -1000000 i 1000000 kNm."},
+        {[](TInputTexts& t) { t.Num[nfLcy] = t.Num[nfLcz] = "1e300"; },
+         "Vrijednost u polju L_c,y mora biti 0 ili između 0,01 i 1000 m."},
+        {[](TInputTexts& t) { t.Num[nfB] = "4,9e-324"; },
+         "Vrijednost u polju širina b mora biti između 1 i 10000 mm."},
+        {[](TInputTexts& t) { t.Num[nfGammaM] = "5e-324"; }, "Vrijednost u polju gama_M mora biti između 0,5 i 10."},
+        {[](TInputTexts& t) { t.Num[nfB] = t.Num[nfH] = "1e300"; },
+         "Vrijednost u polju širina b mora biti između 1 i 10000 mm."},
+        {[](TInputTexts& t) {
+             t.Loads = true;
+             t.System = SystemContinuous;
+             t.Num[nfSpans] = "7; 4e-300";
+             t.Num[nfGk] = "2";
+         },
+         "Vrijednost u polju rasponi polja mora biti između 0,1 i 1000 m."},
+        {[](TInputTexts& t) { t.Num[nfKMod] = "2,5"; }, "Vrijednost u polju k_mod mora biti između 0,1 i 2."},
+        {[](TInputTexts& t) { t.Num[nfGammaM] = "0,4"; }, "Vrijednost u polju gama_M mora biti između 0,5 i 10."},
+        {[](TInputTexts& t) { t.Num[nfB] = "0,5"; }, "Vrijednost u polju širina b mora biti između 1 i 10000 mm."},
+        {[](TInputTexts& t) { t.Num[nfH] = "10001"; }, "Vrijednost u polju visina h mora biti između 1 i 10000 mm."},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        TInputTexts t = DefaultInputTexts();
+        cases[i].Change(t);
+        Frm->SetInputTexts(t);
+        Frm->Errors.clear();
+        QTest::mouseClick(W->BtnCalc, Qt::LeftButton);
+        EXPECT_EQ(Frm->Errors, QStringList{U(cases[i].Message)}) << i;
+        EXPECT_FALSE(W->Calculated) << i;
+        EXPECT_EQ(W->MemoReport->toPlainText(), QString()) << i;
+        EXPECT_TRUE(IsPlaceholder(Frm->FigureImage())) << i;
+    }
+    // At the limits the same fields calculate.
+    TInputTexts t = DefaultInputTexts();
+    t.Num[nfKMod] = "2";
+    t.Num[nfGammaM] = "0,5";
+    t.Num[nfB] = "1";
+    t.Num[nfH] = "10000";
+    Frm->SetInputTexts(t);
+    Frm->Errors.clear();
+    QTest::mouseClick(W->BtnCalc, Qt::LeftButton);
+    EXPECT_TRUE(Frm->Errors.isEmpty()) << Frm->Errors.join(";").toStdString();
+    EXPECT_TRUE(W->Calculated);
+}
+
 TEST_F(Window, LoadsModeShowsTheGoverningActionsAndGivesTheTypedOnesBack) {
     // 1,35·g_k + 1,5·q_k on L = 7,5 m governs: q_d = 1,35·4,35 + 1,5·10 = 20,8725 kN/m,
     // M = q_d·L²/8 = 146,76 kNm, V = q_d·L/2 = 78,27 kN, N = 1,5·(-10) = -15 kN; roofs
@@ -1604,6 +1658,8 @@ TEST_F(CaseFiles, BadFilesNameFileLineAndKeyAndTheCaseStays) {
         {"type.json", "{\n  \"glulam\": \"da\"\n}\n", "ključ \"glulam\""},
         {"choice.json", "{\n  \"material\": \"C99\"\n}\n", "ključ \"material\""},
         {"newer.json", "{\n  \"format\": \"lamvera-case\",\n  \"version\": 2\n}\n", "ključ \"version\""},
+        {"twice.json", "{\n  \"b\": \"160\",\n  \"b\": \"180\"\n}\n", "Redak 3, ključ \"b\": zadan je više puta."},
+        {"trailing.json", "{\n  \"b\": \"160\"\n}\n{}\n", "retku 4"},
     };
     Retype(W->EdB, "180");
     Write(Path("good.json"), WriteCaseText(Frm->InputTexts()));

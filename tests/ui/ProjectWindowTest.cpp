@@ -279,6 +279,9 @@ TEST_F(Projects, BadProjectFilesNameTheMemberAndTheKey) {
         {"{\"format\": \"lamvera-project\", \"members\": [{}, {\"element\": \"Rog\", \"b\": true}]}",
          "Element 2 (Rog): "},
         {"{\"members\": [], \"project\": {\"boja\": \"\"}}", "project.boja"},
+        {"{\"format\": \"lamvera-project\", \"members\": []}", "Projekt nema elemenata."},
+        {"{\"format\": \"lamvera-project\",\n \"members\": [{\"h\": 1,\n \"h\": 2}]}",
+         "Redak 3, ključ \"h\": zadan je više puta"},
     };
     for (const auto& [text, says] : cases) {
         Frm->Errors.clear();

@@ -1,0 +1,71 @@
+// The faults of a JSON text that the parser lets through.
+#include "input/JsonText.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+} // namespace
+
+std::size_t FirstNulByte(const std::string& Text) {
+    const std::size_t p = Text.find('\0');
+    return p == std::string::npos ? 0 : p + 1;
+}
+
+int LineAt(const std::string& Text, std::size_t Offset) {
+    Offset = std::min(Offset, Text.size());
+    return 1 + static_cast<int>(
+                   std::count(Text.begin(), Text.begin() + static_cast<std::ptrdiff_t>(Offset), '\n'));
+}
+
+bool FindRepeatedKey(const std::string& Text, std::string& Key, int& Line) {
+    // One entry per open object or array: the keys of an object so far (an
+    // array's stays empty and unused).
+    struct TOpen {
+        bool Object;
+        std::unordered_set<std::string> Keys;
+    };
+    std::vector<TOpen> open;
+    int line = 1;
+    for (std::size_t i = 0; i < Text.size(); ++i) {
+        const char c = Text[i];
+        if (c == '\n') {
+            ++line;
+        } else if (c == '{' || c == '[') {
+            open.push_back({c == '{', {}});
+        } else if (c == '}' || c == ']') {
+            if (!open.empty()) open.pop_back();
+        } else if (c == '"') {
+            const std::size_t start = i;
+            bool escaped = false;
+            for (++i; i < Text.size() && Text[i] != '"'; ++i)
+                if (Text[i] == '\\') {
+                    escaped = true;
+                    ++i;
+                }
+            if (open.empty() || !open.back().Object) continue;
+            std::size_t j = i + 1;
+            while (j < Text.size() && IsSpace(Text[j])) ++j;
+            if (j >= Text.size() || Text[j] != ':') continue; // a value, not a key
+            // The key as JSON decodes it, so that "a" and "\u0061" are one key.
+            std::string key = Text.substr(start + 1, i - start - 1);
+            if (escaped) {
+                const nlohmann::json name =
+                    nlohmann::json::parse(Text.substr(start, i + 1 - start), nullptr, false);
+                if (name.is_string()) key = name.get<std::string>();
+            }
+            if (!open.back().Keys.insert(key).second) {
+                Key = key;
+                Line = line;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::string RepeatedKeyText(const std::string& Key, int Line) {
+    return "Redak " + std::to_string(Line) + ", ključ \"" + Key + "\": zadan je više puta";
+}
