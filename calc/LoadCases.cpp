@@ -9,25 +9,33 @@ double LargerShear(double A, double B) {
     return std::fabs(B) > std::fabs(A) ? B : A;
 }
 
-// At a support: its moment and the larger of the shear forces beside it.
+// At a support: its moment and the larger of the shear forces beside it,
+// the left one first.
 void SupportActions(const TBeamModel& M, const TBeamForces& F, const std::vector<double>& Q,
                     std::size_t Support, double& Moment, double& Shear) {
     Moment = F.SupportM[Support];
-    if (M.System == SystemCantilever) {
-        Shear = SpanShear(M, F, 0, Q[0], 0);
-        return;
-    }
+    const int support = static_cast<int>(Support);
     double v = 0;
     bool any = false;
-    if (Support > 0) {
-        v = SpanShear(M, F, Support - 1, Q[Support - 1], M.Spans[Support - 1]);
-        any = true;
-    }
-    if (Support < M.SpanCount()) {
-        const double right = SpanShear(M, F, Support, Q[Support], 0);
-        v = any ? LargerShear(v, right) : right;
-    }
+    for (std::size_t k = 0; k < M.SegmentCount(); ++k)
+        if (M.Segments[k].Right == support) {
+            v = SpanShear(M, F, k, Q[k], M.Segments[k].Length, false);
+            any = true;
+        }
+    for (std::size_t k = 0; k < M.SegmentCount(); ++k)
+        if (M.Segments[k].Left == support) {
+            const double right = SpanShear(M, F, k, Q[k], 0);
+            v = any ? LargerShear(v, right) : right;
+            any = true;
+        }
     Shear = v;
+}
+
+// The one of two values that is larger in size; the first on a tie, a NaN
+// wins and stays.
+double LargerValue(double A, double B) {
+    if (std::isnan(A)) return A;
+    return std::isnan(B) || std::fabs(B) > std::fabs(A) ? B : A;
 }
 } // namespace
 
@@ -38,7 +46,7 @@ TBeamModel InputBeam(const TLoadsInput& Loads) {
 
 std::vector<unsigned> Placements(const TBeamModel& Model, const TCombination& C) {
     const bool variable = C.Qd != C.QdG || C.Qdy != C.QdyG;
-    if (!variable || Model.SpanCount() < 2) return {Model.AllSpans()};
+    if (!variable || Model.SegmentCount() < 2) return {Model.AllSpans()};
     std::vector<unsigned> out;
     for (unsigned m = 1; m <= Model.AllSpans(); ++m) out.push_back(m);
     return out;
@@ -75,7 +83,7 @@ void PlacementCases(const TBeamModel& Model, const TCombination& C, unsigned Pla
         Out.push_back(c);
     }
     if (Model.System == SystemCantilever) return;
-    for (std::size_t k = 0; k < Model.SpanCount(); ++k) {
+    for (std::size_t k = 0; k < Model.SegmentCount(); ++k) {
         TLoadCase c = base;
         const double x = SpanMaxX(Model, F.Z, k, F.QZ[k]);
         c.Position = static_cast<int>(supports + k);
@@ -86,4 +94,25 @@ void PlacementCases(const TBeamModel& Model, const TCombination& C, unsigned Pla
         c.Actions.Vyd = SpanShear(Model, F.Y, k, F.QY[k], x);
         Out.push_back(c);
     }
+}
+
+void SetCombinationActions(const TBeamModel& Model, TCombination& C) {
+    TPlacementForces f;
+    f.QZ.assign(Model.SegmentCount(), C.Qd);
+    f.QY.assign(Model.SegmentCount(), C.Qdy);
+    f.Z = BeamForces(Model, f.QZ);
+    f.Y = BeamForces(Model, f.QY);
+    std::vector<TLoadCase> cases;
+    PlacementCases(Model, C, Model.AllSpans(), f, cases);
+    TDesignActions a = cases.front().Actions;
+    for (const TLoadCase& c : cases) {
+        a.Myd = LargerValue(a.Myd, c.Actions.Myd);
+        a.Vzd = LargerValue(a.Vzd, c.Actions.Vzd);
+        a.Mzd = LargerValue(a.Mzd, c.Actions.Mzd);
+        a.Vyd = LargerValue(a.Vyd, c.Actions.Vyd);
+    }
+    C.Myd = a.Myd;
+    C.Vzd = a.Vzd;
+    C.Mzd = a.Mzd;
+    C.Vyd = a.Vyd;
 }
