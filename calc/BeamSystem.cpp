@@ -5,9 +5,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 constexpr double MmPerM = 1000;
+
+const std::vector<TLoadPart> NoParts;
+
+// The parts of segment k; forces of line loads alone keep none.
+inline const std::vector<TLoadPart>& PartsOf(const TBeamForces& F, std::size_t K) {
+    return K < F.Parts.size() ? F.Parts[K] : NoParts;
+}
 
 // The inner support moments M_1 .. M_{n-1} of a continuous beam from the
 // right-hand sides of the three-moment equation at each inner support i
@@ -73,7 +81,7 @@ double LeftReaction(const TLoadPart& P, double L) {
 // loads left of S turn it (S·W − Wx).
 double PartsMomentAbout(const TBeamForces& F, std::size_t K, double Lo, double Hi, double S) {
     double m = 0;
-    for (const TLoadPart& p : F.Parts[K]) {
+    for (const TLoadPart& p : PartsOf(F, K)) {
         const TLoadSum s = PartSum(p, Lo, Hi, true, true);
         m += S * s.W - s.Wx;
     }
@@ -84,7 +92,7 @@ double PartsMomentAbout(const TBeamForces& F, std::size_t K, double Lo, double H
 double PartsLoad(const TBeamForces& F, std::size_t K, double Lo, double Hi, bool WithLo,
                  bool WithHi) {
     double w = 0;
-    for (const TLoadPart& p : F.Parts[K])
+    for (const TLoadPart& p : PartsOf(F, K))
         w += PartSum(p, Lo, Hi, WithLo, WithHi).W;
     return w;
 }
@@ -105,8 +113,6 @@ TBeamForces EmptyForces(const TBeamModel& M) {
     TBeamForces f;
     f.SupportM.assign(M.SupportCount(), 0.0);
     f.Reactions.assign(M.SupportCount(), 0.0);
-    f.Q.assign(M.SegmentCount(), 0.0);
-    f.Parts.resize(M.SegmentCount());
     return f;
 }
 
@@ -117,7 +123,7 @@ void AddPartMoments(const TBeamModel& M, TBeamForces& F) {
     std::vector<double> rhs(M.Spans.size() < 2 ? 0 : M.Spans.size() - 1, 0.0);
     bool inner = false;
     for (std::size_t k = 0; k < M.SegmentCount(); ++k) {
-        if (F.Parts[k].empty()) continue;
+        if (PartsOf(F, k).empty()) continue;
         const TBeamSegment& s = M.Segments[k];
         const double L = s.Length;
         if (!s.Span()) {
@@ -135,7 +141,7 @@ void AddPartMoments(const TBeamModel& M, TBeamForces& F) {
         }
         if (rhs.empty()) continue;
         TEndRotations t;
-        for (const TLoadPart& p : F.Parts[k]) {
+        for (const TLoadPart& p : PartsOf(F, k)) {
             const TEndRotations r = PartRotations(p, L);
             t.A += r.A;
             t.B += r.B;
@@ -208,20 +214,22 @@ TBeamModel AnalyseBeam(int System, const std::vector<double>& Spans, double Over
     return m;
 }
 
-TBeamForces BeamForces(const TBeamModel& Model, const std::vector<double>& Q) {
+TBeamForces BeamForces(const TBeamModel& Model, std::vector<double> Q) {
     TBeamForces f = EmptyForces(Model);
-    f.Q = Q;
+    f.Q = std::move(Q);
     const std::size_t supports = Model.SupportCount();
     for (std::size_t k = 0; k < Model.SegmentCount(); ++k)
-        if (Q[k] != 0)
+        if (f.Q[k] != 0)
             for (std::size_t i = 0; i < supports; ++i)
-                f.SupportM[i] += Q[k] * Model.UnitM[k][i];
+                f.SupportM[i] += f.Q[k] * Model.UnitM[k][i];
     AddReactions(Model, f);
     return f;
 }
 
 TBeamForces ForcesOfLoads(const TBeamModel& Model, const std::vector<TBeamLoad>& Loads) {
     TBeamForces f = EmptyForces(Model);
+    f.Q.assign(Model.SegmentCount(), 0.0);
+    f.Parts.resize(Model.SegmentCount());
     std::vector<double> direct(Model.SupportCount(), 0.0);
     for (const TBeamLoad& l : Loads) {
         for (std::size_t k = 0; k < Model.SegmentCount(); ++k) {
@@ -265,15 +273,20 @@ double SpanMoment(const TBeamModel& Model, const TBeamForces& F, std::size_t Spa
                   double X) {
     const TBeamSegment& s = Model.Segments.at(Span);
     const double L = s.Length;
+    const bool parts = !PartsOf(F, Span).empty();
     if (!s.Span()) {
         // An overhang (the cantilever): the loads between x and the free end.
-        if (s.Left >= 0) return -Q * (L - X) * (L - X) / 2 + PartsMomentAbout(F, Span, X, L, X);
-        return -Q * X * X / 2 - PartsMomentAbout(F, Span, 0, X, X);
+        if (s.Left >= 0) {
+            const double m = -Q * (L - X) * (L - X) / 2;
+            return parts ? m + PartsMomentAbout(F, Span, X, L, X) : m;
+        }
+        const double m = -Q * X * X / 2;
+        return parts ? m - PartsMomentAbout(F, Span, 0, X, X) : m;
     }
     const double ml = F.SupportM.at(static_cast<std::size_t>(s.Left));
     const double mr = F.SupportM.at(static_cast<std::size_t>(s.Right));
     double m = ml * (1 - X / L) + mr * X / L + Q * X * (L - X) / 2;
-    for (const TLoadPart& p : F.Parts[Span]) {
+    for (const TLoadPart& p : PartsOf(F, Span)) {
         const TLoadSum left = PartSum(p, 0, X, true, true);
         m += LeftReaction(p, L) * X - (X * left.W - left.Wx);
     }
@@ -284,14 +297,19 @@ double SpanShear(const TBeamModel& Model, const TBeamForces& F, std::size_t Span
                  double X, bool Right) {
     const TBeamSegment& s = Model.Segments.at(Span);
     const double L = s.Length;
+    const bool parts = !PartsOf(F, Span).empty();
     if (!s.Span()) {
-        if (s.Left >= 0) return Q * (L - X) + PartsLoad(F, Span, X, L, !Right, true);
-        return -Q * X - PartsLoad(F, Span, 0, X, true, Right);
+        if (s.Left >= 0) {
+            const double v = Q * (L - X);
+            return parts ? v + PartsLoad(F, Span, X, L, !Right, true) : v;
+        }
+        const double v = -Q * X;
+        return parts ? v - PartsLoad(F, Span, 0, X, true, Right) : v;
     }
     const double ml = F.SupportM.at(static_cast<std::size_t>(s.Left));
     const double mr = F.SupportM.at(static_cast<std::size_t>(s.Right));
     double v = (mr - ml) / L + Q * (L / 2 - X);
-    for (const TLoadPart& p : F.Parts[Span])
+    for (const TLoadPart& p : PartsOf(F, Span))
         v += LeftReaction(p, L) - PartSum(p, 0, X, true, Right).W;
     return v;
 }
@@ -311,7 +329,7 @@ std::vector<double> SegmentExtremes(const TBeamModel& Model, const TBeamForces& 
                                     std::size_t Seg) {
     const TBeamSegment& s = Model.Segments.at(Seg);
     const double L = s.Length, Q = F.Q.at(Seg);
-    const std::vector<TLoadPart>& parts = F.Parts[Seg];
+    const std::vector<TLoadPart>& parts = PartsOf(F, Seg);
     std::vector<double> out;
     if (parts.empty()) {
         // One line load: V is linear, zero at most once.
@@ -381,7 +399,7 @@ std::vector<TCheckPoint> CheckPoints(const TBeamModel& Model, const TBeamForces&
     for (std::size_t k = 0; k < Model.SegmentCount(); ++k) {
         const double x0 = Model.Segments[k].Start;
         const int seg = static_cast<int>(k);
-        for (const TLoadPart& p : F.Parts[k]) {
+        for (const TLoadPart& p : PartsOf(F, k)) {
             if (p.Point) {
                 out.push_back({x0 + p.A, TCheckPointKind::PointLoad, seg});
                 continue;
@@ -406,7 +424,7 @@ double MomentIntegral(const TBeamModel& Model, const TBeamForces& F, std::size_t
     const double L = Model.Segments[K].Length;
     std::vector<double> breaks = {0, L};
     if (Extra > 0 && Extra < L) breaks.push_back(Extra);
-    for (const TLoadPart& p : F.Parts[K]) {
+    for (const TLoadPart& p : PartsOf(F, K)) {
         breaks.push_back(p.A);
         breaks.push_back(p.B);
     }

@@ -53,10 +53,10 @@ struct TBeamForces {
     std::vector<double> SupportM;  // kNm at each support
     std::vector<double> Reactions; // kN at each support, + upwards
     std::vector<double> Q;         // kN/m on each segment
-    std::vector<std::vector<TLoadPart>> Parts;
+    std::vector<std::vector<TLoadPart>> Parts; // none for line loads alone
 };
 // Line loads Q[k] (kN/m) over the segments.
-TBeamForces BeamForces(const TBeamModel& Model, const std::vector<double>& Q);
+TBeamForces BeamForces(const TBeamModel& Model, std::vector<double> Q);
 // Any loads. A point load on a support goes straight into it.
 TBeamForces ForcesOfLoads(const TBeamModel& Model, const std::vector<TBeamLoad>& Loads);
 

@@ -17,17 +17,18 @@ void SupportActions(const TBeamModel& M, const TBeamForces& F, const std::vector
     const int support = static_cast<int>(Support);
     double v = 0;
     bool any = false;
-    for (std::size_t k = 0; k < M.SegmentCount(); ++k)
-        if (M.Segments[k].Right == support) {
-            v = SpanShear(M, F, k, Q[k], M.Segments[k].Length, false);
+    // The segments run from the left: the one ending at the support comes first.
+    for (std::size_t k = 0; k < M.SegmentCount(); ++k) {
+        const TBeamSegment& s = M.Segments[k];
+        if (s.Right == support) {
+            v = SpanShear(M, F, k, Q[k], s.Length, false);
             any = true;
-        }
-    for (std::size_t k = 0; k < M.SegmentCount(); ++k)
-        if (M.Segments[k].Left == support) {
+        } else if (s.Left == support) {
             const double right = SpanShear(M, F, k, Q[k], 0);
             v = any ? LargerShear(v, right) : right;
-            any = true;
+            break;
         }
+    }
     Shear = v;
 }
 
@@ -97,22 +98,30 @@ void PlacementCases(const TBeamModel& Model, const TCombination& C, unsigned Pla
 }
 
 void SetCombinationActions(const TBeamModel& Model, TCombination& C) {
-    TPlacementForces f;
-    f.QZ.assign(Model.SegmentCount(), C.Qd);
-    f.QY.assign(Model.SegmentCount(), C.Qdy);
-    f.Z = BeamForces(Model, f.QZ);
-    f.Y = BeamForces(Model, f.QY);
-    std::vector<TLoadCase> cases;
-    PlacementCases(Model, C, Model.AllSpans(), f, cases);
-    TDesignActions a = cases.front().Actions;
-    for (const TLoadCase& c : cases) {
-        a.Myd = LargerValue(a.Myd, c.Actions.Myd);
-        a.Vzd = LargerValue(a.Vzd, c.Actions.Vzd);
-        a.Mzd = LargerValue(a.Mzd, c.Actions.Mzd);
-        a.Vyd = LargerValue(a.Vyd, c.Actions.Vyd);
+    // The positions of PlacementCases, each of the four values on its own.
+    const std::size_t n = Model.SegmentCount();
+    const TBeamForces z = BeamForces(Model, std::vector<double>(n, C.Qd));
+    const TBeamForces y = BeamForces(Model, std::vector<double>(n, C.Qdy));
+    double myd = 0, vzd = 0, mzd = 0, vyd = 0;
+    for (std::size_t i = 0; i < Model.SupportCount(); ++i) {
+        double m = 0, v = 0, mz = 0, vy = 0;
+        SupportActions(Model, z, z.Q, i, m, v);
+        SupportActions(Model, y, y.Q, i, mz, vy);
+        const bool first = i == 0;
+        myd = first ? m : LargerValue(myd, m);
+        vzd = first ? v : LargerValue(vzd, v);
+        mzd = first ? mz : LargerValue(mzd, mz);
+        vyd = first ? vy : LargerValue(vyd, vy);
     }
-    C.Myd = a.Myd;
-    C.Vzd = a.Vzd;
-    C.Mzd = a.Mzd;
-    C.Vyd = a.Vyd;
+    for (std::size_t k = 0; k < n && Model.System != SystemCantilever; ++k) {
+        const double x = SpanMaxX(Model, z, k, z.Q[k]);
+        myd = LargerValue(myd, SpanMoment(Model, z, k, z.Q[k], x));
+        vzd = LargerValue(vzd, SpanShear(Model, z, k, z.Q[k], x));
+        mzd = LargerValue(mzd, SpanMoment(Model, y, k, y.Q[k], x));
+        vyd = LargerValue(vyd, SpanShear(Model, y, k, y.Q[k], x));
+    }
+    C.Myd = myd;
+    C.Vzd = vzd;
+    C.Mzd = mzd;
+    C.Vyd = vyd;
 }
