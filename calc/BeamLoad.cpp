@@ -27,8 +27,17 @@ double Weighted(const TLoadPart& P, double Lo, double Hi, bool WithLo, bool With
 } // namespace
 
 TLoadSum PartSum(const TLoadPart& P, double Lo, double Hi, bool WithLo, bool WithHi) {
-    return {Weighted(P, Lo, Hi, WithLo, WithHi, [](double) { return 1.0; }),
-            Weighted(P, Lo, Hi, WithLo, WithHi, [](double s) { return s; })};
+    if (P.Point) {
+        const bool inside =
+            (P.A > Lo || (WithLo && P.A == Lo)) && (P.A < Hi || (WithHi && P.A == Hi));
+        return inside ? TLoadSum{P.QA, P.QA * P.A} : TLoadSum{};
+    }
+    const double c = std::max(Lo, P.A), d = std::min(Hi, P.B);
+    if (!(d > c)) return {};
+    // A line load from qc at c to qd at d: W = (qc + qd)·(d − c)/2 and
+    // Wx = (d − c)·(qc·(2c + d) + qd·(c + 2d))/6.
+    const double qc = LineAt(P, c), qd = LineAt(P, d), len = d - c;
+    return {(qc + qd) * len / 2, len * (qc * (2 * c + d) + qd * (c + 2 * d)) / 6};
 }
 
 TEndRotations PartRotations(const TLoadPart& P, double L) {

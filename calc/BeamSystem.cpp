@@ -4,7 +4,9 @@
 #include "calc/BeamSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace {
@@ -485,6 +487,97 @@ TUnitDeflection BeamDeflection(const TBeamModel& Model, const TBeamForces& F, do
     w.Bending = integral * 1e12 / EI;
     w.Shear = 1.2 * (SpanMoment(Model, F, k, F.Q[k], xp) - ref) * 1e6 / GA;
     return w;
+}
+
+namespace {
+// The polynomial through six values at the Chebyshev points of [A, B]
+// (barycentric form).
+struct TPiecePolynomial {
+    std::array<double, 6> X{}, Y{}, Weight{};
+    TPiecePolynomial(double A, double B) {
+        for (std::size_t i = 0; i < 6; ++i) {
+            const double t = (2.0 * static_cast<double>(i) + 1) * std::numbers::pi / 12;
+            X[i] = (A + B) / 2 + (B - A) / 2 * std::cos(t);
+            Weight[i] = (i % 2 == 0 ? 1 : -1) * std::sin(t);
+        }
+    }
+    double operator()(double S) const {
+        double num = 0, den = 0;
+        for (std::size_t i = 0; i < 6; ++i) {
+            if (S == X[i]) return Y[i];
+            const double c = Weight[i] / (S - X[i]);
+            num += c * Y[i];
+            den += c;
+        }
+        return num / den;
+    }
+};
+
+// The x in [A, B] where |P| is largest: a grid, then a golden section search
+// between the best point's neighbours.
+double LargestOnPiece(const TPiecePolynomial& P, double A, double B) {
+    constexpr int Steps = 64;
+    const double h = (B - A) / Steps;
+    int best = 0;
+    double bestValue = std::fabs(P(A));
+    for (int i = 1; i <= Steps; ++i) {
+        const double v = std::fabs(P(i == Steps ? B : A + h * i));
+        if (v > bestValue) {
+            bestValue = v;
+            best = i;
+        }
+    }
+    double lo = std::max(A, A + h * (best - 1)), hi = std::min(B, A + h * (best + 1));
+    const double g = (std::sqrt(5.0) - 1) / 2;
+    double a = hi - g * (hi - lo), b = lo + g * (hi - lo);
+    double fa = std::fabs(P(a)), fb = std::fabs(P(b));
+    for (int it = 0; it < 40; ++it) {
+        if (fa < fb) {
+            lo = a;
+            a = b;
+            fa = fb;
+            b = lo + g * (hi - lo);
+            fb = std::fabs(P(b));
+        } else {
+            hi = b;
+            b = a;
+            fb = fa;
+            a = hi - g * (hi - lo);
+            fa = std::fabs(P(a));
+        }
+    }
+    const double x = (lo + hi) / 2;
+    return std::fabs(P(x)) > bestValue ? x : (best == Steps ? B : A + h * best);
+}
+} // namespace
+
+TLargestDeflection LargestDeflection(const TBeamModel& Model, const TBeamForces& F, std::size_t Seg,
+                                     double EI, double GA) {
+    const TBeamSegment& s = Model.Segments.at(Seg);
+    std::vector<double> breaks = {0, s.Length};
+    for (const TLoadPart& p : PartsOf(F, Seg)) {
+        breaks.push_back(p.A);
+        breaks.push_back(p.B);
+    }
+    std::sort(breaks.begin(), breaks.end());
+    breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+    TLargestDeflection best;
+    bool first = true;
+    const auto total = [](const TUnitDeflection& W) { return W.Bending + W.Shear; };
+    for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
+        const double a = s.Start + breaks[i], b = s.Start + breaks[i + 1];
+        TPiecePolynomial p(a, b);
+        for (std::size_t j = 0; j < 6; ++j)
+            p.Y[j] = total(BeamDeflection(Model, F, p.X[j], EI, GA));
+        const double x = LargestOnPiece(p, a, b);
+        const TUnitDeflection w = BeamDeflection(Model, F, x, EI, GA);
+        if (first || std::fabs(total(w)) > std::fabs(total(best.W))) {
+            best.X = x;
+            best.W = w;
+        }
+        first = false;
+    }
+    return best;
 }
 
 std::vector<double> PlacedLoads(const TBeamModel& Model, double Permanent, double Variable,

@@ -50,9 +50,9 @@ TBeamModel AnalyseBeam(int System, const std::vector<double>& Spans, double Over
 // The forces of a loading: the line load of each segment over its whole
 // length (Q), the other loads by segment (Parts), and what they give.
 struct TBeamForces {
-    std::vector<double> SupportM;  // kNm at each support
-    std::vector<double> Reactions; // kN at each support, + upwards
-    std::vector<double> Q;         // kN/m on each segment
+    std::vector<double> SupportM;              // kNm at each support
+    std::vector<double> Reactions;             // kN at each support, + upwards
+    std::vector<double> Q;                     // kN/m on each segment
     std::vector<std::vector<TLoadPart>> Parts; // none for line loads alone
 };
 // Line loads Q[k] (kN/m) over the segments.
@@ -102,6 +102,18 @@ struct TUnitDeflection {
 };
 TUnitDeflection BeamDeflection(const TBeamModel& Model, const TBeamForces& F, double X, double EI,
                                double GA);
+
+// The place of the largest deflection in size along segment k under F (x
+// along the member) and the deflection there. Between the ends of its loads
+// the deflection is a polynomial of the fifth degree at most: it is taken
+// exactly through six points of each piece, and its largest value searched
+// on it to far below 0,001 % of the piece.
+struct TLargestDeflection {
+    double X = 0;
+    TUnitDeflection W;
+};
+TLargestDeflection LargestDeflection(const TBeamModel& Model, const TBeamForces& F, std::size_t Seg,
+                                     double EI, double GA);
 
 // The line loads of a placement: Permanent on every segment, Variable added
 // on the segments whose bit is set in Mask.

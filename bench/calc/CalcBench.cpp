@@ -155,7 +155,7 @@ BENCHMARK(BM_BeamAnalysis)->Unit(benchmark::kMicrosecond);
 // overhangs of 1,2 and 0,8 m, 12 loads of every kind (uniform on all or some
 // segments, partial uniform and trapezoidal, point loads in spans and at a
 // tip); its forces, the points to check with M and V there, and the
-// deflection on a grid of 21 points along every segment. Target ≤ 100 µs.
+// largest deflection of every segment. Target ≤ 100 µs.
 void BM_BeamModel(benchmark::State& state) {
     const auto load = [](TBeamLoadKind Kind, double Q, double XA, double QB, double XB,
                          unsigned Segments) {
@@ -187,9 +187,8 @@ void BM_BeamModel(benchmark::State& state) {
             const TSectionForces s = ForcesAt(m, f, c.X);
             sum += s.M + s.VLeft + s.VRight;
         }
-        for (const TBeamSegment& seg : m.Segments)
-            for (int i = 0; i <= 20; ++i)
-                sum += BeamDeflection(m, f, seg.Start + seg.Length * i / 20, EI, GA).Bending;
+        for (std::size_t k = 0; k < m.SegmentCount(); ++k)
+            sum += LargestDeflection(m, f, k, EI, GA).W.Bending;
         points = checks.size();
         benchmark::DoNotOptimize(sum);
     }

@@ -222,6 +222,11 @@ TEST(BeamModel, GirderWithAPost) {
                                              650.0 * 160 * 600);
     EXPECT_NEAR(w.Bending, 15.661743, 1e-6);
     EXPECT_NEAR(w.Shear, 1.2 * 86e6 / (650.0 * 160 * 600), 1e-9);
+    // The same formulas searched along the span: w_inst = 17,345 mm at 3,847 m.
+    const TLargestDeflection top = LargestDeflection(
+        m, f, 0, 12600.0 * 160 * 600 * 600 * 600 / 12, 650.0 * 160 * 600);
+    EXPECT_NEAR(top.W.Bending + top.W.Shear, 17.3451, 1e-4);
+    EXPECT_NEAR(top.X, 3.847, 0.002);
 }
 
 TEST(BeamModel, CantileverUnderAPointLoad) {
@@ -234,4 +239,24 @@ TEST(BeamModel, CantileverUnderAPointLoad) {
     EXPECT_NEAR(ForcesAt(m, f, 1).M, -2.5, 1e-12);
     EXPECT_NEAR(W(m, f, 2), 5 * 2.25 * (6 - 1.5) / 6, 1e-9);
     EXPECT_TRUE(HasPoint(CheckPoints(m, f), 0, TCheckPointKind::FixedEnd));
+}
+
+TEST(BeamModel, LargestDeflections) {
+    // F = 10 kN at a = 4 m of L = 6 m (b = 2 m): the largest deflection
+    // F·b·(L² − b²)^1,5 / (9√3·L·EI) at x = √((L² − b²)/3).
+    TBeamModel m = AnalyseBeam(SystemSimple, {6});
+    TBeamForces f = ForcesOfLoads(m, {Point(10, 4)});
+    TLargestDeflection w = LargestDeflection(m, f, 0, UnitEI, StiffGA);
+    EXPECT_NEAR(w.X, std::sqrt(32.0 / 3), 1e-6);
+    EXPECT_NEAR(w.W.Bending, 10 * 2 * std::pow(32.0, 1.5) / (9 * std::sqrt(3.0) * 6), 1e-9);
+    // A tip load on a right overhang: the span's largest is upwards,
+    // −P·a·L²/(9√3·EI) at L/√3, the overhang's at its tip.
+    m = AnalyseBeam(SystemSimple, {6}, 0, 2);
+    f = ForcesOfLoads(m, {Point(10, 8)});
+    w = LargestDeflection(m, f, 0, UnitEI, StiffGA);
+    EXPECT_NEAR(w.X, 6 / std::sqrt(3.0), 1e-6);
+    EXPECT_NEAR(w.W.Bending, -10.0 * 2 * 36 / (9 * std::sqrt(3.0)), 1e-9);
+    w = LargestDeflection(m, f, 1, UnitEI, StiffGA);
+    EXPECT_NEAR(w.X, 8, 1e-9);
+    EXPECT_NEAR(w.W.Bending, 10.0 * 4 * 8 / 3, 1e-9);
 }
