@@ -260,3 +260,28 @@ TEST(BeamModel, LargestDeflections) {
     EXPECT_NEAR(w.X, 8, 1e-9);
     EXPECT_NEAR(w.W.Bending, 10.0 * 4 * 8 / 3, 1e-9);
 }
+
+TEST(BeamModel, OwnLoadDeflectionAlongTheSpan) {
+    // A line load q on a simple span: q·x·(L³ − 2L·x² + x³)/(24·EI) and
+    // 1,2·q·x·(L − x)/(2·GA); on a cantilever fixed at x = 0:
+    // q·x²·(6L² − 4L·x + x²)/(24·EI) and 1,2·q·(L·x − x²/2)/(GA). In mm and N
+    // with E·I = G·A = 1.
+    struct TCase {
+        int System;
+        double Xi;
+    };
+    for (const TCase c : {TCase{SystemSimple, 0.25}, TCase{SystemSimple, 0.5},
+                          TCase{SystemSimple, 0.8}, TCase{SystemCantilever, 0.4},
+                          TCase{SystemCantilever, 1}}) {
+        SCOPED_TRACE(std::to_string(c.System) + " " + std::to_string(c.Xi));
+        const double L = c.System == SystemSimple ? 6000 : 2000, q = 3, x = c.Xi * L;
+        const TBeamModel m = AnalyseBeam(c.System, {L / 1000});
+        const TUnitDeflection w = OwnLoadDeflection(m, 0, q, c.Xi, 1, 1, 1, 1);
+        const bool simple = c.System == SystemSimple;
+        const double bending = simple ? q * x * (L * L * L - 2 * L * x * x + x * x * x) / 24
+                                      : q * x * x * (6 * L * L - 4 * L * x + x * x) / 24;
+        const double shear = simple ? 1.2 * q * x * (L - x) / 2 : 1.2 * q * (L * x - x * x / 2);
+        EXPECT_NEAR(w.Bending / bending, 1, 1e-14);
+        EXPECT_NEAR(w.Shear / shear, 1, 1e-14);
+    }
+}
