@@ -98,30 +98,25 @@ void PlacementCases(const TBeamModel& Model, const TCombination& C, unsigned Pla
 }
 
 void SetCombinationActions(const TBeamModel& Model, TCombination& C) {
-    // The positions of PlacementCases, each of the four values on its own.
-    const std::size_t n = Model.SegmentCount();
-    const TBeamForces z = BeamForces(Model, std::vector<double>(n, C.Qd));
-    const TBeamForces y = BeamForces(Model, std::vector<double>(n, C.Qdy));
-    double myd = 0, vzd = 0, mzd = 0, vyd = 0;
-    for (std::size_t i = 0; i < Model.SupportCount(); ++i) {
-        double m = 0, v = 0, mz = 0, vy = 0;
-        SupportActions(Model, z, z.Q, i, m, v);
-        SupportActions(Model, y, y.Q, i, mz, vy);
-        const bool first = i == 0;
-        myd = first ? m : LargerValue(myd, m);
-        vzd = first ? v : LargerValue(vzd, v);
-        mzd = first ? mz : LargerValue(mzd, mz);
-        vyd = first ? vy : LargerValue(vyd, vy);
-    }
-    for (std::size_t k = 0; k < n && Model.System != SystemCantilever; ++k) {
-        const double x = SpanMaxX(Model, z, k, z.Q[k]);
-        myd = LargerValue(myd, SpanMoment(Model, z, k, z.Q[k], x));
-        vzd = LargerValue(vzd, SpanShear(Model, z, k, z.Q[k], x));
-        mzd = LargerValue(mzd, SpanMoment(Model, y, k, y.Q[k], x));
-        vyd = LargerValue(vyd, SpanShear(Model, y, k, y.Q[k], x));
-    }
-    C.Myd = myd;
-    C.Vzd = vzd;
-    C.Mzd = mzd;
-    C.Vyd = vyd;
+    // The positions of PlacementCases, each value on its own. A direction
+    // without load has all its forces +0.
+    const auto largest = [&Model](double Q, double& M, double& V) {
+        M = V = 0;
+        if (Q == 0) return;
+        const TBeamForces f = BeamForces(Model, std::vector<double>(Model.SegmentCount(), Q));
+        for (std::size_t i = 0; i < Model.SupportCount(); ++i) {
+            double m = 0, v = 0;
+            SupportActions(Model, f, f.Q, i, m, v);
+            M = i == 0 ? m : LargerValue(M, m);
+            V = i == 0 ? v : LargerValue(V, v);
+        }
+        if (Model.System == SystemCantilever) return;
+        for (std::size_t k = 0; k < Model.SegmentCount(); ++k) {
+            const double x = SpanMaxX(Model, f, k, Q);
+            M = LargerValue(M, SpanMoment(Model, f, k, Q, x));
+            V = LargerValue(V, SpanShear(Model, f, k, Q, x));
+        }
+    };
+    largest(C.Qd, C.Myd, C.Vzd);
+    largest(C.Qdy, C.Mzd, C.Vyd);
 }
