@@ -39,7 +39,9 @@ struct TBeamModel {
     std::size_t SpanCount() const { return Spans.size(); }
     std::size_t SegmentCount() const { return Segments.size(); }
     std::size_t SupportCount() const { return SupportX.size(); }
-    double Length() const { return Segments.back().Start + Segments.back().Length; }
+    double Length() const {
+        return Segments.empty() ? 0 : Segments.back().Start + Segments.back().Length;
+    }
     // Every segment loaded: the bits 0..n-1 set.
     unsigned AllSpans() const { return (1u << Segments.size()) - 1; }
 };

@@ -180,6 +180,18 @@ TEST(BeamModel, TwoSpansWithAPointLoadInOne) {
     EXPECT_NEAR(onSupport.Reactions[1], 10, 1e-12);
     EXPECT_NEAR(onSupport.SupportM[1], 0, 1e-12);
     EXPECT_NEAR(W(m, onSupport, 2), 0, 1e-12);
+    // Placed on the first span alone, a load in the second is off, and a
+    // partial load across the support keeps only its part in the first.
+    const TBeamForces off = ForcesOfLoads(m, {Point(10, 6, 0b01)});
+    EXPECT_EQ(off.Reactions, std::vector<double>(3, 0.0));
+    TBeamLoad across = Partial(2, 2, 2, 6);
+    across.Segments = 0b01;
+    const TBeamForces part = ForcesOfLoads(m, {across});
+    const TBeamForces inFirst = ForcesOfLoads(m, {Partial(2, 2, 2, 4)});
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(part.SupportM[i], inFirst.SupportM[i], 1e-12);
+        EXPECT_NEAR(part.Reactions[i], inFirst.Reactions[i], 1e-12);
+    }
 }
 
 TEST(BeamModel, ContinuousBeamWithOverhangsUnderPartialLoads) {
