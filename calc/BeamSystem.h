@@ -32,9 +32,6 @@ struct TBeamModel {
     // UnitM[k][i]: the moment at support i from a unit line load (1 kN/m)
     // on segment k alone (kNm). The cantilever's one support is its fixed end.
     std::vector<std::vector<double>> UnitM;
-    // Flex[r][c]: the moment at inner support r + 1 from a unit right-hand
-    // side of the three-moment equation at inner support c + 1.
-    std::vector<std::vector<double>> Flex;
 
     std::size_t SpanCount() const { return Spans.size(); }
     std::size_t SegmentCount() const { return Segments.size(); }
@@ -63,9 +60,9 @@ TBeamForces BeamForces(const TBeamModel& Model, std::vector<double> Q);
 TBeamForces ForcesOfLoads(const TBeamModel& Model, const std::vector<TBeamLoad>& Loads);
 
 // The moment and the shear force at x (m from the segment's left end) of
-// segment k. The shear force left of x, or right of it where a point load
-// acts at x (Right). The overloads with Q take the segment's line load
-// apart from F (it is F.Q[k] for forces from BeamForces).
+// segment k under its line load Q (F.Q[k]) and the parts and support
+// moments of F; the shear force right of x (Right) or left of it, which
+// differ where a point load acts at x.
 double SpanMoment(const TBeamModel& Model, const TBeamForces& F, std::size_t Span, double Q,
                   double X);
 double SpanShear(const TBeamModel& Model, const TBeamForces& F, std::size_t Span, double Q,
