@@ -9,25 +9,34 @@ double LargerShear(double A, double B) {
     return std::fabs(B) > std::fabs(A) ? B : A;
 }
 
-// At a support: its moment and the larger of the shear forces beside it.
+// At a support: its moment and the larger of the shear forces beside it,
+// the left one first.
 void SupportActions(const TBeamModel& M, const TBeamForces& F, const std::vector<double>& Q,
                     std::size_t Support, double& Moment, double& Shear) {
     Moment = F.SupportM[Support];
-    if (M.System == SystemCantilever) {
-        Shear = SpanShear(M, F, 0, Q[0], 0);
-        return;
-    }
+    const int support = static_cast<int>(Support);
     double v = 0;
     bool any = false;
-    if (Support > 0) {
-        v = SpanShear(M, F, Support - 1, Q[Support - 1], M.Spans[Support - 1]);
-        any = true;
-    }
-    if (Support < M.SpanCount()) {
-        const double right = SpanShear(M, F, Support, Q[Support], 0);
-        v = any ? LargerShear(v, right) : right;
+    // The segments run from the left: the one ending at the support comes first.
+    for (std::size_t k = 0; k < M.SegmentCount(); ++k) {
+        const TBeamSegment& s = M.Segments[k];
+        if (s.Right == support) {
+            v = SpanShear(M, F, k, Q[k], s.Length, false);
+            any = true;
+        } else if (s.Left == support) {
+            const double right = SpanShear(M, F, k, Q[k], 0);
+            v = any ? LargerShear(v, right) : right;
+            break;
+        }
     }
     Shear = v;
+}
+
+// The one of two values that is larger in size; the first on a tie, a NaN
+// wins and stays.
+double LargerValue(double A, double B) {
+    if (std::isnan(A)) return A;
+    return std::isnan(B) || std::fabs(B) > std::fabs(A) ? B : A;
 }
 } // namespace
 
@@ -38,7 +47,7 @@ TBeamModel InputBeam(const TLoadsInput& Loads) {
 
 std::vector<unsigned> Placements(const TBeamModel& Model, const TCombination& C) {
     const bool variable = C.Qd != C.QdG || C.Qdy != C.QdyG;
-    if (!variable || Model.SpanCount() < 2) return {Model.AllSpans()};
+    if (!variable || Model.SegmentCount() < 2) return {Model.AllSpans()};
     std::vector<unsigned> out;
     for (unsigned m = 1; m <= Model.AllSpans(); ++m) out.push_back(m);
     return out;
@@ -75,7 +84,7 @@ void PlacementCases(const TBeamModel& Model, const TCombination& C, unsigned Pla
         Out.push_back(c);
     }
     if (Model.System == SystemCantilever) return;
-    for (std::size_t k = 0; k < Model.SpanCount(); ++k) {
+    for (std::size_t k = 0; k < Model.SegmentCount(); ++k) {
         TLoadCase c = base;
         const double x = SpanMaxX(Model, F.Z, k, F.QZ[k]);
         c.Position = static_cast<int>(supports + k);
@@ -86,4 +95,28 @@ void PlacementCases(const TBeamModel& Model, const TCombination& C, unsigned Pla
         c.Actions.Vyd = SpanShear(Model, F.Y, k, F.QY[k], x);
         Out.push_back(c);
     }
+}
+
+void SetCombinationActions(const TBeamModel& Model, TCombination& C) {
+    // The positions of PlacementCases, each value on its own. A direction
+    // without load has all its forces +0.
+    const auto largest = [&Model](double Q, double& M, double& V) {
+        M = V = 0;
+        if (Q == 0) return;
+        const TBeamForces f = BeamForces(Model, std::vector<double>(Model.SegmentCount(), Q));
+        for (std::size_t i = 0; i < Model.SupportCount(); ++i) {
+            double m = 0, v = 0;
+            SupportActions(Model, f, f.Q, i, m, v);
+            M = i == 0 ? m : LargerValue(M, m);
+            V = i == 0 ? v : LargerValue(V, v);
+        }
+        if (Model.System == SystemCantilever) return;
+        for (std::size_t k = 0; k < Model.SegmentCount(); ++k) {
+            const double x = SpanMaxX(Model, f, k, Q);
+            M = LargerValue(M, SpanMoment(Model, f, k, Q, x));
+            V = LargerValue(V, SpanShear(Model, f, k, Q, x));
+        }
+    };
+    largest(C.Qd, C.Myd, C.Vzd);
+    largest(C.Qdy, C.Mzd, C.Vyd);
 }

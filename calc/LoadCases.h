@@ -39,5 +39,10 @@ TPlacementForces PlacementForces(const TBeamModel& Model, const TCombination& C,
 void PlacementCases(const TBeamModel& Model, const TCombination& C, unsigned Placement,
                     const TPlacementForces& F, std::vector<TLoadCase>& Out);
 
+// The largest design actions in size of C with its actions on every segment
+// (the simple beam's M_y,d at midspan and V_z,d at the support, the others'
+// envelope over their positions): Myd, Vzd, Mzd and Vyd of C.
+void SetCombinationActions(const TBeamModel& Model, TCombination& C);
+
 // The model of the input's system (its spans, or the one span).
 TBeamModel InputBeam(const TLoadsInput& Loads);

@@ -96,7 +96,7 @@ TLoadSplit LoadSplit(const TLoadsInput& L, int Action) {
 
 std::vector<TCombination> LoadCombinations(const TTimberInput& Input) {
     const TLoadsInput& L = Input.Loads;
-    const double span = L.Span;
+    const TBeamModel model = InputBeam(L);
     std::array<TLoadSplit, ActionCount> splits;
     for (int a = 0; a < ActionCount; ++a)
         splits[Index(a)] = LoadSplit(L, a);
@@ -120,10 +120,7 @@ std::vector<TCombination> LoadCombinations(const TTimberInput& Input) {
             }
         }
         C.KMod = KModOf(Input.ServiceClass, C.Duration);
-        C.Myd = C.Qd * span * span / 8;
-        C.Vzd = C.Qd * span / 2;
-        C.Mzd = C.Qdy * span * span / 8;
-        C.Vyd = C.Qdy * span / 2;
+        SetCombinationActions(model, C);
         for (const TCombination& E : out)
             if (E.Factor == C.Factor) return;
         out.push_back(C);
@@ -390,24 +387,25 @@ TDeflection Deflections(const TTimberInput& Input, double A, double Iy, double I
     TDeflection D = DeflectionBase(Input);
     const double E = Input.Material.E0Mean;
     const double span = L.Span * 1000; // mm
-    // The simple beam at midspan: 5·q·L⁴/(384·E·I) + 1,2·q·L²/(8·G·A); the
-    // cantilever at its free end: q·L⁴/(8·E·I) + 1,2·q·L²/(2·G·A).
+    // The simple beam at midspan, the cantilever at its free end.
+    const TBeamModel M = InputBeam(L);
     const bool cantilever = L.System == SystemCantilever;
-    const double bendingNum = cantilever ? 1 : 5, bendingDen = cantilever ? 8 : 384,
-                 shearDen = cantilever ? 2 : 8;
+    const double xi = cantilever ? 1 : 0.5;
     for (int a = 0; a < ActionCount; ++a) {
         const TLoadSplit split = LoadSplit(L, a);
         const double line = L.Actions[Index(a)].Line; // kN/m = N/mm
         // An action without line load bends nothing, also where a huge span's
         // powers overflow (0 · ∞ would be NaN).
         if (const double q = line * split.Z; q != 0) {
-            D.WBending[Index(a)] = bendingNum * q * std::pow(span, 4) / (bendingDen * E * Iy);
-            D.WShear[Index(a)] = 1.2 * q * span * span / (shearDen * D.GMean * A);
+            const TUnitDeflection w = OwnLoadDeflection(M, 0, q, xi, E, Iy, D.GMean, A);
+            D.WBending[Index(a)] = w.Bending;
+            D.WShear[Index(a)] = w.Shear;
             D.WAction[Index(a)] = D.WBending[Index(a)] + D.WShear[Index(a)];
         }
         if (const double q = line * split.Y; D.Biaxial && q != 0) {
-            D.WBendingY[Index(a)] = bendingNum * q * std::pow(span, 4) / (bendingDen * E * Iz);
-            D.WShearY[Index(a)] = 1.2 * q * span * span / (shearDen * D.GMean * A);
+            const TUnitDeflection w = OwnLoadDeflection(M, 0, q, xi, E, Iz, D.GMean, A);
+            D.WBendingY[Index(a)] = w.Bending;
+            D.WShearY[Index(a)] = w.Shear;
             D.WActionY[Index(a)] = D.WBendingY[Index(a)] + D.WShearY[Index(a)];
         }
     }

@@ -1,4 +1,5 @@
 // Time of one full calculation with its report for the window's default example.
+#include "calc/BeamSystem.h"
 #include "calc/LoadCases.h"
 #include "calc/Loads.h"
 #include "calc/SectionSearch.h"
@@ -149,6 +150,51 @@ void BM_BeamAnalysis(benchmark::State& state) {
     state.SetLabel(std::to_string(cases.size()) + " design cases");
 }
 BENCHMARK(BM_BeamAnalysis)->Unit(benchmark::kMicrosecond);
+
+// One analysis of the beam model: three spans of 4,5, 5,0 and 4,5 m with
+// overhangs of 1,2 and 0,8 m, 12 loads of every kind (uniform on all or some
+// segments, partial uniform and trapezoidal, point loads in spans and at a
+// tip); its forces, the points to check with M and V there, and the
+// largest deflection of every segment. Target ≤ 100 µs.
+void BM_BeamModel(benchmark::State& state) {
+    const auto load = [](TBeamLoadKind Kind, double Q, double XA, double QB, double XB,
+                         unsigned Segments) {
+        TBeamLoad l;
+        l.Kind = Kind;
+        l.Q = Q;
+        l.XA = XA;
+        l.QB = QB;
+        l.XB = XB;
+        l.Segments = Segments;
+        return l;
+    };
+    using K = TBeamLoadKind;
+    const std::vector<TBeamLoad> loads = {
+        load(K::Uniform, 1.2, 0, 0, 0, ~0u),       load(K::Uniform, 2.5, 0, 0, 0, 0b01110),
+        load(K::Uniform, -0.8, 0, 0, 0, 0b10001),  load(K::Uniform, 1.5, 0, 0, 0, 0b00100),
+        load(K::Partial, 3, 2, 3, 4, ~0u),         load(K::Partial, 0, 5, 4, 9, ~0u),
+        load(K::Partial, 2, 0.2, 1, 1.1, ~0u),     load(K::Partial, 1, 10, 2.5, 15.5, 0b11000),
+        load(K::Point, 12, 3.3, 0, 0, ~0u),        load(K::Point, 8, 8.1, 0, 0, ~0u),
+        load(K::Point, 5, 12.4, 0, 0, 0b01000),    load(K::Point, 1.5, 16, 0, 0, ~0u)};
+    const double EI = 11000.0 * 120 * 240.0 * 240 * 240 / 12, GA = 11000.0 / 16 * 120 * 240;
+    std::size_t points = 0;
+    for (auto _ : state) {
+        const TBeamModel m = AnalyseBeam(SystemContinuous, {4.5, 5.0, 4.5}, 1.2, 0.8);
+        const TBeamForces f = ForcesOfLoads(m, loads);
+        const std::vector<TCheckPoint> checks = CheckPoints(m, f);
+        double sum = 0;
+        for (const TCheckPoint& c : checks) {
+            const TSectionForces s = ForcesAt(m, f, c.X);
+            sum += s.M + s.VLeft + s.VRight;
+        }
+        for (std::size_t k = 0; k < m.SegmentCount(); ++k)
+            sum += LargestDeflection(m, f, k, EI, GA).W.Bending;
+        points = checks.size();
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetLabel(std::to_string(points) + " points to check");
+}
+BENCHMARK(BM_BeamModel)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();
