@@ -22,9 +22,11 @@
 #include "calc/Loads.h"
 #include "calc/SectionSearch.h"
 #include "canvas/AtomicFile.h"
+#include "cli/ConnectionCli.h"
 #include "canvas/FigureImage.h"
 #include "canvas/QtFonts.h"
 #include "input/CaseList.h"
+#include "input/ConnectionFile.h"
 #include "input/ProjectFile.h"
 #include "tools/CaseJson.h"
 #include "tools/ProgramIo.h"
@@ -304,6 +306,13 @@ TCaseList PickMember(const std::string& Text, std::size_t Member) {
 int Run(const TOptions& O) {
     const std::string text = ReadAll(O.Input);
     if (!O.Member && IsProjectText(text)) return RunProject(O, text);
+    if (!O.Member && IsConnectionText(text)) {
+        if (O.Size || !O.Csv.empty()) throw EError("Uz spoj --size i --csv nisu mogući.");
+        const bool pass = RunConnectionCase(text, {O.Docx, O.Pdf, O.SaveCase, O.Figures, O.Json});
+        std::cout.flush();
+        if (!std::cout) throw EError("Greška pri pisanju izlaza.");
+        return pass ? ExitPass : ExitFail;
+    }
     if (!O.Csv.empty()) throw EError("--csv je moguć samo uz projekt.");
     // Every case is read and validated before anything is calculated or written.
     TCaseList list = O.Member ? PickMember(text, O.Member) : ReadCaseList(text);
