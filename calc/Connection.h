@@ -32,12 +32,13 @@ struct TConnectionInput {
     double FaxRk = 0;        // axial withdrawal capacity F_ax,Rk, kN
     TJoint Joint = TJoint::TimberSingle;
     double TSteel = 0;       // thickness of the steel plate
-    TConnTimber Timber1{"C24", 350, 40, 0}; // the side member (the one next to the head)
-    TConnTimber Timber2{"C24", 350, 40, 0}; // the other member (timber joints only)
-    int N = 1;               // fasteners in a row along the grain
+    TConnTimber Timber1{"C24", 350, 60, 0}; // the side member (the one next to the head)
+    TConnTimber Timber2{"C24", 350, 60, 0}; // the other member (timber joints only)
+    int N = 3;               // fasteners in a row along the grain
     int Rows = 1;            // rows across the grain
-    double A1 = 0, A2 = 0, A3t = 0, A3c = 0, A4t = 0, A4c = 0;
-    double FvEd = 0;         // design force on the connection, kN
+    // Spacings and distances, mm: the default example's M12 bolts at their table 8.4 minimums.
+    double A1 = 60, A2 = 48, A3t = 84, A3c = 48, A4t = 36, A4c = 36;
+    double FvEd = 10;        // design force on the connection, kN
     int LoadDuration = 2;    // index into LoadDurationNames
     int ServiceClass = 1;    // 1..3
 };
