@@ -10,6 +10,7 @@
 namespace {
 
 std::string V(double X) { return NumStrP(X); }        // a computed value
+std::string N(double X) { return FixStr(X, 0); }      // a force in N
 std::string L(double X) { return ShortNumber(X); }    // a typed size
 std::string B(double X) { return FixStr(X, 3); }      // β
 
@@ -20,7 +21,7 @@ void Put(std::string* S, std::initializer_list<std::string_view> Pieces) {
 // f_h · t · d with a factor (1 or 0,5), for the modes of embedment alone.
 double Embed(double Factor, double Fh, double T, double D, const char* FactorText, std::string* S) {
     const double f = Factor * Fh * T * D;
-    Put(S, {FactorText, V(Fh), " ~x ", L(T), " ~x ", L(D), " = ", V(f), " N"});
+    Put(S, {FactorText, V(Fh), " ~x ", L(T), " ~x ", L(D), " = ", N(f), " N"});
     return f;
 }
 
@@ -33,7 +34,7 @@ double ModeC(const TModeArgs& A, std::string* S) {
                      (std::sqrt(b + 2 * b * b * (1 + r + r * r) + b * b * b * r * r) - b * (1 + r));
     Put(S, {V(A.Fh1), " ~x ", L(A.T1), " ~x ", L(A.D), " / (1 + ", B(b), ") ~x [~r(", B(b), " + 2 ~x ",
             B(b), "^{2} ~x (1 + ", B(r), " + ", B(r), "^{2}) + ", B(b), "^{3} ~x ", B(r), "^{2}) - ",
-            B(b), " ~x (1 + ", B(r), ")] = ", V(f), " N"});
+            B(b), " ~x (1 + ", B(r), ")] = ", N(f), " N"});
     return f;
 }
 // 1,05 · f_h,1 · t · d / (2 + β) · [√(2β(1+β) + 4β(2+β)·M/(f_h,1·d·t²)) − β]: (d) of 8.6, (j) of 8.7.
@@ -43,7 +44,7 @@ double SideYield(const TModeArgs& A, std::string* S) {
                      (std::sqrt(2 * b * (1 + b) + 4 * b * (2 + b) * A.My / (A.Fh1 * A.D * t * t)) - b);
     Put(S, {"1,05 ~x ", V(A.Fh1), " ~x ", L(t), " ~x ", L(A.D), " / (2 + ", B(b), ") ~x [~r(2 ~x ", B(b),
             " ~x (1 + ", B(b), ") + 4 ~x ", B(b), " ~x (2 + ", B(b), ") ~x ", V(A.My), " / (", V(A.Fh1),
-            " ~x ", L(A.D), " ~x ", L(t), "^{2})) - ", B(b), "] = ", V(f), " N"});
+            " ~x ", L(A.D), " ~x ", L(t), "^{2})) - ", B(b), "] = ", N(f), " N"});
     return f;
 }
 double ModeE(const TModeArgs& A, std::string* S) {
@@ -52,7 +53,7 @@ double ModeE(const TModeArgs& A, std::string* S) {
                      (std::sqrt(2 * b * b * (1 + b) + 4 * b * (1 + 2 * b) * A.My / (A.Fh1 * A.D * t * t)) - b);
     Put(S, {"1,05 ~x ", V(A.Fh1), " ~x ", L(t), " ~x ", L(A.D), " / (1 + 2 ~x ", B(b), ") ~x [~r(2 ~x ",
             B(b), "^{2} ~x (1 + ", B(b), ") + 4 ~x ", B(b), " ~x (1 + 2 ~x ", B(b), ") ~x ", V(A.My),
-            " / (", V(A.Fh1), " ~x ", L(A.D), " ~x ", L(t), "^{2})) - ", B(b), "] = ", V(f), " N"});
+            " / (", V(A.Fh1), " ~x ", L(A.D), " ~x ", L(t), "^{2})) - ", B(b), "] = ", N(f), " N"});
     return f;
 }
 // 1,15 · √(2β/(1+β)) · √(2·M·f_h,1·d): (f) of 8.6, (k) of 8.7.
@@ -60,7 +61,7 @@ double BothYield(const TModeArgs& A, std::string* S) {
     const double b = A.Beta;
     const double f = 1.15 * std::sqrt(2 * b / (1 + b)) * std::sqrt(2 * A.My * A.Fh1 * A.D);
     Put(S, {"1,15 ~x ~r(2 ~x ", B(b), " / (1 + ", B(b), ")) ~x ~r(2 ~x ", V(A.My), " ~x ", V(A.Fh1), " ~x ",
-            L(A.D), ") = ", V(f), " N"});
+            L(A.D), ") = ", N(f), " N"});
     return f;
 }
 
@@ -72,19 +73,19 @@ double ModeH(const TModeArgs& A, std::string* S) { return Embed(0.5, A.Fh2, A.T2
 double ThinA(const TModeArgs& A, std::string* S) { return Embed(0.4, A.Fh1, A.T1, A.D, "0,4 ~x ", S); }
 double ThinYield(const TModeArgs& A, std::string* S) {
     const double f = 1.15 * std::sqrt(2 * A.My * A.Fh1 * A.D);
-    Put(S, {"1,15 ~x ~r(2 ~x ", V(A.My), " ~x ", V(A.Fh1), " ~x ", L(A.D), ") = ", V(f), " N"});
+    Put(S, {"1,15 ~x ~r(2 ~x ", V(A.My), " ~x ", V(A.Fh1), " ~x ", L(A.D), ") = ", N(f), " N"});
     return f;
 }
 double ThickOneHinge(const TModeArgs& A, std::string* S) {
     const double t = A.T1;
     const double f = A.Fh1 * t * A.D * (std::sqrt(2 + 4 * A.My / (A.Fh1 * A.D * t * t)) - 1);
     Put(S, {V(A.Fh1), " ~x ", L(t), " ~x ", L(A.D), " ~x [~r(2 + 4 ~x ", V(A.My), " / (", V(A.Fh1), " ~x ",
-            L(A.D), " ~x ", L(t), "^{2})) - 1] = ", V(f), " N"});
+            L(A.D), " ~x ", L(t), "^{2})) - 1] = ", N(f), " N"});
     return f;
 }
 double ThickYield(const TModeArgs& A, std::string* S) {
     const double f = 2.3 * std::sqrt(A.My * A.Fh1 * A.D);
-    Put(S, {"2,3 ~x ~r(", V(A.My), " ~x ", V(A.Fh1), " ~x ", L(A.D), ") = ", V(f), " N"});
+    Put(S, {"2,3 ~x ~r(", V(A.My), " ~x ", V(A.Fh1), " ~x ", L(A.D), ") = ", N(f), " N"});
     return f;
 }
 double SteelEmbed(const TModeArgs& A, std::string* S) { return Embed(1, A.Fh1, A.T1, A.D, "", S); }

@@ -81,7 +81,7 @@ void WriteEmbedment(const TConnectionInput& In, const TConnectionRes& R, int I, 
     AddFX(Cat({"k_{90} = 1,35 + 0,015 ~x d = 1,35 + 0,015 ~x ", d, " = ", FixStr(E.K90, 3),
                "   (8.33, meko drvo)"}));
     AddFX(Cat({"f_{h,", i, ",k} = f_{h,0,k} / (k_{90} ~x sin^{2}~a + cos^{2}~a) = ", NumStr(E.Fh0), " / (",
-               FixStr(E.K90, 3), " ~x sin^{2}", L(T.Alpha), "° + cos^{2}", L(T.Alpha), "°) = ", NumStr(E.Fh),
+               FixStr(E.K90, 3), " ~x sin^{2}(", L(T.Alpha), "°) + cos^{2}(", L(T.Alpha), "°)) = ", NumStr(E.Fh),
                " N/mm^{2}   (8.31)"}));
 }
 
@@ -105,7 +105,7 @@ void WriteModeSet(const TConnectionInput& In, const TConnectionRes& R, std::span
                    std::string(1, row.Letter), ")"}));
         AddFX(Cat({label, " = ", subst}));
         if (m.Rope > 0)
-            AddFX(Cat({"   + min{F_{ax,Rk}/4; ", L(R.RopeShare * 100), " % ~x ", Kn(m.Johansen), "} = ",
+            AddFX(Cat({"   + min{F_{ax,Rk}/4; ", L(R.RopeShare * 100), " % ~x ", Kn(m.Johansen), " kN} = ",
                        Kn(m.Rope), " kN   ~e   ", label, " = ", Kn(m.F()), " kN"}));
     }
     AddRW("Oblik\tIzraz\tF_{v,Rk} [kN]\tMjerodavan");
@@ -172,7 +172,8 @@ void WriteStrengthCheck(const TConnectionInput& In, const TConnectionRes& R, con
     } else if (NailRules(In)) {
         AddFX(Cat({"a_{1} / d = ", L(In.A1), " / ", L(In.D), " = ", NumStr(In.A1 / In.D), "   ~e   k_{ef} = ",
                    FixStr(R.KEf, 3), "   (tablica 8.1, interpolirano)"}));
-        AddFX(Cat({"n_{ef} = n^{k_{ef}} = ", n, "^{", FixStr(R.KEf, 3), "} = ", FixStr(R.NEf0, 3), "   (8.17)"}));
+        AddFX(Cat({"n_{ef} = n^{k_ef} = ", n, "^{", FixStr(R.KEf, 3), "} = ", FixStr(R.NEf0, 3),
+                   "   (8.17)"}));
     } else {
         AddFX(Cat({"n_{ef,0} = min{n; n^{0,9} ~x (a_{1} / (13 ~x d))^{0,25}} = min{", n, "; ", n, "^{0,9} ~x (",
                    L(In.A1), " / (13 ~x ", L(In.D), "))^{0,25}} = ", FixStr(R.NEf0, 3), "   (8.34)"}));

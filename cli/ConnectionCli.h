@@ -3,9 +3,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
-
-#include "calc/Connection.h"
 
 struct TConnectionOutputs {
     std::string Docx, Pdf, SaveCase, Figures;
@@ -16,6 +13,3 @@ struct TConnectionOutputs {
 // Out asks for; true when every check passes. Raises EError for bad input
 // (before anything is written) and for a failed write.
 bool RunConnectionCase(const std::string& Text, const TConnectionOutputs& Out);
-
-// The results list of a connection: one line per check and the verdict.
-std::vector<std::string> ConnectionResultLines(const TConnectionRes& Res);
