@@ -88,11 +88,12 @@ void DrawSideView(TCanvas& C, const TConnectionInput& In, const TRect& Box) {
         DrawLabel(C, dimX - DimTextGap, labelY, dim.Text, AlignRight, ColBlack);
     }
     const std::string count = "n = " + std::to_string(In.N) + " u redu,  " + std::to_string(In.Rows) +
-                              " red(ova);  a_{3,c} = " + Mm(In.A3c) + " (neopterećeni kraj)" +
-                              (n < In.N || rows < In.Rows
-                                   ? ";  prikazano " + std::to_string(n) + " ~* " + std::to_string(rows)
-                                   : std::string());
-    DrawLabel(C, x0, std::max(bottom, labelY) + 18, count, AlignLeft, ColNote);
+                              " red(ova);  a_{3,c} = " + Mm(In.A3c) + " (neopterećeni kraj)";
+    const int noteY = std::max(bottom, labelY) + 18;
+    DrawLabel(C, x0, noteY, count, AlignLeft, ColNote);
+    if (n < In.N || rows < In.Rows)
+        DrawLabel(C, x0, noteY + 16, "(prikazano " + std::to_string(n) + " ~* " + std::to_string(rows) + " spajala)",
+                  AlignLeft, ColNote);
 
     // The force on the side member, drawn off its loaded end: towards that
     // end, turned by α towards the loaded edge.
