@@ -19,6 +19,7 @@ struct TConnTimber {
     double RhoK = 350;    // kg/m³
     double T = 0;         // thickness (for nails and screws in the point side: penetration), mm
     double Alpha = 0;     // angle between the force and the grain, degrees 0..90
+    bool operator==(const TConnTimber&) const = default;
 };
 
 // The input of one connection. Sizes in mm, forces in kN, f_u,k in N/mm².
@@ -38,9 +39,10 @@ struct TConnectionInput {
     int Rows = 1;            // rows across the grain
     // Spacings and distances, mm: the default example's M12 bolts at their table 8.4 minimums.
     double A1 = 60, A2 = 48, A3t = 84, A3c = 48, A4t = 36, A4c = 36;
-    double FvEd = 10;        // design force on the connection, kN
+    double FvEd = 8;         // design force on the connection, kN
     int LoadDuration = 2;    // index into LoadDurationNames
     int ServiceClass = 1;    // 1..3
+    bool operator==(const TConnectionInput&) const = default;
 };
 
 // The joint's words and facts.

@@ -82,7 +82,7 @@ TEST(FigConnection, DimensionsCarryTheTypedValues) {
     EvaluateConnection(in, res);
     TRecordingCanvas c;
     DrawConnectionFigure(c, 800, 330, in, res);
-    for (const char* label : {"a_{1} = 60", "a_{3,t} = 84", "a_{4,t} = 36", "a_{4,c} = 36", "F_{v,Ed} = 10,00 kN",
+    for (const char* label : {"a_{1} = 60", "a_{3,t} = 84", "a_{4,t} = 36", "a_{4,c} = 36", "F_{v,Ed} = 8,00 kN",
                               "~a = 30°", "t_{1} = 60", "t_{2} = 60"})
         EXPECT_TRUE(FindLabel(c, label)) << label;
     EXPECT_FALSE(FindLabel(c, "a_{2} = 48"));
