@@ -110,6 +110,9 @@ void PrintHelp() {
                  "izvještaj i izlazni status ostaju isti.\n\nKljučevi:\n";
     for (const TCaseKey& k : CaseKeys())
         std::cout << "  " << PadText(k.Key, 15, true) << k.Meaning << "\n";
+    std::cout << "\nSpoj (slučaj ili element projekta s \"kind\": \"connection\"), ključevi:\n";
+    for (const TCaseKey& k : ConnectionKeys())
+        std::cout << "  " << PadText(k.Key, 15, true) << k.Meaning << "\n";
 }
 
 bool ParseArgs(const std::vector<std::string>& Args, TOptions& O) {

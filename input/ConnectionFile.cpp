@@ -225,7 +225,6 @@ TConnectionInput ReadConnectionText(const std::string& Json) {
         if (!key) FailKey(it.key(), "nepoznat ključ");
         key->Read(in, it.key(), *it);
     }
-    // A timber joint has no plate: a plate typed with it is a mismatch the rules refuse.
     ValidateConnection(in);
     return in;
 }
@@ -239,13 +238,13 @@ std::string WriteConnectionText(const TConnectionInput& In) {
     o["fastener"] = FastenerKey(In.Fastener);
     o["predrilled"] = In.Predrilled;
     o["d"] = In.D;
-    if (In.Fastener == TFastener::Screw) o["d_ef"] = In.DEf;
+    o["d_ef"] = In.DEf;
     o["f_uk"] = In.Fuk;
     o["f_axk"] = In.FaxRk;
     o["joint"] = JointKey(In.Joint);
-    if (SteelJoint(In.Joint)) o["t_steel"] = In.TSteel;
+    o["t_steel"] = In.TSteel;
     o["timber1"] = TimberJson(In.Timber1);
-    if (HasTimber2(In.Joint)) o["timber2"] = TimberJson(In.Timber2);
+    o["timber2"] = TimberJson(In.Timber2);
     o["n"] = In.N;
     o["rows"] = In.Rows;
     o["a1"] = In.A1;

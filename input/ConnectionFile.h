@@ -22,8 +22,9 @@ bool IsConnectionText(const std::string& Json);
 // this program's, and every broken rule.
 TConnectionInput ReadConnectionText(const std::string& Json);
 
-// The connection as it is saved: "format", "version", "kind" and every key,
-// pretty-printed UTF-8 ending with a newline. ReadConnectionText gives it back.
+// The connection as it is saved: "format", "version", "kind" and every key
+// (also those its joint and fastener do not use), pretty-printed UTF-8 ending
+// with a newline. ReadConnectionText gives the same input back.
 std::string WriteConnectionText(const TConnectionInput& In);
 
 // Every key of a connection with its meaning, for --help and the README.

@@ -2,6 +2,9 @@
 // and the saved form reading back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "calc/Error.h"
@@ -91,6 +94,39 @@ TEST(ConnectionFile, BadInputIsRefusedWithItsMessage) {
     // Only the spacing the layout uses must be above 0: a single fastener needs no a_1.
     EXPECT_EQ(Message(Conn(R"(, "n": 1, "a1": 0)")), "");
     EXPECT_EQ(Message(Conn(R"(, "joint": "steel-double-inner", "t_steel": 6)")), "");
+}
+
+} // namespace
+
+namespace {
+
+// The connection fuzzer's dictionary and seeds keep up with the keys: every
+// key in the dictionary and in some seed, and both accepted and refused seeds.
+TEST(ConnectionFile, FuzzSeedsAndDictionaryNameEveryKey) {
+    const std::filesystem::path dir = LAMVERA_FUZZ_DIR;
+    std::ifstream d(dir / "connection.dict");
+    const std::string dict((std::istreambuf_iterator<char>(d)), {});
+    ASSERT_FALSE(dict.empty());
+    std::string seeds;
+    bool accepted = false, refused = false;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "corpus" / "connection")) {
+        std::ifstream f(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(f)), {});
+        seeds += text;
+        try {
+            ReadConnectionText(text);
+            accepted = true;
+        } catch (const EError&) {
+            refused = true;
+        }
+    }
+    for (const TCaseKey& k : ConnectionKeys()) {
+        const std::string quoted = "\"" + std::string(k.Key) + "\"";
+        EXPECT_NE(dict.find("\"\\" + quoted.substr(0, quoted.size() - 1) + "\\\":\""), std::string::npos) << k.Key;
+        EXPECT_NE(seeds.find(quoted), std::string::npos) << k.Key;
+    }
+    EXPECT_TRUE(accepted);
+    EXPECT_TRUE(refused);
 }
 
 } // namespace
