@@ -365,6 +365,7 @@ void TConnectionForm::ShowResult() {
 
 void TConnectionForm::DropResult() {
     if (Filling) return;
+    emit Changed();
     if (HasResult) {
         HasResult = false;
         LbResults->clear();

@@ -40,6 +40,8 @@ public:
 signals:
     // The element's text changed (the list's row follows it).
     void ElementChanged();
+    // A field was changed by the user (the result on show went).
+    void Changed();
     // A calculation ended: its verdict is on show (or an error to show).
     void CalculationDone(bool Ok, const QString& Error);
 

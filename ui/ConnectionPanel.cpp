@@ -14,6 +14,12 @@ QWidget* TFrmMain::BuildConnectionForm(QWidget* Parent) {
     connect(FrmConnection, &TConnectionForm::ElementChanged, this, [this] {
         if (ConnectionShown) UpdateConnectionItem(CurrentConnection);
     });
+    // The caption's mark of unsaved changes and the row's verdict follow the typing.
+    connect(FrmConnection, &TConnectionForm::Changed, this, [this] {
+        if (!ConnectionShown) return;
+        UpdateConnectionItem(CurrentConnection);
+        UpdateCaption();
+    });
     connect(FrmConnection, &TConnectionForm::CalculationDone, this, [this](bool Ok, const QString& Error) {
         StoreConnection();
         UpdateConnectionItem(CurrentConnection);

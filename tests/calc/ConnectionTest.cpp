@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calc/Connection.h"
 #include "calc/ConnectionReport.h"
@@ -87,6 +89,34 @@ TEST(Connection, RopeEffectIsLimitedByTheFastenersShare) {
     in.Fastener = TFastener::Dowel; // 0 %
     EvaluateConnection(in, r);
     EXPECT_NEAR(r.FvRk, 4805.0, 0.01);
+}
+
+// The other joints on the same bolt and C24 boards (t_1 51, t_2 42 mm):
+// double shear 8.7, a plate in the middle 8.11, thin plates 8.9 and 8.12.
+TEST(Connection, ModesOfTheOtherJoints) {
+    const struct {
+        TJoint Joint;
+        double TSteel;
+        std::vector<std::pair<char, double>> Kn; // every mode of the joint, kN
+        char Governing;
+    } joints[] = {
+        {TJoint::TimberDouble, 0, {{'g', 13.1733}, {'h', 5.4243}, {'j', 5.45702}, {'k', 5.41985}}, 'k'},
+        {TJoint::SteelDoubleInner, 8, {{'f', 13.1733}, {'g', 6.61292}, {'h', 7.66482}}, 'g'},
+        {TJoint::SteelSingle, 4, {{'a', 5.26932}, {'b', 5.41985}}, 'a'},
+        {TJoint::SteelDoubleOuter, 5, {{'j', 6.58665}, {'k', 5.41985}}, 'k'},
+    };
+    for (const auto& j : joints) {
+        TConnectionInput in = SingleShear();
+        in.Joint = j.Joint;
+        in.TSteel = j.TSteel;
+        TConnectionRes r;
+        EvaluateConnection(in, r);
+        SCOPED_TRACE(static_cast<int>(j.Joint));
+        ASSERT_EQ(r.Modes.size(), j.Kn.size());
+        for (const auto& [letter, kn] : j.Kn) EXPECT_NEAR(ModeKn(r, letter), kn, 5e-5) << letter;
+        EXPECT_EQ(r.Mode, j.Governing);
+        EXPECT_EQ(r.ShearPlanes, DoubleShear(j.Joint) ? 2 : 1);
+    }
 }
 
 // Two thick steel plates outside one C24 timber of 60 mm (f_u,k 275): mode

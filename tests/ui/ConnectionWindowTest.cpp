@@ -76,6 +76,7 @@ TEST_F(Connections, SavedAsAProjectAndOpenedAgain) {
     ShowActive();
     Click("BtnNewConnection");
     Retype(Find<QLineEdit>("EdConnElement"), "S1");
+    EXPECT_TRUE(Frm->windowTitle().endsWith('*'));
     Frm->SaveName = Path("spoj.json");
     ASSERT_TRUE(Frm->SaveCaseAs());
     const TProject saved = ReadProjectText(Read(Path("spoj.json")).toStdString());
@@ -90,6 +91,8 @@ TEST_F(Connections, SavedAsAProjectAndOpenedAgain) {
     Select(1);
     EXPECT_EQ(Find<QLineEdit>("EdConnElement")->text(), "S1");
     EXPECT_FALSE(Frm->windowTitle().endsWith('*'));
+    Retype(Find<QLineEdit>("EdA1"), "70");
+    EXPECT_TRUE(Frm->windowTitle().endsWith('*'));
 }
 
 // At 1366 × 768 the form's column scrolls to its last field and the figure
@@ -113,6 +116,37 @@ TEST_F(Connections, FormFitsAt1366x768) {
     EXPECT_FALSE(calc->visibleRegion().isEmpty());
     QDir().mkpath(LAMVERA_TEST_OUTPUT);
     EXPECT_TRUE(Frm->grab().save(QDir(LAMVERA_TEST_OUTPUT).filePath("window_connection_1366x768.png")));
+}
+
+} // namespace
+
+namespace {
+
+// On the 1366 × 768 test screen at scale 1,5 (run with the SmallScreen tests):
+// the window as it opens there, with a connection calculated.
+class SmallScreenConnection : public Connections {
+protected:
+    void SetUp() override {
+        const QScreen* s = QGuiApplication::primaryScreen();
+        if (s->size() != QSize(1366, 768)) GTEST_SKIP() << "needs the 1366 x 768 test screen";
+        Connections::SetUp();
+    }
+};
+
+TEST_F(SmallScreenConnection, FormFitsTheWindowOnTheScreen) {
+    ShowActive();
+    Click("BtnNewConnection");
+    Click("BtnConnCalc");
+    QApplication::processEvents();
+    EXPECT_TRUE(Frm->screen()->availableGeometry().contains(Frm->frameGeometry()));
+    for (const char* name : {"PbConnFigure", "LblConnVerdict", "LbConnResults", "SbConnection"}) {
+        QWidget* w = Find<QWidget>(name);
+        const QRect inWindow(w->mapTo(Frm.get(), QPoint(0, 0)), w->size());
+        EXPECT_TRUE(Frm->rect().contains(inWindow)) << name;
+    }
+    EXPECT_TRUE(Find<QLabel>("LblConnVerdict")->text().startsWith("SPOJ ZADOVOLJAVA"));
+    QDir().mkpath(LAMVERA_TEST_OUTPUT);
+    EXPECT_TRUE(Frm->grab().save(QDir(LAMVERA_TEST_OUTPUT).filePath("window_connection_small.png")));
 }
 
 } // namespace
