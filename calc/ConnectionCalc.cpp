@@ -117,14 +117,7 @@ void EvaluateConnection(const TConnectionInput& In, TConnectionRes& R) {
     R.RopeShare = RopeShare(In.Fastener);
     R.Plate = PlateOf(In);
 
-    TModeArgs a;
-    a.Fh1 = R.Emb1.Fh;
-    a.Fh2 = two ? R.Emb2.Fh : R.Emb1.Fh;
-    a.T1 = In.Timber1.T;
-    a.T2 = two ? In.Timber2.T : In.Timber1.T;
-    a.D = d;
-    a.My = R.MyRk;
-    a.Beta = R.Beta;
+    const TModeArgs a = ModeArgs(In, R);
     if (R.Plate == TPlate::Between) {
         R.FvRkThin = EvaluateModes(JointModes(In.Joint, TPlate::Thin), a, In.FaxRk, R.RopeShare, R.Modes, R.Mode);
         R.FvRkThick = EvaluateModes(JointModes(In.Joint, TPlate::Thick), a, In.FaxRk, R.RopeShare,

@@ -132,6 +132,19 @@ constexpr TModeRow SteelOuterThick[] = {
 
 } // namespace
 
+TModeArgs ModeArgs(const TConnectionInput& In, const TConnectionRes& Res) {
+    const bool two = HasTimber2(In.Joint);
+    TModeArgs a;
+    a.Fh1 = Res.Emb1.Fh;
+    a.Fh2 = two ? Res.Emb2.Fh : Res.Emb1.Fh;
+    a.T1 = In.Timber1.T;
+    a.T2 = two ? In.Timber2.T : In.Timber1.T;
+    a.D = Res.D;
+    a.My = Res.MyRk;
+    a.Beta = Res.Beta;
+    return a;
+}
+
 std::span<const TModeRow> JointModes(TJoint Joint, TPlate Plate) {
     switch (Joint) {
     case TJoint::TimberSingle: return TimberSingleModes;

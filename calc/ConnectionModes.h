@@ -26,6 +26,10 @@ struct TModeRow {
     double (*Value)(const TModeArgs& A, std::string* Subst);
 };
 
+// The arguments of the modes from a connection's input and its embedment
+// strengths and yield moment (a steel joint's one timber is Fh1 and T1).
+TModeArgs ModeArgs(const TConnectionInput& In, const TConnectionRes& Res);
+
 // The modes of a joint; for a steel–timber joint those of the plate (Thin or
 // Thick; the plate in the middle has one set for any thickness).
 std::span<const TModeRow> JointModes(TJoint Joint, TPlate Plate);

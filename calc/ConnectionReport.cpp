@@ -87,14 +87,7 @@ void WriteEmbedment(const TConnectionInput& In, const TConnectionRes& R, int I, 
 
 void WriteModeSet(const TConnectionInput& In, const TConnectionRes& R, std::span<const TModeRow> Rows,
                   const std::vector<TFailureMode>& Modes, char Governing) {
-    TModeArgs a;
-    a.Fh1 = R.Emb1.Fh;
-    a.Fh2 = HasTimber2(In.Joint) ? R.Emb2.Fh : R.Emb1.Fh;
-    a.T1 = In.Timber1.T;
-    a.T2 = HasTimber2(In.Joint) ? In.Timber2.T : In.Timber1.T;
-    a.D = R.D;
-    a.My = R.MyRk;
-    a.Beta = R.Beta;
+    const TModeArgs a = ModeArgs(In, R);
     for (std::size_t k = 0; k < Rows.size() && k < Modes.size(); ++k) {
         const TModeRow& row = Rows[k];
         const TFailureMode& m = Modes[k];
