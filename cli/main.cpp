@@ -21,11 +21,14 @@
 #include "calc/Loads.h"
 #include "calc/SectionSearch.h"
 #include "canvas/AtomicFile.h"
+#include "cli/ConnectionCli.h"
 #include "canvas/FigureImage.h"
 #include "canvas/QtFonts.h"
 #include "input/CaseList.h"
+#include "input/ConnectionFile.h"
 #include "input/ProjectFile.h"
 #include "tools/CaseJson.h"
+#include "tools/ConnectionJson.h"
 #include "tools/ProgramIo.h"
 #include "tools/ProjectSummary.h"
 #include "input/Plausibility.h"
@@ -106,6 +109,9 @@ void PrintHelp() {
                  "vrijednosti (npr. k_mod > 1,1) daju upozorenje na standardnoj greški;\n"
                  "izvještaj i izlazni status ostaju isti.\n\nKljučevi:\n";
     for (const TCaseKey& k : CaseKeys())
+        std::cout << "  " << PadText(k.Key, 15, true) << k.Meaning << "\n";
+    std::cout << "\nSpoj (slučaj ili element projekta s \"kind\": \"connection\"), ključevi:\n";
+    for (const TCaseKey& k : ConnectionKeys())
         std::cout << "  " << PadText(k.Key, 15, true) << k.Meaning << "\n";
 }
 
@@ -277,8 +283,15 @@ int RunProject(const TOptions& O, const std::string& Text) {
             members.push_back(j);
         }
     }
-    if (!O.Docx.empty()) ExportProjectToDocxFile(project.Info, inputs, O.Docx);
-    if (!O.Pdf.empty()) ExportProjectToPdfFile(project.Info, inputs, O.Pdf);
+    // The connections, numbered after the members.
+    for (std::size_t k = 0; k < project.Connections.size(); ++k) {
+        TConnectionRes res;
+        EvaluateConnection(project.Connections[k], res);
+        summary.push_back(SummarizeConnection(inputs.size() + k + 1, project.Connections[k], res));
+        if (O.Json) members.push_back(ConnectionJson(project.Connections[k], res));
+    }
+    if (!O.Docx.empty()) ExportProjectToDocxFile(project.Info, inputs, project.Connections, O.Docx);
+    if (!O.Pdf.empty()) ExportProjectToPdfFile(project.Info, inputs, project.Connections, O.Pdf);
     if (!O.Csv.empty()) SaveText(O.Csv, SummaryCsv(summary));
     if (!O.SaveCase.empty()) SaveText(O.SaveCase, WriteProjectText(project));
 
@@ -303,7 +316,7 @@ TCaseList PickMember(const std::string& Text, std::size_t Member) {
         const TProject project = ReadProjectText(Text);
         if (Member > project.Members.size())
             throw EError("Projekt nema element " + std::to_string(Member) + " (elemenata: " +
-                         std::to_string(project.Members.size()) + ").");
+                         std::to_string(project.Members.size() + project.Connections.size()) + ").");
         list.Cases.push_back({project.Members[Member - 1]});
         element = project.Members[Member - 1].Element;
     } else {
@@ -327,8 +340,28 @@ TCaseList PickMember(const std::string& Text, std::size_t Member) {
 int Run(const TOptions& O) {
     const std::string text = ReadAll(O.Input);
     if (!O.Member && IsProjectText(text)) return RunProject(O, text);
+    if (!O.Member && IsConnectionText(text)) {
+        if (O.Size || !O.Csv.empty()) throw EError("Uz spoj --size i --csv nisu mogući.");
+        const bool pass = RunConnectionCase(text, {O.Docx, O.Pdf, O.SaveCase, O.Figures, O.Json});
+        std::cout.flush();
+        if (!std::cout) throw EError("Greška pri pisanju izlaza.");
+        return pass ? ExitPass : ExitFail;
+    }
     if (!O.Csv.empty()) throw EError("--csv je moguć samo uz projekt.");
     // Every case is read and validated before anything is calculated or written.
+    if (O.Member && IsProjectText(text)) {
+        // --member N of a connection: the connection as a case of its own.
+        const TProject project = ReadProjectText(text);
+        const std::size_t members = project.Members.size();
+        if (O.Member > members && O.Member <= members + project.Connections.size()) {
+            if (O.Size) throw EError("Uz spoj --size nije moguć.");
+            const std::string one = WriteConnectionText(project.Connections[O.Member - members - 1]);
+            const bool pass = RunConnectionCase(one, {O.Docx, O.Pdf, O.SaveCase, O.Figures, O.Json});
+            std::cout.flush();
+            if (!std::cout) throw EError("Greška pri pisanju izlaza.");
+            return pass ? ExitPass : ExitFail;
+        }
+    }
     TCaseList list = O.Member ? PickMember(text, O.Member) : ReadCaseList(text);
     const bool isArray = list.IsArray;
     std::vector<TTimberInput>& inputs = list.Inputs;

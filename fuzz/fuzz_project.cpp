@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "calc/ConnectionReport.h"
 #include "input/ProjectFile.h"
 #include "markup/ReportChapter.h"
 
@@ -19,7 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         return 0;
     }
     const TProject back = ReadProjectText(WriteProjectText(project));
-    if (!(back.Info == project.Info) || back.Members != project.Members) std::abort();
+    if (!(back.Info == project.Info) || back.Members != project.Members ||
+        back.Connections != project.Connections)
+        std::abort();
     std::vector<TTimberInput> inputs;
     try {
         inputs = ValidateProject(project);
@@ -31,6 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         TReport lines;
         CalculateTimber(inputs[i], res, lines);
         if (ChapterLines(lines, static_cast<int>(i + 1), inputs[i].Element).size() != lines.size()) std::abort();
+    }
+    // The connections, numbered after the members.
+    for (std::size_t k = 0; k < project.Connections.size(); ++k) {
+        TConnectionRes res;
+        TReport lines;
+        CalculateConnection(project.Connections[k], res, lines);
+        const int chapter = static_cast<int>(inputs.size() + k + 1);
+        if (ChapterLines(lines, chapter, project.Connections[k].Element).size() != lines.size()) std::abort();
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "calc/Error.h"
+#include "input/ConnectionFile.h"
 #include "input/InputFields.h"
 #include "input/InputRules.h"
 #include "input/JsonText.h"
@@ -124,6 +125,11 @@ TProject ReadProjectText(const std::string& Json) {
     if (!IsProject(doc)) {
         // A case file: the case reader's own messages.
         if (!doc.is_object()) Fail("Datoteka projekta mora biti JSON objekt.");
+        if (IsConnectionText(Json)) {
+            project.Connections.push_back(ReadConnectionText(Json));
+            project.FromCase = true;
+            return project;
+        }
         bool isArray = false;
         project.Members.push_back(ReadCaseFile(Json, isArray).front().Texts);
         project.FromCase = true;
@@ -143,8 +149,13 @@ TProject ReadProjectText(const std::string& Json) {
         if (!m.is_object())
             Fail(MemberPrefix(i, {}) + "element mora biti JSON objekt s ključevima polja.");
         try {
+            const std::string text = m.dump();
+            if (IsConnectionText(text)) {
+                project.Connections.push_back(ReadConnectionText(text));
+                continue;
+            }
             bool isArray = false;
-            project.Members.push_back(ReadCaseFile(m.dump(), isArray).front().Texts);
+            project.Members.push_back(ReadCaseFile(text, isArray).front().Texts);
         } catch (const EError& e) {
             Fail(MemberPrefix(i, ElementOf(m)) + e.what());
         }
@@ -177,6 +188,7 @@ std::string WriteProjectText(const TProject& Project) {
     o["project"] = info;
     ojson members = ojson::array();
     for (const TInputTexts& t : Project.Members) members.push_back(ojson::parse(WriteCaseText(t)));
+    for (const TConnectionInput& c : Project.Connections) members.push_back(ojson::parse(WriteConnectionText(c)));
     o["members"] = members;
     return o.dump(2, ' ', false, ojson::error_handler_t::replace) + "\n";
 }

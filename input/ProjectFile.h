@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/Connection.h"
 #include "calc/TimberCalc.h"
 #include "input/CaseFile.h"
 
@@ -32,6 +33,9 @@ struct TProjectInfo {
 struct TProject {
     TProjectInfo Info;
     std::vector<TInputTexts> Members; // field texts of each member, in order
+    // The elements with "kind": "connection", in order; they are numbered
+    // after the members and saved after them (input/ConnectionFile.h).
+    std::vector<TConnectionInput> Connections;
     bool FromCase = false;            // read from a case file (one member, no project texts)
 };
 

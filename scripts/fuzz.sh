@@ -4,7 +4,7 @@
 # Usage: scripts/fuzz.sh [seconds per target]
 #   No argument: CI's times, 270 s in all: fuzz_case (the fast target over every
 #   mode and key) 60 s, fuzz_writers (.docx and PDF) 60 s, fuzz_figures 30 s,
-#   fuzz_number, fuzz_markup, fuzz_casefile and fuzz_project 30 s each.
+#   fuzz_number, fuzz_markup, fuzz_casefile, fuzz_project and fuzz_connection 30 s each.
 #   One number: that many seconds for every target.
 # A target that does not end within its time and a minute more is stopped and
 # counts as a finding. A finding fails the run: the log's end is printed, and
@@ -16,8 +16,8 @@ export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DLAMVERA_FUZZ=ON >/dev/null
-TARGETS=(case writers figures number markup casefile project)
-declare -A TIME=([case]=60 [writers]=60 [figures]=30 [number]=30 [markup]=30 [casefile]=30 [project]=30)
+TARGETS=(case writers figures number markup casefile project connection)
+declare -A TIME=([case]=60 [writers]=60 [figures]=30 [number]=30 [markup]=30 [casefile]=30 [project]=30 [connection]=30)
 if [ $# -gt 0 ]; then
   for t in "${TARGETS[@]}"; do TIME[$t]="$1"; done
 fi
@@ -36,6 +36,7 @@ for t in "${TARGETS[@]}"; do
   seeds="fuzz/corpus/$(corpus_of "$t")"
   extra=()
   [ "$(corpus_of "$t")" = case ] && extra=(-dict=fuzz/case.dict -max_len=8192)
+  [ "$t" = connection ] && extra=(-dict=fuzz/connection.dict -max_len=4096)
   echo "== fuzz_$t for ${TIME[$t]}s"
   # New inputs go to the scratch folder; the seeds are read from the repository.
   # libFuzzer's own limit counts from its start; the outer one also bounds a

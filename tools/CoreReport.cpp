@@ -3,12 +3,36 @@
 
 #include <vector>
 
+#include "calc/ConnectionReport.h"
 #include "calc/Error.h"
+#include "input/ConnectionFile.h"
+#include "input/ConnectionText.h"
 #include "calc/TimberCalc.h"
 #include "input/CaseList.h"
 #include "input/ReportText.h"
 
+namespace {
+// A case file of one connection.
+int PrintConnectionReport(const std::string& Json, std::string& Out, std::string& Err) {
+    TConnectionInput in;
+    try {
+        in = ReadConnectionText(Json);
+    } catch (const EError& e) {
+        Err = e.what();
+        return 2;
+    }
+    TConnectionRes res;
+    TReport lines;
+    CalculateConnection(in, res, lines);
+    for (const std::string& l : ReportMemoLines(lines)) Out.append(l).push_back('\n');
+    Out += '\n';
+    for (const std::string& l : ConnectionResultLines(res)) Out.append(l).push_back('\n');
+    return ConnectionPasses(res) ? 0 : 1;
+}
+} // namespace
+
 int PrintCaseReports(const std::string& Json, std::string& Out, std::string& Err) {
+    if (IsConnectionText(Json)) return PrintConnectionReport(Json, Out, Err);
     TCaseList list;
     try {
         list = ReadCaseList(Json);

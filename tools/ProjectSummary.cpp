@@ -15,7 +15,10 @@ constexpr const char* Pass = "ZADOVOLJAVA";
 constexpr const char* Fail = "NE ZADOVOLJAVA";
 constexpr const char* BurnThrough = "presjek izgara";
 
-std::string SectionText(const TMemberSummary& M) { return ShortNumber(M.B) + " × " + ShortNumber(M.H); }
+std::string SectionText(const TMemberSummary& M) {
+    if (!M.Connection.empty()) return M.Connection;
+    return ShortNumber(M.B) + " × " + ShortNumber(M.H);
+}
 
 std::string GoverningText(const TMemberSummary& M) {
     if (!M.HasChecks) return "–";
@@ -169,6 +172,12 @@ nlohmann::json SummaryJson(const TProjectInfo& Info, const std::vector<TMemberSu
             j["governing_clause"] = m.GoverningClause;
         }
         if (m.Fire && !m.FireBurnThrough) j["eta_max_fire"] = m.EtaMaxFire;
+        if (!m.Connection.empty()) {
+            j["kind"] = "connection";
+            j["b"] = nullptr;
+            j["h"] = nullptr;
+            j["fastener"] = m.Connection;
+        }
         all = all && m.Pass;
         members.push_back(j);
     }

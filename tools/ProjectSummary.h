@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/Connection.h"
 #include "calc/TimberCalc.h"
 #include "input/ProjectFile.h"
 
@@ -27,12 +28,16 @@ struct TMemberSummary {
     bool FireBurnThrough = false;
     double EtaMaxFire = 0;
     bool Pass = false;
+    std::string Connection;      // a connection: its fastener, shown in place of b × h
 };
 
 // The summary row of the member at Index (from 0) with its results. The
 // governing check is the first in report order whose η is η_max (as --size
 // chooses it).
 TMemberSummary SummarizeMember(std::size_t Index, const TTimberInput& In, const TTimberRes& Res);
+
+// The summary row of the connection numbered Number (from 1).
+TMemberSummary SummarizeConnection(std::size_t Number, const TConnectionInput& In, const TConnectionRes& Res);
 
 // Whether the η_max,fi column is shown: some member checks fire.
 bool SummaryHasFire(const std::vector<TMemberSummary>& Rows);

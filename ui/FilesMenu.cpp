@@ -151,7 +151,8 @@ void TFrmMain::BuildToolBar() {
 void TFrmMain::UpdateCaption() {
     if (MnuFile == nullptr || !ColumnBuilt || Members.empty()) return; // still being built
     const TProject now = Project();
-    Modified = now.Info != SavedProject.Info || now.Members != SavedProject.Members;
+    Modified = now.Info != SavedProject.Info || now.Members != SavedProject.Members ||
+               now.Connections != SavedProject.Connections;
     QString caption = Q(WindowCaption);
     if (!CaseFileName.isEmpty())
         caption += QStringLiteral(" - ") + QFileInfo(CaseFileName).fileName();

@@ -59,6 +59,7 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     columns->setSpacing(0);
     columns->addWidget(BuildInputColumn(central));
     columns->addWidget(BuildResultArea(central), 1);
+    columns->addWidget(BuildConnectionForm(central), 1);
     // The member panel goes left of the input column but is built last, so
     // that it follows the result area in the order of the Tab key and the
     // window opens with the focus in the first field.

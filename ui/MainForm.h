@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/Connection.h"
 #include "calc/TimberCalc.h"
 #include "input/InputRules.h"
 #include "input/ProjectFile.h"
@@ -36,6 +37,7 @@ class QPushButton;
 class QScrollArea;
 class QToolBar;
 class TCanvas;
+class TConnectionForm;
 
 // Sets up the application object for the window: number and date locale,
 // the application's name, the program's fonts, Qt's own texts in Croatian.
@@ -136,6 +138,8 @@ private:
     QWidget* BuildInputColumn(QWidget* Parent);
     QWidget* BuildResultArea(QWidget* Parent);
     QWidget* BuildMemberPanel(QWidget* Parent);
+    // The connection's form, hidden until a connection is selected.
+    QWidget* BuildConnectionForm(QWidget* Parent);
     void WireHandlers();
     void ApplyDefaults();
     void BuildMenu();
@@ -336,6 +340,34 @@ private:
     std::vector<TMember> Members;
     std::size_t Current = 0;
     TProjectInfo Info;
+
+    // The project's connections, listed after the members. While one is
+    // selected its form stands in place of the input column and the result
+    // area; Current still names the member last on show.
+    struct TConnectionEntry {
+        TConnectionInput Input;
+        bool Calculated = false;
+        TConnectionRes Res;
+    };
+    std::vector<TConnectionEntry> Connections;
+    std::size_t CurrentConnection = 0;
+    bool ConnectionShown = false;
+    TConnectionForm* FrmConnection = nullptr;
+    QPushButton* BtnNewConnection = nullptr;
+    void NewConnectionClick();
+    void ShowConnection(std::size_t Index);
+    // The member's views again, the connection's texts kept.
+    void HideConnection();
+    void StoreConnection();
+    void UpdateConnectionItem(std::size_t Index);
+    void ConnectionCalcClick();
+    // The selected connection removed or copied (the member commands while one is on show).
+    void RemoveConnection();
+    void CopyConnection();
+    // Every connection calculated for "Proračunaj sve"; the invalid ones named in Errors.
+    void CalcAllConnections(QStringList& Errors);
+    // Every connection validated for the project's document; the first invalid one raises EError.
+    std::vector<TConnectionInput> ValidConnections() const;
 
     // Member panel.
     QWidget* PnlMembers = nullptr;

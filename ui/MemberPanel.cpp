@@ -3,6 +3,7 @@
 // selection that puts a member's input and result on show, and "Proračunaj sve".
 #include "ui/WindowCommon.h"
 
+#include "ui/ConnectionForm.h"
 #include "ui/ProjectInfoDialog.h"
 
 using namespace window;
@@ -42,6 +43,7 @@ QWidget* TFrmMain::BuildMemberPanel(QWidget* Parent) {
         return b;
     };
     BtnNewMember = button("BtnNewMember", "Novi element", &TFrmMain::NewMemberClick);
+    BtnNewConnection = button("BtnNewConnection", "Novi spoj", &TFrmMain::NewConnectionClick);
     BtnCopyMember = button("BtnCopyMember", "Kopiraj element", &TFrmMain::CopyMemberClick);
     BtnRemoveMember = button("BtnRemoveMember", "Ukloni element", &TFrmMain::RemoveMemberClick);
     BtnMemberUp = button("BtnMemberUp", "Pomakni gore", [this] { MoveMember(-1); });
@@ -73,7 +75,11 @@ void TFrmMain::FillMemberList() {
         LbMembers->addItem(QString());
         UpdateMemberItem(i);
     }
-    LbMembers->setCurrentRow(static_cast<int>(Current));
+    for (std::size_t k = 0; k < Connections.size(); ++k) {
+        LbMembers->addItem(QString());
+        UpdateConnectionItem(k);
+    }
+    LbMembers->setCurrentRow(static_cast<int>(ConnectionShown ? Members.size() + CurrentConnection : Current));
     FillingMembers = false;
     UpdateMemberButtons();
 }
@@ -98,12 +104,31 @@ void TFrmMain::UpdateMemberItem(std::size_t Index) {
 
 void TFrmMain::UpdateMemberButtons() {
     const std::size_t n = Members.size();
+    if (ConnectionShown) { // a connection may go; the order is members, then connections
+        BtnRemoveMember->setEnabled(true);
+        BtnMemberUp->setEnabled(false);
+        BtnMemberDown->setEnabled(false);
+        return;
+    }
     BtnRemoveMember->setEnabled(n > 1); // the window always shows one member
     BtnMemberUp->setEnabled(Current > 0);
     BtnMemberDown->setEnabled(Current + 1 < n);
 }
 
 void TFrmMain::MemberRowChanged(int Row) {
+    if (!FillingMembers && Row >= 0 && static_cast<std::size_t>(Row) >= Members.size()) {
+        StoreConnection();
+        ShowConnection(static_cast<std::size_t>(Row) - Members.size());
+        return;
+    }
+    if (!FillingMembers && Row >= 0 && ConnectionShown) {
+        StoreConnection();
+        HideConnection();
+        if (static_cast<std::size_t>(Row) == Current) {
+            ShowMember(Current);
+            return;
+        }
+    }
     if (FillingMembers || Row < 0 || static_cast<std::size_t>(Row) >= Members.size() ||
         static_cast<std::size_t>(Row) == Current)
         return;
@@ -175,6 +200,7 @@ void TFrmMain::NewMemberClick() {
 
 // The copy follows its original, with the same texts and no result.
 void TFrmMain::CopyMemberClick() {
+    if (ConnectionShown) return CopyConnection();
     StoreMember();
     const auto at = static_cast<std::ptrdiff_t>(Current) + 1;
     Members.insert(Members.begin() + at, TMember(Members[Current].Texts));
@@ -185,6 +211,7 @@ void TFrmMain::CopyMemberClick() {
 // The member goes without a question (the unsaved-changes question covers
 // it); the one below it, or above when it was the last, comes on show.
 void TFrmMain::RemoveMemberClick() {
+    if (ConnectionShown) return RemoveConnection();
     if (Members.size() < 2) return;
     Members.erase(Members.begin() + static_cast<std::ptrdiff_t>(Current));
     const std::size_t next = std::min(Current, Members.size() - 1);
@@ -194,6 +221,7 @@ void TFrmMain::RemoveMemberClick() {
 }
 
 void TFrmMain::MoveMember(int Step) {
+    if (ConnectionShown) return;
     const auto target = static_cast<std::ptrdiff_t>(Current) + Step;
     if (target < 0 || target >= static_cast<std::ptrdiff_t>(Members.size())) return;
     StoreMember();
@@ -227,6 +255,7 @@ void TFrmMain::CalcAllClick() {
         }
         UpdateMemberItem(i);
     }
+    CalcAllConnections(errors);
     QApplication::restoreOverrideCursor();
     if (!errors.isEmpty())
         ShowError(Q("Nije proračunato:\r\n") + errors.join(QStringLiteral("\r\n")));
@@ -255,11 +284,15 @@ TProject TFrmMain::Project() const {
     p.Members.reserve(Members.size());
     for (std::size_t i = 0; i < Members.size(); ++i)
         p.Members.push_back(i == Current ? InputTexts() : Members[i].Texts);
+    for (std::size_t k = 0; k < Connections.size(); ++k)
+        p.Connections.push_back(ConnectionShown && k == CurrentConnection
+                                    ? FrmConnection->TypedInput(Connections[k].Input)
+                                    : Connections[k].Input);
     return p;
 }
 
 bool TFrmMain::ShowsProject() const {
-    return Members.size() > 1 || !Info.Empty();
+    return Members.size() > 1 || !Info.Empty() || !Connections.empty();
 }
 
 bool TFrmMain::SavesAsCase() const {
@@ -275,6 +308,9 @@ void TFrmMain::LoadProject(const TProject& Loaded, const QString& FileName, bool
         Members.emplace_back(t);
     Info = Loaded.Info;
     Current = 0;
+    HideConnection();
+    Connections.clear();
+    for (const TConnectionInput& c : Loaded.Connections) Connections.push_back({c, false, {}});
     FillMemberList();
     // As with one case: a result on show stays, greyed, when the texts differ.
     SetInputTexts(Members[0].Texts);
@@ -293,6 +329,7 @@ void TFrmMain::ExportProjectClick(bool Pdf) {
     std::vector<TTimberInput> inputs;
     try {
         inputs = ValidateProject(project);
+        ValidConnections();
     } catch (const std::exception& e) {
         ShowError(QString::fromUtf8(e.what()));
         return;
@@ -323,8 +360,9 @@ void TFrmMain::ExportProjectClick(bool Pdf) {
 
 void TFrmMain::ExportProject(const QString& FileName, const TProjectInfo& ProjectInfo,
                              const std::vector<TTimberInput>& Inputs, bool Pdf) {
+    const std::vector<TConnectionInput> connections = Project().Connections;
     if (Pdf)
-        ExportProjectToPdfFile(ProjectInfo, Inputs, FileName.toStdString());
+        ExportProjectToPdfFile(ProjectInfo, Inputs, connections, FileName.toStdString());
     else
-        ExportProjectToDocxFile(ProjectInfo, Inputs, FileName.toStdString());
+        ExportProjectToDocxFile(ProjectInfo, Inputs, connections, FileName.toStdString());
 }

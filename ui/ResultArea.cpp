@@ -135,6 +135,7 @@ void TFrmMain::RunSectionDialog(const TSectionDialog& Dialog) {
 }
 
 void TFrmMain::BtnCalcClick() {
+    if (ConnectionShown) return ConnectionCalcClick();
     QString error;
     if (!CalculateShown(error)) ShowError(error);
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "calc/ConnectionReport.h"
 #include "calc/Error.h"
 #include "canvas/AtomicFile.h"
 #include "markup/MarkupUtil.h"
@@ -56,7 +57,22 @@ struct TProjectOutline {
     std::vector<TTocEntry> Toc;
 };
 
-TProjectOutline Outline(const std::vector<TTimberInput>& Members) {
+// The chapter lines of the connection numbered Number.
+TReport ConnectionChapter(const TConnectionInput& In, std::size_t Number, TConnectionRes& Res) {
+    TReport lines;
+    CalculateConnection(In, Res, lines);
+    return ChapterLines(lines, static_cast<int>(Number), In.Element);
+}
+
+void AddToc(TProjectOutline& O, const TReport& Lines) {
+    for (const std::string& l : Lines) {
+        const std::string kind = LineKind(l);
+        if (kind == "H1" || kind == "H2")
+            O.Toc.push_back({kind == "H1" ? 1 : 2, LineText(l), BookmarkName(O.Toc.size())});
+    }
+}
+
+TProjectOutline Outline(const std::vector<TTimberInput>& Members, const std::vector<TConnectionInput>& Connections) {
     TProjectOutline o;
     o.Toc.push_back({1, SummaryHeading, BookmarkName(0)});
     TMember m;
@@ -68,6 +84,12 @@ TProjectOutline Outline(const std::vector<TTimberInput>& Members) {
             if (kind == "H1" || kind == "H2")
                 o.Toc.push_back({kind == "H1" ? 1 : 2, LineText(l), BookmarkName(o.Toc.size())});
         }
+    }
+    for (std::size_t k = 0; k < Connections.size(); ++k) {
+        TConnectionRes res;
+        const std::size_t number = Members.size() + k + 1;
+        AddToc(o, ConnectionChapter(Connections[k], number, res));
+        o.Summary.push_back(SummarizeConnection(number, Connections[k], res));
     }
     return o;
 }
@@ -160,10 +182,10 @@ void WriteSummary(TWordDocument& D, TWordSelection& S, const std::vector<TMember
 using TMemberHook = std::function<void(const TTimberInput& In, const TTimberRes& Res)>;
 
 void WriteProject(TWordDocument& D, TWordSelection& S, TExportFigures& Figures, const TProjectInfo& Info,
-                  const std::vector<TTimberInput>& Members, std::deque<TTimberRes>* Keep,
-                  const TMemberHook& OnMember) {
-    const TProjectOutline outline = Outline(Members);
-    WriteCover(S, Info, Members.size());
+                  const std::vector<TTimberInput>& Members, const std::vector<TConnectionInput>& Connections,
+                  std::deque<TTimberRes>* Keep, const TMemberHook& OnMember) {
+    const TProjectOutline outline = Outline(Members, Connections);
+    WriteCover(S, Info, Members.size() + Connections.size());
     WriteContents(S, outline.Toc, DocxPageWidth - ReportLeftMargin - ReportRightMargin);
     WriteSummary(D, S, outline.Summary);
 
@@ -185,6 +207,20 @@ void WriteProject(TWordDocument& D, TWordSelection& S, TExportFigures& Figures, 
                              Sel.AddBookmark(BookmarkName(heading++));
                          });
     }
+    // A connection's report places no figure: the member records stand empty.
+    static const TTimberInput noInput;
+    static const TTimberRes noRes;
+    for (std::size_t k = 0; k < Connections.size(); ++k) {
+        TConnectionRes res;
+        const std::size_t number = Members.size() + k + 1;
+        const TReport lines = ConnectionChapter(Connections[k], number, res);
+        Figures.CaptionPrefix = ChapterPrefix(static_cast<int>(number));
+        Figures.ChapterFirst = Figures.FigureCounter;
+        WriteReportLines(D, S, lines, noInput, noRes, Figures, [&](TWordSelection& Sel, const std::string& Kind) {
+            if (Kind == "H1") Sel.ParagraphFormat().SetPageBreakBefore(true);
+            Sel.AddBookmark(BookmarkName(heading++));
+        });
+    }
 }
 
 QString QPath(const std::string& S) { return QString::fromStdString(S); }
@@ -196,26 +232,41 @@ std::string ProjectTitle(const TProjectInfo& Info) {
 }
 
 std::string ExportProjectToDocxBytes(const TProjectInfo& Info, const std::vector<TTimberInput>& Members) {
+    return ExportProjectToDocxBytes(Info, Members, {});
+}
+
+void ExportProjectToDocxFile(const TProjectInfo& Info, const std::vector<TTimberInput>& Members,
+                             const std::string& FileName) {
+    ExportProjectToDocxFile(Info, Members, {}, FileName);
+}
+
+void ExportProjectToPdfFile(const TProjectInfo& Info, const std::vector<TTimberInput>& Members,
+                            const std::string& FileName) {
+    ExportProjectToPdfFile(Info, Members, {}, FileName);
+}
+
+std::string ExportProjectToDocxBytes(const TProjectInfo& Info, const std::vector<TTimberInput>& Members,
+                                     const std::vector<TConnectionInput>& Connections) {
     std::string bytes;
     const auto start = [&] {
         return std::make_unique<TDocxWord>([&](const std::string& Docx) { bytes = Docx; });
     };
     RunWordExport(start, SaveFigureMetafile, [&](TWordDocument& D, TWordSelection& S, TExportFigures& F) {
-        WriteProject(D, S, F, Info, Members, nullptr, {});
+        WriteProject(D, S, F, Info, Members, Connections, nullptr, {});
     });
     return bytes;
 }
 
 void ExportProjectToDocxFile(const TProjectInfo& Info, const std::vector<TTimberInput>& Members,
-                             const std::string& FileName) {
-    const std::string bytes = ExportProjectToDocxBytes(Info, Members);
+                             const std::vector<TConnectionInput>& Connections, const std::string& FileName) {
+    const std::string bytes = ExportProjectToDocxBytes(Info, Members, Connections);
     WriteFileAtomically(FileName, bytes,
                         "Nije moguće spremiti dokument:\r\n" +
                             QDir::toNativeSeparators(QPath(FileName)).toStdString());
 }
 
 void ExportProjectToPdfFile(const TProjectInfo& Info, const std::vector<TTimberInput>& Members,
-                            const std::string& FileName) {
+                            const std::vector<TConnectionInput>& Connections, const std::string& FileName) {
     const std::string failed =
         "Nije moguće spremiti PDF dokument:\r\n" + QDir::toNativeSeparators(QPath(FileName)).toStdString();
     // Printed into memory, then written and checked in one step (as one case's PDF).
@@ -238,7 +289,7 @@ void ExportProjectToPdfFile(const TProjectInfo& Info, const std::vector<TTimberI
         return w;
     };
     RunWordExport(start, WriteFigureReference, [&](TWordDocument& D, TWordSelection& S, TExportFigures& F) {
-        WriteProject(D, S, F, Info, Members, &results,
+        WriteProject(D, S, F, Info, Members, Connections, &results,
                      [&](const TTimberInput& In, const TTimberRes& Res) { word->AddFigureSource(In, Res); });
     });
     if (!printed) throw EError(failed);

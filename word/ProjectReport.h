@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/Connection.h"
 #include "calc/TimberCalc.h"
 #include "input/ProjectFile.h"
 
@@ -24,6 +25,16 @@ void ExportProjectToDocxFile(const TProjectInfo& Info, const std::vector<TTimber
 // page of each entry. EError naming the file on failure.
 void ExportProjectToPdfFile(const TProjectInfo& Info, const std::vector<TTimberInput>& Members,
                             const std::string& FileName);
+
+// The same with the project's connections as chapters after the members
+// (each with its number after the members'); without connections the
+// document is the members' alone, as above.
+std::string ExportProjectToDocxBytes(const TProjectInfo& Info, const std::vector<TTimberInput>& Members,
+                                     const std::vector<TConnectionInput>& Connections);
+void ExportProjectToDocxFile(const TProjectInfo& Info, const std::vector<TTimberInput>& Members,
+                             const std::vector<TConnectionInput>& Connections, const std::string& FileName);
+void ExportProjectToPdfFile(const TProjectInfo& Info, const std::vector<TTimberInput>& Members,
+                            const std::vector<TConnectionInput>& Connections, const std::string& FileName);
 
 // "Projekt - <name>" or "Projekt": the document's title.
 std::string ProjectTitle(const TProjectInfo& Info);

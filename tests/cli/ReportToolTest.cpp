@@ -872,3 +872,39 @@ TEST(ReportToolSize, OptionsAndOutcomes) {
     EXPECT_EQ(j["b"], 300);
 }
 } // namespace
+
+namespace {
+
+// A case of one connection: the exit status by its verdict, the saved case
+// giving the same report, the documents written, bad input refused with exit 2
+// and its message before anything is written.
+TEST(ReportToolConnection, ReportSavedCaseDocumentsAndRefusals) {
+    const std::string conn = R"({"kind": "connection", "element": "S1", "fastener": "bolt", "d": 12,)"
+                             R"( "timber1": {"material": "C24", "t": 60}, "f_ved": 100})";
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("s.json"));
+    const QString docx = dir.filePath(QStringLiteral("s.docx"));
+    const QString pdf = dir.filePath(QStringLiteral("s.pdf"));
+    const TRun run = RunTool(conn, {QStringLiteral("--save-case"), saved, QStringLiteral("--docx"), docx,
+                                    QStringLiteral("--pdf"), pdf});
+    EXPECT_EQ(run.Exit, 1) << run.Err; // 100 kN is more than three M12 bolts carry
+    EXPECT_NE(run.Out.find("SPOJ NE ZADOVOLJAVA"), std::string::npos);
+    EXPECT_EQ(RunTool(ReadFile(saved)).Out, run.Out);
+    EXPECT_EQ(ReadFile(docx).substr(0, 2), "PK");
+    EXPECT_EQ(ReadFile(pdf).substr(0, 5), "%PDF-");
+
+    const TRun json = RunTool(conn, {QStringLiteral("--json")});
+    const auto j = nlohmann::json::parse(json.Out);
+    EXPECT_EQ(j["kind"], "connection");
+    EXPECT_EQ(j["pass"], false);
+    EXPECT_GT(j["connection"]["f_vrd"].get<double>(), 0);
+
+    const QString untouched = dir.filePath(QStringLiteral("never.docx"));
+    const TRun bad = RunTool(R"({"kind": "connection", "timber1": {"alpha": 120}})",
+                             {QStringLiteral("--docx"), untouched});
+    EXPECT_EQ(bad.Exit, 2);
+    EXPECT_EQ(bad.Err, "Ključ \"timber1.alpha\": kut α između sile i vlakanaca mora biti od 0 do 90°\n");
+    EXPECT_FALSE(QFile::exists(untouched));
+}
+
+} // namespace

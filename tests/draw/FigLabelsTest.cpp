@@ -22,52 +22,6 @@ void PrintTo(const TLabelCase& K, std::ostream* Os) { *Os << K.Name; }
 
 namespace {
 
-// A pixel or two where boxes may touch or lean over the edge: the text model
-// is a coarse one, and boxes include the empty space of the line height.
-constexpr int Slack = 2;
-
-struct TBox {
-    int L = 0, T = 0, R = 0, B = 0;
-};
-
-struct TLabelBox {
-    std::string Text;
-    TBox Box;
-};
-
-// The box of each label: the union of its runs, each run at its TextOut
-// position with the extent measured just before it.
-std::vector<TLabelBox> LabelBoxes(const TRecordingCanvas& C) {
-    std::vector<TLabelBox> Out;
-    bool Open = false;
-    TSize Extent{};
-    for (const TCanvasCall& Call : C.Calls) {
-        if (Call.Op == "TextExtent") {
-            Extent = {Call.Args.at(0), Call.Args.at(1)};
-        } else if (Call.Op == "TextOut") {
-            const TBox Run{Call.Args.at(0), Call.Args.at(1), Call.Args.at(0) + Extent.Width,
-                           Call.Args.at(1) + Extent.Height};
-            if (!Open) {
-                Out.push_back({"", Run});
-                Open = true;
-            }
-            TLabelBox& Lb = Out.back();
-            Lb.Text += Call.Text;
-            Lb.Box = {std::min(Lb.Box.L, Run.L), std::min(Lb.Box.T, Run.T),
-                      std::max(Lb.Box.R, Run.R), std::max(Lb.Box.B, Run.B)};
-        } else if (Call.Op != "SetFontSize" && Call.Op != "SetFontBold" &&
-                   Call.Op != "SetBkModeTransparent") {
-            Open = false;
-        }
-    }
-    return Out;
-}
-
-bool Overlap(const TBox& A, const TBox& B) {
-    return std::min(A.R, B.R) - std::max(A.L, B.L) > Slack &&
-           std::min(A.B, B.B) - std::max(A.T, B.T) > Slack;
-}
-
 // One straight piece of what the pen drew: a MoveTo/LineTo line, a piece of a
 // polyline, an edge of a polygon (arrow heads) or of a rectangle (outlines).
 struct TSegment {

@@ -1,6 +1,8 @@
 // Helpers of the figure tests.
 #include "FigTestUtil.h"
 
+#include <algorithm>
+
 #include "tests/calc/CalcTestInput.h"
 
 #include "draw/TimberDraw.h"
@@ -103,4 +105,35 @@ TRecordingCanvas DrawFireCheckOnRecorder(int Figure, const TTimberInput& In,
     TRecordingCanvas C;
     DrawFireCheckFigure(C, 800, 330, Figure, In, Res);
     return C;
+}
+
+std::vector<TLabelBox> LabelBoxes(const TRecordingCanvas& C) {
+    std::vector<TLabelBox> Out;
+    bool Open = false;
+    TSize Extent{};
+    for (const TCanvasCall& Call : C.Calls) {
+        if (Call.Op == "TextExtent") {
+            Extent = {Call.Args.at(0), Call.Args.at(1)};
+        } else if (Call.Op == "TextOut") {
+            const TBox Run{Call.Args.at(0), Call.Args.at(1), Call.Args.at(0) + Extent.Width,
+                           Call.Args.at(1) + Extent.Height};
+            if (!Open) {
+                Out.push_back({"", Run});
+                Open = true;
+            }
+            TLabelBox& Lb = Out.back();
+            Lb.Text += Call.Text;
+            Lb.Box = {std::min(Lb.Box.L, Run.L), std::min(Lb.Box.T, Run.T),
+                      std::max(Lb.Box.R, Run.R), std::max(Lb.Box.B, Run.B)};
+        } else if (Call.Op != "SetFontSize" && Call.Op != "SetFontBold" &&
+                   Call.Op != "SetBkModeTransparent") {
+            Open = false;
+        }
+    }
+    return Out;
+}
+
+bool Overlap(const TBox& A, const TBox& B) {
+    return std::min(A.R, B.R) - std::max(A.L, B.L) > Slack &&
+           std::min(A.B, B.B) - std::max(A.T, B.T) > Slack;
 }

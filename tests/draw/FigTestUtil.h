@@ -50,3 +50,22 @@ TRecordingCanvas DrawOnRecorder(int Figure, const TTimberInput& In, const TTimbe
 // DrawFireCheckFigure on a fresh recording canvas of 800 × 330.
 TRecordingCanvas DrawFireCheckOnRecorder(int Figure, const TTimberInput& In,
                                          const TTimberRes& Res);
+
+// A pixel or two where label boxes may touch or lean over the edge: the text
+// model is a coarse one, and boxes include the empty space of the line height.
+inline constexpr int Slack = 2;
+
+struct TBox {
+    int L = 0, T = 0, R = 0, B = 0;
+};
+
+struct TLabelBox {
+    std::string Text;
+    TBox Box;
+};
+
+// The box of each label: the union of its runs, each run at its TextOut
+// position with the extent measured just before it.
+std::vector<TLabelBox> LabelBoxes(const TRecordingCanvas& C);
+// Whether two boxes overlap by more than Slack in both directions.
+bool Overlap(const TBox& A, const TBox& B);

@@ -126,3 +126,39 @@ TEST(ProjectFile, ErrorsNameTheMemberAndTheKey) {
 }
 
 } // namespace
+
+namespace {
+
+// Connections beside the members: read, numbered and saved after them; a bad
+// one is named by its position and element.
+TEST(ProjectFile, ConnectionsAreElementsAfterTheMembers) {
+    const std::string text = R"({"format": "lamvera-project", "members": [
+        {"kind": "connection", "element": "S1", "fastener": "dowel", "d": 12},
+        {"element": "G1"}]})";
+    const TProject p = ReadProjectText(text);
+    ASSERT_EQ(p.Members.size(), 1u);
+    ASSERT_EQ(p.Connections.size(), 1u);
+    EXPECT_EQ(p.Connections[0].Fastener, TFastener::Dowel);
+    EXPECT_EQ(p.Connections[0].D, 12);
+    const std::string saved = WriteProjectText(p);
+    const TProject back = ReadProjectText(saved);
+    ASSERT_EQ(back.Connections.size(), 1u);
+    EXPECT_EQ(back.Connections[0].Element, "S1");
+    EXPECT_EQ(back.Members[0], p.Members[0]);
+    EXPECT_EQ(WriteProjectText(back), saved);
+    EXPECT_LT(saved.find("\"G1\""), saved.find("\"S1\""));
+
+    const TProject one = ReadProjectText(R"({"kind": "connection", "element": "S2"})");
+    EXPECT_TRUE(one.FromCase);
+    EXPECT_EQ(one.Connections.size(), 1u);
+    EXPECT_TRUE(one.Members.empty());
+
+    try {
+        ReadProjectText(R"({"members": [{}, {"kind": "connection", "element": "S3", "d": -1}]})");
+        ADD_FAILURE() << "a connection with d < 0 was read";
+    } catch (const EError& e) {
+        EXPECT_STREQ(e.what(), "Element 2 (S3): Ključ \"d\": promjer d mora biti veći od 0 i najviše 30 mm");
+    }
+}
+
+} // namespace

@@ -43,3 +43,26 @@ TEST(ProjectSummary, CsvForSpreadsheets) {
 }
 
 } // namespace
+
+namespace {
+
+// A connection's row: its fastener in place of b × h, the governing check
+// under its chapter; in the JSON marked as a connection without b and h.
+TEST(ProjectSummary, ConnectionRow) {
+    SetDecimalSeparator(',');
+    TConnectionInput in;
+    in.Element = "S1";
+    in.A1 = 50; // below (4 + 1)·12 = 60 mm: the governing check
+    TConnectionRes res;
+    EvaluateConnection(in, res);
+    const TMemberSummary m = SummarizeConnection(3, in, res);
+    EXPECT_EQ(SummaryCsv({m}), "\xEF\xBB\xBF"
+                               "Br.;Element;Materijal;b × h [mm];Mjerodavna kontrola (odredba);η_max;Rezultat\r\n"
+                               "3;S1;C24;svornjak d = 12;3.4.2 Razmak a_1 (8.5.1.1, tablica 8.4);1,200;NE ZADOVOLJAVA\r\n");
+    const nlohmann::json j = SummaryJson({}, {m});
+    EXPECT_EQ(j["members"][0]["kind"], "connection");
+    EXPECT_TRUE(j["members"][0]["b"].is_null());
+    EXPECT_EQ(j["pass"], false);
+}
+
+} // namespace

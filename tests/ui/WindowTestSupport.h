@@ -492,7 +492,7 @@ protected:
     std::unique_ptr<TFrmMainTestAccess> W;
 };
 
-bool IsPlaceholder(const QImage& Image) {
+[[maybe_unused]] bool IsPlaceholder(const QImage& Image) {
     // White all over but for grey hint text on the rows around y = 157..170.
     if (Image.size() != QSize(800, 330)) return false;
     if (Image.pixelColor(0, 0) != Qt::white || Image.pixelColor(799, 329) != Qt::white) return false;
