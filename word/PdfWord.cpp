@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "calc/Error.h"
@@ -209,15 +210,21 @@ struct TPdfWord::TState {
     bool CellSelected = false;
     bool Editing = true; // the edit that holds back the layout is open
     unsigned Version = 0; // raised by every change of the document's structure
-    // Each table (by id - 1) with the start and end of each cell's content,
-    // row by row: cursors follow the edits, where asking the table for a
-    // cell after each edit would rebuild its grid every time.
+    // Each table (by id - 1). While the table is filled, the start and end
+    // of each cell's content, row by row: cursors follow the edits, where
+    // asking the table for a cell after each edit would rebuild its grid
+    // every time. Qt moves every cursor of the document on every edit, so the
+    // cursors are released once the selection leaves the table
+    // (ReleaseCells); the table then gives its cells itself.
     struct TTable {
         QTextTable* Table = nullptr;
         std::vector<std::pair<QTextCursor, QTextCursor>> Cells;
         std::vector<char> KeepRows; // each row kept on the page of the next (the last: of the paragraph after)
     };
     std::vector<TTable> Tables;
+    void ReleaseCells() {
+        if (!Tables.empty()) Tables.back().Cells = {};
+    }
     double TopMargin = 70.85, BottomMargin = 70.85, LeftMargin = 70.85, RightMargin = 70.85;
     bool PageNumbers = false;
     int PageNumberAlignment = 1;
@@ -403,9 +410,18 @@ public:
         S.FlushMark();
         if (TableId != 0) {
             const TState::TTable& t = S.Tables[static_cast<std::size_t>(TableId - 1)];
-            const auto& cell = t.Cells[static_cast<std::size_t>(Row * t.Table->columns() + Column)];
-            S.Cursor.setPosition(cell.first.position());
-            S.Cursor.setPosition(cell.second.position(), QTextCursor::KeepAnchor);
+            int first = 0, last = 0;
+            if (t.Cells.empty()) {
+                const QTextTableCell cell = t.Table->cellAt(Row, Column);
+                first = cell.firstPosition();
+                last = cell.lastPosition();
+            } else {
+                const auto& cell = t.Cells[static_cast<std::size_t>(Row * t.Table->columns() + Column)];
+                first = cell.first.position();
+                last = cell.second.position();
+            }
+            S.Cursor.setPosition(first);
+            S.Cursor.setPosition(last, QTextCursor::KeepAnchor);
             S.CellSelected = true;
             return;
         }
@@ -600,12 +616,14 @@ public:
     void EndKey(int Unit) override {
         CheckUnit(Unit);
         S.FlushMark();
+        S.ReleaseCells();
         S.Cursor.movePosition(QTextCursor::End);
         S.CellSelected = false;
     }
     void HomeKey(int Unit) override {
         CheckUnit(Unit);
         S.FlushMark();
+        S.ReleaseCells();
         S.Cursor.movePosition(QTextCursor::Start);
         S.CellSelected = false;
     }
@@ -698,6 +716,7 @@ public:
         S.FlushMark();
         S.Cursor.setPosition(r->Position);
         if (S.Cursor.currentTable()) throw EError("Tablica unutar tablice nije podržana.");
+        S.ReleaseCells();
 
         // Cells start as the paragraph the table is added at.
         const QTextBlockFormat at = S.Cursor.blockFormat();
@@ -897,6 +916,11 @@ bool CollapseLongTables(QTextDocument& Doc, const std::vector<TState::TTable>& T
 // it is. Each break moves what follows, so the check goes on from the item
 // that moved until nothing moves. The middle of a line tells its page, as its
 // top may lie a rounding error above the page's edge.
+// An item that begins a page by its own break, after an item that neither
+// keeps with it nor is a table, starts a part of the flow whose pages do not
+// depend on what comes before it. Each part is checked on its own, and the
+// breaks that the parts move in one round are set in one edit: Qt lays out
+// the rest of the document once for them all, not once for each break.
 struct TFlowItem {
     QTextBlock Block;                 // a paragraph, or
     const TState::TTable* Table = nullptr; // a table
@@ -928,13 +952,15 @@ void MeasureBlock(const QAbstractTextDocumentLayout& Layout, const QTextBlock& B
 
 std::vector<TFlowItem> MeasureFlow(QTextDocument& Doc, const std::vector<TState::TTable>& Tables) {
     const QAbstractTextDocumentLayout& layout = *Doc.documentLayout();
+    std::map<const QTextFrame*, const TState::TTable*> tables;
+    for (const TState::TTable& t : Tables) tables.emplace(t.Table, &t);
     std::vector<TFlowItem> items;
     for (QTextFrame::iterator it = Doc.rootFrame()->begin(); !it.atEnd(); ++it) {
         TFlowItem item;
         if (QTextFrame* f = it.currentFrame()) {
-            for (const TState::TTable& t : Tables)
-                if (t.Table == f) item.Table = &t;
-            if (!item.Table) continue;
+            const auto t = tables.find(f);
+            if (t == tables.end()) continue;
+            item.Table = t->second;
             const QTextTable& table = *item.Table->Table;
             MeasureBlock(layout, table.cellAt(0, 0).firstCursorPosition().block(), item, true, false);
             MeasureBlock(layout, table.cellAt(table.rows() - 1, table.columns() - 1).lastCursorPosition().block(),
@@ -979,57 +1005,83 @@ void SetBreakBefore(const TFlowItem& Item, bool Break) {
     }
 }
 
-void Paginate(QTextDocument& Doc, const std::vector<TState::TTable>& Tables, double PageHeight) {
+// The first break that the part of the flow from Items[From] to Items[End]
+// needs: its group's first and last item, or nothing when the part is laid out
+// as the rules want it. Groups found that cannot be helped are marked in Settled.
+struct TMove {
+    std::size_t Head = 0, Last = 0;
+};
+std::optional<TMove> FindMove(const std::vector<TFlowItem>& Items, std::size_t From, std::size_t End,
+                              std::vector<char>& Settled, double PageHeight) {
     const auto page = [&](double Y) { return static_cast<long long>(std::floor(Y / PageHeight)); };
     // Two device units: more than the rounding error of a line's top at a page's edge.
     constexpr double Slack = 2;
-    std::vector<char> settled; // items whose group cannot be helped
-    std::size_t from = 0;
-    for (int pass = 0; pass < 10000; ++pass) {
-        const std::vector<TFlowItem> items = MeasureFlow(Doc, Tables);
-        settled.resize(items.size(), 0);
-        bool moved = false;
-        for (std::size_t i = from; i < items.size() && !moved; ++i) {
-            const TFlowItem& it = items[i];
-            // The end of what must share a page with the start of the group.
-            double end = 0;
-            std::size_t last = i; // the last item whose own break the group's break replaces
-            // A paragraph is split also when one line reaches over the page's
-            // end: Qt can leave a line there that its middle puts on the next page.
-            const bool split = page(it.First) != page(it.Last) ||
-                               (!it.Table && page(it.FirstTop + Slack) != page(it.LastBottom - Slack));
-            if (it.KeepTogether && split) {
-                end = it.Bottom;
-            } else if (it.KeepNext && i + 1 < items.size() && page(items[i + 1].First) != page(it.Last)) {
-                const TFlowItem& next = items[i + 1];
-                end = next.KeepTogether ? next.Bottom : next.FirstBottom;
-                last = i + 1;
-            } else {
-                continue;
-            }
-            std::size_t head = i;
-            // A paragraph whose first line Qt leaves over the end of the page
-            // below a table moves with that table: Qt would not move it alone.
-            const auto straddles = [&](const TFlowItem& F) {
-                return !F.Table && page(F.FirstTop + Slack) != page(F.First);
-            };
-            while (head > 0 && (items[head - 1].KeepNext ||
-                                (items[head - 1].Table && straddles(items[head]))))
-                --head;
-            if (settled[head]) continue;
-            // The group fits on a page below the head, and the head is not yet
-            // the first item of its page.
-            const bool startsPage = head == 0 || page(items[head - 1].Last) != page(items[head].First);
-            if (startsPage || BreaksBefore(items[head]) || end - items[head].Top >= PageHeight) {
-                settled[head] = 1;
-                continue;
-            }
-            SetBreakBefore(items[head], true);
-            for (std::size_t k = head + 1; k <= last; ++k) SetBreakBefore(items[k], false);
-            from = head;
-            moved = true;
+    for (std::size_t i = From; i < End; ++i) {
+        const TFlowItem& it = Items[i];
+        // The end of what must share a page with the start of the group.
+        double end = 0;
+        std::size_t last = i; // the last item whose own break the group's break replaces
+        // A paragraph is split also when one line reaches over the page's
+        // end: Qt can leave a line there that its middle puts on the next page.
+        const bool split = page(it.First) != page(it.Last) ||
+                           (!it.Table && page(it.FirstTop + Slack) != page(it.LastBottom - Slack));
+        if (it.KeepTogether && split) {
+            end = it.Bottom;
+        } else if (it.KeepNext && i + 1 < Items.size() && page(Items[i + 1].First) != page(it.Last)) {
+            const TFlowItem& next = Items[i + 1];
+            end = next.KeepTogether ? next.Bottom : next.FirstBottom;
+            last = i + 1;
+        } else {
+            continue;
         }
-        if (!moved) return;
+        std::size_t head = i;
+        // A paragraph whose first line Qt leaves over the end of the page
+        // below a table moves with that table: Qt would not move it alone.
+        const auto straddles = [&](const TFlowItem& F) {
+            return !F.Table && page(F.FirstTop + Slack) != page(F.First);
+        };
+        while (head > 0 && (Items[head - 1].KeepNext || (Items[head - 1].Table && straddles(Items[head]))))
+            --head;
+        if (Settled[head]) continue;
+        // The group fits on a page below the head, and the head is not yet
+        // the first item of its page.
+        const bool startsPage = head == 0 || page(Items[head - 1].Last) != page(Items[head].First);
+        if (startsPage || BreaksBefore(Items[head]) || end - Items[head].Top >= PageHeight) {
+            Settled[head] = 1;
+            continue;
+        }
+        return TMove{head, last};
+    }
+    return std::nullopt;
+}
+
+void Paginate(QTextDocument& Doc, const std::vector<TState::TTable>& Tables, double PageHeight) {
+    std::vector<TFlowItem> items = MeasureFlow(Doc, Tables);
+    // Where each part of the flow starts, and where its check goes on from.
+    struct TPart {
+        std::size_t From, End;
+    };
+    std::vector<TPart> parts;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (i == 0 || (BreaksBefore(items[i]) && !items[i - 1].KeepNext && !items[i - 1].Table)) {
+            if (!parts.empty()) parts.back().End = i;
+            parts.push_back({i, items.size()});
+        }
+    std::vector<char> settled(items.size(), 0); // items whose group cannot be helped
+    for (int pass = 0; pass < 10000 && !parts.empty(); ++pass) {
+        if (pass > 0) items = MeasureFlow(Doc, Tables);
+        QTextCursor edit(&Doc);
+        edit.beginEditBlock();
+        std::vector<TPart> open;
+        for (TPart& part : parts) {
+            const std::optional<TMove> move = FindMove(items, part.From, part.End, settled, PageHeight);
+            if (!move) continue;
+            SetBreakBefore(items[move->Head], true);
+            for (std::size_t k = move->Head + 1; k <= move->Last; ++k) SetBreakBefore(items[k], false);
+            open.push_back({move->Head, part.End});
+        }
+        edit.endEditBlock();
+        parts = std::move(open);
     }
 }
 } // namespace
