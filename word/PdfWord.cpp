@@ -199,6 +199,11 @@ struct TPdfWord::TState {
         Doc.setPageSize(QSizeF((DocxPageWidth - LeftMargin - RightMargin) * k,
                                (DocxPageHeight - TopMargin - BottomMargin) * k));
     }
+    // The height of the page's text area in the layout's units, as the page breaks measure it.
+    double TextHeight() const {
+        const double k = Resolution / 72.0;
+        return DocxPageHeight * k - (TopMargin + BottomMargin) * k;
+    }
 
     TLayoutDevice Device;
     QTextDocument Doc;
@@ -209,6 +214,10 @@ struct TPdfWord::TState {
     std::array<TDocxFont, 4> StyleFonts;
     bool CellSelected = false;
     bool Editing = true; // the edit that holds back the layout is open
+    // Where the content not yet laid out begins: the paragraphs from this
+    // position and the tables from this index (SettleFinishedPart).
+    int NewFrom = 0;
+    std::size_t NewTables = 0;
     unsigned Version = 0; // raised by every change of the document's structure
     // Each table (by id - 1). While the table is filled, the start and end
     // of each cell's content, row by row: cursors follow the edits, where
@@ -342,6 +351,8 @@ namespace {
 
 using TState = TPdfWord::TState;
 
+void SettleFinishedPart(TState& S);
+
 class TPdfFont final : public TDocxFontSetters {
 public:
     // A style's font (Target) or, with Target null, the selection's.
@@ -381,6 +392,7 @@ public:
         QTextBlockFormat b = S.Cursor.blockFormat();
         b.setPageBreakPolicy(Break ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
         S.ApplyPara(b);
+        if (Break) SettleFinishedPart(S);
     }
     void AddTabStop(double Points, int Alignment, int Leader) override {
         CheckLength(Points, 0, "položaj tabulatora");
@@ -848,14 +860,18 @@ namespace {
 //   heading row repeated at the top of a page, so a table that runs over a
 //   page is made collapsed again after the layout (CollapseLongTables).
 //   Without a heading row a table stays collapsed.
-void PrepareLayout(QTextDocument& Doc, const std::vector<TState::TTable>& Tables) {
-    for (QTextBlock b = Doc.begin(); b.isValid(); b = b.next()) b.layout()->setCacheEnabled(true);
+// Only the paragraphs from position From and the tables from index FromTable
+// are readied: those before were laid out already.
+void PrepareLayout(QTextDocument& Doc, const std::vector<TState::TTable>& Tables, int From,
+                   std::size_t FromTable) {
+    for (QTextBlock b = Doc.findBlock(From); b.isValid(); b = b.next()) b.layout()->setCacheEnabled(true);
     static constexpr int FontProperties[] = {
         QTextFormat::FontFamilies,    QTextFormat::FontPointSize,         QTextFormat::FontWeight,
         QTextFormat::FontItalic,      QTextFormat::FontKerning,           QTextFormat::FontHintingPreference,
         QTextFormat::ForegroundBrush, QTextFormat::TextVerticalAlignment,
     };
-    for (const TState::TTable& t : Tables) {
+    for (std::size_t i = FromTable; i < Tables.size(); ++i) {
+        const TState::TTable& t = Tables[i];
         QTextTableFormat tf = t.Table->format();
         const bool separate = tf.headerRowCount() == 1;
         if (separate) {
@@ -881,12 +897,13 @@ void PrepareLayout(QTextDocument& Doc, const std::vector<TState::TTable>& Tables
 // The tables laid out with uncollapsed borders (PrepareLayout) that run over a
 // page collapse them again, all in one edit: one more layout.
 bool CollapseLongTables(QTextDocument& Doc, const std::vector<TState::TTable>& Tables,
-                        double PageHeight) {
+                        double PageHeight, std::size_t FromTable = 0) {
     QAbstractTextDocumentLayout* layout = Doc.documentLayout();
     const auto page = [&](double Y) { return static_cast<long long>(std::floor(Y / PageHeight)); };
     QTextCursor edit(&Doc);
     bool editing = false;
-    for (const TState::TTable& t : Tables) {
+    for (std::size_t i = FromTable; i < Tables.size(); ++i) {
+        const TState::TTable& t = Tables[i];
         QTextTableFormat f = t.Table->format();
         if (f.borderCollapse()) continue;
         const QRectF r = layout->frameBoundingRect(t.Table);
@@ -950,14 +967,19 @@ void MeasureBlock(const QAbstractTextDocumentLayout& Layout, const QTextBlock& B
     }
 }
 
-std::vector<TFlowItem> MeasureFlow(QTextDocument& Doc, const std::vector<TState::TTable>& Tables) {
+// The flow from the paragraph or table at position From to the end.
+std::vector<TFlowItem> MeasureFlow(QTextDocument& Doc, const std::vector<TState::TTable>& Tables, int From) {
     const QAbstractTextDocumentLayout& layout = *Doc.documentLayout();
     std::map<const QTextFrame*, const TState::TTable*> tables;
     for (const TState::TTable& t : Tables) tables.emplace(t.Table, &t);
+    const QTextFrame* root = Doc.rootFrame();
     std::vector<TFlowItem> items;
-    for (QTextFrame::iterator it = Doc.rootFrame()->begin(); !it.atEnd(); ++it) {
+    for (QTextBlock b = Doc.findBlock(From); b.isValid();) {
         TFlowItem item;
-        if (QTextFrame* f = it.currentFrame()) {
+        QTextFrame* f = Doc.frameAt(b.position());
+        while (f && f != root && f->parentFrame() != root) f = f->parentFrame();
+        if (f && f != root) {
+            b = Doc.findBlock(f->lastPosition() + 1);
             const auto t = tables.find(f);
             if (t == tables.end()) continue;
             item.Table = t->second;
@@ -972,7 +994,8 @@ std::vector<TFlowItem> MeasureFlow(QTextDocument& Doc, const std::vector<TState:
             item.KeepTogether = keep.size() > 1 && std::all_of(keep.begin(), keep.end() - 1, [](char k) { return k != 0; });
             item.KeepNext = !keep.empty() && keep.back() != 0;
         } else {
-            item.Block = it.currentBlock();
+            item.Block = b;
+            b = b.next();
             MeasureBlock(layout, item.Block, item, true, true);
             const QTextBlockFormat b = item.Block.blockFormat();
             item.KeepTogether = true;
@@ -1055,8 +1078,9 @@ std::optional<TMove> FindMove(const std::vector<TFlowItem>& Items, std::size_t F
     return std::nullopt;
 }
 
-void Paginate(QTextDocument& Doc, const std::vector<TState::TTable>& Tables, double PageHeight) {
-    std::vector<TFlowItem> items = MeasureFlow(Doc, Tables);
+// The flow from position From on (where a part of it starts).
+void Paginate(QTextDocument& Doc, const std::vector<TState::TTable>& Tables, double PageHeight, int From = 0) {
+    std::vector<TFlowItem> items = MeasureFlow(Doc, Tables, From);
     // Where each part of the flow starts, and where its check goes on from.
     struct TPart {
         std::size_t From, End;
@@ -1069,7 +1093,7 @@ void Paginate(QTextDocument& Doc, const std::vector<TState::TTable>& Tables, dou
         }
     std::vector<char> settled(items.size(), 0); // items whose group cannot be helped
     for (int pass = 0; pass < 10000 && !parts.empty(); ++pass) {
-        if (pass > 0) items = MeasureFlow(Doc, Tables);
+        if (pass > 0) items = MeasureFlow(Doc, Tables, From);
         QTextCursor edit(&Doc);
         edit.beginEditBlock();
         std::vector<TPart> open;
@@ -1083,6 +1107,44 @@ void Paginate(QTextDocument& Doc, const std::vector<TState::TTable>& Tables, dou
         edit.endEditBlock();
         parts = std::move(open);
     }
+}
+
+// Lays out the content added since the last layout and breaks its pages.
+void LayOutNew(TState& S) {
+    PrepareLayout(S.Doc, S.Tables, S.NewFrom, S.NewTables);
+    QTextCursor(&S.Doc).endEditBlock();
+    S.Editing = false;
+    CollapseLongTables(S.Doc, S.Tables, S.TextHeight(), S.NewTables);
+}
+
+// The current paragraph, the last of the document, begins a page by its own
+// break. Where it starts a part of the flow of its own (see Paginate), the
+// finished part before it is laid out and its pages broken now, while it is
+// the end of the document: each break moved then makes Qt lay out only that
+// part again, not all the chapters that follow it. The building goes on in a
+// new edit; the check of the whole flow when the document is printed finds
+// these parts as they are.
+void SettleFinishedPart(TState& S) {
+    S.FlushMark();
+    const QTextBlock current = S.Cursor.block();
+    const QTextBlock before = current.previous();
+    if (!S.Editing || current.next().isValid() || S.Cursor.currentTable() || !before.isValid() ||
+        S.Doc.frameAt(before.position()) != S.Doc.rootFrame())
+        return;
+    const QTextBlockFormat b = before.blockFormat();
+    const bool keepNext = b.hasProperty(ppKeepWithNext) ? b.boolProperty(ppKeepWithNext)
+                                                        : b.hasProperty(ppStyle) && b.intProperty(ppStyle) < WordStyleNormal;
+    if (keepNext) return;
+    const int partFrom = S.NewFrom;
+    const std::size_t partTables = S.NewTables;
+    LayOutNew(S);
+    const double height = S.TextHeight();
+    Paginate(S.Doc, S.Tables, height, partFrom);
+    while (CollapseLongTables(S.Doc, S.Tables, height, partTables)) Paginate(S.Doc, S.Tables, height, partFrom);
+    S.NewFrom = current.position();
+    S.NewTables = S.Tables.size();
+    S.Cursor.beginEditBlock();
+    S.Editing = true;
 }
 } // namespace
 
@@ -1147,12 +1209,7 @@ void TPdfWord::WritePdf(QIODevice& Out, const std::string& Title) {
     const double textH = pageH - (s.TopMargin + s.BottomMargin) * k;
     // Ending the edit lays the document out, once.
     s.FlushMark();
-    if (s.Editing) {
-        PrepareLayout(s.Doc, s.Tables);
-        QTextCursor(&s.Doc).endEditBlock();
-        s.Editing = false;
-        CollapseLongTables(s.Doc, s.Tables, textH);
-    }
+    if (s.Editing) LayOutNew(s);
     Paginate(s.Doc, s.Tables, textH);
     // A table the breaks moved over a page collapses its borders; that can move what follows.
     while (CollapseLongTables(s.Doc, s.Tables, textH)) Paginate(s.Doc, s.Tables, textH);
