@@ -219,21 +219,15 @@ struct TPdfWord::TState {
     int NewFrom = 0;
     std::size_t NewTables = 0;
     unsigned Version = 0; // raised by every change of the document's structure
-    // Each table (by id - 1). While the table is filled, the start and end
-    // of each cell's content, row by row: cursors follow the edits, where
-    // asking the table for a cell after each edit would rebuild its grid
-    // every time. Qt moves every cursor of the document on every edit, so the
-    // cursors are released once the selection leaves the table
-    // (ReleaseCells); the table then gives its cells itself.
+    // Each table (by id - 1). The table gives its cells' content itself: a
+    // cursor kept for each cell would be moved by Qt on every edit of the
+    // document, and the set of cursors it walks through for that keeps the
+    // size of the largest table's.
     struct TTable {
         QTextTable* Table = nullptr;
-        std::vector<std::pair<QTextCursor, QTextCursor>> Cells;
         std::vector<char> KeepRows; // each row kept on the page of the next (the last: of the paragraph after)
     };
     std::vector<TTable> Tables;
-    void ReleaseCells() {
-        if (!Tables.empty()) Tables.back().Cells = {};
-    }
     double TopMargin = 70.85, BottomMargin = 70.85, LeftMargin = 70.85, RightMargin = 70.85;
     bool PageNumbers = false;
     int PageNumberAlignment = 1;
@@ -422,18 +416,9 @@ public:
         S.FlushMark();
         if (TableId != 0) {
             const TState::TTable& t = S.Tables[static_cast<std::size_t>(TableId - 1)];
-            int first = 0, last = 0;
-            if (t.Cells.empty()) {
-                const QTextTableCell cell = t.Table->cellAt(Row, Column);
-                first = cell.firstPosition();
-                last = cell.lastPosition();
-            } else {
-                const auto& cell = t.Cells[static_cast<std::size_t>(Row * t.Table->columns() + Column)];
-                first = cell.first.position();
-                last = cell.second.position();
-            }
-            S.Cursor.setPosition(first);
-            S.Cursor.setPosition(last, QTextCursor::KeepAnchor);
+            const QTextTableCell cell = t.Table->cellAt(Row, Column);
+            S.Cursor.setPosition(cell.firstPosition());
+            S.Cursor.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
             S.CellSelected = true;
             return;
         }
@@ -628,14 +613,12 @@ public:
     void EndKey(int Unit) override {
         CheckUnit(Unit);
         S.FlushMark();
-        S.ReleaseCells();
         S.Cursor.movePosition(QTextCursor::End);
         S.CellSelected = false;
     }
     void HomeKey(int Unit) override {
         CheckUnit(Unit);
         S.FlushMark();
-        S.ReleaseCells();
         S.Cursor.movePosition(QTextCursor::Start);
         S.CellSelected = false;
     }
@@ -728,7 +711,6 @@ public:
         S.FlushMark();
         S.Cursor.setPosition(r->Position);
         if (S.Cursor.currentTable()) throw EError("Tablica unutar tablice nije podržana.");
-        S.ReleaseCells();
 
         // Cells start as the paragraph the table is added at.
         const QTextBlockFormat at = S.Cursor.blockFormat();
@@ -768,17 +750,10 @@ public:
                 cf.setBorderBrush(Qt::black);
                 cell.setFormat(cf);
             }
-        TState::TTable cells;
-        cells.Table = table;
-        cells.KeepRows.assign(static_cast<std::size_t>(Rows), 0);
-        for (int row = 0; row < Rows; ++row)
-            for (int col = 0; col < Columns; ++col) {
-                const QTextTableCell cell = table->cellAt(row, col);
-                QTextCursor first = cell.firstCursorPosition(), last = cell.lastCursorPosition();
-                first.setKeepPositionOnInsert(true); // text typed at the start goes after it
-                cells.Cells.emplace_back(first, last);
-            }
-        S.Tables.push_back(std::move(cells));
+        TState::TTable added;
+        added.Table = table;
+        added.KeepRows.assign(static_cast<std::size_t>(Rows), 0);
+        S.Tables.push_back(std::move(added));
         ++S.Version;
         S.Cursor = table->cellAt(0, 0).firstCursorPosition();
         S.CellSelected = false;
