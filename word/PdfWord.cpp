@@ -923,6 +923,12 @@ struct TFlowItem {
     bool KeepTogether = false, KeepNext = false;
 };
 
+// A paragraph kept with the next: by its own setting, else a heading by its style.
+bool KeepsWithNext(const QTextBlockFormat& B) {
+    return B.hasProperty(ppKeepWithNext) ? B.boolProperty(ppKeepWithNext)
+                                         : B.hasProperty(ppStyle) && B.intProperty(ppStyle) < WordStyleNormal;
+}
+
 // Extent and lines of a paragraph (anywhere in the document).
 void MeasureBlock(const QAbstractTextDocumentLayout& Layout, const QTextBlock& B, TFlowItem& Item,
                   bool AsFirst, bool AsLast) {
@@ -949,12 +955,12 @@ std::vector<TFlowItem> MeasureFlow(QTextDocument& Doc, const std::vector<TState:
     for (const TState::TTable& t : Tables) tables.emplace(t.Table, &t);
     const QTextFrame* root = Doc.rootFrame();
     std::vector<TFlowItem> items;
-    for (QTextBlock b = Doc.findBlock(From); b.isValid();) {
+    for (QTextBlock block = Doc.findBlock(From); block.isValid();) {
         TFlowItem item;
-        QTextFrame* f = Doc.frameAt(b.position());
+        QTextFrame* f = Doc.frameAt(block.position());
         while (f && f != root && f->parentFrame() != root) f = f->parentFrame();
         if (f && f != root) {
-            b = Doc.findBlock(f->lastPosition() + 1);
+            block = Doc.findBlock(f->lastPosition() + 1);
             const auto t = tables.find(f);
             if (t == tables.end()) continue;
             item.Table = t->second;
@@ -969,14 +975,11 @@ std::vector<TFlowItem> MeasureFlow(QTextDocument& Doc, const std::vector<TState:
             item.KeepTogether = keep.size() > 1 && std::all_of(keep.begin(), keep.end() - 1, [](char k) { return k != 0; });
             item.KeepNext = !keep.empty() && keep.back() != 0;
         } else {
-            item.Block = b;
-            b = b.next();
+            item.Block = block;
+            block = block.next();
             MeasureBlock(layout, item.Block, item, true, true);
-            const QTextBlockFormat b = item.Block.blockFormat();
             item.KeepTogether = true;
-            item.KeepNext = b.hasProperty(ppKeepWithNext)
-                                ? b.boolProperty(ppKeepWithNext)
-                                : b.hasProperty(ppStyle) && b.intProperty(ppStyle) < WordStyleNormal;
+            item.KeepNext = KeepsWithNext(item.Block.blockFormat());
         }
         items.push_back(item);
     }
@@ -1098,18 +1101,15 @@ void LayOutNew(TState& S) {
 // the end of the document: each break moved then makes Qt lay out only that
 // part again, not all the chapters that follow it. The building goes on in a
 // new edit; the check of the whole flow when the document is printed finds
-// these parts as they are.
+// these parts as they are. The page setup comes before the content, so the
+// page's height does not change after a part is settled.
 void SettleFinishedPart(TState& S) {
     S.FlushMark();
     const QTextBlock current = S.Cursor.block();
     const QTextBlock before = current.previous();
     if (!S.Editing || current.next().isValid() || S.Cursor.currentTable() || !before.isValid() ||
-        S.Doc.frameAt(before.position()) != S.Doc.rootFrame())
+        S.Doc.frameAt(before.position()) != S.Doc.rootFrame() || KeepsWithNext(before.blockFormat()))
         return;
-    const QTextBlockFormat b = before.blockFormat();
-    const bool keepNext = b.hasProperty(ppKeepWithNext) ? b.boolProperty(ppKeepWithNext)
-                                                        : b.hasProperty(ppStyle) && b.intProperty(ppStyle) < WordStyleNormal;
-    if (keepNext) return;
     const int partFrom = S.NewFrom;
     const std::size_t partTables = S.NewTables;
     LayOutNew(S);
@@ -1181,8 +1181,8 @@ void TPdfWord::WritePdf(QIODevice& Out, const std::string& Title) {
     const double pageW = DocxPageWidth * k, pageH = DocxPageHeight * k;
     const double left = s.LeftMargin * k, top = s.TopMargin * k;
     const double textW = pageW - (s.LeftMargin + s.RightMargin) * k;
-    const double textH = pageH - (s.TopMargin + s.BottomMargin) * k;
-    // Ending the edit lays the document out, once.
+    const double textH = s.TextHeight();
+    // Ending the edit lays out what was added since the last part was settled.
     s.FlushMark();
     if (s.Editing) LayOutNew(s);
     Paginate(s.Doc, s.Tables, textH);
