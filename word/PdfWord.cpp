@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "calc/Error.h"
@@ -198,6 +199,11 @@ struct TPdfWord::TState {
         Doc.setPageSize(QSizeF((DocxPageWidth - LeftMargin - RightMargin) * k,
                                (DocxPageHeight - TopMargin - BottomMargin) * k));
     }
+    // The height of the page's text area in the layout's units, as the page breaks measure it.
+    double TextHeight() const {
+        const double k = Resolution / 72.0;
+        return DocxPageHeight * k - (TopMargin + BottomMargin) * k;
+    }
 
     TLayoutDevice Device;
     QTextDocument Doc;
@@ -208,13 +214,17 @@ struct TPdfWord::TState {
     std::array<TDocxFont, 4> StyleFonts;
     bool CellSelected = false;
     bool Editing = true; // the edit that holds back the layout is open
+    // Where the content not yet laid out begins: the paragraphs from this
+    // position and the tables from this index (SettleFinishedPart).
+    int NewFrom = 0;
+    std::size_t NewTables = 0;
     unsigned Version = 0; // raised by every change of the document's structure
-    // Each table (by id - 1) with the start and end of each cell's content,
-    // row by row: cursors follow the edits, where asking the table for a
-    // cell after each edit would rebuild its grid every time.
+    // Each table (by id - 1). The table gives its cells' content itself: a
+    // cursor kept for each cell would be moved by Qt on every edit of the
+    // document, and the set of cursors it walks through for that keeps the
+    // size of the largest table's.
     struct TTable {
         QTextTable* Table = nullptr;
-        std::vector<std::pair<QTextCursor, QTextCursor>> Cells;
         std::vector<char> KeepRows; // each row kept on the page of the next (the last: of the paragraph after)
     };
     std::vector<TTable> Tables;
@@ -335,6 +345,8 @@ namespace {
 
 using TState = TPdfWord::TState;
 
+void SettleFinishedPart(TState& S);
+
 class TPdfFont final : public TDocxFontSetters {
 public:
     // A style's font (Target) or, with Target null, the selection's.
@@ -374,6 +386,7 @@ public:
         QTextBlockFormat b = S.Cursor.blockFormat();
         b.setPageBreakPolicy(Break ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
         S.ApplyPara(b);
+        if (Break) SettleFinishedPart(S);
     }
     void AddTabStop(double Points, int Alignment, int Leader) override {
         CheckLength(Points, 0, "položaj tabulatora");
@@ -403,9 +416,9 @@ public:
         S.FlushMark();
         if (TableId != 0) {
             const TState::TTable& t = S.Tables[static_cast<std::size_t>(TableId - 1)];
-            const auto& cell = t.Cells[static_cast<std::size_t>(Row * t.Table->columns() + Column)];
-            S.Cursor.setPosition(cell.first.position());
-            S.Cursor.setPosition(cell.second.position(), QTextCursor::KeepAnchor);
+            const QTextTableCell cell = t.Table->cellAt(Row, Column);
+            S.Cursor.setPosition(cell.firstPosition());
+            S.Cursor.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
             S.CellSelected = true;
             return;
         }
@@ -737,17 +750,10 @@ public:
                 cf.setBorderBrush(Qt::black);
                 cell.setFormat(cf);
             }
-        TState::TTable cells;
-        cells.Table = table;
-        cells.KeepRows.assign(static_cast<std::size_t>(Rows), 0);
-        for (int row = 0; row < Rows; ++row)
-            for (int col = 0; col < Columns; ++col) {
-                const QTextTableCell cell = table->cellAt(row, col);
-                QTextCursor first = cell.firstCursorPosition(), last = cell.lastCursorPosition();
-                first.setKeepPositionOnInsert(true); // text typed at the start goes after it
-                cells.Cells.emplace_back(first, last);
-            }
-        S.Tables.push_back(std::move(cells));
+        TState::TTable added;
+        added.Table = table;
+        added.KeepRows.assign(static_cast<std::size_t>(Rows), 0);
+        S.Tables.push_back(std::move(added));
         ++S.Version;
         S.Cursor = table->cellAt(0, 0).firstCursorPosition();
         S.CellSelected = false;
@@ -829,14 +835,18 @@ namespace {
 //   heading row repeated at the top of a page, so a table that runs over a
 //   page is made collapsed again after the layout (CollapseLongTables).
 //   Without a heading row a table stays collapsed.
-void PrepareLayout(QTextDocument& Doc, const std::vector<TState::TTable>& Tables) {
-    for (QTextBlock b = Doc.begin(); b.isValid(); b = b.next()) b.layout()->setCacheEnabled(true);
+// Only the paragraphs from position From and the tables from index FromTable
+// are readied: those before were laid out already.
+void PrepareLayout(QTextDocument& Doc, const std::vector<TState::TTable>& Tables, int From,
+                   std::size_t FromTable) {
+    for (QTextBlock b = Doc.findBlock(From); b.isValid(); b = b.next()) b.layout()->setCacheEnabled(true);
     static constexpr int FontProperties[] = {
         QTextFormat::FontFamilies,    QTextFormat::FontPointSize,         QTextFormat::FontWeight,
         QTextFormat::FontItalic,      QTextFormat::FontKerning,           QTextFormat::FontHintingPreference,
         QTextFormat::ForegroundBrush, QTextFormat::TextVerticalAlignment,
     };
-    for (const TState::TTable& t : Tables) {
+    for (std::size_t i = FromTable; i < Tables.size(); ++i) {
+        const TState::TTable& t = Tables[i];
         QTextTableFormat tf = t.Table->format();
         const bool separate = tf.headerRowCount() == 1;
         if (separate) {
@@ -862,12 +872,13 @@ void PrepareLayout(QTextDocument& Doc, const std::vector<TState::TTable>& Tables
 // The tables laid out with uncollapsed borders (PrepareLayout) that run over a
 // page collapse them again, all in one edit: one more layout.
 bool CollapseLongTables(QTextDocument& Doc, const std::vector<TState::TTable>& Tables,
-                        double PageHeight) {
+                        double PageHeight, std::size_t FromTable = 0) {
     QAbstractTextDocumentLayout* layout = Doc.documentLayout();
     const auto page = [&](double Y) { return static_cast<long long>(std::floor(Y / PageHeight)); };
     QTextCursor edit(&Doc);
     bool editing = false;
-    for (const TState::TTable& t : Tables) {
+    for (std::size_t i = FromTable; i < Tables.size(); ++i) {
+        const TState::TTable& t = Tables[i];
         QTextTableFormat f = t.Table->format();
         if (f.borderCollapse()) continue;
         const QRectF r = layout->frameBoundingRect(t.Table);
@@ -897,6 +908,11 @@ bool CollapseLongTables(QTextDocument& Doc, const std::vector<TState::TTable>& T
 // it is. Each break moves what follows, so the check goes on from the item
 // that moved until nothing moves. The middle of a line tells its page, as its
 // top may lie a rounding error above the page's edge.
+// An item that begins a page by its own break, after an item that neither
+// keeps with it nor is a table, starts a part of the flow whose pages do not
+// depend on what comes before it. Each part is checked on its own, and the
+// breaks that the parts move in one round are set in one edit: Qt lays out
+// the rest of the document once for them all, not once for each break.
 struct TFlowItem {
     QTextBlock Block;                 // a paragraph, or
     const TState::TTable* Table = nullptr; // a table
@@ -906,6 +922,12 @@ struct TFlowItem {
     double FirstTop = 0, LastBottom = 0; // top of the first line, bottom of the last
     bool KeepTogether = false, KeepNext = false;
 };
+
+// A paragraph kept with the next: by its own setting, else a heading by its style.
+bool KeepsWithNext(const QTextBlockFormat& B) {
+    return B.hasProperty(ppKeepWithNext) ? B.boolProperty(ppKeepWithNext)
+                                         : B.hasProperty(ppStyle) && B.intProperty(ppStyle) < WordStyleNormal;
+}
 
 // Extent and lines of a paragraph (anywhere in the document).
 void MeasureBlock(const QAbstractTextDocumentLayout& Layout, const QTextBlock& B, TFlowItem& Item,
@@ -926,15 +948,22 @@ void MeasureBlock(const QAbstractTextDocumentLayout& Layout, const QTextBlock& B
     }
 }
 
-std::vector<TFlowItem> MeasureFlow(QTextDocument& Doc, const std::vector<TState::TTable>& Tables) {
+// The flow from the paragraph or table at position From to the end.
+std::vector<TFlowItem> MeasureFlow(QTextDocument& Doc, const std::vector<TState::TTable>& Tables, int From) {
     const QAbstractTextDocumentLayout& layout = *Doc.documentLayout();
+    std::map<const QTextFrame*, const TState::TTable*> tables;
+    for (const TState::TTable& t : Tables) tables.emplace(t.Table, &t);
+    const QTextFrame* root = Doc.rootFrame();
     std::vector<TFlowItem> items;
-    for (QTextFrame::iterator it = Doc.rootFrame()->begin(); !it.atEnd(); ++it) {
+    for (QTextBlock block = Doc.findBlock(From); block.isValid();) {
         TFlowItem item;
-        if (QTextFrame* f = it.currentFrame()) {
-            for (const TState::TTable& t : Tables)
-                if (t.Table == f) item.Table = &t;
-            if (!item.Table) continue;
+        QTextFrame* f = Doc.frameAt(block.position());
+        while (f && f != root && f->parentFrame() != root) f = f->parentFrame();
+        if (f && f != root) {
+            block = Doc.findBlock(f->lastPosition() + 1);
+            const auto t = tables.find(f);
+            if (t == tables.end()) continue;
+            item.Table = t->second;
             const QTextTable& table = *item.Table->Table;
             MeasureBlock(layout, table.cellAt(0, 0).firstCursorPosition().block(), item, true, false);
             MeasureBlock(layout, table.cellAt(table.rows() - 1, table.columns() - 1).lastCursorPosition().block(),
@@ -946,13 +975,11 @@ std::vector<TFlowItem> MeasureFlow(QTextDocument& Doc, const std::vector<TState:
             item.KeepTogether = keep.size() > 1 && std::all_of(keep.begin(), keep.end() - 1, [](char k) { return k != 0; });
             item.KeepNext = !keep.empty() && keep.back() != 0;
         } else {
-            item.Block = it.currentBlock();
+            item.Block = block;
+            block = block.next();
             MeasureBlock(layout, item.Block, item, true, true);
-            const QTextBlockFormat b = item.Block.blockFormat();
             item.KeepTogether = true;
-            item.KeepNext = b.hasProperty(ppKeepWithNext)
-                                ? b.boolProperty(ppKeepWithNext)
-                                : b.hasProperty(ppStyle) && b.intProperty(ppStyle) < WordStyleNormal;
+            item.KeepNext = KeepsWithNext(item.Block.blockFormat());
         }
         items.push_back(item);
     }
@@ -979,58 +1006,120 @@ void SetBreakBefore(const TFlowItem& Item, bool Break) {
     }
 }
 
-void Paginate(QTextDocument& Doc, const std::vector<TState::TTable>& Tables, double PageHeight) {
+// The first break that the part of the flow from Items[From] to Items[End]
+// needs: its group's first and last item, or nothing when the part is laid out
+// as the rules want it. Groups found that cannot be helped are marked in Settled.
+struct TMove {
+    std::size_t Head = 0, Last = 0;
+};
+std::optional<TMove> FindMove(const std::vector<TFlowItem>& Items, std::size_t From, std::size_t End,
+                              std::vector<char>& Settled, double PageHeight) {
     const auto page = [&](double Y) { return static_cast<long long>(std::floor(Y / PageHeight)); };
     // Two device units: more than the rounding error of a line's top at a page's edge.
     constexpr double Slack = 2;
-    std::vector<char> settled; // items whose group cannot be helped
-    std::size_t from = 0;
-    for (int pass = 0; pass < 10000; ++pass) {
-        const std::vector<TFlowItem> items = MeasureFlow(Doc, Tables);
-        settled.resize(items.size(), 0);
-        bool moved = false;
-        for (std::size_t i = from; i < items.size() && !moved; ++i) {
-            const TFlowItem& it = items[i];
-            // The end of what must share a page with the start of the group.
-            double end = 0;
-            std::size_t last = i; // the last item whose own break the group's break replaces
-            // A paragraph is split also when one line reaches over the page's
-            // end: Qt can leave a line there that its middle puts on the next page.
-            const bool split = page(it.First) != page(it.Last) ||
-                               (!it.Table && page(it.FirstTop + Slack) != page(it.LastBottom - Slack));
-            if (it.KeepTogether && split) {
-                end = it.Bottom;
-            } else if (it.KeepNext && i + 1 < items.size() && page(items[i + 1].First) != page(it.Last)) {
-                const TFlowItem& next = items[i + 1];
-                end = next.KeepTogether ? next.Bottom : next.FirstBottom;
-                last = i + 1;
-            } else {
-                continue;
-            }
-            std::size_t head = i;
-            // A paragraph whose first line Qt leaves over the end of the page
-            // below a table moves with that table: Qt would not move it alone.
-            const auto straddles = [&](const TFlowItem& F) {
-                return !F.Table && page(F.FirstTop + Slack) != page(F.First);
-            };
-            while (head > 0 && (items[head - 1].KeepNext ||
-                                (items[head - 1].Table && straddles(items[head]))))
-                --head;
-            if (settled[head]) continue;
-            // The group fits on a page below the head, and the head is not yet
-            // the first item of its page.
-            const bool startsPage = head == 0 || page(items[head - 1].Last) != page(items[head].First);
-            if (startsPage || BreaksBefore(items[head]) || end - items[head].Top >= PageHeight) {
-                settled[head] = 1;
-                continue;
-            }
-            SetBreakBefore(items[head], true);
-            for (std::size_t k = head + 1; k <= last; ++k) SetBreakBefore(items[k], false);
-            from = head;
-            moved = true;
+    for (std::size_t i = From; i < End; ++i) {
+        const TFlowItem& it = Items[i];
+        // The end of what must share a page with the start of the group.
+        double end = 0;
+        std::size_t last = i; // the last item whose own break the group's break replaces
+        // A paragraph is split also when one line reaches over the page's
+        // end: Qt can leave a line there that its middle puts on the next page.
+        const bool split = page(it.First) != page(it.Last) ||
+                           (!it.Table && page(it.FirstTop + Slack) != page(it.LastBottom - Slack));
+        if (it.KeepTogether && split) {
+            end = it.Bottom;
+        } else if (it.KeepNext && i + 1 < Items.size() && page(Items[i + 1].First) != page(it.Last)) {
+            const TFlowItem& next = Items[i + 1];
+            end = next.KeepTogether ? next.Bottom : next.FirstBottom;
+            last = i + 1;
+        } else {
+            continue;
         }
-        if (!moved) return;
+        std::size_t head = i;
+        // A paragraph whose first line Qt leaves over the end of the page
+        // below a table moves with that table: Qt would not move it alone.
+        const auto straddles = [&](const TFlowItem& F) {
+            return !F.Table && page(F.FirstTop + Slack) != page(F.First);
+        };
+        while (head > 0 && (Items[head - 1].KeepNext || (Items[head - 1].Table && straddles(Items[head]))))
+            --head;
+        if (Settled[head]) continue;
+        // The group fits on a page below the head, and the head is not yet
+        // the first item of its page.
+        const bool startsPage = head == 0 || page(Items[head - 1].Last) != page(Items[head].First);
+        if (startsPage || BreaksBefore(Items[head]) || end - Items[head].Top >= PageHeight) {
+            Settled[head] = 1;
+            continue;
+        }
+        return TMove{head, last};
     }
+    return std::nullopt;
+}
+
+// The flow from position From on (where a part of it starts).
+void Paginate(QTextDocument& Doc, const std::vector<TState::TTable>& Tables, double PageHeight, int From = 0) {
+    std::vector<TFlowItem> items = MeasureFlow(Doc, Tables, From);
+    // Where each part of the flow starts, and where its check goes on from.
+    struct TPart {
+        std::size_t From, End;
+    };
+    std::vector<TPart> parts;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (i == 0 || (BreaksBefore(items[i]) && !items[i - 1].KeepNext && !items[i - 1].Table)) {
+            if (!parts.empty()) parts.back().End = i;
+            parts.push_back({i, items.size()});
+        }
+    std::vector<char> settled(items.size(), 0); // items whose group cannot be helped
+    for (int pass = 0; pass < 10000 && !parts.empty(); ++pass) {
+        if (pass > 0) items = MeasureFlow(Doc, Tables, From);
+        QTextCursor edit(&Doc);
+        edit.beginEditBlock();
+        std::vector<TPart> open;
+        for (TPart& part : parts) {
+            const std::optional<TMove> move = FindMove(items, part.From, part.End, settled, PageHeight);
+            if (!move) continue;
+            SetBreakBefore(items[move->Head], true);
+            for (std::size_t k = move->Head + 1; k <= move->Last; ++k) SetBreakBefore(items[k], false);
+            open.push_back({move->Head, part.End});
+        }
+        edit.endEditBlock();
+        parts = std::move(open);
+    }
+}
+
+// Lays out the content added since the last layout and breaks its pages.
+void LayOutNew(TState& S) {
+    PrepareLayout(S.Doc, S.Tables, S.NewFrom, S.NewTables);
+    QTextCursor(&S.Doc).endEditBlock();
+    S.Editing = false;
+    CollapseLongTables(S.Doc, S.Tables, S.TextHeight(), S.NewTables);
+}
+
+// The current paragraph, the last of the document, begins a page by its own
+// break. Where it starts a part of the flow of its own (see Paginate), the
+// finished part before it is laid out and its pages broken now, while it is
+// the end of the document: each break moved then makes Qt lay out only that
+// part again, not all the chapters that follow it. The building goes on in a
+// new edit; the check of the whole flow when the document is printed finds
+// these parts as they are. The page setup comes before the content, so the
+// page's height does not change after a part is settled.
+void SettleFinishedPart(TState& S) {
+    S.FlushMark();
+    const QTextBlock current = S.Cursor.block();
+    const QTextBlock before = current.previous();
+    if (!S.Editing || current.next().isValid() || S.Cursor.currentTable() || !before.isValid() ||
+        S.Doc.frameAt(before.position()) != S.Doc.rootFrame() || KeepsWithNext(before.blockFormat()))
+        return;
+    const int partFrom = S.NewFrom;
+    const std::size_t partTables = S.NewTables;
+    LayOutNew(S);
+    const double height = S.TextHeight();
+    Paginate(S.Doc, S.Tables, height, partFrom);
+    while (CollapseLongTables(S.Doc, S.Tables, height, partTables)) Paginate(S.Doc, S.Tables, height, partFrom);
+    S.NewFrom = current.position();
+    S.NewTables = S.Tables.size();
+    S.Cursor.beginEditBlock();
+    S.Editing = true;
 }
 } // namespace
 
@@ -1092,15 +1181,10 @@ void TPdfWord::WritePdf(QIODevice& Out, const std::string& Title) {
     const double pageW = DocxPageWidth * k, pageH = DocxPageHeight * k;
     const double left = s.LeftMargin * k, top = s.TopMargin * k;
     const double textW = pageW - (s.LeftMargin + s.RightMargin) * k;
-    const double textH = pageH - (s.TopMargin + s.BottomMargin) * k;
-    // Ending the edit lays the document out, once.
+    const double textH = s.TextHeight();
+    // Ending the edit lays out what was added since the last part was settled.
     s.FlushMark();
-    if (s.Editing) {
-        PrepareLayout(s.Doc, s.Tables);
-        QTextCursor(&s.Doc).endEditBlock();
-        s.Editing = false;
-        CollapseLongTables(s.Doc, s.Tables, textH);
-    }
+    if (s.Editing) LayOutNew(s);
     Paginate(s.Doc, s.Tables, textH);
     // A table the breaks moved over a page collapses its borders; that can move what follows.
     while (CollapseLongTables(s.Doc, s.Tables, textH)) Paginate(s.Doc, s.Tables, textH);

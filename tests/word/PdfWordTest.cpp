@@ -1,5 +1,6 @@
 // The PDF backend through the export driver: file names, atomic writing, and
-// a table longer than a page, a figure kept on the page of its caption.
+// a table longer than a page, a figure kept on the page of its caption; and a
+// table cell's range, also of a table filled before the last one.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -12,6 +13,7 @@
 #include "markup/ReportLines.h"
 #include "tests/calc/CalcTestInput.h"
 #include "word/PdfExport.h"
+#include "word/PdfWord.h"
 
 namespace {
 
@@ -177,6 +179,36 @@ TEST(PdfExport, UnitNeverWraps) {
             if (l.startsWith(QStringLiteral("0,70")) || l.startsWith(QStringLiteral("14,77"))) ++unitFirst;
         }
     EXPECT_GT(unitFirst, 0);
+}
+
+// A cell's range is the cell's content as it stands: typed at its start or
+// end, the text lands there, also in a table that another table followed.
+TEST(PdfWord, CellRangeIsTheCellsContentInAnyTable) {
+    const TTimberInput in;
+    const TTimberRes res;
+    TPdfWord word(in, res);
+    TWordDocument& doc = word.AddDocument();
+    TWordSelection& sel = word.Selection();
+    const auto type = [&](TWordTable& T, int Row, int Column, int Where, const char16_t* Text) {
+        T.CellRange(Row, Column)->Select();
+        sel.Collapse(Where);
+        sel.TypeText(Text);
+    };
+    const auto first = doc.AddTable(*sel.Range(), 2, 2);
+    type(*first, 2, 1, WordCollapseStart, u"b");
+    sel.EndKey(WordStory);
+    sel.TypeText(u"između");
+    const auto second = doc.AddTable(*sel.Range(), 1, 2);
+    type(*second, 1, 2, WordCollapseEnd, u"z");
+    type(*first, 2, 1, WordCollapseStart, u"a");
+    type(*first, 2, 1, WordCollapseEnd, u"c");
+    type(*first, 1, 2, WordCollapseEnd, u"x");
+    type(*second, 1, 1, WordCollapseStart, u"y");
+    sel.EndKey(WordStory);
+    sel.TypeText(u"kraj");
+    // Cells row by row, each on a line of its own, after the empty paragraph
+    // Qt keeps before a table; the paragraph a table was added at follows it.
+    EXPECT_EQ(word.PlainText(), "\n\nx\nabc\n\nizmeđu\n\ny\nz\nkraj");
 }
 
 } // namespace
