@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,7 +71,9 @@ struct TDocxBlock {
 };
 
 struct TDocxPicture {
-    std::string Data; // the EMF file
+    // The EMF file, read when the package is made: it stays until then.
+    std::string File;
+    std::uint64_t Bytes = 0; // its size when it was added
     double Width = 0, Height = 0;
     bool LockAspect = false;
 };

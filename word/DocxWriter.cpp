@@ -3,11 +3,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <memory>
 #include <string>
 
 #include <zip.h>
 
 #include "calc/Error.h"
+#include "tools/ProgramIo.h"
 #include "word/DocxModel.h"
 #include "word/WordApi.h"
 #include "word/XmlText.h"
@@ -89,6 +93,8 @@ std::u16string XmlSafe(const std::u16string& S) {
 class TXml {
 public:
     std::string Finish() { return W.Finish(); } // UTF-8, as the declaration says
+    void TakeWritten(std::string& Into) { W.TakeWritten(Into); }
+    std::size_t Size() const { return W.Size(); }
     void Start(const char* Name) { W.Start(Name); }
     void End() { W.End(); }
     void Attr(const char* Name, const QString& Value) { W.Attr(Name, Value); }
@@ -419,16 +425,67 @@ void Table(TXml& X, const TDocxModel& M, const TDocxTable& T) {
     X.End();
 }
 
-std::string DocumentXml(const TDocxModel& M) {
-    TXml X;
-    X.Start("w:document");
-    WordNamespaces(X);
-    X.Start("w:body");
-    long long bookmarks = 0;
-    for (const TDocxBlock& b : M.Body) {
-        if (b.IsTable) Table(X, M, b.Table);
-        else Paragraph(X, M, b.Para, b.Para.Bookmark.empty() ? 0 : ++bookmarks);
+// document.xml made a few blocks at a time as the zip takes it, so that the
+// whole part (hundreds of megabytes for a large project) is never held at once.
+class TDocumentXml {
+public:
+    explicit TDocumentXml(const TDocxModel& M) : M(M) {}
+
+    // Starts the part again from its first byte.
+    void Restart() {
+        X = TXml();
+        Next = 0;
+        Bookmarks = 0;
+        Ended = false;
+        X.Start("w:document");
+        WordNamespaces(X);
+        X.Start("w:body");
     }
+
+    // The next piece of the part into Into; empty once the part is complete.
+    void Piece(std::string& Into) {
+        Into.clear();
+        if (Ended) return;
+        constexpr std::size_t PieceBytes = 1 << 16;
+        while (Next < M.Body.size() && X.Size() < PieceBytes) {
+            const TDocxBlock& b = M.Body[Next++];
+            if (b.IsTable) Table(X, M, b.Table);
+            else Paragraph(X, M, b.Para, b.Para.Bookmark.empty() ? 0 : ++Bookmarks);
+        }
+        if (Next < M.Body.size()) {
+            X.TakeWritten(Into);
+            return;
+        }
+        SectionProperties();
+        Into = X.Finish();
+        Ended = true;
+    }
+
+    // The part's size, from a pass that makes it and throws it away: the zip
+    // needs it before the part's bytes, else it marks the entry as ZIP64,
+    // which not every reader of .docx files takes.
+    std::uint64_t Bytes() {
+        if (Counted) return Total;
+        Restart();
+        std::string piece;
+        for (Piece(piece); !piece.empty(); Piece(piece)) Total += piece.size();
+        Counted = true;
+        return Total;
+    }
+
+private:
+    void SectionProperties();
+
+    const TDocxModel& M;
+    std::uint64_t Total = 0;
+    bool Counted = false;
+    TXml X;
+    std::size_t Next = 0;
+    long long Bookmarks = 0;
+    bool Ended = false;
+};
+
+void TDocumentXml::SectionProperties() {
     X.Start("w:sectPr");
     if (M.PageNumbers) {
         X.Empty("w:footerReference");
@@ -449,7 +506,6 @@ std::string DocumentXml(const TDocxModel& M) {
     X.End();
     X.End();
     X.End();
-    return X.Finish();
 }
 
 std::string StylesXml(const TDocxModel& M) {
@@ -654,9 +710,108 @@ std::string ContentTypesXml(const TDocxModel& M) {
     return X.Finish();
 }
 
+// A part of the package: bytes made beforehand, a file read as the zip takes
+// it (a figure), or document.xml made as the zip takes it.
 struct TPart {
     std::string Name;
     std::string Data;
+    std::string File;
+    std::uint64_t FileBytes = 0;
+    TDocumentXml* Xml = nullptr;
+};
+
+// Hands a part to libzip piece by piece through a source callback. Nothing
+// may be thrown through the C library: a failure is kept and the callback
+// reports an error, which fails zip_close.
+class TPartReader {
+public:
+    explicit TPartReader(const TPart& P) : P(P) { zip_error_init(&Error); }
+    ~TPartReader() { zip_error_fini(&Error); }
+    TPartReader(const TPartReader&) = delete;
+    TPartReader& operator=(const TPartReader&) = delete;
+
+    static zip_int64_t Callback(void* User, void* Data, zip_uint64_t Len, zip_source_cmd_t Cmd) {
+        auto& r = *static_cast<TPartReader*>(User);
+        try {
+            return r.Command(Data, Len, Cmd);
+        } catch (...) {
+            zip_error_set(&r.Error, ZIP_ER_INTERNAL, 0);
+            return -1;
+        }
+    }
+
+private:
+    zip_int64_t Command(void* Data, zip_uint64_t Len, zip_source_cmd_t Cmd) {
+        switch (Cmd) {
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                                  ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+        case ZIP_SOURCE_STAT: {
+            if (Len < sizeof(zip_stat_t)) return Fail(ZIP_ER_INVAL);
+            auto* st = static_cast<zip_stat_t*>(Data);
+            zip_stat_init(st);
+            st->valid = ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
+            st->comp_method = ZIP_CM_STORE;
+            st->encryption_method = ZIP_EM_NONE;
+            st->valid |= ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE;
+            st->size = st->comp_size = P.Xml ? P.Xml->Bytes() : P.File.empty() ? P.Data.size() : P.FileBytes;
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&Error, Data, Len);
+        case ZIP_SOURCE_OPEN:
+            Offset = 0;
+            Piece.clear();
+            if (P.Xml) P.Xml->Restart();
+            if (!P.File.empty()) {
+                In.open(Utf8Path(P.File), std::ios::binary);
+                if (!In) return Fail(ZIP_ER_OPEN);
+            }
+            return 0;
+        case ZIP_SOURCE_READ:
+            return Read(static_cast<char*>(Data), Len);
+        case ZIP_SOURCE_CLOSE:
+            In.close();
+            Piece = std::string();
+            return 0;
+        case ZIP_SOURCE_FREE:
+            return 0;
+        default:
+            return Fail(ZIP_ER_OPNOTSUPP);
+        }
+    }
+
+    zip_int64_t Read(char* To, zip_uint64_t Len) {
+        const auto len = static_cast<std::size_t>(std::min<zip_uint64_t>(Len, 1 << 20));
+        if (!P.File.empty()) {
+            // Exactly the size the file had when it was added.
+            const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(len, P.FileBytes - Offset));
+            In.read(To, static_cast<std::streamsize>(want));
+            if (static_cast<std::size_t>(In.gcount()) != want) return Fail(ZIP_ER_READ);
+            Offset += want;
+            return static_cast<zip_int64_t>(want);
+        }
+        const std::string& from = P.Xml ? Piece : P.Data;
+        if (P.Xml && Offset == Piece.size()) {
+            P.Xml->Piece(Piece);
+            Offset = 0;
+        }
+        const std::size_t n = std::min(len, from.size() - Offset);
+        std::memcpy(To, from.data() + Offset, n);
+        Offset += n;
+        return static_cast<zip_int64_t>(n);
+    }
+
+    zip_int64_t Fail(int Code) {
+        zip_error_set(&Error, Code, 0);
+        return -1;
+    }
+
+    const TPart& P;
+    zip_error_t Error;
+    std::ifstream In;
+    std::string Piece;          // document.xml: the piece being handed on
+    std::uint64_t Offset = 0;   // bytes of the piece, the data or the file handed on
 };
 
 // Zips the parts in memory; a fixed time stamp keeps the bytes the same run to run.
@@ -672,9 +827,11 @@ std::string Zip(const std::vector<TPart>& Parts) {
         throw EError("Nije moguće složiti dokument (zip).");
     }
     zip_source_keep(out);
+    std::vector<std::unique_ptr<TPartReader>> readers; // until the archive is closed
     bool ok = true;
     for (const TPart& p : Parts) {
-        zip_source_t* s = zip_source_buffer(za, p.Data.data(), p.Data.size(), 0);
+        readers.push_back(std::make_unique<TPartReader>(p));
+        zip_source_t* s = zip_source_function(za, TPartReader::Callback, readers.back().get());
         const zip_int64_t idx = s ? zip_file_add(za, p.Name.c_str(), s, ZIP_FL_ENC_UTF_8) : -1;
         if (idx < 0) {
             if (s) zip_source_free(s);
@@ -707,14 +864,29 @@ std::string Zip(const std::vector<TPart>& Parts) {
 
 std::string DocxPackage(const TDocxModel& Model) {
     std::vector<TPart> parts;
-    parts.push_back({"[Content_Types].xml", ContentTypesXml(Model)});
-    parts.push_back({"_rels/.rels", PackageRelsXml()});
-    parts.push_back({"docProps/core.xml", CoreXml(Model)});
-    parts.push_back({"word/document.xml", DocumentXml(Model)});
-    parts.push_back({"word/styles.xml", StylesXml(Model)});
-    parts.push_back({"word/_rels/document.xml.rels", DocumentRelsXml(Model)});
-    if (Model.PageNumbers) parts.push_back({"word/footer1.xml", FooterXml(Model.PageNumberAlignment)});
-    for (std::size_t i = 0; i < Model.Pictures.size(); ++i)
-        parts.push_back({"word/media/image" + std::to_string(i + 1) + ".emf", Model.Pictures[i].Data});
+    const auto made = [&](const char* Name, std::string Data) {
+        TPart p;
+        p.Name = Name;
+        p.Data = std::move(Data);
+        parts.push_back(std::move(p));
+    };
+    made("[Content_Types].xml", ContentTypesXml(Model));
+    made("_rels/.rels", PackageRelsXml());
+    made("docProps/core.xml", CoreXml(Model));
+    TDocumentXml document(Model);
+    TPart body;
+    body.Name = "word/document.xml";
+    body.Xml = &document;
+    parts.push_back(std::move(body));
+    made("word/styles.xml", StylesXml(Model));
+    made("word/_rels/document.xml.rels", DocumentRelsXml(Model));
+    if (Model.PageNumbers) made("word/footer1.xml", FooterXml(Model.PageNumberAlignment));
+    for (std::size_t i = 0; i < Model.Pictures.size(); ++i) {
+        TPart p;
+        p.Name = "word/media/image" + std::to_string(i + 1) + ".emf";
+        p.File = Model.Pictures[i].File;
+        p.FileBytes = Model.Pictures[i].Bytes;
+        parts.push_back(std::move(p));
+    }
     return Zip(parts);
 }

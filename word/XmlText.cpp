@@ -12,6 +12,11 @@ std::string TXmlText::Finish() {
     return std::move(Out);
 }
 
+void TXmlText::TakeWritten(std::string& Into) {
+    Into.swap(Out);
+    Out.clear();
+}
+
 void TXmlText::FinishStart() {
     if (!InStart) return;
     if (InEmpty) {

@@ -105,7 +105,7 @@ TEST_F(DocxPictureTest, EmbeddedAndScaledWithItsAspect) {
     const TDocxPicture& p = word.Model().Pictures.at(0);
     EXPECT_DOUBLE_EQ(p.Width, 450);
     EXPECT_NEAR(p.Height, 185.625, 1e-9);
-    EXPECT_EQ(p.Data.size(), fs::file_size(Utf8Path(File)));
+    EXPECT_EQ(p.Bytes, fs::file_size(Utf8Path(File)));
     EXPECT_EQ(word.Model().Body[0].Para.Runs.at(0).Picture, 0);
 }
 
