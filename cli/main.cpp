@@ -15,6 +15,7 @@
 #include <iterator>
 #include <new>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -416,13 +417,19 @@ int Main(int argc, char** argv) {
         PrintHelp();
         return ExitPass;
     }
-    // Figures and documents are measured with the program's fonts; no window is shown.
+    // Figures and documents are measured with the program's fonts; no window
+    // is shown. A run that writes neither (the text, --json, --size, --csv,
+    // --save-case) starts no GUI application and no font library: starting
+    // them would cost more than the calculation.
     qInstallMessageHandler(QuietQtMessages);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     setlocale(LC_TIME, "");
-    QGuiApplication app(argc, argv);
-    setlocale(LC_NUMERIC, "C");
-    RegisterProgramFonts();
+    std::optional<QGuiApplication> app;
+    if (!opts.Docx.empty() || !opts.Pdf.empty() || !opts.Figures.empty()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app.emplace(argc, argv);
+        setlocale(LC_NUMERIC, "C");
+        RegisterProgramFonts();
+    }
     SetDecimalSeparator(',');
     return Run(opts);
 }
