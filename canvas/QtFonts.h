@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <string>
+#include <vector>
 
 // Makes the fonts the program names available: "Arial" and "Courier New" come
 // from fontconfig (Liberation Sans / Mono); "Tahoma" (regular and bold) is the
@@ -29,3 +30,14 @@ struct TSize;
 // Advance width and cell height (ascent + descent) of Text in Font, in whole
 // pixels; the one measurement both backends use.
 TSize MeasureText(const QFont& Font, const std::u16string& Text);
+
+// The width of Text up to and including each of its UTF-16 units, in whole
+// pixels: entry i is MeasureText(Font, Text.substr(0, i + 1)).Width, except
+// that both units of a surrogate pair hold the width after the pair. Text of
+// the simple left-to-right scripts is shaped once and the prefix widths taken
+// from its glyph positions, which are the same sums of the same advances;
+// other text (marks, ligatures, right-to-left or complex scripts) is measured
+// prefix by prefix. Whole is MeasureText(Font, Text).Width, which the caller
+// has measured already.
+std::vector<int> PrefixWidths(const QFont& Font, const std::u16string& Text, int Whole);
+

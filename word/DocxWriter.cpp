@@ -461,17 +461,25 @@ public:
         Ended = true;
     }
 
-    // The part's size, from a pass that makes it and throws it away: the zip
-    // needs it before the part's bytes, else it marks the entry as ZIP64,
-    // which not every reader of .docx files takes.
+    // The part's size, which the zip needs before the part's bytes (else it
+    // marks the entry as ZIP64, which not every reader of .docx files
+    // takes): from a pass that makes the part. A part of up to HoldBytes is
+    // kept from that pass (Whole); a larger one is made again as it is read.
     std::uint64_t Bytes() {
         if (Counted) return Total;
+        constexpr std::size_t HoldBytes = std::size_t{8} << 20;
         Restart();
         std::string piece;
-        for (Piece(piece); !piece.empty(); Piece(piece)) Total += piece.size();
+        for (Piece(piece); !piece.empty(); Piece(piece)) {
+            Total += piece.size();
+            if (Total <= HoldBytes) Held += piece;
+        }
+        if (Total > HoldBytes) Held = std::string();
         Counted = true;
         return Total;
     }
+    // The whole part when Bytes kept it, else null.
+    const std::string* Whole() const { return Counted && Held.size() == Total ? &Held : nullptr; }
 
 private:
     void SectionProperties();
@@ -479,6 +487,7 @@ private:
     const TDocxModel& M;
     std::uint64_t Total = 0;
     bool Counted = false;
+    std::string Held;
     TXml X;
     std::size_t Next = 0;
     long long Bookmarks = 0;
@@ -762,7 +771,8 @@ private:
         case ZIP_SOURCE_OPEN:
             Offset = 0;
             Piece.clear();
-            if (P.Xml) P.Xml->Restart();
+            Whole = P.Xml ? P.Xml->Whole() : nullptr;
+            if (P.Xml && !Whole) P.Xml->Restart();
             if (!P.File.empty()) {
                 In.open(Utf8Path(P.File), std::ios::binary);
                 if (!In) return Fail(ZIP_ER_OPEN);
@@ -791,8 +801,8 @@ private:
             Offset += want;
             return static_cast<zip_int64_t>(want);
         }
-        const std::string& from = P.Xml ? Piece : P.Data;
-        if (P.Xml && Offset == Piece.size()) {
+        const std::string& from = Whole ? *Whole : P.Xml ? Piece : P.Data;
+        if (P.Xml && !Whole && Offset == Piece.size()) {
             P.Xml->Piece(Piece);
             Offset = 0;
         }
@@ -810,6 +820,7 @@ private:
     const TPart& P;
     zip_error_t Error;
     std::ifstream In;
+    const std::string* Whole = nullptr; // document.xml made whole beforehand
     std::string Piece;          // document.xml: the piece being handed on
     std::uint64_t Offset = 0;   // bytes of the piece, the data or the file handed on
 };
