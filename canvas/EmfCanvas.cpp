@@ -115,7 +115,27 @@ struct TEmfCanvas::TRecording {
 struct TEmfCanvas::TTextCache {
     using TKey = std::tuple<std::string, int, bool>;
     std::map<TKey, QFont> Fonts;
-    std::map<std::pair<TKey, std::u16string>, TSize> Extents;
+    // A text's size and, once it was drawn or shaped whole, its prefix widths.
+    struct TMeasured {
+        TSize Size;
+        std::optional<std::vector<int>> UpTo;
+    };
+    std::map<std::pair<TKey, std::u16string>, TMeasured> Texts;
+
+    TMeasured& Measure(const TKey& Font, const std::u16string& Text) {
+        std::pair<TKey, std::u16string> key{Font, Text};
+        auto it = Texts.find(key);
+        if (it != Texts.end()) return it->second;
+        const QFont& font = this->Font(Font);
+        TMeasured m;
+        if (std::optional<TTextMeasure> simple = MeasureSimpleText(font, Text)) {
+            m.Size = simple->Size;
+            m.UpTo = std::move(simple->UpTo);
+        } else {
+            m.Size = MeasureText(font, Text);
+        }
+        return Texts.emplace(std::move(key), std::move(m)).first->second;
+    }
 
     const QFont& Font(const TKey& Key) {
         auto it = Fonts.find(Key);
@@ -401,12 +421,7 @@ void TEmfCanvas::PointsRecord(std::span<const TPoint> Points, bool Closed) {
 // Text.
 
 TSize TEmfCanvas::TextExtent(const std::u16string& Text) {
-    std::pair<TTextCache::TKey, std::u16string> key{{Font.Name, Font.Points, Font.Bold}, Text};
-    const auto it = Texts->Extents.find(key);
-    if (it != Texts->Extents.end()) return it->second;
-    const TSize size = MeasureText(Texts->Font(key.first), Text);
-    Texts->Extents.emplace(std::move(key), size);
-    return size;
+    return Texts->Measure({Font.Name, Font.Points, Font.Bold}, Text).Size;
 }
 
 int TEmfCanvas::TextHeight(const std::u16string& Text) {
@@ -414,8 +429,10 @@ int TEmfCanvas::TextHeight(const std::u16string& Text) {
 }
 
 std::vector<std::uint32_t> TEmfCanvas::CharAdvances(const std::u16string& Text) {
-    const std::vector<int> upTo =
-        PrefixWidths(Texts->Font({Font.Name, Font.Points, Font.Bold}), Text, TextExtent(Text).Width);
+    const TTextCache::TKey font{Font.Name, Font.Points, Font.Bold};
+    TTextCache::TMeasured& m = Texts->Measure(font, Text);
+    if (!m.UpTo) m.UpTo = PrefixWidths(Texts->Font(font), Text, m.Size.Width);
+    const std::vector<int>& upTo = *m.UpTo;
     std::vector<std::uint32_t> dx(Text.size(), 0);
     int before = 0;
     for (std::size_t i = 0; i < Text.size(); ++i) {

@@ -139,9 +139,14 @@ bool ShapesCharByChar(const QString& S) {
     return true;
 }
 
-// The left edge of every glyph of S laid out on one line, in logical order;
-// empty unless every character became one glyph (no ligature, no split).
-std::vector<qreal> GlyphEdges(const QFont& Font, const QString& S) {
+// The left edge of every glyph of S laid out on one line, in logical order,
+// and the line's whole advance; no edges unless every character became one
+// glyph (no ligature, no split).
+struct TGlyphEdges {
+    std::vector<qreal> Edges;
+    qreal Advance = 0;
+};
+TGlyphEdges GlyphEdges(const QFont& Font, const QString& S) {
     QTextLayout layout(S, Font);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -150,15 +155,19 @@ std::vector<qreal> GlyphEdges(const QFont& Font, const QString& S) {
     QTextLine line = layout.createLine();
     line.setLineWidth(1e6);
     layout.endLayout();
-    std::vector<qreal> edges;
-    if (!line.isValid() || line.textLength() != S.size()) return edges;
-    edges.reserve(static_cast<std::size_t>(S.size()));
+    TGlyphEdges out;
+    if (!line.isValid() || line.textLength() != S.size()) return out;
+    out.Advance = line.horizontalAdvance();
+    out.Edges.reserve(static_cast<std::size_t>(S.size()));
     for (const QGlyphRun& run : line.glyphRuns())
-        for (const QPointF& p : run.positions()) edges.push_back(p.x());
-    if (edges.size() != static_cast<std::size_t>(S.size())) return {};
+        for (const QPointF& p : run.positions()) out.Edges.push_back(p.x());
+    if (out.Edges.size() != static_cast<std::size_t>(S.size())) {
+        out.Edges.clear();
+        return out;
+    }
     // The runs go by font; left to right, the edges in order are the characters in order.
-    std::stable_sort(edges.begin(), edges.end());
-    return edges;
+    std::stable_sort(out.Edges.begin(), out.Edges.end());
+    return out;
 }
 
 // Rounds as QFontMetrics rounds a width: halves up.
@@ -166,26 +175,30 @@ int RoundedWidth(qreal X) { return static_cast<int>(std::floor(X + 0.5)); }
 
 } // namespace
 
+std::optional<TTextMeasure> MeasureSimpleText(const QFont& Font, const std::u16string& Text) {
+    const std::size_t n = Text.size();
+    if (n == 0) return TTextMeasure{MeasureText(Font, Text), {}};
+    const QString s = QString::fromUtf16(Text.data(), static_cast<qsizetype>(n));
+    if (!ShapesCharByChar(s)) return std::nullopt;
+    const TGlyphEdges glyphs = GlyphEdges(Font, s);
+    if (glyphs.Edges.empty()) return std::nullopt;
+    TTextMeasure m{{RoundedWidth(glyphs.Advance), QFontMetrics(Font).height()}, std::vector<int>(n, 0)};
+    // The text up to character i ends where character i + 1 starts.
+    for (std::size_t i = 0; i + 1 < n; ++i) m.UpTo[i] = RoundedWidth(glyphs.Edges[i + 1]);
+    m.UpTo[n - 1] = m.Size.Width;
+    return m;
+}
+
 std::vector<int> PrefixWidths(const QFont& Font, const std::u16string& Text, int Whole) {
+    if (std::optional<TTextMeasure> m = MeasureSimpleText(Font, Text)) return std::move(m->UpTo);
     const std::size_t n = Text.size();
     std::vector<int> upTo(n, 0);
-    if (n == 0) return upTo;
     const QString s = QString::fromUtf16(Text.data(), static_cast<qsizetype>(n));
-    const int whole = Whole;
-    if (ShapesCharByChar(s)) {
-        const std::vector<qreal> edges = GlyphEdges(Font, s);
-        if (!edges.empty()) {
-            // The text up to character i ends where character i + 1 starts.
-            for (std::size_t i = 0; i + 1 < n; ++i) upTo[i] = RoundedWidth(edges[i + 1]);
-            upTo[n - 1] = whole;
-            return upTo;
-        }
-    }
     const QFontMetrics fm(Font);
     for (std::size_t i = 0; i < n; ++i) {
         const bool pair = i + 1 < n && QChar::isHighSurrogate(Text[i]) && QChar::isLowSurrogate(Text[i + 1]);
         const std::size_t end = i + (pair ? 2 : 1);
-        upTo[i] = end == n ? whole : fm.horizontalAdvance(s.left(static_cast<qsizetype>(end)));
+        upTo[i] = end == n ? Whole : fm.horizontalAdvance(s.left(static_cast<qsizetype>(end)));
         if (pair) {
             upTo[i + 1] = upTo[i];
             ++i;

@@ -98,12 +98,16 @@ public:
     void Start(const char* Name) { W.Start(Name); }
     void End() { W.End(); }
     void Attr(const char* Name, const QString& Value) { W.Attr(Name, Value); }
-    void Attr(const char* Name, const char* Value) { W.Attr(Name, Q(Value)); }
+    void Attr(const char* Name, const char* Value) { W.Attr(Name, std::string_view(Value)); }
     void Attr(const char* Name, long long Value) { W.Attr(Name, std::to_string(Value)); }
     // <Name w:val="Value"/>
     void Val(const char* Name, const QString& Value) {
         W.Empty(Name);
         W.Attr("w:val", Value);
+    }
+    void Val(const char* Name, const char* Value) {
+        W.Empty(Name);
+        W.Attr("w:val", std::string_view(Value));
     }
     void Val(const char* Name, long long Value) {
         W.Empty(Name);
@@ -268,7 +272,7 @@ void FieldRuns(TXml& X, const TDocxRun& R) {
 void Paragraph(TXml& X, const TDocxModel& M, const TDocxPara& P, long long BookmarkId = 0) {
     X.Start("w:p");
     X.Start("w:pPr");
-    if (P.Style != -1) X.Val("w:pStyle", Q(StyleDefaults[StyleIndex(P.Style)].Id));
+    if (P.Style != -1) X.Val("w:pStyle", StyleDefaults[StyleIndex(P.Style)].Id);
     // keepNext follows pStyle; Normal does not keep, so "false" there is no element.
     if (P.KeepNext && *P.KeepNext) X.Empty("w:keepNext");
     else if (P.KeepNext && P.Style != -1) X.Val("w:keepNext", "0");
@@ -374,7 +378,7 @@ void Table(TXml& X, const TDocxModel& M, const TDocxTable& T) {
     if (T.Borders) {
         X.Start("w:tblBorders");
         for (const char* side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
-            X.Val(side, QStringLiteral("single"));
+            X.Val(side, "single");
             X.Attr("w:sz", 4LL);
             X.Attr("w:space", 0LL);
             X.Attr("w:color", "auto");
@@ -412,7 +416,7 @@ void Table(TXml& X, const TDocxModel& M, const TDocxTable& T) {
             X.Attr("w:w", Twips(widths[c]));
             X.Attr("w:type", "dxa");
             if (row.Shading >= 0) {
-                X.Val("w:shd", QStringLiteral("clear"));
+                X.Val("w:shd", "clear");
                 X.Attr("w:color", "auto");
                 X.Attr("w:fill", ColorHex(row.Shading));
             }
