@@ -515,9 +515,16 @@ TEST(ReportTool, EveryOtherFailureIsAMessageAndExitTwo) {
     }
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
     // Qt's fatal error (no such platform plugin) is no abort either.
-    const TRun run = RunTool("{}", {}, 0, QStringLiteral("no-such-platform"));
+    const TRun run = RunTool("{}", {QStringLiteral("--docx"), dir.filePath(QStringLiteral("r.docx"))}, 0,
+                             QStringLiteral("no-such-platform"));
     EXPECT_EQ(run.Exit, 2);
     EXPECT_NE(run.Err.find("platform plugin"), std::string::npos) << run.Err;
+    // A run that writes no figure and no document starts no display system at all.
+    for (const QStringList& args : {QStringList{}, QStringList{QStringLiteral("--json")}}) {
+        const TRun text = RunTool("{}", args, 0, QStringLiteral("no-such-platform"));
+        EXPECT_EQ(text.Exit, 0) << text.Err;
+        EXPECT_TRUE(text.Err.empty()) << text.Err;
+    }
 }
 
 std::string ReadFile(const QString& Path) {
