@@ -302,10 +302,77 @@ TCaseList PickMember(const std::string& Text, std::size_t Member) {
     return list;
 }
 
+// The JSON of one case: its checks (or, with --size, the search's outcome),
+// and its warnings when it has any, so that the output of a plausible case
+// stays as it was.
+nlohmann::json CaseOutput(const TOptions& O, const TTimberInput& In, const TTimberRes& Res,
+                          const TSectionSearch* Size, const std::vector<TPlausibilityWarning>& Warnings) {
+    nlohmann::json j = O.Size ? SizeJson(*Size) : CaseJson(In, Res);
+    if (!Warnings.empty()) {
+        nlohmann::json list = nlohmann::json::array();
+        for (const TPlausibilityWarning& w : Warnings) list.push_back(w.Text);
+        j["warnings"] = list;
+    }
+    return j;
+}
+
+// The line of one case of an array in the text output.
+void PrintCaseLine(std::size_t Index, const TTimberInput& In, const TTimberRes& Res) {
+    std::cout << PadText(std::to_string(Index + 1), 4, false) << "  "
+              << PadText(In.Element.empty() ? "-" : In.Element, 24, true)
+              << "  eta_max = " << PadText(FixStr(Res.EtaMax, 3), 6, false) << "   "
+              << (SectionPasses(Res) ? "PRESJEK ZADOVOLJAVA" : "PRESJEK NE ZADOVOLJAVA") << "\n";
+}
+
+// One element of a JSON array as dump(2) writes it inside the array: every
+// line indented by two more spaces (a JSON text holds no line break inside a
+// string).
+std::string ArrayElementText(const nlohmann::json& J) {
+    const std::string text = J.dump(2);
+    std::string out = "  ";
+    out.reserve(text.size() + text.size() / 8);
+    for (const char c : text) {
+        out += c;
+        if (c == '\n') out += "  ";
+    }
+    return out;
+}
+
+// An array of cases that writes no files (the text or --json): every case is
+// validated first, then the warnings of all go to standard error, then each
+// case is read again, calculated and printed on its own, so that the memory
+// does not grow with the number of cases. The output is the same as when all
+// are held at once. Nothing when the text is not an array.
+std::optional<int> RunCaseStream(const TOptions& O, const std::string& Text) {
+    const TCaseWalk warn = [](std::size_t Index, const TCase&, const TTimberInput& In) {
+        for (const TPlausibilityWarning& w : PlausibilityWarnings(In))
+            std::cerr << CasePrefix(true, Index) << w.Text << "\n";
+    };
+    bool allPass = true;
+    const TCaseWalk report = [&](std::size_t Index, const TCase&, const TTimberInput& In) {
+        TTimberRes res;
+        TReport lines;
+        CalculateTimber(In, res, lines);
+        allPass = allPass && SectionPasses(res);
+        if (O.Json)
+            std::cout << (Index == 0 ? "[\n" : ",\n")
+                      << ArrayElementText(CaseOutput(O, In, res, nullptr, PlausibilityWarnings(In)));
+        else
+            PrintCaseLine(Index, In, res);
+    };
+    if (!ForEachCase(Text, {warn, report})) return std::nullopt;
+    if (O.Json) std::cout << "\n]\n";
+    std::cout.flush();
+    if (!std::cout) throw EError("Greška pri pisanju izlaza.");
+    return allPass ? ExitPass : ExitFail;
+}
+
 int Run(const TOptions& O) {
     const std::string text = ReadAll(O.Input);
     if (!O.Member && IsProjectText(text)) return RunProject(O, text);
     if (!O.Csv.empty()) throw EError("--csv je moguć samo uz projekt.");
+    if (!O.Member && !O.Size && O.Docx.empty() && O.Pdf.empty() && O.SaveCase.empty() && O.Figures.empty())
+        if (const std::optional<int> status = RunCaseStream(O, text)) return *status;
     // Every case is read and validated before anything is calculated or written.
     TCaseList list = O.Member ? PickMember(text, O.Member) : ReadCaseList(text);
     const bool isArray = list.IsArray;
@@ -367,24 +434,13 @@ int Run(const TOptions& O) {
                          isArray ? O.Figures + "/" + CaseStem(i, in.Element) : O.Figures);
 
         if (O.Json) {
-            nlohmann::json j = O.Size ? SizeJson(sizes[i]) : CaseJson(in, res);
-            // Only when there is one, so that the output of a plausible case stays as it was.
-            if (!warnings[i].empty()) {
-                nlohmann::json list = nlohmann::json::array();
-                for (const TPlausibilityWarning& w : warnings[i]) list.push_back(w.Text);
-                j["warnings"] = list;
-            }
-            jsonOut.push_back(j);
+            jsonOut.push_back(CaseOutput(O, in, res, O.Size ? &sizes[i] : nullptr, warnings[i]));
         } else if (isArray && O.Size) {
             std::cout << PadText(std::to_string(i + 1), 4, false) << "  "
                       << PadText(in.Element.empty() ? "-" : in.Element, 24, true) << "  "
                       << SectionSearchText(sizes[i]) << "\n";
         } else if (isArray) {
-            std::cout << PadText(std::to_string(i + 1), 4, false) << "  "
-                      << PadText(in.Element.empty() ? "-" : in.Element, 24, true)
-                      << "  eta_max = " << PadText(FixStr(res.EtaMax, 3), 6, false) << "   "
-                      << (SectionPasses(res) ? "PRESJEK ZADOVOLJAVA" : "PRESJEK NE ZADOVOLJAVA")
-                      << "\n";
+            PrintCaseLine(i, in, res);
         } else {
             if (O.Size) std::cout << SectionSearchText(sizes[i]) << "\n\n";
             for (const std::string& l : ReportMemoLines(lines))
