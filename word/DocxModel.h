@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,7 +80,9 @@ struct TDocxPicture {
 };
 
 struct TDocxModel {
-    std::vector<TDocxBlock> Body{TDocxBlock{}}; // always ends with a paragraph
+    // Always ends with a paragraph. A deque: a large document's body grows
+    // without being moved whole to a buffer twice its size.
+    std::deque<TDocxBlock> Body{TDocxBlock{}};
     std::vector<TDocxPicture> Pictures;
     std::array<TDocxFont, 4> StyleFonts;        // Normal, Heading 1..3: what was set
     double TopMargin = 70.85, BottomMargin = 70.85, LeftMargin = 70.85, RightMargin = 70.85;

@@ -313,6 +313,8 @@ public:
         const auto split = p.Runs.begin() + static_cast<std::ptrdiff_t>(S.Loc.Run);
         next.Runs.assign(std::make_move_iterator(split), std::make_move_iterator(p.Runs.end()));
         p.Runs.erase(split, p.Runs.end());
+        p.Runs.shrink_to_fit(); // typed to its end: the room it grew into is not needed
+
         if (S.Loc.Row >= 0) {
             std::vector<TDocxPara>& paras = S.CellParas(S.Loc);
             paras.insert(paras.begin() + static_cast<std::ptrdiff_t>(S.Loc.Para + 1), std::move(next));

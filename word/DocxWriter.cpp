@@ -471,7 +471,7 @@ public:
     // kept from that pass (Whole); a larger one is made again as it is read.
     std::uint64_t Bytes() {
         if (Counted) return Total;
-        constexpr std::size_t HoldBytes = std::size_t{8} << 20;
+        constexpr std::size_t HoldBytes = std::size_t{2} << 20;
         Restart();
         std::string piece;
         for (Piece(piece); !piece.empty(); Piece(piece)) {
@@ -829,12 +829,116 @@ private:
     std::uint64_t Offset = 0;   // bytes of the piece, the data or the file handed on
 };
 
+// The archive as libzip writes it, straight into one string: the package is
+// never held twice (once in libzip's buffer, once as the result).
+class TPackageBytes {
+public:
+    TPackageBytes() { zip_error_init(&Error); }
+    ~TPackageBytes() { zip_error_fini(&Error); }
+    TPackageBytes(const TPackageBytes&) = delete;
+    TPackageBytes& operator=(const TPackageBytes&) = delete;
+
+    std::string Take() { return std::move(Data); }
+
+    static zip_int64_t Callback(void* User, void* Arg, zip_uint64_t Len, zip_source_cmd_t Cmd) {
+        auto& b = *static_cast<TPackageBytes*>(User);
+        try {
+            return b.Command(Arg, Len, Cmd);
+        } catch (...) {
+            zip_error_set(&b.Error, ZIP_ER_MEMORY, 0);
+            return -1;
+        }
+    }
+
+private:
+    zip_int64_t Command(void* Arg, zip_uint64_t Len, zip_source_cmd_t Cmd) {
+        switch (Cmd) {
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(
+                ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR,
+                ZIP_SOURCE_FREE, ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL, ZIP_SOURCE_BEGIN_WRITE, ZIP_SOURCE_COMMIT_WRITE,
+                ZIP_SOURCE_ROLLBACK_WRITE, ZIP_SOURCE_WRITE, ZIP_SOURCE_SEEK_WRITE, ZIP_SOURCE_TELL_WRITE,
+                ZIP_SOURCE_REMOVE, -1);
+        case ZIP_SOURCE_STAT: {
+            if (Len < sizeof(zip_stat_t)) return Fail(ZIP_ER_INVAL);
+            auto* st = static_cast<zip_stat_t*>(Arg);
+            zip_stat_init(st);
+            st->valid = ZIP_STAT_SIZE;
+            st->size = Data.size();
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&Error, Arg, Len);
+        case ZIP_SOURCE_OPEN:
+            ReadAt = 0;
+            return 0;
+        case ZIP_SOURCE_READ: {
+            const std::size_t n = static_cast<std::size_t>(std::min<zip_uint64_t>(Len, Data.size() - ReadAt));
+            std::memcpy(Arg, Data.data() + ReadAt, n);
+            ReadAt += n;
+            return static_cast<zip_int64_t>(n);
+        }
+        case ZIP_SOURCE_SEEK:
+            return Seek(ReadAt, Data.size(), Arg, Len);
+        case ZIP_SOURCE_TELL:
+            return static_cast<zip_int64_t>(ReadAt);
+        case ZIP_SOURCE_BEGIN_WRITE:
+            Writing.clear();
+            WriteAt = 0;
+            return 0;
+        case ZIP_SOURCE_WRITE: {
+            const auto n = static_cast<std::size_t>(Len);
+            if (WriteAt + n > Writing.size()) Writing.resize(WriteAt + n);
+            std::memcpy(Writing.data() + WriteAt, Arg, n);
+            WriteAt += n;
+            return static_cast<zip_int64_t>(n);
+        }
+        case ZIP_SOURCE_SEEK_WRITE:
+            return Seek(WriteAt, Writing.size(), Arg, Len);
+        case ZIP_SOURCE_TELL_WRITE:
+            return static_cast<zip_int64_t>(WriteAt);
+        case ZIP_SOURCE_COMMIT_WRITE:
+            Data = std::move(Writing);
+            Writing = std::string();
+            return 0;
+        case ZIP_SOURCE_ROLLBACK_WRITE:
+            Writing = std::string();
+            return 0;
+        case ZIP_SOURCE_REMOVE:
+            Data = std::string();
+            return 0;
+        case ZIP_SOURCE_CLOSE:
+        case ZIP_SOURCE_FREE:
+            return 0;
+        default:
+            return Fail(ZIP_ER_OPNOTSUPP);
+        }
+    }
+
+    zip_int64_t Seek(std::size_t& At, std::size_t Size, void* Arg, zip_uint64_t Len) {
+        const zip_int64_t to = zip_source_seek_compute_offset(At, Size, Arg, Len, &Error);
+        if (to < 0) return -1;
+        At = static_cast<std::size_t>(to);
+        return 0;
+    }
+
+    zip_int64_t Fail(int Code) {
+        zip_error_set(&Error, Code, 0);
+        return -1;
+    }
+
+    zip_error_t Error;
+    std::string Data, Writing;
+    std::size_t ReadAt = 0, WriteAt = 0;
+};
+
 // Zips the parts in memory; a fixed time stamp keeps the bytes the same run to run.
 std::string Zip(const std::vector<TPart>& Parts) {
     constexpr time_t FixedTime = 1262304000; // 2010-01-01
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t* out = zip_source_buffer_create(nullptr, 0, 0, &error);
+    TPackageBytes package;
+    zip_source_t* out = zip_source_function_create(TPackageBytes::Callback, &package, &error);
     if (!out) throw EError("Nije moguće složiti dokument (zip).");
     zip_t* za = zip_open_from_source(out, ZIP_TRUNCATE, &error);
     if (!za) {
@@ -862,15 +966,8 @@ std::string Zip(const std::vector<TPart>& Parts) {
         zip_source_free(out);
         throw EError("Nije moguće složiti dokument (zip).");
     }
-    std::string bytes;
-    zip_stat_t st;
-    if (zip_source_stat(out, &st) == 0 && zip_source_open(out) == 0) {
-        bytes.resize(static_cast<std::size_t>(st.size));
-        const zip_int64_t n = zip_source_read(out, bytes.data(), st.size);
-        zip_source_close(out);
-        if (n < 0 || static_cast<zip_uint64_t>(n) != st.size) bytes.clear();
-    }
     zip_source_free(out);
+    std::string bytes = package.Take();
     if (bytes.empty()) throw EError("Nije moguće složiti dokument (zip).");
     return bytes;
 }
