@@ -203,6 +203,48 @@ TEST(DocxWord, TextThatXmlCannotCarryIsDroppedTheRestEscaped) {
     EXPECT_NE(PartOf(word.DocxBytes(), "docProps/core.xml").find("<dc:title>a&lt;w:p&gt;&amp;"), std::string::npos);
 }
 
+// A document too large to be held whole as XML is made again as the zip reads
+// it: the part is complete and well formed, the package the same each time,
+// and the entry an ordinary one (its size known beforehand, so no ZIP64,
+// which not every reader of .docx files takes).
+TEST(DocxWord, LargeDocumentIsStreamedWhole) {
+    TDocxWord word;
+    word.AddDocument();
+    TWordSelection& sel = word.Selection();
+    const std::u16string line(200, u'x');
+    constexpr int paragraphs = 20000; // some 5 MB of document.xml
+    for (int i = 0; i < paragraphs; ++i) {
+        sel.TypeText(line + u" č<&>");
+        sel.TypeParagraph();
+    }
+    sel.TypeText(u"kraj");
+    const std::string docx = word.DocxBytes();
+    EXPECT_EQ(word.DocxBytes(), docx);
+    const std::string xml = PartOf(docx, "word/document.xml");
+    ASSERT_GT(xml.size(), std::size_t{4} << 20);
+    QXmlStreamReader reader(QByteArray::fromStdString(xml));
+    int paras = 0;
+    QString last;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.qualifiedName() == u"w:p") ++paras;
+        if (reader.isCharacters()) last = reader.text().toString();
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    EXPECT_EQ(paras, paragraphs + 1);
+    EXPECT_EQ(last, QStringLiteral("kraj"));
+    // The local header of document.xml: "version needed to extract" 2.0, not 4.5.
+    const std::string name = "word/document.xml";
+    std::size_t header = std::string::npos;
+    for (std::size_t p = docx.find("PK\x03\x04"); p != std::string::npos; p = docx.find("PK\x03\x04", p + 4))
+        if (docx.compare(p + 30, name.size(), name) == 0) {
+            header = p;
+            break;
+        }
+    ASSERT_NE(header, std::string::npos);
+    EXPECT_EQ(static_cast<unsigned char>(docx[header + 4]), 20);
+}
+
 // The picture paragraph keeps with its caption (keepNext, second in w:pPr
 // after a style), and nothing else gains it: the caption, the text after it and
 // a heading that follows a table keep their own.
