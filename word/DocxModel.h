@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,8 +95,33 @@ struct TDocxModel {
 inline constexpr double DocxPageWidth = 595.3;
 inline constexpr double DocxPageHeight = 841.9;
 
-// The .docx package of the model.
-std::string DocxPackage(const TDocxModel& Model);
+// The first blocks of a body written out while the rest is still being
+// typed: their document.xml text, kept deflated, so that a large document is
+// never held whole. The blocks are added in order, each once it will not
+// change any more; what comes after them may not change the page setup or the
+// styles (the widths of their tables) nor the pictures among them.
+class TDocxWrittenBody {
+public:
+    TDocxWrittenBody();
+    ~TDocxWrittenBody();
+    TDocxWrittenBody(const TDocxWrittenBody&) = delete;
+    TDocxWrittenBody& operator=(const TDocxWrittenBody&) = delete;
+
+    // Writes Block out, the next block of Model's body.
+    void Add(const TDocxModel& Model, const TDocxBlock& Block);
+    std::size_t Blocks() const;   // how many were written out
+    std::size_t Pictures() const; // pictures 0 .. Pictures() - 1 may be among them
+
+    struct TImpl;
+    const TImpl& Impl() const { return *Impl_; }
+
+private:
+    std::unique_ptr<TImpl> Impl_;
+};
+
+// The .docx package of the model; with Written, of the blocks written out
+// before the model's body.
+std::string DocxPackage(const TDocxModel& Model, const TDocxWrittenBody* Written = nullptr);
 
 // Approximate advance width in points of Text in an Arial-like or Times-like
 // font, for fitting table columns to their contents.

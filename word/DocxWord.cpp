@@ -55,6 +55,30 @@ struct TDocxWord::TState {
     TDocxFont Pending;         // font of the text typed next
     unsigned Version = 0;      // raised by every change of the document's structure
     int NextTableId = 1;
+    // Streamed: the blocks written out before M.Body, which then holds only
+    // the rest of the body.
+    std::unique_ptr<TDocxWrittenBody> Written;
+
+    // Streamed, a body paragraph typed to its end: the blocks well before
+    // the insertion point are written out and dropped, a batch at a time.
+    // The last KeepBlocks stay, so that the table or picture just made can
+    // still be formatted.
+    void WriteOutFinished() {
+        constexpr std::size_t KeepBlocks = 64, Batch = 256;
+        if (!Written || Loc.Row >= 0 || Loc.Block < KeepBlocks + Batch) return;
+        const std::size_t n = Loc.Block - KeepBlocks;
+        for (std::size_t i = 0; i < n; ++i) {
+            Written->Add(M, M.Body.front());
+            M.Body.pop_front();
+        }
+        Loc.Block -= n;
+        ++Version;
+    }
+    // Settings that the blocks written out depend on cannot change after them.
+    void CheckNothingWritten() const {
+        if (Written && Written->Blocks() > 0)
+            throw EError("Dio dokumenta je već zapisan: izgled stranice i stilovi više se ne mijenjaju.");
+    }
 
     std::vector<TDocxPara>& CellParas(const TLoc& L) {
         TDocxTable& t = M.Body[L.Block].Table;
@@ -125,8 +149,12 @@ public:
 
 private:
     void Change(const std::function<void(TDocxFont&)>& Apply) override {
-        if (Target) Apply(*Target);
-        else S.SetFont(Apply);
+        if (Target) {
+            S.CheckNothingWritten();
+            Apply(*Target);
+        } else {
+            S.SetFont(Apply);
+        }
     }
     TState& S;
     TDocxFont* Target;
@@ -242,17 +270,24 @@ public:
     void SetLockAspectRatio(int Value) override {
         if (Value != WordTrue && Value != 0 && Value != 1)
             throw EError("Neispravna vrijednost zaključavanja omjera.");
+        CheckHeld();
         S.M.Pictures[Index].LockAspect = Value != 0;
     }
     void SetWidth(double Points) override {
         CheckLength(Points, 0, "širina slike");
         if (Points == 0) throw EError("Neispravna vrijednost: širina slike.");
+        CheckHeld();
         TDocxPicture& p = S.M.Pictures[Index];
         if (p.LockAspect) p.Height *= Points / p.Width;
         p.Width = Points;
     }
 
 private:
+    // A picture written out with its paragraph keeps the size it was written with.
+    void CheckHeld() const {
+        if (S.Written && Index < S.Written->Pictures())
+            throw EError("Slika je već zapisana u dokument.");
+    }
     TState& S;
     std::size_t Index;
 };
@@ -266,8 +301,9 @@ public:
     void SetRightMargin(double P) override { Set(S.M.RightMargin, P, DocxPageWidth); }
 
 private:
-    static void Set(double& Margin, double P, double Page) {
+    void Set(double& Margin, double P, double Page) {
         if (!std::isfinite(P) || P < 0 || P > Page / 2) throw EError("Neispravna margina stranice.");
+        S.CheckNothingWritten();
         Margin = P;
     }
     TState& S;
@@ -327,6 +363,7 @@ public:
         }
         S.Loc.Run = 0;
         ++S.Version;
+        S.WriteOutFinished();
     }
 
     void EndKey(int Unit) override {
@@ -500,8 +537,10 @@ struct TDocxWord::TObjects {
     TDocxSelection Selection;
 };
 
-TDocxWord::TDocxWord(TShowHandler OnShow)
-    : State(std::make_unique<TState>()), OnShow(std::move(OnShow)) {}
+TDocxWord::TDocxWord(TShowHandler OnShow, bool Streamed)
+    : State(std::make_unique<TState>()), OnShow(std::move(OnShow)) {
+    if (Streamed) State->Written = std::make_unique<TDocxWrittenBody>();
+}
 
 TDocxWord::~TDocxWord() = default;
 
@@ -524,4 +563,4 @@ TWordSelection& TDocxWord::Selection() {
 
 const TDocxModel& TDocxWord::Model() const { return State->M; }
 
-std::string TDocxWord::DocxBytes() const { return DocxPackage(State->M); }
+std::string TDocxWord::DocxBytes() const { return DocxPackage(State->M, State->Written.get()); }

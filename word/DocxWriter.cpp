@@ -6,9 +6,12 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <new>
+#include <optional>
 #include <string>
 
 #include <zip.h>
+#include <zlib.h>
 
 #include "calc/Error.h"
 #include "tools/ProgramIo.h"
@@ -92,6 +95,7 @@ std::u16string XmlSafe(const std::u16string& S) {
 
 class TXml {
 public:
+    explicit TXml(bool Fragment = false) : W(Fragment) {}
     std::string Finish() { return W.Finish(); } // UTF-8, as the declaration says
     void TakeWritten(std::string& Into) { W.TakeWritten(Into); }
     std::size_t Size() const { return W.Size(); }
@@ -429,21 +433,113 @@ void Table(TXml& X, const TDocxModel& M, const TDocxTable& T) {
     X.End();
 }
 
+// Plain text of a Heading 1 paragraph: the document's title, when it is the first.
+std::optional<QString> TitleOf(const TDocxBlock& B) {
+    if (B.IsTable || B.Para.Style != WordStyleHeading1) return std::nullopt;
+    std::u16string t;
+    for (const TDocxRun& r : B.Para.Runs) t += r.Text;
+    return Q(XmlSafe(t));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Blocks written out before the package is made: their XML through the
+// fastest deflate into memory, flushed to a byte boundary whenever it is read.
+
+struct TDocxWrittenBody::TImpl {
+    mutable z_stream Z{};
+    mutable std::string Deflated;
+    mutable bool Pending = false; // input not yet flushed out of the deflater
+    long long Bookmarks = 0;
+    std::optional<QString> Title;
+    std::size_t Blocks = 0, Pictures = 0;
+
+    TImpl() {
+        if (deflateInit(&Z, Z_BEST_SPEED) != Z_OK) throw std::bad_alloc();
+    }
+    ~TImpl() { deflateEnd(&Z); }
+
+    void Deflate(const std::string& In, int Flush) const {
+        Z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(In.data()));
+        Z.avail_in = static_cast<uInt>(In.size());
+        do {
+            unsigned char buf[1 << 14];
+            Z.next_out = buf;
+            Z.avail_out = sizeof buf;
+            if (deflate(&Z, Flush) == Z_STREAM_ERROR) throw EError("Nije moguće složiti dokument (zlib).");
+            Deflated.append(reinterpret_cast<const char*>(buf), sizeof buf - Z.avail_out);
+        } while (Z.avail_out == 0 || Z.avail_in > 0);
+    }
+    // Everything added so far can be inflated from Deflated.
+    void Sync() const {
+        if (!Pending) return;
+        Deflate({}, Z_SYNC_FLUSH);
+        Pending = false;
+    }
+};
+
+TDocxWrittenBody::TDocxWrittenBody() : Impl_(std::make_unique<TImpl>()) {}
+TDocxWrittenBody::~TDocxWrittenBody() = default;
+std::size_t TDocxWrittenBody::Blocks() const { return Impl_->Blocks; }
+std::size_t TDocxWrittenBody::Pictures() const { return Impl_->Pictures; }
+
+void TDocxWrittenBody::Add(const TDocxModel& Model, const TDocxBlock& Block) {
+    TImpl& d = *Impl_;
+    TXml X(true);
+    if (Block.IsTable) Table(X, Model, Block.Table);
+    else Paragraph(X, Model, Block.Para, Block.Para.Bookmark.empty() ? 0 : ++d.Bookmarks);
+    std::string xml;
+    X.TakeWritten(xml);
+    d.Deflate(xml, Z_NO_FLUSH);
+    d.Pending = true;
+    ++d.Blocks;
+    if (!d.Title) d.Title = TitleOf(Block);
+    const auto pictures = [&](const TDocxPara& P) {
+        for (const TDocxRun& r : P.Runs)
+            if (r.Picture >= 0) d.Pictures = std::max(d.Pictures, static_cast<std::size_t>(r.Picture) + 1);
+    };
+    if (!Block.IsTable) pictures(Block.Para);
+    for (const TDocxRow& row : Block.Table.Rows)
+        for (const TDocxCell& c : row.Cells)
+            for (const TDocxPara& p : c.Paras) pictures(p);
+}
+
+namespace {
+
 // document.xml made a few blocks at a time as the zip takes it, so that the
-// whole part (hundreds of megabytes for a large project) is never held at once.
+// whole part (hundreds of megabytes for a large project) is never held at
+// once: the blocks written out before (inflated), then the model's body.
 class TDocumentXml {
 public:
-    explicit TDocumentXml(const TDocxModel& M) : M(M) {}
+    TDocumentXml(const TDocxModel& M, const TDocxWrittenBody* Written)
+        : M(M), Written(Written ? &Written->Impl() : nullptr) {}
+    ~TDocumentXml() {
+        if (Inflating) inflateEnd(&Z);
+    }
+    TDocumentXml(const TDocumentXml&) = delete;
+    TDocumentXml& operator=(const TDocumentXml&) = delete;
 
     // Starts the part again from its first byte.
     void Restart() {
         X = TXml();
         Next = 0;
-        Bookmarks = 0;
+        Bookmarks = Written ? Written->Bookmarks : 0;
         Ended = false;
         X.Start("w:document");
         WordNamespaces(X);
         X.Start("w:body");
+        if (Inflating) inflateEnd(&Z);
+        Inflating = false;
+        if (Written) {
+            X.Text(QString()); // the body's start tag complete before the blocks written out
+            Written->Sync();
+            Z = z_stream{};
+            if (inflateInit(&Z) != Z_OK) throw std::bad_alloc();
+            Z.next_in = reinterpret_cast<Bytef*>(Written->Deflated.data());
+            Z.avail_in = static_cast<uInt>(Written->Deflated.size());
+            Inflating = true;
+        }
     }
 
     // The next piece of the part into Into; empty once the part is complete.
@@ -451,6 +547,21 @@ public:
         Into.clear();
         if (Ended) return;
         constexpr std::size_t PieceBytes = 1 << 16;
+        if (Inflating) {
+            X.TakeWritten(Into);
+            const std::size_t at = Into.size();
+            Into.resize(at + PieceBytes);
+            Z.next_out = reinterpret_cast<Bytef*>(Into.data() + at);
+            Z.avail_out = static_cast<uInt>(PieceBytes);
+            const int status = inflate(&Z, Z_NO_FLUSH);
+            if (status != Z_OK && status != Z_BUF_ERROR) throw EError("Nije moguće složiti dokument (zlib).");
+            Into.resize(at + PieceBytes - Z.avail_out);
+            if (Z.avail_in == 0 && Z.avail_out > 0) {
+                inflateEnd(&Z);
+                Inflating = false;
+            }
+            if (!Into.empty()) return;
+        }
         while (Next < M.Body.size() && X.Size() < PieceBytes) {
             const TDocxBlock& b = M.Body[Next++];
             if (b.IsTable) Table(X, M, b.Table);
@@ -489,6 +600,9 @@ private:
     void SectionProperties();
 
     const TDocxModel& M;
+    const TDocxWrittenBody::TImpl* Written;
+    z_stream Z{};
+    bool Inflating = false;
     std::uint64_t Total = 0;
     bool Counted = false;
     std::string Held;
@@ -630,24 +744,15 @@ std::string FooterXml(int Alignment) {
     return X.Finish();
 }
 
-// Plain text of the first Heading 1 paragraph: the document's title.
-QString Title(const TDocxModel& M) {
-    for (const TDocxBlock& b : M.Body)
-        if (!b.IsTable && b.Para.Style == WordStyleHeading1) {
-            std::u16string t;
-            for (const TDocxRun& r : b.Para.Runs) t += r.Text;
-            return Q(XmlSafe(t));
-        }
-    return {};
-}
-
-std::string CoreXml(const TDocxModel& M) {
+std::string CoreXml(const TDocxModel& M, const std::optional<QString>& WrittenTitle) {
     TXml X;
     X.Start("cp:coreProperties");
     X.Attr("xmlns:cp", "http://schemas.openxmlformats.org/package/2006/metadata/core-properties");
     X.Attr("xmlns:dc", "http://purl.org/dc/elements/1.1/");
     X.Start("dc:title");
-    X.Text(Title(M));
+    std::optional<QString> title = WrittenTitle;
+    for (auto b = M.Body.begin(); !title && b != M.Body.end(); ++b) title = TitleOf(*b);
+    X.Text(title.value_or(QString()));
     X.End();
     X.Start("dc:creator");
     X.Text(QStringLiteral("Lamvera"));
@@ -888,6 +993,10 @@ private:
             return 0;
         case ZIP_SOURCE_WRITE: {
             const auto n = static_cast<std::size_t>(Len);
+            // Grown by a quarter at a time, not doubled: the package is the
+            // largest thing held while it is made.
+            if (WriteAt + n > Writing.capacity())
+                Writing.reserve(std::max(WriteAt + n, Writing.capacity() + Writing.capacity() / 4 + (1 << 20)));
             if (WriteAt + n > Writing.size()) Writing.resize(WriteAt + n);
             std::memcpy(Writing.data() + WriteAt, Arg, n);
             WriteAt += n;
@@ -974,7 +1083,7 @@ std::string Zip(const std::vector<TPart>& Parts) {
 
 } // namespace
 
-std::string DocxPackage(const TDocxModel& Model) {
+std::string DocxPackage(const TDocxModel& Model, const TDocxWrittenBody* Written) {
     std::vector<TPart> parts;
     const auto made = [&](const char* Name, std::string Data) {
         TPart p;
@@ -984,8 +1093,8 @@ std::string DocxPackage(const TDocxModel& Model) {
     };
     made("[Content_Types].xml", ContentTypesXml(Model));
     made("_rels/.rels", PackageRelsXml());
-    made("docProps/core.xml", CoreXml(Model));
-    TDocumentXml document(Model);
+    made("docProps/core.xml", CoreXml(Model, Written ? Written->Impl().Title : std::nullopt));
+    TDocumentXml document(Model, Written);
     TPart body;
     body.Name = "word/document.xml";
     body.Xml = &document;

@@ -1,9 +1,9 @@
 // The .docx parts' XML writer (see word/XmlText.h).
 #include "word/XmlText.h"
 
-TXmlText::TXmlText() {
+TXmlText::TXmlText(bool Fragment) {
     Out.reserve(1 << 16);
-    Out += "<?xml version=\"1.0\" standalone=\"yes\"?>";
+    if (!Fragment) Out += "<?xml version=\"1.0\" standalone=\"yes\"?>";
 }
 
 std::string TXmlText::Finish() {

@@ -13,8 +13,9 @@
 
 class TXmlText {
 public:
-    // Starts with <?xml version="1.0" standalone="yes"?>.
-    TXmlText();
+    // Starts with <?xml version="1.0" standalone="yes"?>; a fragment (a piece
+    // of a part written on its own) without it.
+    explicit TXmlText(bool Fragment = false);
     // Closes every open element and ends with a newline.
     std::string Finish();
     // Moves what has been written so far into Into (replacing its content),
