@@ -18,6 +18,7 @@
 #include "tests/word/TempFolderVariable.h"
 #include "tools/ProgramIo.h"
 #include "word/DocxWord.h"
+#include "word/WordDriver.h"
 #include "word/WordExport.h"
 #include "word/WordFormat.h"
 #include "word/WordTables.h"
@@ -243,6 +244,57 @@ TEST(DocxWord, LargeDocumentIsStreamedWhole) {
         }
     ASSERT_NE(header, std::string::npos);
     EXPECT_EQ(static_cast<unsigned char>(docx[header + 4]), 20);
+}
+
+// A streamed document writes its earlier blocks out as it grows and holds only
+// the last ones, yet makes the same package as one held whole: headings (the
+// title among them), bookmarks, tables fitted to their text, fields and a
+// picture. What the written blocks depend on no longer changes.
+TEST_F(DocxPictureTest, StreamedDocumentMakesTheSamePackage) {
+    const auto type = [&](TDocxWord& Word) {
+        TWordDocument& doc = Word.AddDocument();
+        SetUpDocument(doc);
+        TWordSelection& sel = Word.Selection();
+        for (int i = 0; i < 700; ++i) {
+            FormatParagraph(sel, i % 50 == 0 ? "H1" : "TX");
+            if (i % 50 == 0) sel.AddBookmark("B" + std::to_string(i));
+            WriteRuns(sel, "Odlomak " + std::to_string(i) + " f_{m,d} = 14,77 N/mm^2", false);
+            sel.TypeParagraph();
+            if (i % 20 == 0) WriteTable(doc, sel, {"a\tb", "1\t" + std::string(i, 'x')}, i % 40 == 0);
+            if (i == 10) {
+                sel.StartField(u" PAGE ");
+                sel.EndField();
+                auto shape = sel.AddPicture(File, false, true);
+                shape->SetWidth(300);
+                sel.TypeParagraph();
+            }
+        }
+        sel.HomeKey(WordStory);
+    };
+    TDocxWord whole;
+    type(whole);
+    TDocxWord streamed({}, true);
+    type(streamed);
+    EXPECT_GT(whole.Model().Body.size(), 700u);
+    EXPECT_LT(streamed.Model().Body.size(), 400u) << "the blocks written out are not held";
+    const std::string docx = whole.DocxBytes();
+    EXPECT_EQ(streamed.DocxBytes(), docx);
+    EXPECT_NE(PartOf(docx, "docProps/core.xml").find("<dc:title>Odlomak 0 f"), std::string::npos);
+
+    // The page setup, the styles and the written picture stay as written.
+    TDocxWord again({}, true);
+    TWordDocument& doc = again.AddDocument();
+    TWordSelection& sel = again.Selection();
+    auto picture = sel.AddPicture(File, false, true);
+    for (int i = 0; i < 400; ++i) {
+        sel.TypeText(u"x");
+        sel.TypeParagraph();
+    }
+    EXPECT_THROW(doc.PageSetup().SetLeftMargin(50), EError);
+    EXPECT_THROW(doc.StyleFont(WordStyleNormal).SetSize(12), EError);
+    EXPECT_THROW(picture->SetWidth(100), EError);
+    sel.TypeText(u"kraj"); // typing goes on
+    EXPECT_NE(PartOf(again.DocxBytes(), "word/document.xml").find(">kraj<"), std::string::npos);
 }
 
 // The picture paragraph keeps with its caption (keepNext, second in w:pPr
