@@ -74,6 +74,11 @@ int StyleIndex(int Style) { return Style <= -1 && Style >= -4 ? -Style - 1 : 0; 
 // Drops what XML 1.0 cannot carry at all (control characters, unpaired
 // surrogates, U+FFFE/U+FFFF); escaping is the XML writer's.
 std::u16string XmlSafe(const std::u16string& S) {
+    const auto unsafe = [](char16_t C) {
+        return (C < 0x20 && C != u'\t' && C != u'\n' && C != u'\r') || (C >= 0xD800 && C <= 0xDFFF) ||
+               C == 0xFFFE || C == 0xFFFF;
+    };
+    if (std::none_of(S.begin(), S.end(), unsafe)) return S; // the usual case, in one copy
     std::u16string out;
     out.reserve(S.size());
     for (std::size_t i = 0; i < S.size(); ++i) {
@@ -161,29 +166,29 @@ void TextRun(TXml& X, const TDocxRun& R) {
     X.Start("w:r");
     RunProperties(X, R.Font);
     const std::u16string text = XmlSafe(R.Text);
-    std::u16string piece;
-    auto flush = [&] {
-        if (piece.empty()) return;
-        X.Start("w:t");
-        X.Attr("xml:space", "preserve");
-        X.Text(Q(piece));
-        X.End();
-        piece.clear();
+    // The text between tabs and line breaks, each piece in one w:t.
+    std::size_t from = 0;
+    auto flush = [&](std::size_t To) {
+        if (To > from) {
+            X.Start("w:t");
+            X.Attr("xml:space", "preserve");
+            X.Text(QString::fromUtf16(text.data() + from, static_cast<qsizetype>(To - from)));
+            X.End();
+        }
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
+        if (c != u'\t' && c != u'\r' && c != u'\n') continue;
+        flush(i);
         if (c == u'\t') {
-            flush();
             X.Empty("w:tab");
-        } else if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-            flush();
-            X.Empty("w:br");
         } else {
-            piece.push_back(c);
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            X.Empty("w:br");
         }
+        from = i + 1;
     }
-    flush();
+    flush(text.size());
     X.End();
 }
 
