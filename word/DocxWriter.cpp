@@ -583,11 +583,13 @@ public:
 
     // The part's size, which the zip needs before the part's bytes (else it
     // marks the entry as ZIP64, which not every reader of .docx files
-    // takes): from a pass that makes the part. A part of up to HoldBytes is
-    // kept from that pass (Whole); a larger one is made again as it is read.
+    // takes): from a pass that makes the part. The part of a document of a
+    // few blocks (a member's report, however long its texts) is kept from
+    // that pass (Whole) up to HoldBytes; the part of a long document, whose
+    // first blocks are written out already, is made again as it is read.
     std::uint64_t Bytes() {
         if (Counted) return Total;
-        constexpr std::size_t HoldBytes = std::size_t{2} << 20;
+        const std::size_t HoldBytes = Written && Written->Blocks > 0 ? 0 : std::size_t{16} << 20;
         Restart();
         std::string piece;
         for (Piece(piece); !piece.empty(); Piece(piece)) {

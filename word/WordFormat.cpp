@@ -71,8 +71,12 @@ bool IsDigit(char16_t C) { return C >= u'0' && C <= u'9'; }
 
 // The length of the unit at At in Text that stands as a word of its own, or 0.
 std::size_t UnitAt(const std::u16string& Text, std::size_t At) {
-    constexpr std::u16string_view UnitStarts = u"mNkMGc%°"; // the first characters of Units
-    if (UnitStarts.find(Text[At]) == std::u16string_view::npos) return 0;
+    switch (Text[At]) { // the first characters of Units
+    case u'm': case u'N': case u'k': case u'M': case u'G': case u'c': case u'%': case u'°':
+        break;
+    default:
+        return 0;
+    }
     if (At > 0 && IsLetter(Text[At - 1])) return 0;
     for (const char16_t* unit : Units) {
         const std::u16string_view u(unit);

@@ -204,12 +204,12 @@ TEST(DocxWord, TextThatXmlCannotCarryIsDroppedTheRestEscaped) {
     EXPECT_NE(PartOf(word.DocxBytes(), "docProps/core.xml").find("<dc:title>a&lt;w:p&gt;&amp;"), std::string::npos);
 }
 
-// A document too large to be held whole as XML is made again as the zip reads
-// it: the part is complete and well formed, the package the same each time,
-// and the entry an ordinary one (its size known beforehand, so no ZIP64,
-// which not every reader of .docx files takes).
+// A long streamed document's XML is made again as the zip reads it, after the
+// blocks written out: the part is complete and well formed, the package the
+// same each time, and the entry an ordinary one (its size known beforehand,
+// so no ZIP64, which not every reader of .docx files takes).
 TEST(DocxWord, LargeDocumentIsStreamedWhole) {
-    TDocxWord word;
+    TDocxWord word({}, true);
     word.AddDocument();
     TWordSelection& sel = word.Selection();
     const std::u16string line(200, u'x');
