@@ -155,7 +155,22 @@ std::string ReadAll(const std::string& Path) {
     }
     std::ifstream f(Utf8Path(Path), std::ios::binary);
     if (!f) throw EError("Nije moguće pročitati datoteku: " + Path);
-    return std::string(std::istreambuf_iterator<char>(f), {});
+    // A regular file in one piece of its own size (a large array of cases is
+    // then held once, not in a buffer grown to twice its size); anything
+    // else as it comes.
+    std::error_code ec;
+    const auto size = std::filesystem::is_regular_file(Utf8Path(Path), ec)
+                          ? std::filesystem::file_size(Utf8Path(Path), ec)
+                          : std::uintmax_t{0};
+    std::string text;
+    if (!ec && size > 0) {
+        text.resize(static_cast<std::size_t>(size));
+        f.read(text.data(), static_cast<std::streamsize>(size));
+        text.resize(static_cast<std::size_t>(f.gcount()));
+        if (f.bad()) throw EError("Nije moguće pročitati datoteku: " + Path);
+    }
+    text.append(std::istreambuf_iterator<char>(f), {}); // whatever the file grew by, or all of a pipe
+    return text;
 }
 
 std::string CaseStem(std::size_t Index, const std::string& Element) {
