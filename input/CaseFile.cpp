@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <exception>
 #include <nlohmann/json.hpp>
 
 #include "calc/Loads.h"
@@ -433,6 +434,61 @@ std::vector<TCase> ReadCaseFile(const std::string& Json, bool& IsArray) {
         }
     }
     return cases;
+}
+
+bool ReadCaseArray(const std::string& Json, const std::function<void(std::size_t, TCase&&)>& Each) {
+    const std::size_t start = Json.find_first_not_of(" \t\n\r");
+    if (start == std::string::npos || Json[start] != '[') return false;
+    // Faults are kept until the whole text has been parsed, so that the
+    // message is the one ReadCaseFile (which parses first) would give: a
+    // JSON error before a case's fault, a case's fault before one of Each.
+    if (const std::size_t nul = FirstNulByte(Json))
+        Fail("Ulazna datoteka nije ispravan JSON (greška kod bajta " + std::to_string(nul) + ").");
+    std::size_t n = 0;
+    TKeyOrder order;
+    std::string fault;
+    std::exception_ptr eachFault;
+    TKeyRepeats repeats;
+    const json::parser_callback_t element = [&](int Depth, json::parse_event_t Event, json& Parsed) {
+        repeats.Note(Event, Parsed);
+        if (Depth == 1 && Event == json::parse_event_t::object_start) order = {};
+        if (Depth == 2 && Event == json::parse_event_t::key) {
+            const std::string& key = Parsed.get_ref<const std::string&>();
+            if (key == "q_category") order.Category = order.Keys;
+            if (key == "q_duration") order.Duration = order.Keys;
+            ++order.Keys;
+        }
+        const bool whole = Depth == 1 && (Event == json::parse_event_t::value ||
+                                          Event == json::parse_event_t::object_end ||
+                                          Event == json::parse_event_t::array_end);
+        if (!whole) return true;
+        ++n;
+        if (fault.empty()) {
+            try {
+                TCase c = ReadCase(Parsed, order);
+                if (!eachFault) Each(n - 1, std::move(c));
+            } catch (const TKeyFault& f) {
+                fault = "Slučaj " + std::to_string(n) + ": " + FaultText(f);
+            } catch (const EError&) {
+                eachFault = std::current_exception();
+            }
+        }
+        return false; // read: the element is not kept in the parsed array
+    };
+    try {
+        [[maybe_unused]] const json none = json::parse(Json, element); // every element was dropped
+    } catch (const json::parse_error& e) {
+        Fail("Ulazna datoteka nije ispravan JSON (greška kod bajta " + std::to_string(e.byte) + ").");
+    } catch (const json::exception&) {
+        Fail("Ulazna datoteka sadrži broj izvan raspona.");
+    }
+    std::string key;
+    int line = 0;
+    if (repeats.Found() && FindRepeatedKey(Json, key, line)) Fail(RepeatedKeyText(key, line));
+    if (n == 0) Fail("Ulazna datoteka ne sadrži nijedan slučaj.");
+    if (!fault.empty()) Fail(fault);
+    if (eachFault) std::rethrow_exception(eachFault);
+    return true;
 }
 
 TInputTexts ReadCaseText(const std::string& Json) {

@@ -114,9 +114,31 @@ std::string MemberPrefix(std::size_t Index, const std::string& Element) {
     return p + ": ";
 }
 
+// As IsProject on the parsed text, but nothing below the top level is kept:
+// telling a project from an array of many cases does not hold the whole file
+// as parsed values.
 bool IsProjectText(const std::string& Json) {
-    const ojson doc = ojson::parse(Json, nullptr, false);
-    return !doc.is_discarded() && IsProject(doc);
+    bool object = false, members = false, format = false, formatNext = false;
+    const ojson::parser_callback_t look = [&](int Depth, ojson::parse_event_t Event, ojson& Parsed) {
+        using E = ojson::parse_event_t;
+        if (Depth == 0 && Event == E::object_start) object = true;
+        if (Depth == 1 && Event == E::key) {
+            const std::string& key = Parsed.get_ref<const std::string&>();
+            members = members || key == "members";
+            formatNext = key == "format";
+        }
+        if (Depth >= 1 && (Event == E::value || Event == E::object_end || Event == E::array_end)) {
+            if (Depth == 1 && formatNext) {
+                // The last "format" counts, as the last value of a repeated key does.
+                format = Parsed.is_string() && Parsed.get_ref<const std::string&>() == ProjectFormatName;
+                formatNext = false;
+            }
+            return false;
+        }
+        return true;
+    };
+    const ojson doc = ojson::parse(Json, look, false);
+    return !doc.is_discarded() && object && (format || members);
 }
 
 TProject ReadProjectText(const std::string& Json) {

@@ -249,7 +249,7 @@ std::string ExportProjectToDocxBytes(const TProjectInfo& Info, const std::vector
                                      const std::vector<TConnectionInput>& Connections) {
     std::string bytes;
     const auto start = [&] {
-        return std::make_unique<TDocxWord>([&](const std::string& Docx) { bytes = Docx; });
+        return std::make_unique<TDocxWord>([&](std::string Docx) { bytes = std::move(Docx); }, true);
     };
     RunWordExport(start, SaveFigureMetafile, [&](TWordDocument& D, TWordSelection& S, TExportFigures& F) {
         WriteProject(D, S, F, Info, Members, Connections, nullptr, {});

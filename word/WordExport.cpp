@@ -54,7 +54,7 @@ bool OpenForUser(const std::string& FileName) {
 }
 
 TWordStarter DocxStarter(TDocxWord::TShowHandler OnShow) {
-    return [OnShow] { return std::make_unique<TDocxWord>(OnShow); };
+    return [OnShow] { return std::make_unique<TDocxWord>(OnShow, true); };
 }
 
 } // namespace
@@ -129,6 +129,6 @@ void ExportToDocxFile(const TReport& Lines, const TTimberInput& Input, const TTi
 
 std::string ExportToDocxBytes(const TReport& Lines, const TTimberInput& Input, const TTimberRes& Res) {
     std::string bytes;
-    WriteWordReport(DocxStarter([&](const std::string& Docx) { bytes = Docx; }), Lines, Input, Res);
+    WriteWordReport(DocxStarter([&](std::string Docx) { bytes = std::move(Docx); }), Lines, Input, Res);
     return bytes;
 }

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <algorithm>
+#include <sstream>
 #include <iterator>
 #include <set>
 
@@ -300,6 +300,37 @@ TEST_P(ReportToolWarnings, OnStandardErrorAndInTheJsonOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ReportToolWarnings, ::testing::ValuesIn(WarnCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// An array read and printed one case at a time prints exactly what one array
+// of all the cases' objects prints: the text of each case as its own file
+// gives it, in an array as dump(2) writes it; the verdicts of all set the status.
+TEST(ReportTool, ArrayOutputIsTheArrayOfEachCasesOutput) {
+    const std::vector<std::string> cases = {R"({"element": "a \"b\"\n", "k_mod": 1.2})", "{}",
+                                            R"({"fire": true})", R"({"b": 60, "h": 80})"};
+    nlohmann::json each = nlohmann::json::array();
+    std::string lines;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        each.push_back(nlohmann::json::parse(RunTool(cases[i], {QStringLiteral("--json")}).Out));
+    }
+    std::string array = "[";
+    for (const std::string& c : cases) array += (array.size() > 1 ? ", " : "") + c;
+    array += "]";
+    const TRun json = RunTool(array, {QStringLiteral("--json")});
+    EXPECT_EQ(json.Out, each.dump(2) + "\n");
+    EXPECT_EQ(json.Exit, 1) << "the last case fails";
+    EXPECT_EQ(json.Err, "Slučaj 1: Upozorenje: k_mod = 1,20 je veći od 1,1.\n");
+    const TRun text = RunTool(array);
+    EXPECT_EQ(text.Exit, 1);
+    EXPECT_EQ(text.Err, json.Err);
+    // One line a case, each with the verdict of its own run.
+    std::istringstream out(text.Out);
+    std::string line;
+    for (const nlohmann::json& j : each) {
+        ASSERT_TRUE(std::getline(out, line)) << text.Out;
+        EXPECT_EQ(line.find("NE ZADOVOLJAVA") == std::string::npos, j["pass"].get<bool>()) << line;
+    }
+    EXPECT_FALSE(std::getline(out, line)) << text.Out;
+}
 
 TEST(ReportTool, WarningsOfAnArrayNameTheirCase) {
     const std::string cases = R"([{}, {"k_mod": 1.2}, {"element": "Stup", "h": 3100}])";
@@ -729,9 +760,16 @@ TEST(ReportTool, EveryOtherFailureIsAMessageAndExitTwo) {
     }
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
     // Qt's fatal error (no such platform plugin) is no abort either.
-    const TRun run = RunTool("{}", {}, 0, QStringLiteral("no-such-platform"));
+    const TRun run = RunTool("{}", {QStringLiteral("--docx"), dir.filePath(QStringLiteral("r.docx"))}, 0,
+                             QStringLiteral("no-such-platform"));
     EXPECT_EQ(run.Exit, 2);
     EXPECT_NE(run.Err.find("platform plugin"), std::string::npos) << run.Err;
+    // A run that writes no figure and no document starts no display system at all.
+    for (const QStringList& args : {QStringList{}, QStringList{QStringLiteral("--json")}}) {
+        const TRun text = RunTool("{}", args, 0, QStringLiteral("no-such-platform"));
+        EXPECT_EQ(text.Exit, 0) << text.Err;
+        EXPECT_TRUE(text.Err.empty()) << text.Err;
+    }
 }
 
 std::string ReadFile(const QString& Path) {

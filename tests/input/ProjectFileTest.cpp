@@ -70,6 +70,12 @@ TEST(ProjectFile, CaseFileAndEmptyProject) {
     EXPECT_FALSE(IsProjectText(WriteCaseText(t)));
     EXPECT_FALSE(IsProjectText("[{}]"));
     EXPECT_FALSE(IsProjectText("{nije json"));
+    // Only the top level tells, and of a repeated "format" its last value.
+    EXPECT_FALSE(IsProjectText(R"({"project": {"members": []}, "b": 120})"));
+    EXPECT_TRUE(IsProjectText(R"({"b": 120, "members": 5})"));
+    EXPECT_FALSE(IsProjectText(R"({"format": "lamvera-project", "format": "lamvera-case"})"));
+    EXPECT_TRUE(IsProjectText(R"({"format": "lamvera-case", "format": "lamvera-project"})"));
+    EXPECT_FALSE(IsProjectText(R"({"format": "lamvera-project", "members": [{}, )"));
 
     // A project of no members has nothing to calculate: refused, also
     // without the "members" key.
