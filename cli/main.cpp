@@ -449,7 +449,6 @@ int Main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Figure folders of exports that were killed or crashed.
     RemoveAbandonedExportFolders(UserTempFolder());
-    setlocale(LC_TIME, "");
     QGuiApplication app(argc, argv);
     setlocale(LC_NUMERIC, "C");
     RegisterProgramFonts();
