@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "calc/AssumptionsReport.h"
 #include "calc/Error.h"
 #include "canvas/AtomicFile.h"
 #include "markup/MarkupUtil.h"
@@ -38,7 +39,7 @@ std::string BookmarkName(std::size_t Index) { return "lv_toc_" + std::to_string(
 
 const char* const SummaryHeading = "Sažetak rezultata";
 
-// The calculation of one member, its report as a chapter and its summary row.
+// The calculation of one member, its report (with its assumptions) as a chapter and its summary row.
 struct TMember {
     TTimberRes Res;
     TReport Lines; // as chapter lines
@@ -48,7 +49,7 @@ void Calculate(const std::vector<TTimberInput>& Members, std::size_t I, TMember&
     TReport lines;
     M.Res = {};
     CalculateTimber(Members[I], M.Res, lines);
-    M.Lines = ChapterLines(lines, static_cast<int>(I + 1), Members[I].Element);
+    M.Lines = ChapterLines(WithAssumptions(lines, Members[I]), static_cast<int>(I + 1), Members[I].Element);
 }
 
 // What the cover, the contents and the summary need, gathered member by member.

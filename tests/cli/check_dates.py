@@ -20,7 +20,7 @@ PROJECT = ('{"format": "lamvera-project", "project": {"name": "Kuća"},'
            ' "members": [{"element": "Greda G1"}, {"element": "Stup S1", "n_d": -50}]}')
 # The date after its caption (the cover's "Datum: " and each chapter's "Datum: "),
 # and any short date with slashes.
-DATED = re.compile(r"Datum: *(\S+)")
+DATED = re.compile(r"Datum: *(\d[\d./]*)")
 SLASHED = re.compile(r"\d{1,2}/\d{1,2}/\d{2,4}")
 
 
