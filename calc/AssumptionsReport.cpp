@@ -13,7 +13,9 @@
 
 namespace {
 
-std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+std::size_t Index(int i) {
+    return static_cast<std::size_t>(i);
+}
 
 // The conditions of each service class, HRN EN 1995-1-1 2.3.1.3.
 constexpr const char* ServiceClassTexts[3] = {
@@ -33,9 +35,9 @@ bool ActionActs(const TLoadsInput& L, int Action) {
     return ActionPresent(L, Action) || (Action == ActW && WindSuction(L));
 }
 
-class TLines {
-public:
-    void Add(const char* Kind, std::string Text) { Lines.push_back(Cat({Kind, "|", Text})); }
+// The section's lines, each "KK|text" as the report writers make them.
+struct TLines {
+    void Add(const char* Kind, const std::string& Text) { Lines.push_back(Cat({Kind, "|", Text})); }
     TReport Lines;
 };
 
@@ -48,9 +50,10 @@ void WriteStandards(TLines& R, const TTimberInput& In) {
                     "koeficijenti ~g i ~y");
     if (L.On && ActionPresent(L, ActQ))
         R.Add("RW", "HRN EN 1991-1-1\tHRN EN 1991-1-1/NA\tuporabna opterećenja");
-    R.Add("RW", Cat({"HRN EN 1995-1-1\tHRN EN 1995-1-1/NA\tdrvene konstrukcije: nosivost presjeka i "
-                     "elementa",
-                     L.On ? ", progibi" : ""}));
+    R.Add("RW",
+          Cat({"HRN EN 1995-1-1\tHRN EN 1995-1-1/NA\tdrvene konstrukcije: nosivost presjeka i "
+               "elementa",
+               L.On ? ", progibi" : ""}));
     if (In.CheckFire)
         R.Add("RW", "HRN EN 1995-1-2\tHRN EN 1995-1-2/NA\tpožarna otpornost (metoda smanjenog "
                     "poprečnog presjeka)");
@@ -61,11 +64,13 @@ void WriteFactors(TLines& R, const TTimberInput& In) {
     R.Add("TX", "Parcijalni koeficijenti i faktori:");
     R.Add("RW", "Koeficijent\tOznaka\tVrijednost\tIzvor");
     if (L.On) {
-        R.Add("RW", Cat({"stalno djelovanje, nepovoljno\t~g_{G}\t", FixStr(L.GammaG, 2), "\t", Gamma1990}));
+        R.Add("RW", Cat({"stalno djelovanje, nepovoljno\t~g_{G}\t", FixStr(L.GammaG, 2), "\t",
+                         Gamma1990}));
         if (WindSuction(L))
-            R.Add("RW", Cat({"stalno djelovanje, povoljno\t~g_{G,inf}\t", FixStr(L.GammaGInf, 2), "\t",
-                             Gamma1990}));
-        R.Add("RW", Cat({"promjenjivo djelovanje\t~g_{Q}\t", FixStr(L.GammaQ, 2), "\t", Gamma1990}));
+            R.Add("RW", Cat({"stalno djelovanje, povoljno\t~g_{G,inf}\t", FixStr(L.GammaGInf, 2),
+                             "\t", Gamma1990}));
+        R.Add("RW",
+              Cat({"promjenjivo djelovanje\t~g_{Q}\t", FixStr(L.GammaQ, 2), "\t", Gamma1990}));
     }
     const bool tableGammaM = In.GammaM == KindValues(In.Material.Glulam).GammaM;
     R.Add("RW", Cat({"svojstva materijala\t~g_{M}\t", FixStr(In.GammaM, 2), "\t",
@@ -76,8 +81,10 @@ void WriteFactors(TLines& R, const TTimberInput& In) {
                          "\tHRN EN 1995-1-2, 2.4.2"}));
     }
     if (!L.On)
-        R.Add("NT", "Napomena: proračunske vrijednosti djelovanja zadane su kao ulazni podaci; "
-                    "kombinacije djelovanja i njihovi koeficijenti (HRN EN 1990) nisu dio ovog proračuna.");
+        R.Add(
+            "NT",
+            "Napomena: proračunske vrijednosti djelovanja zadane su kao ulazni podaci; "
+            "kombinacije djelovanja i njihovi koeficijenti (HRN EN 1990) nisu dio ovog proračuna.");
 }
 
 // Service class, k_mod of the durations, k_def; in the loads mode with the ψ
@@ -85,20 +92,22 @@ void WriteFactors(TLines& R, const TTimberInput& In) {
 void WriteMoisture(TLines& R, const TTimberInput& In) {
     const TLoadsInput& L = In.Loads;
     const int sc = In.ServiceClass;
-    R.Add("TX", Cat({"Razred uporabe ", std::to_string(sc), " (HRN EN 1995-1-1, 2.3.1.3): ",
-                     ServiceClassTexts[Index(sc - 1)], "."}));
+    R.Add("TX", Cat({"Razred uporabe ", std::to_string(sc),
+                     " (HRN EN 1995-1-1, 2.3.1.3): ", ServiceClassTexts[Index(sc - 1)], "."}));
     const std::array<double, 5>& kmod = KModTable.at(Index(sc - 1));
     if (!L.On) {
         const bool fromTable = In.KMod == kmod.at(Index(In.LoadDuration));
-        R.Add("TX", Cat({"Razred trajanja djelovanja: ", LoadDurationNames.at(Index(In.LoadDuration)),
-                         " (HRN EN 1995-1-1, 2.3.1.2, tablica 2.1); modifikacijski faktor ",
-                         fromTable ? "prema tablici 3.1:" : "zadan kao ulazni podatak:"}));
+        R.Add("TX",
+              Cat({"Razred trajanja djelovanja: ", LoadDurationNames.at(Index(In.LoadDuration)),
+                   " (HRN EN 1995-1-1, 2.3.1.2, tablica 2.1); modifikacijski faktor ",
+                   fromTable ? "prema tablici 3.1:" : "zadan kao ulazni podatak:"}));
         R.Add("FX", Cat({"k_{mod} = ", FixStr(In.KMod, 2)}));
         return;
     }
-    R.Add("TX", "Koeficijenti kombinacije ~y (HRN EN 1990, tablica A1.1), razredi trajanja djelovanja "
-                "(HRN EN 1995-1-1, 2.3.1.2) i njihov k_{mod} (tablica 3.1); k_{mod} kombinacije je onaj "
-                "najkraćeg trajanja u njoj (3.1.3(2)):");
+    R.Add("TX",
+          "Koeficijenti kombinacije ~y (HRN EN 1990, tablica A1.1), razredi trajanja djelovanja "
+          "(HRN EN 1995-1-1, 2.3.1.2) i njihov k_{mod} (tablica 3.1); k_{mod} kombinacije je onaj "
+          "najkraćeg trajanja u njoj (3.1.3(2)):");
     R.Add("RW", "Djelovanje\t~y_{0}\t~y_{1}\t~y_{2}\tTrajanje\tk_{mod}");
     for (int a = 0; a < ActionCount; ++a) {
         if (!ActionActs(L, a)) continue;
@@ -135,11 +144,13 @@ void WriteNotCovered(TLines& R, const TTimberInput& In) {
     R.Add("TX", "– spojeve i spojna sredstva (HRN EN 1995-1-1, odjeljak 8);");
     R.Add("TX", "– potkonstrukciju: ležajeve, elemente i temelje na koje se element oslanja "
                 "(njihov proračun preuzima reakcije ovog elementa);");
-    if (!In.CheckBearing) R.Add("TX", "– tlak okomito na vlakna na ležajevima (HRN EN 1995-1-1, 6.1.5);");
+    if (!In.CheckBearing)
+        R.Add("TX", "– tlak okomito na vlakna na ležajevima (HRN EN 1995-1-1, 6.1.5);");
     if (!In.CheckFire) R.Add("TX", "– požarnu otpornost (HRN EN 1995-1-2);");
     if (L.On && (ActionActs(L, ActS) || ActionActs(L, ActW)))
-        R.Add("TX", "– određivanje opterećenja snijegom i vjetrom (HRN EN 1991-1-3, HRN EN 1991-1-4): "
-                    "s_{k} i w_{k} su ulazni podaci;");
+        R.Add("TX",
+              "– određivanje opterećenja snijegom i vjetrom (HRN EN 1991-1-3, HRN EN 1991-1-4): "
+              "s_{k} i w_{k} su ulazni podaci;");
     if (!L.On) R.Add("TX", "– određivanje djelovanja i njihovih kombinacija;");
     R.Add("TX", "– vibracije (HRN EN 1995-1-1, 7.3).");
 }
@@ -148,7 +159,8 @@ void WriteNotCovered(TLines& R, const TTimberInput& In) {
 
 TReport AssumptionLines(const TTimberInput& In) {
     TLines r;
-    r.Add("H3", Cat({std::to_string(SectionNumber(In, TReportSection::Input)), ".1 Pretpostavke proračuna"}));
+    r.Add("H3", Cat({std::to_string(SectionNumber(In, TReportSection::Input)),
+                     ".1 Pretpostavke proračuna"}));
     WriteStandards(r, In);
     WriteFactors(r, In);
     WriteMoisture(r, In);

@@ -16,7 +16,8 @@ bool Has(const TReport& Lines, const std::string& Line) {
 }
 
 bool HasStart(const TReport& Lines, const std::string& Start) {
-    return std::any_of(Lines.begin(), Lines.end(), [&](const std::string& L) { return L.starts_with(Start); });
+    return std::any_of(Lines.begin(), Lines.end(),
+                       [&](const std::string& L) { return L.starts_with(Start); });
 }
 
 // Typed design actions: EN 1995-1-1 alone, γ_M and the typed k_mod; no
@@ -26,8 +27,9 @@ TEST(Assumptions, TypedActionsGiveTheSectionsOwnValuesOnly) {
     TReport a = AssumptionLines(in);
     EXPECT_EQ(a.front(), "H3|1.1 Pretpostavke proračuna");
     EXPECT_TRUE(HasStart(a, "RW|HRN EN 1995-1-1\tHRN EN 1995-1-1/NA\t"));
-    for (const char* absent : {"RW|HRN EN 1990", "RW|HRN EN 1991-1-1", "RW|HRN EN 1995-1-2",
-                               "RW|stalno djelovanje", "RW|Djelovanje", "FX|k_{def}", "FX|w_{inst}"})
+    for (const char* absent :
+         {"RW|HRN EN 1990", "RW|HRN EN 1991-1-1", "RW|HRN EN 1995-1-2", "RW|stalno djelovanje",
+          "RW|Djelovanje", "FX|k_{def}", "FX|w_{inst}"})
         EXPECT_FALSE(HasStart(a, absent)) << absent;
     EXPECT_TRUE(Has(a, "RW|svojstva materijala\t~g_{M}\t1,30\tHRN EN 1995-1-1, tablica 2.3"));
     EXPECT_TRUE(Has(a, "FX|k_{mod} = 0,80"));
@@ -41,8 +43,9 @@ TEST(Assumptions, TypedActionsGiveTheSectionsOwnValuesOnly) {
     in.KMod = 0.75;
     a = AssumptionLines(in);
     EXPECT_TRUE(Has(a, "RW|svojstva materijala\t~g_{M}\t1,40\tzadana vrijednost"));
-    EXPECT_TRUE(HasStart(a, "TX|Razred trajanja djelovanja: srednjetrajno (HRN EN 1995-1-1, 2.3.1.2, "
-                            "tablica 2.1); modifikacijski faktor zadan kao ulazni podatak:"));
+    EXPECT_TRUE(HasStart(a,
+                         "TX|Razred trajanja djelovanja: srednjetrajno (HRN EN 1995-1-1, 2.3.1.2, "
+                         "tablica 2.1); modifikacijski faktor zadan kao ulazni podatak:"));
 }
 
 // The loads mode in service class 3 with imposed load (category A), wind
@@ -58,8 +61,9 @@ TEST(Assumptions, LoadsModeListsTheActionsPresentWithTheirFactors) {
     SetAction(in, ActQ, 2.0);
     SetAction(in, ActW, -0.5);
     const TReport a = AssumptionLines(in);
-    for (const char* row : {"RW|HRN EN 1990\tHRN EN 1990/NA\t", "RW|HRN EN 1991-1-1\tHRN EN 1991-1-1/NA\t",
-                            "RW|HRN EN 1995-1-1\tHRN EN 1995-1-1/NA\t", "RW|HRN EN 1995-1-2\tHRN EN 1995-1-2/NA\t"})
+    for (const char* row :
+         {"RW|HRN EN 1990\tHRN EN 1990/NA\t", "RW|HRN EN 1991-1-1\tHRN EN 1991-1-1/NA\t",
+          "RW|HRN EN 1995-1-1\tHRN EN 1995-1-1/NA\t", "RW|HRN EN 1995-1-2\tHRN EN 1995-1-2/NA\t"})
         EXPECT_TRUE(HasStart(a, row)) << row;
     const std::string gammas[] = {
         "RW|stalno djelovanje, nepovoljno\t~g_{G}\t1,35\tHRN EN 1990, tablica A1.2(B)",
@@ -74,10 +78,12 @@ TEST(Assumptions, LoadsModeListsTheActionsPresentWithTheirFactors) {
         "FX|k_{def} = 2,00",
         "FX|w_{inst} ~< L / 300;    w_{net,fin} ~< L / 250;    w_{fin} ~< L / 150",
     };
-    for (const std::string& l : gammas) EXPECT_TRUE(Has(a, l)) << l;
+    for (const std::string& l : gammas)
+        EXPECT_TRUE(Has(a, l)) << l;
     EXPECT_FALSE(HasStart(a, "RW|S - snijeg"));
-    EXPECT_FALSE(HasStart(a, "RW|HRN EN 1995-1-1\tHRN EN 1995-1-1/NA\tdrvene konstrukcije: nosivost presjeka "
-                             "i elementa\n"));
+    EXPECT_FALSE(HasStart(
+        a, "RW|HRN EN 1995-1-1\tHRN EN 1995-1-1/NA\tdrvene konstrukcije: nosivost presjeka "
+           "i elementa\n"));
     EXPECT_FALSE(HasStart(a, "TX|– požarnu otpornost"));
     EXPECT_FALSE(HasStart(a, "NT|"));
 }
