@@ -56,5 +56,8 @@ bool LoadsPasses(const TTimberInput& Input, TLoadsPass& Run);
 TActionsOrigin LoadsActionsOrigin(const TCalcPass& P);
 void WriteLoadsSection(const TCalcPass& P);
 void WriteDeflectionSection(const TCalcPass& P);
+// The name of an action in the report: "G - stalno", "Q - uporabno, kategorija A
+// (stanovi)", "S - snijeg (do 1000 m nadmorske visine)", "W - vjetar (pritisak)".
+std::string ActionName(const TLoadsInput& L, int Action);
 // The point of the deflection check K (1: w_inst, 2: w_net,fin, 3: w_fin): "7.1".
 std::string DeflectionPoint(const TTimberInput& In, int K);

@@ -13,6 +13,20 @@
 #include <stdexcept>
 #include <string>
 
+std::string ActionName(const TLoadsInput& L, int Action) {
+    switch (Action) {
+    case ActG:
+        return "G - stalno";
+    case ActQ:
+        return Cat({"Q - uporabno, kategorija ", ImposedCategoryNames.at(static_cast<std::size_t>(L.QCategory)),
+                    " (", ImposedCategoryUses.at(static_cast<std::size_t>(L.QCategory)), ")"});
+    case ActS:
+        return "S - snijeg (do 1000 m nadmorske visine)";
+    default:
+        return WindSuction(L) ? "W - vjetar (sisanje)" : "W - vjetar (pritisak)";
+    }
+}
+
 namespace {
 std::size_t Index(int i) {
     return static_cast<std::size_t>(i);
@@ -27,28 +41,12 @@ std::string DurationText(int Duration) {
 
 std::string ActionRow(const TLoadsInput& L, int Action) {
     const TLoadAction& A = L.Actions[Index(Action)];
-    std::string name;
-    switch (Action) {
-    case ActG:
-        name = "G - stalno";
-        break;
-    case ActQ:
-        name = Cat({"Q - uporabno, kategorija ", ImposedCategoryNames.at(Index(L.QCategory)), " (",
-                    ImposedCategoryUses.at(Index(L.QCategory)), ")"});
-        break;
-    case ActS:
-        name = "S - snijeg (do 1000 m nadmorske visine)";
-        break;
-    default:
-        name = WindSuction(L) ? "W - vjetar (sisanje)" : "W - vjetar (pritisak)";
-        break;
-    }
     std::string psi = "\t-\t-\t-";
     if (Action != ActG) {
         const TPsi p = ActionPsi(L, Action);
         psi = Cat({"\t", FixStr(p.Psi0, 1), "\t", FixStr(p.Psi1, 1), "\t", FixStr(p.Psi2, 1)});
     }
-    return Cat({name, "\t", FixStr(A.Line, 2), "\t", FixStr(A.Axial, 2), psi, "\t",
+    return Cat({ActionName(L, Action), "\t", FixStr(A.Line, 2), "\t", FixStr(A.Axial, 2), psi, "\t",
                 DurationText(A.Duration)});
 }
 

@@ -193,7 +193,7 @@ TBucklingValues BucklingValues(double L, double I, double BetaC, double Fc0k, do
 // Saint-Venant torsion coefficient α for the side ratio r = h_t / b_t ≥ 1.
 double TorsionAlpha(double r);
 
-// The date line shows today's date in the system's short date format. Tests
-// may fix the text; an empty text restores the system date.
+// The date line shows today's date as DateText writes it ("03.01.2027."),
+// whatever the locale. Tests may fix the text; an empty text restores today's.
 void SetReportDateText(const std::string& Text);
 std::string ReportDateText();

@@ -556,7 +556,6 @@ int Main(int argc, char** argv) {
     qInstallMessageHandler(QuietQtMessages);
     // Figure folders of exports that were killed or crashed.
     RemoveAbandonedExportFolders(UserTempFolder());
-    setlocale(LC_TIME, "");
     std::optional<QGuiApplication> app;
     if (!opts.Docx.empty() || !opts.Pdf.empty() || !opts.Figures.empty()) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "calc/AssumptionsReport.h"
 #include "calc/ConnectionReport.h"
 #include "calc/Error.h"
 #include "canvas/AtomicFile.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr double TocIndent = 14;        // points, per level below the first
 constexpr double SummaryTitleGap = 12;  // points before the summary's table
+constexpr double SignatureGap = 28;     // points before the signature block, and room to sign
 
 // One entry of the table of contents: a heading of the document.
 struct TTocEntry {
@@ -38,7 +40,7 @@ std::string BookmarkName(std::size_t Index) { return "lv_toc_" + std::to_string(
 
 const char* const SummaryHeading = "Sažetak rezultata";
 
-// The calculation of one member, its report as a chapter and its summary row.
+// The calculation of one member, its report (with its assumptions) as a chapter and its summary row.
 struct TMember {
     TTimberRes Res;
     TReport Lines; // as chapter lines
@@ -48,7 +50,7 @@ void Calculate(const std::vector<TTimberInput>& Members, std::size_t I, TMember&
     TReport lines;
     M.Res = {};
     CalculateTimber(Members[I], M.Res, lines);
-    M.Lines = ChapterLines(lines, static_cast<int>(I + 1), Members[I].Element);
+    M.Lines = ChapterLines(WithAssumptions(lines, Members[I]), static_cast<int>(I + 1), Members[I].Element);
 }
 
 // What the cover, the contents and the summary need, gathered member by member.
@@ -108,15 +110,22 @@ void CoverParagraph(TWordSelection& S, const std::string& Text, double Size, boo
     S.TypeParagraph();
 }
 
+// The date of the cover and the signature block: as typed, or today's.
+std::string ProjectDate(const TProjectInfo& Info) { return Info.Date.empty() ? ReportDateText() : Info.Date; }
+
 void WriteCover(TWordSelection& S, const TProjectInfo& Info, std::size_t Members) {
     CoverParagraph(S, Info.Name.empty() ? "Proračun drvenih elemenata" : Info.Name, 24, true, WordAlignCenter,
                    160, 12);
     CoverParagraph(S, "Proračun drvenih elemenata prema HRN EN 1995-1-1", 14, false, WordAlignCenter, 0, 80);
     const std::pair<const char*, std::string> rows[] = {
+        {"Broj projekta", Info.Number},
         {"Građevina", Info.Building},
         {"Investitor", Info.Client},
+        {"Faza", PhaseName(Info.Phase)},
+        {"Tvrtka", Info.Firm},
         {"Projektant", Info.Author},
-        {"Datum", Info.Date.empty() ? ReportDateText() : Info.Date},
+        {"Kontrolirao", Info.Checker},
+        {"Datum", ProjectDate(Info)},
     };
     for (const auto& [caption, text] : rows) {
         if (text.empty()) continue;
@@ -177,6 +186,31 @@ void WriteSummary(TWordDocument& D, TWordSelection& S, const std::vector<TMember
     if (!Summary.empty()) WriteTable(D, S, SummaryTableRows(Summary));
 }
 
+// The block the author and the checker sign, in two columns: who, their
+// names, the date (the checker's to be written in), signature and stamp.
+void WriteSignatures(TWordSelection& S, const TProjectInfo& Info, double TextWidth) {
+    const std::pair<std::string, std::string> lines[] = {
+        {"Izradio:", "Kontrolirao:"},
+        {Info.Author, Info.Checker},
+        {"Datum: " + ProjectDate(Info), "Datum:"},
+        {"Potpis:", "Potpis:"},
+        {"Pečat:", "Pečat:"},
+    };
+    for (const auto& l : lines) {
+        FormatParagraph(S, "TX");
+        // Room above the block, and to sign and to stamp.
+        const bool room = &l == &lines[0] || &l == &lines[3] || &l == &lines[4];
+        S.ParagraphFormat().SetSpaceBefore(room ? SignatureGap : 0);
+        S.ParagraphFormat().SetSpaceAfter(2);
+        S.ParagraphFormat().SetKeepWithNext(&l != &lines[4]);
+        S.ParagraphFormat().AddTabStop(TextWidth / 2, WordAlignTabLeft, WordTabLeaderSpaces);
+        // Plain text: the names are as typed, markup characters included.
+        S.Font().SetBold(&l == &lines[0]);
+        S.TypeText(ToWide(l.first + "\t" + l.second));
+        S.TypeParagraph();
+    }
+}
+
 // Called before each member's chapter with its input and results, which stay
 // alive until the export ends (the PDF draws the figures when it prints).
 using TMemberHook = std::function<void(const TTimberInput& In, const TTimberRes& Res)>;
@@ -186,8 +220,10 @@ void WriteProject(TWordDocument& D, TWordSelection& S, TExportFigures& Figures, 
                   std::deque<TTimberRes>* Keep, const TMemberHook& OnMember) {
     const TProjectOutline outline = Outline(Members, Connections);
     WriteCover(S, Info, Members.size() + Connections.size());
-    WriteContents(S, outline.Toc, DocxPageWidth - ReportLeftMargin - ReportRightMargin);
+    const double textWidth = DocxPageWidth - ReportLeftMargin - ReportRightMargin;
+    WriteContents(S, outline.Toc, textWidth);
     WriteSummary(D, S, outline.Summary);
+    WriteSignatures(S, Info, textWidth);
 
     std::size_t heading = 1; // the summary's is the first
     TMember m;

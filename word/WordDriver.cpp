@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "calc/AssumptionsReport.h"
 #include "calc/Error.h"
 #include "markup/ReportLines.h"
 #include "word/TempFolder.h"
@@ -114,6 +115,7 @@ void WriteWordReport(const TWordStarter& StartWord, const TReport& Lines, const 
                      const TTimberRes& Res, TFigureWriter SaveFigure) {
     RunWordExport(StartWord, SaveFigure,
                   [&](TWordDocument& Document, TWordSelection& Selection, TExportFigures& Figures) {
-                      WriteReportLines(Document, Selection, Lines, Input, Res, Figures);
+                      WriteReportLines(Document, Selection, WithAssumptions(Lines, Input), Input, Res,
+                                       Figures);
                   });
 }

@@ -44,7 +44,8 @@ using TExportWalk =
 // the final step only when Walk went well.
 void RunWordExport(const TWordStarter& StartWord, TFigureWriter SaveFigure, const TExportWalk& Walk);
 
-// Starts Word with StartWord and writes Lines into a new document. The figure
+// Starts Word with StartWord and writes Lines, with the section of the
+// calculation's assumptions after the input data (WithAssumptions), into a new document. The figure
 // metafiles go into a private folder (mode 0700) made for this export, which
 // is removed with them at the end, also after a failure. Visible is set at the
 // end in every case; an error of the walk then travels on.
