@@ -20,6 +20,7 @@ struct TKindValues {
     double Kc90Continuous, Kc90Discrete, Kc90DiscreteShort, Kc90ShortLength;
     double BetaN; // β_n, mm/min, HRN EN 1995-1-2 table 3.1 (softwood)
     double KFi;   // k_fi, HRN EN 1995-1-2 table 2.1
+    double NotchKn; // k_n of a notched support, expression 6.63
     // The sizing catalogue: widths and heights in mm.
     std::vector<double> Widths, Heights;
 };

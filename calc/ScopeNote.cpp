@@ -26,6 +26,7 @@ std::string ScopeNote(const TTimberInput& In) {
         covered.push_back("tlak okomito na vlakna na ležaju");
     else
         left.push_back("tlak okomito na vlakna na ležajevima");
+    if (In.CheckNotch) covered.push_back("posmik na zasjeku ležaja");
     left.push_back("spojevi");
     if (In.CheckFire)
         covered.push_back("otpornost na požar (metoda smanjenog poprečnog presjeka)");

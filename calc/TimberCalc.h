@@ -63,6 +63,18 @@ struct TTimberInput {
     double BearingL1 = 0;           // distance l_1 to the next support or load, mm; 0 = none
     bool ContinuousSupport = false; // member on a continuous support (else discrete supports)
 
+    // A notch at the end supports (6.5.2); off by default.
+    bool CheckNotch = false;
+    int NotchAt = 0;        // the notched ends: 0 the left, 1 the right, 2 both
+    bool NotchTop = false;  // on the edge opposite the support (else on the supported side)
+    double NotchHef = 200;  // h_ef, the depth left at the notch, mm
+    double NotchX = 50;     // x, from the line of action of the reaction to the notch's corner, mm
+    double NotchI = 0;      // slope i of a tapered notch (0: a square notch)
+    // The shear at the left and right end supports, kN, when the layer above
+    // the section formed the actions (EndShears); typed actions give V_z,d.
+    bool EndShears = false;
+    std::array<double, 2> EndShear{};
+
     // Fire resistance, reduced cross-section method of HRN EN 1995-1-2; off by default.
     bool CheckFire = false;
     double FireTime = 30; // required time t in minutes
@@ -111,6 +123,12 @@ struct TTimberRes {
     // strength and k_c,90.
     double BearingE1 = 0, BearingE2 = 0, BearingLef = 0, BearingAef = 0;
     double SigmaC90d = 0, Fc90d = 0, Kc90 = 1;
+
+    // The notched support (6.5.2), when CheckNotch: the shear V_d of the
+    // governing notched end (NotchEnd 0 left, 1 right), α = h_ef / h, k_n,
+    // k_v, b_ef = k_cr · b in mm and τ_d on b_ef · h_ef.
+    double NotchVd = 0, NotchAlpha = 0, NotchKn = 0, NotchKv = 1, NotchBef = 0, NotchTau = 0;
+    int NotchEnd = 0;
 
     // Fire resistance, when CheckFire: charring rate β_n in mm/min, charring
     // depth d_char,n, k_0, effective depth d_ef (mm), residual section

@@ -97,6 +97,19 @@ const std::vector<TInputRow> Rows = {
      "strane izložene požaru: 3 ili 4", B::Fire, 0, nullptr},
     {K::Number, nfEtaFi, "EdEtaFi", "eta_fi  faktor djelovanja:", "", "eta_fi", "eta_fi", "0,6", 0,
      "eta_fi, faktor djelovanja u požaru", B::Fire, 0, TO(EtaFi)},
+    // The notched end supports.
+    {K::Check, cfNotch, "ChkNotch", "Zasjek na ležaju", "", "notch", "", "", 0,
+     "zasjek na krajnjem ležaju (true/false)", B::None, 0, nullptr},
+    {K::List, cfNotchAt, "CbNotchAt", "Zasječeni ležaj:", "", "notch_at", "", "", 0,
+     "zasječeni ležaj: \"lijevi\", \"desni\" ili \"oba\"", B::Notch, 0, nullptr},
+    {K::List, cfNotchSide, "CbNotchSide", "Strana zasjeka:", "", "notch_side", "", "", 0,
+     "strana zasjeka: \"donji rub\" (strana ležaja) ili \"gornji rub\" (suprotna strana)", B::Notch, 0, nullptr},
+    {K::Number, nfNotchHef, "EdNotchHef", "h_ef  visina u zasjeku:", "mm", "notch_h_ef", "h_ef (zasjek)", "200", 0,
+     "h_ef, visina presjeka u zasjeku, mm", B::Notch, 0, TO(NotchHef)},
+    {K::Number, nfNotchX, "EdNotchX", "x  reakcija do kuta zasjeka:", "mm", "notch_x", "x (zasjek)", "50", 0,
+     "x, od pravca reakcije do kuta zasjeka, mm", B::Notch, 0, TO(NotchX)},
+    {K::Number, nfNotchI, "EdNotchI", "i  nagib zasjeka:", "", "notch_i", "i (zasjek)", "0", 0,
+     "i, nagib kosog zasjeka (0 = pravokutni zasjek)", B::Notch, 0, TO(NotchI)},
 
     Group("Opterećenje i statički sustav", rfOptional),
     {K::Check, cfLoads, "ChkLoads", "Djelovanja iz opterećenja", "", "loads", "", "", 0,
@@ -218,6 +231,7 @@ TChoiceField BoxChoice(TRowBox Box) {
     case B::Bearing: return cfBearing;
     case B::Fire: return cfFire;
     case B::Loads: return cfLoads;
+    case B::Notch: return cfNotch;
     default: return ChoiceFieldCount;
     }
 }
@@ -240,6 +254,12 @@ std::vector<std::string> ChoiceItems(TChoiceField Field) {
         break;
     case cfSupport:
         items = {"diskretni", "kontinuirani"};
+        break;
+    case cfNotchAt:
+        items = {"lijevi", "desni", "oba"};
+        break;
+    case cfNotchSide:
+        items = {"donji rub", "gornji rub"};
         break;
     case cfOrientation:
         items = {"vertikalno", "okomito na krov"};

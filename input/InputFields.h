@@ -25,6 +25,7 @@ enum TNumField {
     // and the loads mode.
     nfFc90d, nfBearingL, nfBearingA, nfBearingL1,
     nfFireTime, nfEtaFi,
+    nfNotchHef, nfNotchX, nfNotchI,
     nfSpan, nfSpans, nfPitch, nfGk, nfNg, nfQk, nfNq, nfSk, nfNs, nfWk, nfNw, nfGammaG, nfGammaGInf, nfGammaQ,
     nfWInstLimit, nfWNetLimit, nfWFinLimit,
     NumFieldCount
@@ -33,7 +34,7 @@ enum TNumField {
 // The lists and boxes (the choices), in the column's order.
 enum TChoiceField {
     cfMaterial, cfGlulam, cfServiceClass, cfLoadDuration, cfBuckling, cfLTB,
-    cfBearing, cfSupport, cfFire, cfFireSides, cfLoads, cfSystem, cfOrientation,
+    cfBearing, cfSupport, cfFire, cfFireSides, cfNotch, cfNotchAt, cfNotchSide, cfLoads, cfSystem, cfOrientation,
     cfQCategory, cfQDuration, cfSDuration, cfWDuration,
     ChoiceFieldCount
 };
@@ -48,7 +49,7 @@ enum class TRowKind {
 
 // The box whose tick enables a row. NotLoads: read only while the loads box is
 // not ticked (the loads mode brings these values itself).
-enum class TRowBox { None, NotLoads, Bearing, Fire, Loads };
+enum class TRowBox { None, NotLoads, Bearing, Fire, Loads, Notch };
 
 enum TRowFlag : unsigned {
     rfWide = 1,       // the window's edit is as wide as a list
@@ -89,7 +90,7 @@ const char* NumFieldName(TNumField Field);
 // their numbers, then the rows of the boxes, then those saved last.
 const std::vector<const TInputRow*>& CaseRows();
 
-// The box whose tick enables the rows of Box (cfBearing, cfFire, cfLoads), or
+// The box whose tick enables the rows of Box (cfBearing, cfFire, cfLoads, cfNotch), or
 // ChoiceFieldCount for the rows that no box enables.
 TChoiceField BoxChoice(TRowBox Box);
 

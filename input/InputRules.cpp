@@ -138,6 +138,9 @@ int* ChoiceMember(TInputTexts& T, TChoiceField Field, bool*& Flag) {
     case cfSupport: Flag = &T.ContinuousSupport; return nullptr;
     case cfFire: Flag = &T.Fire; return nullptr;
     case cfFireSides: return &T.FireSides;
+    case cfNotch: Flag = &T.Notch; return nullptr;
+    case cfNotchAt: return &T.NotchAt;
+    case cfNotchSide: Flag = &T.NotchTop; return nullptr;
     case cfLoads: Flag = &T.Loads; return nullptr;
     case cfSystem: return &T.System;
     case cfOrientation: return &T.Orientation;
@@ -269,6 +272,11 @@ void ReadInputTexts(const TInputTexts& T, TTimberInput& Input) {
     if (T.Bearing) Input.ContinuousSupport = T.ContinuousSupport;
     Input.CheckFire = T.Fire;
     if (T.Fire) Input.FireSides = T.FireSides;
+    Input.CheckNotch = T.Notch;
+    if (T.Notch) {
+        Input.NotchAt = T.NotchAt;
+        Input.NotchTop = T.NotchTop;
+    }
     TLoadsInput& L = Input.Loads;
     L.On = T.Loads;
 
@@ -335,6 +343,19 @@ void ValidateExtraChecks(const TTimberInput& In) {
             throw EError("Faktor eta_fi mora biti u rasponu 0 < eta_fi <= 1.");
         if (In.FireSides != 3 && In.FireSides != 4)
             throw EError("Požaru mogu biti izložene 3 ili 4 strane presjeka.");
+    }
+    if (In.CheckNotch) {
+        if (In.NotchAt < 0 || In.NotchAt > 2)
+            throw EError("Zasječeni ležaj mora biti lijevi, desni ili oba.");
+        if (!(In.NotchHef > 0 && In.NotchHef < In.H))
+            throw EError("Visina u zasjeku h_ef mora biti u rasponu 0 < h_ef < h.");
+        if (!(In.NotchX >= 0 && std::isfinite(In.NotchX)))
+            throw EError("Udaljenost x od reakcije do kuta zasjeka mora biti >= 0.");
+        if (!(In.NotchI >= 0 && std::isfinite(In.NotchI)))
+            throw EError("Nagib zasjeka i mora biti >= 0 (0 = pravokutni zasjek).");
+        if (In.Loads.On && In.Loads.System == SystemCantilever && In.NotchAt != 0)
+            throw EError("Konzola ima ležaj samo na lijevom kraju: zasjek može biti samo na "
+                         "lijevom ležaju.");
     }
 }
 

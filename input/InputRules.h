@@ -31,6 +31,10 @@ struct TInputTexts {
     bool ContinuousSupport = false; // false: "diskretni", true: "kontinuirani"
     bool Fire = false;
     int FireSides = 3;              // 3 or 4 exposed sides
+    // "Zasjek na ležaju".
+    bool Notch = false;
+    int NotchAt = 0;       // 0 "lijevi", 1 "desni", 2 "oba"
+    bool NotchTop = false; // false: "donji rub" (the supported side), true: "gornji rub"
     // "Djelovanja iz opterećenja".
     bool Loads = false;
     int System = 0;      // TStaticSystem: prosta greda, konzola, kontinuirana greda
@@ -112,7 +116,9 @@ void ReadInputTexts(const TInputTexts& T, TTimberInput& Input);
 
 // The rules of the opt-in checks, each only while its box is ticked. Bearing:
 // F_c,90,d finite, l > 0, a ≥ 0, l_1 ≥ 0, f_c,90,k > 0. Fire: t > 0 and finite,
-// 0 < η_fi ≤ 1, 3 or 4 exposed sides. Raises EError naming the field;
+// 0 < η_fi ≤ 1, 3 or 4 exposed sides. Notch: 0 < h_ef < h, x ≥ 0, i ≥ 0, the
+// notched end one of the three, and in the loads mode an end support there
+// (a cantilever has only its fixed end, "lijevi"). Raises EError naming the field;
 // ReadInputTexts ends with it.
 void ValidateExtraChecks(const TTimberInput& Input);
 

@@ -23,6 +23,9 @@ void ExpectSameTexts(const TInputTexts& A, const TInputTexts& B) {
     EXPECT_EQ(A.Bearing, B.Bearing);
     EXPECT_EQ(A.ContinuousSupport, B.ContinuousSupport);
     EXPECT_EQ(A.Fire, B.Fire);
+    EXPECT_EQ(A.Notch, B.Notch);
+    EXPECT_EQ(A.NotchAt, B.NotchAt);
+    EXPECT_EQ(A.NotchTop, B.NotchTop);
     EXPECT_EQ(A.FireSides, B.FireSides);
     EXPECT_EQ(A.Loads, B.Loads);
     EXPECT_EQ(A.QCategory, B.QCategory);
@@ -200,6 +203,10 @@ const TBadFile BadFiles[] = {
                        1, "version",       "Redak 1, ključ \"version\": neispravna inačica formata 0."},
     {"bad_support",    "{\"bearing\": true,\n \"support\": \"zid\"}",
                        2, "support",       "Redak 2, ključ \"support\": očekuje se \"diskretni\" ili \"kontinuirani\"."},
+    {"bad_notch_at",   "{\"notch\": true,\n \"notch_at\": \"sredina\"}",
+                       2, "notch_at",      "Redak 2, ključ \"notch_at\": očekuje se \"lijevi\", \"desni\" ili \"oba\"."},
+    {"bad_notch_side", "{\"notch_side\": 1}",
+                       1, "notch_side",    "Redak 1, ključ \"notch_side\": očekuje se \"donji rub\" ili \"gornji rub\"."},
     {"flag_number",    "{\"fire\": 1}",
                        1, "fire",          "Redak 1, ključ \"fire\": očekuje se true ili false."},
     {"bad_sides",      "{\"fire_sides\": 5}",
@@ -264,6 +271,10 @@ const TChoiceCase ChoiceCases[] = {
      [](TInputTexts& T) { T.Num[nfGammaGInf] = "0,9"; T.Num[nfLefUplift] = ""; T.Num[nfWk] = "-0,45"; }},
     {R"({"l_ef_uplift": 2.5, "gamma_g_inf": "1"})",
      [](TInputTexts& T) { T.Num[nfLefUplift] = "2,5"; T.Num[nfGammaGInf] = "1"; }},
+    {R"({"notch": true, "notch_at": "oba", "notch_side": "gornji rub", "notch_h_ef": 182, "notch_x": "24", "notch_i": 0.5})",
+     [](TInputTexts& T) { T.Notch = T.NotchTop = true; T.NotchAt = 2; T.Num[nfNotchHef] = "182"; T.Num[nfNotchX] = "24"; T.Num[nfNotchI] = "0,5"; }},
+    {R"({"notch_at": "desni", "notch_side": "donji rub"})",
+     [](TInputTexts& T) { T.NotchAt = 1; }},
 };
 // clang-format on
 

@@ -35,6 +35,7 @@ TEST(FuzzSeeds, DictionaryNamesEveryKey) {
 // validation reach every box and the loads mode's variants.
 TEST(FuzzSeeds, CorpusCoversEveryKeyAndMode) {
     std::set<std::string> keys;
+    bool notchSupported = false, notchOpposite = false;
     bool bearing = false, fire3 = false, fire4 = false, oneAction = false, fourActions = false,
          roof = false, suction = false, refused = false, cantilever = false,
          continuous = false;
@@ -60,6 +61,8 @@ TEST(FuzzSeeds, CorpusCoversEveryKeyAndMode) {
                 continue;
             }
             bearing = bearing || in.CheckBearing;
+            notchSupported = notchSupported || (in.CheckNotch && !in.NotchTop);
+            notchOpposite = notchOpposite || (in.CheckNotch && in.NotchTop && in.Loads.On);
             fire3 = fire3 || (in.CheckFire && in.FireSides == 3);
             fire4 = fire4 || (in.CheckFire && in.FireSides == 4);
             if (!in.Loads.On) continue;
@@ -75,6 +78,8 @@ TEST(FuzzSeeds, CorpusCoversEveryKeyAndMode) {
     }
     for (const TCaseKey& k : CaseKeys()) EXPECT_TRUE(keys.count(k.Key)) << k.Key;
     EXPECT_TRUE(bearing);
+    EXPECT_TRUE(notchSupported);
+    EXPECT_TRUE(notchOpposite);
     EXPECT_TRUE(fire3);
     EXPECT_TRUE(fire4);
     EXPECT_TRUE(oneAction);

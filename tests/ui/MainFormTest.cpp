@@ -40,7 +40,8 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
           "EdFt90d", "EdLt90", "ChkBuckling", "EdLcy", "EdLcz", "ChkLTB", "EdLef", "BtnCalc",
           "BtnWord", "LblNote", "PnlRight", "LbResults", "PnlFigure", "PbFigure", "MemoReport",
           "ChkBearing", "EdFc90d", "EdBearingL", "EdBearingA", "EdBearingL1", "CbSupport",
-          "ChkFire", "CbFireTime", "EdFireTime", "CbFireSides", "EdEtaFi", "ChkLoads", "EdSpan", "EdPitch", "CbOrientation",
+          "ChkFire", "CbFireTime", "EdFireTime", "CbFireSides", "EdEtaFi", "ChkNotch", "CbNotchAt",
+          "CbNotchSide", "EdNotchHef", "EdNotchX", "EdNotchI", "ChkLoads", "EdSpan", "EdPitch", "CbOrientation",
           "EdGk", "EdNg", "EdQk", "EdNq", "CbQCategory", "CbQDuration", "EdSk", "EdNs",
           "CbSDuration", "EdWk", "EdNw", "CbWDuration", "EdGammaG", "EdGammaQ", "EdWInstLimit",
           "EdWNetLimit", "EdWFinLimit", "EdLefUplift", "EdGammaGInf", "LblWarnings"})
@@ -57,14 +58,15 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
     EXPECT_EQ(W->ChkBearing->geometry(), QRect(8, 1015, 300, 17));
     EXPECT_EQ(W->CbSupport->geometry(), QRect(172, 1133, 145, 21));
     EXPECT_EQ(W->CbFireTime->geometry(), QRect(172, 1180, 74, 21));
-    EXPECT_EQ(W->ChkLoads->geometry(), QRect(8, 1282, 300, 17));
+    EXPECT_EQ(Frm->findChild<QWidget*>("ChkNotch")->geometry(), QRect(8, 1254, 300, 17));
+    EXPECT_EQ(W->ChkLoads->geometry(), QRect(8, 1426, 300, 17));
     EXPECT_EQ(Edit("EdGammaGInf")->geometry(), QRect(172, W->EdGammaG->y() + 24, 74, 21));
     EXPECT_EQ(W->EdGammaQ->y(), W->EdGammaG->y() + 48);
-    EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 1838, 74, 21));
-    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 1870, 145, 30));
-    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 1870, 145, 30));
-    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 1910, 300, 40));
-    EXPECT_EQ(W->SbContent->height(), 1950);
+    EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 1982, 74, 21));
+    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 2014, 145, 30));
+    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 2014, 145, 30));
+    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 2054, 300, 40));
+    EXPECT_EQ(W->SbContent->height(), 2094);
     EXPECT_EQ(W->PbFigure->geometry(), QRect(4, 4, 800, 330));
 
     Frm->show();
@@ -112,13 +114,15 @@ TEST_F(Window, TabFollowsTheOrderOfTheRows) {
     const std::vector<QWidget*> unticked = {
         W->CbLoadDuration, W->EdKMod, W->EdGammaM, W->EdKCr, W->EdKm, W->EdNd, W->EdMyd,
         Edit("EdMzd"), W->EdVzd, Edit("EdVyd"), W->EdTd, W->EdFt90d, W->EdLt90, W->ChkBuckling, W->EdLcy, W->EdLcz, W->ChkLTB,
-        W->EdLef, W->ChkBearing, W->ChkFire, W->ChkLoads};
+        W->EdLef, W->ChkBearing, W->ChkFire, Frm->findChild<QWidget*>("ChkNotch"), W->ChkLoads};
     const std::vector<QWidget*> ticked = {
         W->EdKMod, W->EdGammaM, W->EdKCr, W->EdKm, W->EdNd, W->EdMyd, Edit("EdMzd"),
         W->EdVzd, Edit("EdVyd"), W->EdTd,
         W->EdFt90d, W->EdLt90, W->ChkBuckling, W->EdLcy, W->EdLcz, W->ChkLTB, W->EdLef,
         Edit("EdLefUplift"), W->ChkBearing, W->EdFc90d, W->EdBearingL, W->EdBearingA, W->EdBearingL1, W->CbSupport,
-        W->ChkFire, W->CbFireTime, W->CbFireSides, W->EdEtaFi, W->ChkLoads,
+        W->ChkFire, W->CbFireTime, W->CbFireSides, W->EdEtaFi, Frm->findChild<QWidget*>("ChkNotch"),
+        Frm->findChild<QWidget*>("CbNotchAt"), Frm->findChild<QWidget*>("CbNotchSide"), Edit("EdNotchHef"),
+        Edit("EdNotchX"), Edit("EdNotchI"), W->ChkLoads,
         Frm->findChild<QComboBox*>("CbSystem"), W->EdSpan, Edit("EdPitch"),
         Frm->findChild<QComboBox*>("CbOrientation"), W->EdGk,
         W->EdNg, W->EdQk, W->EdNq, W->CbQCategory, W->CbQDuration, W->EdSk, W->EdNs,
@@ -126,7 +130,8 @@ TEST_F(Window, TabFollowsTheOrderOfTheRows) {
         W->EdGammaQ, W->EdWInstLimit, W->EdWNetLimit, W->EdWFinLimit};
     for (const auto* middle : {&unticked, &ticked}) {
         if (middle == &ticked)
-            for (QCheckBox* box : {W->ChkBearing, W->ChkFire, W->ChkLoads}) box->setChecked(true);
+            for (QCheckBox* box : {W->ChkBearing, W->ChkFire, Frm->findChild<QCheckBox*>("ChkNotch"), W->ChkLoads})
+                box->setChecked(true);
         std::vector<QWidget*> order = common;
         order.insert(order.end(), middle->begin(), middle->end());
         order.insert(order.end(), end.begin(), end.end());
@@ -317,7 +322,7 @@ TEST_F(Window, ShowResultsWritesLinesByKind) {
         "H2|1. Ulazni podaci",
         "PI|0",
         "PI|4",
-        "PI|15",
+        "PI|16",
         "PI|-1",
         "RW|Svojstvo\tOznaka\tVrijednost",
         "RW|Čvrstoća\tf_{m,k}\t24,0",
@@ -343,7 +348,7 @@ TEST_F(Window, ShowResultsWritesLinesByKind) {
         U("----------------"),
         U("      [Slika: Poprečni presjek i proračunska djelovanja]"),
         U("      [Slika: Izvijanje tlačnog štapa - krivulja k_c]"),
-        U("      [Slika: 15]"),
+        U("      [Slika: 16]"),
         U("      [Slika: -1]"),
         U("   Svojstvo  |  Oznaka  |  Vrijednost"),
         U("   Čvrstoća  |  f_m,k  |  24,0"),
