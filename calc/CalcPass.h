@@ -177,8 +177,11 @@ std::string BendingZValues(const TCalcPass& P);
 
 // Section properties, design strengths and size factors (SectionValues.cpp).
 void ComputeSectionValues(TCalcPass& P);
+// System: a strength that k_sys multiplies (6.6), when the input asks for it.
 void AddStrengthLine(const TCalcPass& P, const std::string& DesignSymbol,
-                     const std::string& CharSymbol, double Xk, double Xd);
+                     const std::string& CharSymbol, double Xk, double Xd, bool System = false);
+// k_sys of the pass: 1,1 for a member of a load-sharing system (6.6), else 1.
+double SystemFactor(const TTimberInput& In);
 // The k_h lines for the depth d, named Dim in the formula ("h", or "b" for bending about z).
 void AddKhLines(const TCalcPass& P, const std::string& Suffix, double d, double Kh,
                 const char* Dim = "h");

@@ -52,6 +52,7 @@ const TMemberValues Member = {
     {0.5, 0.2, 0.0}, // snow
     {0.6, 0.2, 0.0}, // wind
     7.0,
+    1.1, // 6.6(2)
 };
 } // namespace
 

@@ -40,6 +40,7 @@ struct TMemberValues {
     std::array<TPsi, 6> CategoryPsi;
     TPsi SnowPsi, WindPsi;
     double D0; // d_0 in mm, HRN EN 1995-1-2 4.2.2(1)
+    double KSys; // k_sys of a load-sharing system, 6.6(2)
 };
 
 // The values of solid timber (false) or glulam (true).

@@ -31,6 +31,8 @@ TTimberInput FireInput(const TTimberInput& In, const TTimberRes& R) {
         *v *= In.EtaFi;
     f.CheckBearing = false;
     f.CheckNotch = false;
+    // The strengths in fire (EN 1995-1-2, 2.1) have no system factor.
+    f.SystemStrength = false;
     f.CheckFire = false;
     return f;
 }

@@ -41,6 +41,9 @@ struct TTimberInput {
     double GammaM = 0;
     double KCr = 0;        // crack factor for shear
     double Km = 0;         // k_m of expression 6.24
+    // Members of a load-sharing system (6.6): f_m,d, f_t,0,d, f_c,0,d and
+    // f_v,d times k_sys; off by default.
+    bool SystemStrength = false;
     double Nd = 0;
     double Myd = 0;
     double Vzd = 0;

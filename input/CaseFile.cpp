@@ -298,6 +298,7 @@ TCase ReadCase(const json& Obj, const TKeyOrder& Order) {
     }
     if (auto it = Obj.find("buckling"); it != Obj.end()) t.Buckling = Flag("buckling", *it);
     if (auto it = Obj.find("ltb"); it != Obj.end()) t.LTB = Flag("ltb", *it);
+    if (auto it = Obj.find("k_sys"); it != Obj.end()) t.KSys = Flag("k_sys", *it);
 
     if (auto it = Obj.find("bearing"); it != Obj.end()) t.Bearing = Flag("bearing", *it);
     if (auto it = Obj.find("support"); it != Obj.end()) t.ContinuousSupport = ContinuousSupportItem(*it);

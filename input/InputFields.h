@@ -33,7 +33,7 @@ enum TNumField {
 
 // The lists and boxes (the choices), in the column's order.
 enum TChoiceField {
-    cfMaterial, cfGlulam, cfServiceClass, cfLoadDuration, cfBuckling, cfLTB,
+    cfMaterial, cfGlulam, cfServiceClass, cfLoadDuration, cfKSys, cfBuckling, cfLTB,
     cfBearing, cfSupport, cfFire, cfFireSides, cfNotch, cfNotchAt, cfNotchSide, cfLoads, cfSystem, cfOrientation,
     cfQCategory, cfQDuration, cfSDuration, cfWDuration,
     ChoiceFieldCount

@@ -134,6 +134,7 @@ int* ChoiceMember(TInputTexts& T, TChoiceField Field, bool*& Flag) {
     case cfLoadDuration: return &T.LoadDuration;
     case cfBuckling: Flag = &T.Buckling; return nullptr;
     case cfLTB: Flag = &T.LTB; return nullptr;
+    case cfKSys: Flag = &T.KSys; return nullptr;
     case cfBearing: Flag = &T.Bearing; return nullptr;
     case cfSupport: Flag = &T.ContinuousSupport; return nullptr;
     case cfFire: Flag = &T.Fire; return nullptr;
@@ -268,6 +269,7 @@ void ReadInputTexts(const TInputTexts& T, TTimberInput& Input) {
     Input.LoadDuration = T.LoadDuration;
     Input.CheckBuckling = T.Buckling;
     Input.CheckLTB = T.LTB;
+    Input.SystemStrength = T.KSys;
     Input.CheckBearing = T.Bearing;
     if (T.Bearing) Input.ContinuousSupport = T.ContinuousSupport;
     Input.CheckFire = T.Fire;

@@ -26,6 +26,7 @@ struct TInputTexts {
     bool Glulam = false;
     bool Buckling = false;
     bool LTB = false;
+    bool KSys = false; // "Sustav nosača (k_sys)"
     // "Dodatne provjere": the bearing and the fire resistance.
     bool Bearing = false;
     bool ContinuousSupport = false; // false: "diskretni", true: "kontinuirani"

@@ -87,6 +87,7 @@ void TFrmMain::WireHandlers() {
     connect(Cb(cfSystem), &QComboBox::activated, this, &TFrmMain::BoxToggled);
     for (QCheckBox* box : {Chk(cfBearing), Chk(cfFire), Chk(cfNotch), Chk(cfLoads)})
         connect(box, &QCheckBox::toggled, this, &TFrmMain::BoxToggled);
+    connect(Chk(cfKSys), &QCheckBox::toggled, this, &TFrmMain::DataChanged);
     connect(BtnCalc, &QPushButton::clicked, this, &TFrmMain::BtnCalcClick);
     connect(BtnWord, &QPushButton::clicked, this, &TFrmMain::BtnWordClick);
     connect(LbResults, &QListWidget::currentRowChanged, this, &TFrmMain::LbResultsClick);

@@ -23,6 +23,7 @@ void ExpectSameTexts(const TInputTexts& A, const TInputTexts& B) {
     EXPECT_EQ(A.Bearing, B.Bearing);
     EXPECT_EQ(A.ContinuousSupport, B.ContinuousSupport);
     EXPECT_EQ(A.Fire, B.Fire);
+    EXPECT_EQ(A.KSys, B.KSys);
     EXPECT_EQ(A.Notch, B.Notch);
     EXPECT_EQ(A.NotchAt, B.NotchAt);
     EXPECT_EQ(A.NotchTop, B.NotchTop);
@@ -139,10 +140,13 @@ TEST(CaseFile, SavedCaseHasEveryKeyNumbersAsTextsAndTheFormat) {
     EXPECT_EQ(text.back(), '\n');
     const auto j = nlohmann::json::parse(text);
     // γ_G,inf, the l_ef of the bottom edge, M_z,d, V_y,d, the roof pitch and
-    // the section's orientation, the static system and the spans only when changed,
-    // so a case that does not use them is saved as before they existed.
+    // the section's orientation, the static system, the spans, k_sys and the
+    // notch only when changed, so a case that does not use them is saved as
+    // before they existed.
     const std::set<std::string> sparse = {"gamma_g_inf", "l_ef_uplift", "m_zd", "v_yd", "pitch",
-                                          "orientation", "system", "spans"};
+                                          "orientation", "system", "spans", "k_sys", "notch",
+                                          "notch_at", "notch_side", "notch_h_ef", "notch_x",
+                                          "notch_i"};
     for (const TCaseKey& k : CaseKeys()) EXPECT_EQ(j.contains(k.Key), !sparse.contains(k.Key)) << k.Key;
     EXPECT_EQ(j.size(), CaseKeys().size() - sparse.size());
     EXPECT_EQ(j["format"], "lamvera-case");
@@ -313,6 +317,22 @@ TEST(CaseFile, NewLoadsKeysAreSavedOnlyWhenChanged) {
     const auto j = nlohmann::json::parse(WriteCaseText(t));
     EXPECT_EQ(j["gamma_g_inf"], "1");
     EXPECT_EQ(j["l_ef_uplift"], "3,5");
+    ExpectSameTexts(ReadCaseText(WriteCaseText(t)), t);
+}
+
+// k_sys and the notch, ticked and changed, are saved and read back.
+TEST(CaseFile, SystemFactorAndNotchAreSavedWhenUsed) {
+    TInputTexts t = DefaultInputTexts();
+    t.KSys = t.Notch = t.NotchTop = true;
+    t.NotchAt = 2;
+    t.Num[nfNotchHef] = "182";
+    const auto j = nlohmann::json::parse(WriteCaseText(t));
+    EXPECT_EQ(j["k_sys"], true);
+    EXPECT_EQ(j["notch"], true);
+    EXPECT_EQ(j["notch_at"], "oba");
+    EXPECT_EQ(j["notch_side"], "gornji rub");
+    EXPECT_EQ(j["notch_h_ef"], "182");
+    EXPECT_FALSE(j.contains("notch_x")); // the default's text
     ExpectSameTexts(ReadCaseText(WriteCaseText(t)), t);
 }
 

@@ -36,7 +36,7 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
     for (const char* name :
          {"SbInput", "EdElement", "EdB", "EdH", "CbMaterial", "ChkGlulam", "EdFmk", "EdFt0k",
           "EdFt90k", "EdFc0k", "EdFc90k", "EdFvk", "EdE0Mean", "EdE005", "EdRhoK", "CbServiceClass",
-          "CbLoadDuration", "EdKMod", "EdGammaM", "EdKCr", "EdKm", "EdNd", "EdMyd", "EdMzd", "EdVzd", "EdVyd", "EdTd",
+          "CbLoadDuration", "EdKMod", "EdGammaM", "EdKCr", "EdKm", "ChkKSys", "EdNd", "EdMyd", "EdMzd", "EdVzd", "EdVyd", "EdTd",
           "EdFt90d", "EdLt90", "ChkBuckling", "EdLcy", "EdLcz", "ChkLTB", "EdLef", "BtnCalc",
           "BtnWord", "LblNote", "PnlRight", "LbResults", "PnlFigure", "PbFigure", "MemoReport",
           "ChkBearing", "EdFc90d", "EdBearingL", "EdBearingA", "EdBearingL1", "CbSupport",
@@ -52,21 +52,21 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
     EXPECT_EQ(W->EdB->geometry(), QRect(172, 86, 74, 21));
     EXPECT_EQ(W->CbMaterial->geometry(), QRect(172, 162, 145, 21));
     EXPECT_EQ(W->ChkGlulam->geometry(), QRect(8, 187, 300, 17));
-    EXPECT_EQ(W->EdLef->geometry().topLeft(), QPoint(172, 939));
-    EXPECT_EQ(Edit("EdLefUplift")->geometry(), QRect(172, 963, 74, 21));
+    EXPECT_EQ(W->EdLef->geometry().topLeft(), QPoint(172, 961));
+    EXPECT_EQ(Edit("EdLefUplift")->geometry(), QRect(172, 985, 74, 21));
     // The boxes below the stability rows, then the buttons and the note.
-    EXPECT_EQ(W->ChkBearing->geometry(), QRect(8, 1015, 300, 17));
-    EXPECT_EQ(W->CbSupport->geometry(), QRect(172, 1133, 145, 21));
-    EXPECT_EQ(W->CbFireTime->geometry(), QRect(172, 1180, 74, 21));
-    EXPECT_EQ(Frm->findChild<QWidget*>("ChkNotch")->geometry(), QRect(8, 1254, 300, 17));
-    EXPECT_EQ(W->ChkLoads->geometry(), QRect(8, 1426, 300, 17));
+    EXPECT_EQ(W->ChkBearing->geometry(), QRect(8, 1037, 300, 17));
+    EXPECT_EQ(W->CbSupport->geometry(), QRect(172, 1155, 145, 21));
+    EXPECT_EQ(W->CbFireTime->geometry(), QRect(172, 1202, 74, 21));
+    EXPECT_EQ(Frm->findChild<QWidget*>("ChkNotch")->geometry(), QRect(8, 1276, 300, 17));
+    EXPECT_EQ(W->ChkLoads->geometry(), QRect(8, 1448, 300, 17));
     EXPECT_EQ(Edit("EdGammaGInf")->geometry(), QRect(172, W->EdGammaG->y() + 24, 74, 21));
     EXPECT_EQ(W->EdGammaQ->y(), W->EdGammaG->y() + 48);
-    EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 1982, 74, 21));
-    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 2014, 145, 30));
-    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 2014, 145, 30));
-    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 2054, 300, 40));
-    EXPECT_EQ(W->SbContent->height(), 2094);
+    EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 2004, 74, 21));
+    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 2036, 145, 30));
+    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 2036, 145, 30));
+    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 2076, 300, 40));
+    EXPECT_EQ(W->SbContent->height(), 2116);
     EXPECT_EQ(W->PbFigure->geometry(), QRect(4, 4, 800, 330));
 
     Frm->show();
@@ -112,11 +112,11 @@ TEST_F(Window, TabFollowsTheOrderOfTheRows) {
     // The fields of an unticked box are skipped; so is the load-duration list
     // while the loads box is ticked.
     const std::vector<QWidget*> unticked = {
-        W->CbLoadDuration, W->EdKMod, W->EdGammaM, W->EdKCr, W->EdKm, W->EdNd, W->EdMyd,
+        W->CbLoadDuration, W->EdKMod, W->EdGammaM, W->EdKCr, W->EdKm, Frm->findChild<QWidget*>("ChkKSys"), W->EdNd, W->EdMyd,
         Edit("EdMzd"), W->EdVzd, Edit("EdVyd"), W->EdTd, W->EdFt90d, W->EdLt90, W->ChkBuckling, W->EdLcy, W->EdLcz, W->ChkLTB,
         W->EdLef, W->ChkBearing, W->ChkFire, Frm->findChild<QWidget*>("ChkNotch"), W->ChkLoads};
     const std::vector<QWidget*> ticked = {
-        W->EdKMod, W->EdGammaM, W->EdKCr, W->EdKm, W->EdNd, W->EdMyd, Edit("EdMzd"),
+        W->EdKMod, W->EdGammaM, W->EdKCr, W->EdKm, Frm->findChild<QWidget*>("ChkKSys"), W->EdNd, W->EdMyd, Edit("EdMzd"),
         W->EdVzd, Edit("EdVyd"), W->EdTd,
         W->EdFt90d, W->EdLt90, W->ChkBuckling, W->EdLcy, W->EdLcz, W->ChkLTB, W->EdLef,
         Edit("EdLefUplift"), W->ChkBearing, W->EdFc90d, W->EdBearingL, W->EdBearingA, W->EdBearingL1, W->CbSupport,
