@@ -247,7 +247,7 @@ void SumDeflections(const TLoadsInput& L, TDeflection& D) {
         }
         first = false;
     }
-    D.WNetFin = D.WFin; // no precamber
+    D.WNetFin = D.WFin - L.Precamber;
 }
 
 TDeflection DeflectionBase(const TTimberInput& Input) {

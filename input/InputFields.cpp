@@ -156,6 +156,8 @@ const std::vector<TInputRow> Rows = {
      "nazivnik granice L/... za w_net,fin (250)", B::Loads, 0, LOAD(WNetFinLimit)},
     {K::Number, nfWFinLimit, "EdWFinLimit", "w_fin  granica L /", "", "w_fin_limit", "L / w_fin", "150", 0,
      "nazivnik granice L/... za w_fin (150)", B::Loads, 0, LOAD(WFinLimit)},
+    {K::Number, nfWc, "EdWc", "w_c  nadvišenje:", "mm", "w_c", "w_c (nadvišenje)", "0", 0,
+     "w_c, nadvišenje, mm: w_net,fin = w_fin - w_c (0 = bez nadvišenja)", B::Loads, rfSparse, LOAD(Precamber)},
 };
 // clang-format on
 

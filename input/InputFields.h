@@ -28,6 +28,7 @@ enum TNumField {
     nfNotchHef, nfNotchX, nfNotchI,
     nfSpan, nfSpans, nfPitch, nfGk, nfNg, nfQk, nfNq, nfSk, nfNs, nfWk, nfNw, nfGammaG, nfGammaGInf, nfGammaQ,
     nfWInstLimit, nfWNetLimit, nfWFinLimit,
+    nfWc,
     NumFieldCount
 };
 

@@ -398,6 +398,8 @@ void CheckLoadsRules(const TTimberInput& Input) {
         throw EError("gama_G,inf mora biti veći od nule.");
     if (!(L.WInstLimit > 0 && L.WNetFinLimit > 0 && L.WFinLimit > 0))
         throw EError("Granične vrijednosti progiba L/... moraju imati nazivnik veći od nule.");
+    if (!(L.Precamber >= 0 && std::isfinite(L.Precamber)))
+        throw EError("Nadvišenje w_c mora biti >= 0.");
     if (!any) throw EError("Zadajte barem jedno opterećenje ili uzdužnu silu.");
     if (!(Input.Material.E0Mean > 0))
         throw EError("Za proračun progiba zadajte E_0,mean > 0.");

@@ -146,7 +146,7 @@ TEST(CaseFile, SavedCaseHasEveryKeyNumbersAsTextsAndTheFormat) {
     const std::set<std::string> sparse = {"gamma_g_inf", "l_ef_uplift", "m_zd", "v_yd", "pitch",
                                           "orientation", "system", "spans", "k_sys", "notch",
                                           "notch_at", "notch_side", "notch_h_ef", "notch_x",
-                                          "notch_i"};
+                                          "notch_i", "w_c"};
     for (const TCaseKey& k : CaseKeys()) EXPECT_EQ(j.contains(k.Key), !sparse.contains(k.Key)) << k.Key;
     EXPECT_EQ(j.size(), CaseKeys().size() - sparse.size());
     EXPECT_EQ(j["format"], "lamvera-case");

@@ -44,7 +44,7 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
           "CbNotchSide", "EdNotchHef", "EdNotchX", "EdNotchI", "ChkLoads", "EdSpan", "EdPitch", "CbOrientation",
           "EdGk", "EdNg", "EdQk", "EdNq", "CbQCategory", "CbQDuration", "EdSk", "EdNs",
           "CbSDuration", "EdWk", "EdNw", "CbWDuration", "EdGammaG", "EdGammaQ", "EdWInstLimit",
-          "EdWNetLimit", "EdWFinLimit", "EdLefUplift", "EdGammaGInf", "LblWarnings"})
+          "EdWNetLimit", "EdWFinLimit", "EdWc", "EdLefUplift", "EdGammaGInf", "LblWarnings"})
         EXPECT_NE(Frm->findChild<QWidget*>(name), nullptr) << name;
 
     EXPECT_EQ(W->SbInput->width(), 345);
@@ -63,10 +63,10 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
     EXPECT_EQ(Edit("EdGammaGInf")->geometry(), QRect(172, W->EdGammaG->y() + 24, 74, 21));
     EXPECT_EQ(W->EdGammaQ->y(), W->EdGammaG->y() + 48);
     EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 2004, 74, 21));
-    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 2036, 145, 30));
-    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 2036, 145, 30));
-    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 2076, 300, 40));
-    EXPECT_EQ(W->SbContent->height(), 2116);
+    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 2060, 145, 30));
+    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 2060, 145, 30));
+    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 2100, 300, 40));
+    EXPECT_EQ(W->SbContent->height(), 2140);
     EXPECT_EQ(W->PbFigure->geometry(), QRect(4, 4, 800, 330));
 
     Frm->show();
@@ -127,7 +127,7 @@ TEST_F(Window, TabFollowsTheOrderOfTheRows) {
         Frm->findChild<QComboBox*>("CbOrientation"), W->EdGk,
         W->EdNg, W->EdQk, W->EdNq, W->CbQCategory, W->CbQDuration, W->EdSk, W->EdNs,
         W->CbSDuration, W->EdWk, W->EdNw, W->CbWDuration, W->EdGammaG, Edit("EdGammaGInf"),
-        W->EdGammaQ, W->EdWInstLimit, W->EdWNetLimit, W->EdWFinLimit};
+        W->EdGammaQ, W->EdWInstLimit, W->EdWNetLimit, W->EdWFinLimit, Edit("EdWc")};
     for (const auto* middle : {&unticked, &ticked}) {
         if (middle == &ticked)
             for (QCheckBox* box : {W->ChkBearing, W->ChkFire, Frm->findChild<QCheckBox*>("ChkNotch"), W->ChkLoads})
@@ -554,9 +554,13 @@ namespace {
 std::vector<QWidget*> BoxFields(const TFrmMainTestAccess& W, const QCheckBox* Box) {
     if (Box == W.ChkBearing) return {W.EdFc90d, W.EdBearingL, W.EdBearingA, W.EdBearingL1, W.CbSupport};
     if (Box == W.ChkFire) return {W.CbFireTime, W.CbFireSides, W.EdEtaFi};
+    if (Box == W.F.findChild<QCheckBox*>("ChkNotch"))
+        return {W.F.findChild<QWidget*>("CbNotchAt"), W.F.findChild<QWidget*>("CbNotchSide"),
+                W.F.findChild<QWidget*>("EdNotchHef"), W.F.findChild<QWidget*>("EdNotchX"),
+                W.F.findChild<QWidget*>("EdNotchI")};
     return {W.EdSpan, W.EdGk, W.EdNg, W.EdQk, W.EdNq, W.CbQCategory, W.CbQDuration, W.EdSk,
             W.EdNs, W.CbSDuration, W.EdWk, W.EdNw, W.CbWDuration, W.EdGammaG, W.EdGammaQ,
-            W.EdWInstLimit, W.EdWNetLimit, W.EdWFinLimit,
+            W.EdWInstLimit, W.EdWNetLimit, W.EdWFinLimit, W.F.findChild<QLineEdit*>("EdWc"),
             W.F.findChild<QLineEdit*>("EdGammaGInf"), W.F.findChild<QLineEdit*>("EdLefUplift")};
 }
 
@@ -576,6 +580,7 @@ TEST_F(Window, EachBoxAddsItsChecksWithTheirFiguresToListAndMemo) {
     const std::vector<TCase> cases = {
         {W->ChkBearing, nullptr, 11, false, "Tlak okomito na vlakna na ležaju 6.1.5          eta =", "   PRESJEK ZADOVOLJAVA"},
         {W->ChkFire, nullptr, 12, true, " - požar", "   eta_max,fi = "},
+        {Frm->findChild<QCheckBox*>("ChkNotch"), nullptr, FigNotch, false, "Posmik na zasjeku ležaja", "   PRESJEK ZADOVOLJAVA"},
         {W->ChkLoads, "2", 13, false, " progib w_", "   PRESJEK ZADOVOLJAVA"},
     };
     Calculate();
