@@ -26,6 +26,22 @@ struct TMaterial {
     double RhoK = 0;     // ρ_k (printed only)
 };
 
+// The vibration of a residential floor of joists (7.3.3), in the loads mode
+// for the simple and the continuous beam; off by default.
+struct TVibrationInput {
+    bool On = false;
+    double FloorWidth = 4;  // B, m
+    double Spacing = 0.5;   // s, the joists' spacing, m
+    double Mass = 0;        // m, kg/m²; 0: from the permanent line load
+    double EIB = 0;         // (EI)_B across the joists, N·mm²/m; 0: from the deck
+    double DeckT = 18;      // the deck's thickness t, mm
+    double DeckE = 4930;    // the deck's modulus E, N/mm²
+    double Damping = 0.01;  // ζ
+    double LimitA = 1.5;    // a, mm/kN
+    double LimitB = 100;    // b
+    double KDist = 0;       // the share of a point load on one joist; 0: from (EI)_B and s
+};
+
 // All design input of one calculation. Sizes and l_t,90 in mm, member lengths
 // in m, forces in kN, moments in kNm. N_d > 0 is tension, N_d < 0 compression.
 struct TTimberInput {
@@ -86,6 +102,7 @@ struct TTimberInput {
     // Actions from characteristic loads. While Loads.On, the calculation does not
     // read Nd, Myd, Vzd, KMod and LoadDuration: each load combination brings its own.
     TLoadsInput Loads;
+    TVibrationInput Vibration;
 };
 
 // Sets N_d, M_y,d, V_z,d, F_c,90,d, k_mod and the load duration of Input to
@@ -142,6 +159,15 @@ struct TTimberRes {
     double EtaMaxFire = 0;        // largest η of the fire checks
 
     TLoadsRes Loads; // filled only when Input.Loads.On
+
+    // The floor's vibration (7.3.3), when Input.Vibration.On in the loads mode:
+    // the span L (m, the longest of a continuous beam), the mass m (kg/m²),
+    // (EI)_L and (EI)_B (N·m²/m), f_1 (Hz), k_dist, w (mm/kN), n_40, v
+    // (m/(N·s²)) and its limit b^(f_1·ζ - 1).
+    struct TVibrationRes {
+        double L = 0, Mass = 0, EIL = 0, EIB = 0, F1 = 0, KDist = 0, W = 0, N40 = 0, V = 0,
+               VLimit = 0;
+    } Vibration;
 };
 
 // The report: report lines "KK|text" in report order.

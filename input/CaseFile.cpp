@@ -325,6 +325,7 @@ TCase ReadCase(const json& Obj, const TKeyOrder& Order) {
         t.QDuration = qDurationItem;
     if (auto it = Obj.find("s_duration"); it != Obj.end()) t.SDuration = LoadDurationItem("s_duration", *it);
     if (auto it = Obj.find("w_duration"); it != Obj.end()) t.WDuration = LoadDurationItem("w_duration", *it);
+    if (auto it = Obj.find("vibration"); it != Obj.end()) t.Vibration = Flag("vibration", *it);
 
     for (const TInputRow* r : CaseRows())
         if (auto it = Obj.find(r->Key); r->Kind == TRowKind::Number && it != Obj.end())

@@ -20,6 +20,7 @@ TInputRow Group(const char* Caption, unsigned Flags = 0) {
 #define TO(member) [](TTimberInput& I, double V) { I.member = V; }
 #define LOAD(member) [](TTimberInput& I, double V) { I.Loads.member = V; }
 #define LINE(a) [](TTimberInput& I, double V) { I.Loads.Actions[a].Line = V; }
+#define VIB(member) [](TTimberInput& I, double V) { I.Vibration.member = V; }
 #define AXIAL(a) [](TTimberInput& I, double V) { I.Loads.Actions[a].Axial = V; }
 
 const std::vector<TInputRow> Rows = {
@@ -158,6 +159,29 @@ const std::vector<TInputRow> Rows = {
      "nazivnik granice L/... za w_fin (150)", B::Loads, 0, LOAD(WFinLimit)},
     {K::Number, nfWc, "EdWc", "w_c  nadvišenje:", "mm", "w_c", "w_c (nadvišenje)", "0", 0,
      "w_c, nadvišenje, mm: w_net,fin = w_fin - w_c (0 = bez nadvišenja)", B::Loads, rfSparse, LOAD(Precamber)},
+    // The floor's vibration, in the loads mode.
+    {K::Check, cfVibration, "ChkVibration", "Vibracije stropa (7.3)", "", "vibration", "", "", 0,
+     "vibracije stropa, samo uz opterećenja (true/false)", B::Loads, rfSparse, nullptr},
+    {K::Number, nfSpacing, "EdSpacing", "Razmak:", "m", "spacing", "razmak s", "0,5", 0,
+     "s, razmak nosača, m", B::Vibration, rfSparse, VIB(Spacing)},
+    {K::Number, nfFloorWidth, "EdFloorWidth", "B  širina stropa:", "m", "floor_width", "širina stropa B", "4,0", 0,
+     "B, širina stropa, m", B::Vibration, rfSparse, VIB(FloorWidth)},
+    {K::Number, nfFloorMass, "EdFloorMass", "m  masa stropa:", "kg/m2", "floor_mass", "masa stropa m", "", 0,
+     "m, masa stropa, kg/m2 (prazno = iz stalnog opterećenja g_k / s)", B::Vibration, rfSparse, VIB(Mass)},
+    {K::Number, nfFloorEiB, "EdFloorEiB", "(EI)_B  ploča poprijeko:", "Nmm2/m", "floor_ei_b", "(EI)_B", "", 0,
+     "(EI)_B, krutost ploče okomito na grede, N*mm2/m (prazno = iz t i E ploče)", B::Vibration, rfSparse, VIB(EIB)},
+    {K::Number, nfDeckT, "EdDeckT", "t  debljina ploče:", "mm", "deck_t", "debljina ploče t", "18", 0,
+     "t, debljina ploče, mm", B::Vibration, rfSparse, VIB(DeckT)},
+    {K::Number, nfDeckE, "EdDeckE", "E  ploče:", "N/mm2", "deck_e", "E ploče", "4930", 0,
+     "E, modul elastičnosti ploče, N/mm2", B::Vibration, rfSparse, VIB(DeckE)},
+    {K::Number, nfDamping, "EdDamping", "zeta  prigušenje:", "", "damping", "prigušenje zeta", "0,01", 0,
+     "zeta, relativno prigušenje (0,01)", B::Vibration, rfSparse, VIB(Damping)},
+    {K::Number, nfVibA, "EdVibA", "a  granica w/F:", "mm/kN", "vib_a", "granica a", "1,5", 0,
+     "a, granica progiba od jedinične sile, mm/kN (1,5)", B::Vibration, rfSparse, VIB(LimitA)},
+    {K::Number, nfVibB, "EdVibB", "b  granica v:", "", "vib_b", "granica b", "100", 0,
+     "b, granica brzine od jediničnog impulsa (100)", B::Vibration, rfSparse, VIB(LimitB)},
+    {K::Number, nfKDist, "EdKDist", "k_dist  udio sile:", "", "k_dist", "k_dist", "", 0,
+     "k_dist, udio koncentrirane sile na jednoj gredi (prazno = iz (EI)_B i s)", B::Vibration, rfSparse, VIB(KDist)},
 };
 // clang-format on
 
@@ -165,6 +189,7 @@ const std::vector<TInputRow> Rows = {
 #undef LOAD
 #undef LINE
 #undef AXIAL
+#undef VIB
 
 // The row of each number field and of each choice.
 struct TRowIndex {
@@ -236,6 +261,7 @@ TChoiceField BoxChoice(TRowBox Box) {
     case B::Fire: return cfFire;
     case B::Loads: return cfLoads;
     case B::Notch: return cfNotch;
+    case B::Vibration: return cfVibration;
     default: return ChoiceFieldCount;
     }
 }

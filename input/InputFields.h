@@ -29,6 +29,7 @@ enum TNumField {
     nfSpan, nfSpans, nfPitch, nfGk, nfNg, nfQk, nfNq, nfSk, nfNs, nfWk, nfNw, nfGammaG, nfGammaGInf, nfGammaQ,
     nfWInstLimit, nfWNetLimit, nfWFinLimit,
     nfWc,
+    nfSpacing, nfFloorWidth, nfFloorMass, nfFloorEiB, nfDeckT, nfDeckE, nfDamping, nfVibA, nfVibB, nfKDist,
     NumFieldCount
 };
 
@@ -36,7 +37,7 @@ enum TNumField {
 enum TChoiceField {
     cfMaterial, cfGlulam, cfServiceClass, cfLoadDuration, cfKSys, cfBuckling, cfLTB,
     cfBearing, cfSupport, cfFire, cfFireSides, cfNotch, cfNotchAt, cfNotchSide, cfLoads, cfSystem, cfOrientation,
-    cfQCategory, cfQDuration, cfSDuration, cfWDuration,
+    cfQCategory, cfQDuration, cfSDuration, cfWDuration, cfVibration,
     ChoiceFieldCount
 };
 
@@ -50,7 +51,7 @@ enum class TRowKind {
 
 // The box whose tick enables a row. NotLoads: read only while the loads box is
 // not ticked (the loads mode brings these values itself).
-enum class TRowBox { None, NotLoads, Bearing, Fire, Loads, Notch };
+enum class TRowBox { None, NotLoads, Bearing, Fire, Loads, Notch, Vibration };
 
 enum TRowFlag : unsigned {
     rfWide = 1,       // the window's edit is as wide as a list
@@ -91,7 +92,8 @@ const char* NumFieldName(TNumField Field);
 // their numbers, then the rows of the boxes, then those saved last.
 const std::vector<const TInputRow*>& CaseRows();
 
-// The box whose tick enables the rows of Box (cfBearing, cfFire, cfLoads, cfNotch), or
+// The box whose tick enables the rows of Box (cfBearing, cfFire, cfLoads, cfNotch,
+// cfVibration, the last only while the loads box is ticked too), or
 // ChoiceFieldCount for the rows that no box enables.
 TChoiceField BoxChoice(TRowBox Box);
 

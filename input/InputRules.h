@@ -44,6 +44,7 @@ struct TInputTexts {
     int QDuration = 2;  // list items 0..4 of LoadDurationNames
     int SDuration = 3;
     int WDuration = 4;
+    bool Vibration = false; // "Vibracije stropa (7.3)", read only with the loads box
 
     // Every text and choice the same.
     bool operator==(const TInputTexts&) const = default;
@@ -135,3 +136,8 @@ void ValidateExtraChecks(const TTimberInput& Input);
 // buckling is checked and some combination bends it, and then also the l_ef of
 // the bottom edge > 0. Raises EError with the first failure.
 void CheckLoadsRules(const TTimberInput& Input);
+// The rules of the floor's vibration, tested by CheckLoadsRules while the
+// loads mode and the vibration box are on: not a cantilever; B, s > 0; m >= 0
+// (0: from g_k, which must then be > 0); (EI)_B >= 0 (0: from the deck's t and
+// E, both > 0); 0 < ζ < 1; a > 0; b > 1; 0 <= k_dist <= 1 (0: from the formula).
+void CheckVibrationRules(const TTimberInput& Input);

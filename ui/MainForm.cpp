@@ -85,7 +85,7 @@ void TFrmMain::WireHandlers() {
                              Cb(cfNotchSide), Cb(cfQDuration), Cb(cfSDuration), Cb(cfWDuration)})
         connect(combo, &QComboBox::activated, this, &TFrmMain::DataChanged);
     connect(Cb(cfSystem), &QComboBox::activated, this, &TFrmMain::BoxToggled);
-    for (QCheckBox* box : {Chk(cfBearing), Chk(cfFire), Chk(cfNotch), Chk(cfLoads)})
+    for (QCheckBox* box : {Chk(cfBearing), Chk(cfFire), Chk(cfNotch), Chk(cfLoads), Chk(cfVibration)})
         connect(box, &QCheckBox::toggled, this, &TFrmMain::BoxToggled);
     connect(Chk(cfKSys), &QCheckBox::toggled, this, &TFrmMain::DataChanged);
     connect(BtnCalc, &QPushButton::clicked, this, &TFrmMain::BtnCalcClick);

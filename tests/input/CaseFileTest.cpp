@@ -146,7 +146,9 @@ TEST(CaseFile, SavedCaseHasEveryKeyNumbersAsTextsAndTheFormat) {
     const std::set<std::string> sparse = {"gamma_g_inf", "l_ef_uplift", "m_zd", "v_yd", "pitch",
                                           "orientation", "system", "spans", "k_sys", "notch",
                                           "notch_at", "notch_side", "notch_h_ef", "notch_x",
-                                          "notch_i", "w_c"};
+                                          "notch_i", "w_c", "vibration", "spacing",
+                                          "floor_width", "floor_mass", "floor_ei_b", "deck_t",
+                                          "deck_e", "damping", "vib_a", "vib_b", "k_dist"};
     for (const TCaseKey& k : CaseKeys()) EXPECT_EQ(j.contains(k.Key), !sparse.contains(k.Key)) << k.Key;
     EXPECT_EQ(j.size(), CaseKeys().size() - sparse.size());
     EXPECT_EQ(j["format"], "lamvera-case");

@@ -103,7 +103,9 @@ TEST(FillIn, DefaultsAreTheWorkedExampleWithC24) {
         "", // l_ef of the bottom edge: as l_ef
         // bearing, fire, notch, loads
         "30", "100", "0", "0", "30", "0,6", "200", "50", "0",
-        "4,0", "4,0; 4,0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1,35", "1,00", "1,5", "300", "250", "150", "0"};
+        "4,0", "4,0; 4,0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1,35", "1,00", "1,5", "300", "250", "150", "0",
+        // the floor's vibration
+        "0,5", "4,0", "", "", "18", "4930", "0,01", "1,5", "100", ""};
     EXPECT_EQ(t.Num, expected);
     EXPECT_EQ(t.Material, 5);
     EXPECT_EQ(t.ServiceClass, 0);

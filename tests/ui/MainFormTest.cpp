@@ -44,7 +44,8 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
           "CbNotchSide", "EdNotchHef", "EdNotchX", "EdNotchI", "ChkLoads", "EdSpan", "EdPitch", "CbOrientation",
           "EdGk", "EdNg", "EdQk", "EdNq", "CbQCategory", "CbQDuration", "EdSk", "EdNs",
           "CbSDuration", "EdWk", "EdNw", "CbWDuration", "EdGammaG", "EdGammaQ", "EdWInstLimit",
-          "EdWNetLimit", "EdWFinLimit", "EdWc", "EdLefUplift", "EdGammaGInf", "LblWarnings"})
+          "EdWNetLimit", "EdWFinLimit", "EdWc", "ChkVibration", "EdSpacing", "EdFloorWidth", "EdFloorMass",
+          "EdFloorEiB", "EdDeckT", "EdDeckE", "EdDamping", "EdVibA", "EdVibB", "EdKDist", "EdLefUplift", "EdGammaGInf", "LblWarnings"})
         EXPECT_NE(Frm->findChild<QWidget*>(name), nullptr) << name;
 
     EXPECT_EQ(W->SbInput->width(), 345);
@@ -63,10 +64,10 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
     EXPECT_EQ(Edit("EdGammaGInf")->geometry(), QRect(172, W->EdGammaG->y() + 24, 74, 21));
     EXPECT_EQ(W->EdGammaQ->y(), W->EdGammaG->y() + 48);
     EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 2004, 74, 21));
-    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 2060, 145, 30));
-    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 2060, 145, 30));
-    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 2100, 300, 40));
-    EXPECT_EQ(W->SbContent->height(), 2140);
+    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 2322, 145, 30));
+    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 2322, 145, 30));
+    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 2362, 300, 40));
+    EXPECT_EQ(W->SbContent->height(), 2402);
     EXPECT_EQ(W->PbFigure->geometry(), QRect(4, 4, 800, 330));
 
     Frm->show();
@@ -127,7 +128,8 @@ TEST_F(Window, TabFollowsTheOrderOfTheRows) {
         Frm->findChild<QComboBox*>("CbOrientation"), W->EdGk,
         W->EdNg, W->EdQk, W->EdNq, W->CbQCategory, W->CbQDuration, W->EdSk, W->EdNs,
         W->CbSDuration, W->EdWk, W->EdNw, W->CbWDuration, W->EdGammaG, Edit("EdGammaGInf"),
-        W->EdGammaQ, W->EdWInstLimit, W->EdWNetLimit, W->EdWFinLimit, Edit("EdWc")};
+        W->EdGammaQ, W->EdWInstLimit, W->EdWNetLimit, W->EdWFinLimit, Edit("EdWc"),
+        Frm->findChild<QWidget*>("ChkVibration")};
     for (const auto* middle : {&unticked, &ticked}) {
         if (middle == &ticked)
             for (QCheckBox* box : {W->ChkBearing, W->ChkFire, Frm->findChild<QCheckBox*>("ChkNotch"), W->ChkLoads})

@@ -364,7 +364,9 @@ TInputTexts AllBoxesCase() {
         {nfGk, "2,1"}, {nfNg, "-3"}, {nfQk, "4"}, {nfNq, "-5"}, {nfSk, "1,2"}, {nfNs, "0"},
         {nfWk, "0,8"}, {nfNw, "2"}, {nfGammaG, "1,3"}, {nfGammaGInf, "0,95"}, {nfGammaQ, "1,4"},
         {nfLefUplift, "2,5"},
-        {nfWInstLimit, "350"}, {nfWNetLimit, "300"}, {nfWFinLimit, "200"}, {nfWc, "5"}};
+        {nfWInstLimit, "350"}, {nfWNetLimit, "300"}, {nfWFinLimit, "200"}, {nfWc, "5"},
+        {nfSpacing, "0,4"}, {nfFloorWidth, "4,4"}, {nfFloorMass, "35"}, {nfDeckT, "22"}, {nfDamping, "0,02"}};
+    t.Vibration = true;
     for (const auto& [field, text] : loads) t.Num[field] = text;
     t.QCategory = 4;
     t.QDuration = 0;
