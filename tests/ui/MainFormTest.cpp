@@ -521,6 +521,39 @@ TEST_F(Window, ScreenshotAfterCalculating) {
     EXPECT_TRUE(Frm->grab().toImage().save(QDir(LAMVERA_TEST_OUTPUT).filePath("window_scrolled.png")));
 }
 
+// A floor joist with the floor's boxes ticked (k_sys, the notch, the
+// vibration): calculated from the window, its notch and vibration checks in
+// the list; the column scrolled to the vibration's rows saved for a look.
+TEST_F(Window, FloorJoistWithItsBoxesCalculates) {
+    TInputTexts t = DefaultInputTexts();
+    t.Num[nfB] = "60";
+    t.Num[nfH] = "240";
+    t.KSys = true;
+    t.Notch = true;
+    t.Loads = true;
+    t.Num[nfSpan] = "4,2";
+    t.Num[nfGk] = "0,8";
+    t.Num[nfQk] = "0,75";
+    t.Vibration = true;
+    Frm->SetInputTexts(t);
+    Frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+    for (const char* name : {"EdNotchHef", "EdSpacing", "EdKDist"})
+        EXPECT_TRUE(Edit(name)->isEnabled()) << name;
+    Calculate();
+    const QString list = ListLines().join('\n');
+    for (const char* title : {"Posmik na zasjeku ležaja", "Vlastita frekvencija f_1",
+                              "Progib od jedinične sile w/F", "Brzina od jediničnog impulsa v"})
+        EXPECT_TRUE(list.contains(U(title))) << title;
+    // Unticking the loads box leaves the vibration's rows disabled with it.
+    W->SbInput->ensureWidgetVisible(Edit("EdKDist"));
+    QDir().mkpath(LAMVERA_TEST_OUTPUT);
+    EXPECT_TRUE(Frm->grab().toImage().save(QDir(LAMVERA_TEST_OUTPUT).filePath("window_floor.png")));
+    ClickBox(W->ChkLoads);
+    EXPECT_FALSE(Edit("EdSpacing")->isEnabled());
+    EXPECT_FALSE(Frm->findChild<QWidget*>("ChkVibration")->isEnabled());
+}
+
 // A three-span beam in the loads mode: calculated from the window, its
 // governing actions shown, the scrolled column with the system's rows saved
 // for a look.

@@ -471,7 +471,9 @@ protected:
             {0, 0},
             {W->ChkBearing->y() - 40, rowOf("6.1.5")},
             {W->ChkLoads->y() - 140, rowOf(" - požar")},
-            {bar->maximum(), rowOf(" progib w_")}};
+            {W->F.findChild<QWidget*>("ChkNotch")->y() - 40, rowOf("Posmik na zasjeku")},
+            {bar->maximum(), rowOf(" progib w_")},
+            {bar->maximum(), rowOf("Brzina od jediničnog impulsa")}};
         for (std::size_t i = 0; i < views.size(); ++i) {
             bar->setValue(views[i].first);
             ClickListRow(views[i].second);
