@@ -35,7 +35,7 @@ TEST(FuzzSeeds, DictionaryNamesEveryKey) {
 // validation reach every box and the loads mode's variants.
 TEST(FuzzSeeds, CorpusCoversEveryKeyAndMode) {
     std::set<std::string> keys;
-    bool notchSupported = false, notchOpposite = false;
+    bool notchSupported = false, notchOpposite = false, vibration = false;
     bool bearing = false, fire3 = false, fire4 = false, oneAction = false, fourActions = false,
          roof = false, suction = false, refused = false, cantilever = false,
          continuous = false;
@@ -66,6 +66,7 @@ TEST(FuzzSeeds, CorpusCoversEveryKeyAndMode) {
             fire3 = fire3 || (in.CheckFire && in.FireSides == 3);
             fire4 = fire4 || (in.CheckFire && in.FireSides == 4);
             if (!in.Loads.On) continue;
+            vibration = vibration || in.Vibration.On;
             int present = 0;
             for (int a = 0; a < ActionCount; ++a) present += ActionPresent(in.Loads, a) ? 1 : 0;
             oneAction = oneAction || present == 1;
@@ -80,6 +81,7 @@ TEST(FuzzSeeds, CorpusCoversEveryKeyAndMode) {
     EXPECT_TRUE(bearing);
     EXPECT_TRUE(notchSupported);
     EXPECT_TRUE(notchOpposite);
+    EXPECT_TRUE(vibration);
     EXPECT_TRUE(fire3);
     EXPECT_TRUE(fire4);
     EXPECT_TRUE(oneAction);

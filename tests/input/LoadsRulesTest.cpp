@@ -140,6 +140,8 @@ const TRuleCase RuleCases[] = {
          in.Loads.Actions[ActG].Axial = 5;
      },
      nullptr},
+    {"precamber_negative", [](TTimberInput& in) { in.Loads.Precamber = -1; }, "Nadvišenje w_c mora biti >= 0."},
+    {"precamber_infinite", [](TTimberInput& in) { in.Loads.Precamber = 1e308 * 10; }, "Nadvišenje w_c mora biti >= 0."},
     // The floor's vibration (with its box; the defaults are valid: m from g_k,
     // (EI)_B from the deck, k_dist from the formula).
     {"vibration_valid", [](TTimberInput& in) { in.Vibration.On = true; }, nullptr},
