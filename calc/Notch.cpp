@@ -74,7 +74,7 @@ void WriteNotch(const TCalcPass& P, const TRowChecks& Own) {
                " N/mm^{2}"}));
     AddTX("Faktor smanjenja k_{v} (6.5.2(2)):");
     if (In.NotchTop) {
-        AddFX("zasjek na strani suprotnoj od ležaja   ~e   k_{v} = 1,000");
+        AddFX("zasjek na strani suprotnoj od ležaja   ~e   k_{v} = 1,000   (izraz 6.61)");
     } else {
         const std::string a = FixStr(R.NotchAlpha, 3), h = FixStr(In.H, 0);
         AddFX(Cat({"~a = h_{ef} / h = ", FixStr(In.NotchHef, 0), " / ", h, " = ", a}));
@@ -92,6 +92,12 @@ void WriteNotch(const TCalcPass& P, const TRowChecks& Own) {
     }
     WriteCondition(Own[0], "Uvjet nosivosti (izraz 6.60):", "~t_{d} ~< k_{v} ~x f_{v,d}",
                    R.NotchTau, R.NotchKv, R.Fvd, 3, "~h = ~t_{d} / (k_{v} ~x f_{v,d})");
+    AddNT(
+        In.NotchTop
+            ? "Napomena: V_{d} je cijela poprečna sila na ležaju; kod zasjeka na strani suprotnoj "
+              "od ležaja norma dopušta izostaviti opterećenje blizu ležaja (6.1.7(3))."
+            : "Napomena: kod zasjeka na strani ležaja opterećenje blizu ležaja ne smije se "
+              "izostaviti iz V_{d} (6.1.7(3) se ne primjenjuje).");
 }
 
 void WriteNotchInputLine(const TCalcPass& P) {
