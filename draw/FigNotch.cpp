@@ -51,6 +51,15 @@ void DrawFigNotch(TCanvas& C, int /*Width*/, int /*Height*/, const TTimberInput&
     C.SetBrushColor(ColWhite);
     C.SetBrushStyle(TBrushStyle::Solid);
     C.FillRect(X0 - 2, CutTop - (top ? 2 : 0), Xc, CutBottom + (top ? 0 : 2));
+    // A tapered notch on the supported side: its face runs from the corner
+    // down to the full depth over i · (h - h_ef), at most 80 pixels.
+    const double taper = !top && In.NotchI > 0 ? In.NotchI * (Bottom - CutTop) : 0;
+    const int Xt = Xc + std::min(RoundPx(taper), 80);
+    if (Xt > Xc) {
+        SetPen(C, ColWhite, 1, TPenStyle::Solid);
+        const std::array<TPoint, 3> wedge = {{{Xc, CutTop}, {Xt, Bottom + 2}, {Xc, Bottom + 2}}};
+        C.Polygon(wedge);
+    }
     // The outline of the notched end.
     SetPen(C, ColBlack, 2, TPenStyle::Solid);
     std::array<TPoint, 7> outline{};
@@ -67,7 +76,7 @@ void DrawFigNotch(TCanvas& C, int /*Width*/, int /*Height*/, const TTimberInput&
                     {X0, Top},
                     {X0, CutTop},
                     {Xc, CutTop},
-                    {Xc, Bottom},
+                    {Xt, Bottom},
                     {XEnd, Bottom},
                     {XEnd, Top}}};
     C.Polyline(outline);
