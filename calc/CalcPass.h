@@ -18,7 +18,7 @@
 struct TFireState;
 
 // The number of rows of the table of checks (CheckTable.cpp).
-inline constexpr std::size_t CheckRowCount = 13;
+inline constexpr std::size_t CheckRowCount = 14;
 
 // Where the checks of one row of the table are among the pass's checks; the
 // evaluation records them once, in the order of the table.
@@ -177,8 +177,11 @@ std::string BendingZValues(const TCalcPass& P);
 
 // Section properties, design strengths and size factors (SectionValues.cpp).
 void ComputeSectionValues(TCalcPass& P);
+// System: a strength that k_sys multiplies (6.6), when the input asks for it.
 void AddStrengthLine(const TCalcPass& P, const std::string& DesignSymbol,
-                     const std::string& CharSymbol, double Xk, double Xd);
+                     const std::string& CharSymbol, double Xk, double Xd, bool System = false);
+// k_sys of the pass: 1,1 for a member of a load-sharing system (6.6), else 1.
+double SystemFactor(const TTimberInput& In);
 // The k_h lines for the depth d, named Dim in the formula ("h", or "b" for bending about z).
 void AddKhLines(const TCalcPass& P, const std::string& Suffix, double d, double Kh,
                 const char* Dim = "h");
@@ -211,6 +214,14 @@ void EvaluateBearing(TCalcPass& P, const std::string& Point);
 void WriteBearing(const TCalcPass& P, const TRowChecks& Own);
 // The bearing's line among the input data, when the bearing is checked.
 void WriteBearingInputLine(const TCalcPass& P);
+
+// A notched end support, shear on the depth left at the notch (Notch.cpp).
+// k_v of 6.62 (1 for a notch on the side opposite the support), with k_n = Kn.
+double NotchKv(const TTimberInput& In, double Kn);
+void EvaluateNotch(TCalcPass& P, const std::string& Point);
+void WriteNotch(const TCalcPass& P, const TRowChecks& Own);
+// The notch's line among the input data, when the notch is checked.
+void WriteNotchInputLine(const TCalcPass& P);
 
 // Combined checks (CombinedChecks.cpp).
 void WriteTensionBending(const TCalcPass& P, const TRowChecks& Own);

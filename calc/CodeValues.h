@@ -20,6 +20,7 @@ struct TKindValues {
     double Kc90Continuous, Kc90Discrete, Kc90DiscreteShort, Kc90ShortLength;
     double BetaN; // β_n, mm/min, HRN EN 1995-1-2 table 3.1 (softwood)
     double KFi;   // k_fi, HRN EN 1995-1-2 table 2.1
+    double NotchKn; // k_n of a notched support, expression 6.63
     // The sizing catalogue: widths and heights in mm.
     std::vector<double> Widths, Heights;
 };
@@ -39,6 +40,7 @@ struct TMemberValues {
     std::array<TPsi, 6> CategoryPsi;
     TPsi SnowPsi, WindPsi;
     double D0; // d_0 in mm, HRN EN 1995-1-2 4.2.2(1)
+    double KSys; // k_sys of a load-sharing system, 6.6(2)
 };
 
 // The values of solid timber (false) or glulam (true).

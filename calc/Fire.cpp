@@ -30,6 +30,9 @@ TTimberInput FireInput(const TTimberInput& In, const TTimberRes& R) {
     for (double* v : {&f.Nd, &f.Myd, &f.Vzd, &f.Td, &f.Ft90Force, &f.Mzd, &f.Vyd})
         *v *= In.EtaFi;
     f.CheckBearing = false;
+    f.CheckNotch = false;
+    // The strengths in fire (EN 1995-1-2, 2.1) have no system factor.
+    f.SystemStrength = false;
     f.CheckFire = false;
     return f;
 }
@@ -197,6 +200,8 @@ void WriteFireSection(const TCalcPass& P) {
     if (In.CheckBearing)
         scope += " Tlak okomito na vlakna na ležaju (6.1.5) provjeren je samo pri normalnoj "
                  "temperaturi.";
+    if (In.CheckNotch)
+        scope += " Posmik na zasjeku ležaja (6.5.2) provjeren je samo pri normalnoj temperaturi.";
     AddNT(scope);
 
     if (!WriteCheckSections(F.Pass))

@@ -57,6 +57,8 @@ struct TLoadsInput {
     double WInstLimit = 300;
     double WNetFinLimit = 250;
     double WFinLimit = 150;
+    // The precamber w_c, mm: w_net,fin = w_fin - w_c (7.2).
+    double Precamber = 0;
     // A purlin on a pitched roof: the pitch α in degrees (0 ≤ α < 90) and the
     // section turned with the roof (else upright). The line loads g_k, q_k,
     // s_k act vertically, w_k normal to the roof; each is split along z and y.
@@ -113,7 +115,7 @@ struct TDeflection {
     std::array<double, ActionCount> WInstLead{}, WFinLead{};
     int InstLeading = -1; // the leading action of the largest w_inst; -1 when G acts alone
     int FinLeading = -1;
-    double WInst = 0, WFin = 0, WNetFin = 0; // the largest of each, w_net,fin = w_fin
+    double WInst = 0, WFin = 0, WNetFin = 0; // the largest of each, w_net,fin = w_fin - w_c
     // On a pitched roof (Pitch ≠ 0) the arrays above are the parts along z
     // (from I_y), those below the parts along y (from I_z); WInstLead,
     // WFinLead, WInst and WFin are then the resultants √(w_y² + w_z²).

@@ -170,6 +170,8 @@ TDesignActions CombinationActions(const TCombination& C) {
     A.Vyd = C.Vyd;
     // The support reaction of the simple beam is its shear force at the end.
     A.Fc90Force = C.ReactionSupport < 0 ? C.Vzd : C.Reaction;
+    // The simple beam's shear at either end is q_d · L / 2.
+    A.VEndLeft = A.VEndRight = C.Vzd;
     A.KMod = C.KMod;
     A.LoadDuration = C.Duration;
     return A;
@@ -242,7 +244,7 @@ void SumDeflections(const TLoadsInput& L, TDeflection& D) {
         }
         first = false;
     }
-    D.WNetFin = D.WFin; // no precamber
+    D.WNetFin = D.WFin - L.Precamber;
 }
 
 TDeflection DeflectionBase(const TTimberInput& Input) {

@@ -5,6 +5,7 @@
 #include "calc/LoadsPass.h"
 #include "calc/LoadCases.h"
 #include "calc/Loads.h"
+#include "calc/Vibration.h"
 
 #include <algorithm>
 #include <array>
@@ -54,6 +55,7 @@ void FinishLoads(TCalcPass& P, TLoadsRes&& Loads) {
     AppendCheck(R, DeflectionPoint(P.In, 2), "Konačni neto progib w_net,fin", "7.2", eta[1],
                 figure);
     AppendCheck(R, DeflectionPoint(P.In, 3), "Konačni progib w_fin", "7.2", eta[2], figure);
+    if (P.In.Vibration.On) AppendVibrationChecks(P);
 }
 } // namespace
 
@@ -229,6 +231,9 @@ bool LoadsPasses(const TTimberInput& Input, TLoadsPass& Run) {
     // they need are those of any pass.
     for (const double eta : DeflectionEtas(Deflections(T.In, T.Res.A, T.Res.Iy, T.Res.Iz)))
         if (!Passes(eta)) return false;
+    if (T.In.Vibration.On)
+        for (const double eta : VibrationEtas(FloorVibration(T.In, T.Res), T.In))
+            if (!Passes(eta)) return false;
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (i == first || passes(i)) continue;
         Run.FailHint = i;

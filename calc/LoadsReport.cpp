@@ -526,7 +526,13 @@ void WriteDeflectionSection(const TCalcPass& P) {
         WriteContinuousPoint(L, model, inst, same ? "w_{inst} i w_{fin}" : "w_{inst}");
         if (!same) WriteContinuousPoint(L, model, fin, "w_{net,fin} i w_{fin}");
     }
-    AddTX(Cat({"Bez nadvišenja: w_{net,fin} = w_{fin} = ", FixStr(D.WNetFin, 2), " mm."}));
+    if (L.Precamber != 0) {
+        AddTX(Cat({"Nadvišenje w_{c} = ", FixStr(L.Precamber, 2), " mm (izraz 7.2):"}));
+        AddFX(Cat({"w_{net,fin} = w_{fin} - w_{c} = ", FixStr(D.WFin, 2), " - ",
+                   FixStr(L.Precamber, 2), " = ", FixStr(D.WNetFin, 2), " mm"}));
+    } else {
+        AddTX(Cat({"Bez nadvišenja: w_{net,fin} = w_{fin} = ", FixStr(D.WNetFin, 2), " mm."}));
+    }
 
     const TDeflection& instPoint = continuous ? D.Checks.at(0) : D;
     const TDeflection& finPoint = continuous ? D.Checks.at(2) : D;

@@ -65,6 +65,7 @@ void WriteInputSection(const TCalcPass& P) {
         AddFX(Cat({"Efektivna duljina za bočno-torzijsko izvijanje: l_{ef} = ",
                    FixStr(LtbLength(In), 2), (UpwardActions(In) ? " m (donji rub)" : " m")}));
     WriteBearingInputLine(P);
+    WriteNotchInputLine(P);
     WriteFireInputLine(P);
 
     AddTX(Cat({"Karakteristične vrijednosti svojstava materijala ", M.Name, ":"}));

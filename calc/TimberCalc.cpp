@@ -8,6 +8,8 @@ void ApplyActions(TTimberInput& Input, const TDesignActions& Actions) {
     Input.Mzd = Actions.Mzd;
     Input.Vyd = Actions.Vyd;
     Input.Fc90Force = Actions.Fc90Force;
+    Input.EndShears = true;
+    Input.EndShear = {Actions.VEndLeft, Actions.VEndRight};
     Input.KMod = Actions.KMod;
     Input.LoadDuration = Actions.LoadDuration;
 }

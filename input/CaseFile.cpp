@@ -148,6 +148,21 @@ int FireSidesItem(const json& V) {
     return n;
 }
 
+// The names "notch_at" and "notch_side" take, by their list items.
+constexpr std::array<const char*, 3> NotchAtNames = {"lijevi", "desni", "oba"};
+constexpr std::array<const char*, 2> NotchSideNames = {"donji rub", "gornji rub"};
+
+template <std::size_t N>
+int NamedItem(const char* Key, const std::array<const char*, N>& Names, const json& V) {
+    if (V.is_string())
+        for (std::size_t i = 0; i < N; ++i)
+            if (V.get<std::string>() == Names[i]) return static_cast<int>(i);
+    std::string expected;
+    for (std::size_t i = 0; i < N; ++i)
+        expected += std::string(i == 0 ? "\"" : i + 1 == N ? " ili \"" : ", \"") + Names[i] + "\"";
+    FailKey(Key, "očekuje se " + expected);
+}
+
 // The names "orientation" takes, by TInputTexts::Orientation.
 constexpr std::array<const char*, 2> OrientationNames = {"vertikalno", "okomito na krov"};
 
@@ -290,11 +305,17 @@ TCase ReadCase(const json& Obj, const TKeyOrder& Order) {
     }
     if (auto it = Obj.find("buckling"); it != Obj.end()) t.Buckling = Flag("buckling", *it);
     if (auto it = Obj.find("ltb"); it != Obj.end()) t.LTB = Flag("ltb", *it);
+    if (auto it = Obj.find("k_sys"); it != Obj.end()) t.KSys = Flag("k_sys", *it);
 
     if (auto it = Obj.find("bearing"); it != Obj.end()) t.Bearing = Flag("bearing", *it);
     if (auto it = Obj.find("support"); it != Obj.end()) t.ContinuousSupport = ContinuousSupportItem(*it);
     if (auto it = Obj.find("fire"); it != Obj.end()) t.Fire = Flag("fire", *it);
     if (auto it = Obj.find("fire_sides"); it != Obj.end()) t.FireSides = FireSidesItem(*it);
+    if (auto it = Obj.find("notch"); it != Obj.end()) t.Notch = Flag("notch", *it);
+    if (auto it = Obj.find("notch_at"); it != Obj.end())
+        t.NotchAt = NamedItem("notch_at", NotchAtNames, *it);
+    if (auto it = Obj.find("notch_side"); it != Obj.end())
+        t.NotchTop = NamedItem("notch_side", NotchSideNames, *it) == 1;
     if (auto it = Obj.find("loads"); it != Obj.end()) t.Loads = Flag("loads", *it);
     if (auto it = Obj.find("orientation"); it != Obj.end()) t.Orientation = OrientationItem(*it);
     if (auto it = Obj.find("system"); it != Obj.end()) t.System = SystemItem(*it);
@@ -311,6 +332,7 @@ TCase ReadCase(const json& Obj, const TKeyOrder& Order) {
         t.QDuration = qDurationItem;
     if (auto it = Obj.find("s_duration"); it != Obj.end()) t.SDuration = LoadDurationItem("s_duration", *it);
     if (auto it = Obj.find("w_duration"); it != Obj.end()) t.WDuration = LoadDurationItem("w_duration", *it);
+    if (auto it = Obj.find("vibration"); it != Obj.end()) t.Vibration = Flag("vibration", *it);
 
     for (const TInputRow* r : CaseRows())
         if (auto it = Obj.find(r->Key); r->Kind == TRowKind::Number && it != Obj.end())
@@ -368,6 +390,8 @@ nlohmann::ordered_json ChoiceValue(const TInputTexts& T, TChoiceField Field) {
     case cfSupport: return item == 1 ? ContinuousSupportName : DiscreteSupportName;
     case cfFireSides: return T.FireSides == 4 ? 4 : 3;
     case cfOrientation: return OrientationNames[item == 1 ? 1 : 0];
+    case cfNotchAt: return NotchAtNames[static_cast<std::size_t>(item >= 0 && item <= 2 ? item : 0)];
+    case cfNotchSide: return NotchSideNames[item == 1 ? 1 : 0];
     case cfSystem:
         return SystemNames[static_cast<std::size_t>(item >= 0 && item < StaticSystemCount ? item : 0)];
     case cfQCategory:

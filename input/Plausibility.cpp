@@ -77,5 +77,10 @@ std::vector<TPlausibilityWarning> PlausibilityWarnings(const TTimberInput& In) {
         add(nfKMod, Lead(nfKMod, In.KMod, 2, "") + " je veći od " + ShortestText(1.1, 1) + ".");
     if (In.GammaM < 1)
         add(nfGammaM, Lead(nfGammaM, In.GammaM, 2, "") + " je manji od " + ShortestText(1, 1) + ".");
+    // A notch on the supported side that takes more than half the depth.
+    if (In.CheckNotch && !In.NotchTop && In.NotchHef < 0.5 * In.H)
+        add(nfNotchHef, Lead(nfNotchHef, In.NotchHef, 0, "mm") + " je manja od 0,5 h = " +
+                            ShortestText(0.5 * In.H, 0) +
+                            " mm: zasjek na strani ležaja oduzima više od pola visine presjeka.");
     return out;
 }

@@ -233,6 +233,7 @@ void TFrmMain::UpdateBoxes() {
                            : (row.Flags & rfEditList)    ? static_cast<QWidget*>(CbFireTime)
                                                          : Ed(static_cast<TNumField>(row.Id));
         bool on = Chk(box)->isChecked();
+        if (row.Box == TRowBox::Vibration) on = on && Chk(cfLoads)->isChecked();
         if (row.Kind == TRowKind::Number && (row.Id == nfSpan || row.Id == nfSpans)) {
             // The system decides between the one span and the spans.
             TInputTexts t;

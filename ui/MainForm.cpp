@@ -82,12 +82,13 @@ void TFrmMain::WireHandlers() {
     connect(Cb(cfServiceClass), &QComboBox::activated, this, &TFrmMain::KModChange);
     connect(Cb(cfLoadDuration), &QComboBox::activated, this, &TFrmMain::KModChange);
     connect(Cb(cfQCategory), &QComboBox::activated, this, &TFrmMain::CategoryChange);
-    for (QComboBox* combo : {Cb(cfSupport), CbFireTime, Cb(cfFireSides), Cb(cfQDuration),
-                             Cb(cfSDuration), Cb(cfWDuration)})
+    for (QComboBox* combo : {Cb(cfSupport), CbFireTime, Cb(cfFireSides), Cb(cfNotchAt),
+                             Cb(cfNotchSide), Cb(cfQDuration), Cb(cfSDuration), Cb(cfWDuration)})
         connect(combo, &QComboBox::activated, this, &TFrmMain::DataChanged);
     connect(Cb(cfSystem), &QComboBox::activated, this, &TFrmMain::BoxToggled);
-    for (QCheckBox* box : {Chk(cfBearing), Chk(cfFire), Chk(cfLoads)})
+    for (QCheckBox* box : {Chk(cfBearing), Chk(cfFire), Chk(cfNotch), Chk(cfLoads), Chk(cfVibration)})
         connect(box, &QCheckBox::toggled, this, &TFrmMain::BoxToggled);
+    connect(Chk(cfKSys), &QCheckBox::toggled, this, &TFrmMain::DataChanged);
     connect(BtnCalc, &QPushButton::clicked, this, &TFrmMain::BtnCalcClick);
     connect(BtnWord, &QPushButton::clicked, this, &TFrmMain::BtnWordClick);
     connect(LbResults, &QListWidget::currentRowChanged, this, &TFrmMain::LbResultsClick);

@@ -88,6 +88,14 @@ const TPlausibleCase Cases[] = {
                           {{nfB, "Upozorenje: širina b = 3000,5 mm je veća od 3000 mm."}}},
     {"HeightAbove",       [](TInputTexts& t) { Set(t, nfH, "3200"); },
                           {{nfH, "Upozorenje: visina h = 3200 mm je veća od 3000 mm."}}},
+    // A notch on the supported side that leaves less than half the depth; on
+    // the opposite side, or with the box off, no finding.
+    {"NotchDeep",         [](TInputTexts& t) { t.Notch = true; Set(t, nfNotchHef, "119"); },
+                          {{nfNotchHef, "Upozorenje: h_ef (zasjek) = 119 mm je manja od 0,5 h = 120 mm: "
+                                        "zasjek na strani ležaja oduzima više od pola visine presjeka."}}},
+    {"NotchHalf",         [](TInputTexts& t) { t.Notch = true; Set(t, nfNotchHef, "120"); }, {}},
+    {"NotchDeepOpposite", [](TInputTexts& t) { t.Notch = t.NotchTop = true; Set(t, nfNotchHef, "80"); }, {}},
+    {"NotchDeepOff",      [](TInputTexts& t) { Set(t, nfNotchHef, "80"); }, {}},
     // Several findings, one each, in the order of the fields.
     {"Several",           [](TInputTexts& t) { Set(t, nfGammaM, "0,5"); Set(t, nfKMod, "2"); Set(t, nfH, "4000"); },
                           {{nfH, "Upozorenje: visina h = 4000 mm je veća od 3000 mm."},
