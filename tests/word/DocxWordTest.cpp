@@ -91,7 +91,7 @@ protected:
         TTimberRes res;
         TReport lines;
         CalculateTimber(in, res, lines);
-        SaveFigureMetafile(0, in, res, File);
+        SaveFigureMetafile(0, TMemberFigures(in, res), File);
     }
     void TearDown() override { std::filesystem::remove(Utf8Path(File)); }
     std::string File;

@@ -184,9 +184,7 @@ TEST(PdfExport, UnitNeverWraps) {
 // A cell's range is the cell's content as it stands: typed at its start or
 // end, the text lands there, also in a table that another table followed.
 TEST(PdfWord, CellRangeIsTheCellsContentInAnyTable) {
-    const TTimberInput in;
-    const TTimberRes res;
-    TPdfWord word(in, res);
+    TPdfWord word;
     TWordDocument& doc = word.AddDocument();
     TWordSelection& sel = word.Selection();
     const auto type = [&](TWordTable& T, int Row, int Column, int Where, const char16_t* Text) {
