@@ -231,7 +231,7 @@ void WriteFigures(const TReport& Lines, const TTimberInput& In, const TTimberRes
         CheckTargets({stem + ".png", stem + ".emf"}, Input);
         SaveImageAtomically(RenderFigureImage(n, In, Res), stem + ".png", "PNG",
                             "Nije moguće zapisati sliku: " + stem + ".png");
-        SaveFigureMetafileAtomically(n, In, Res, stem + ".emf");
+        SaveFigureMetafileAtomically(n, TMemberFigures(In, Res), stem + ".emf");
     }
 }
 

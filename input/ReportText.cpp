@@ -43,7 +43,9 @@ std::string PadText(const std::string& S, std::size_t Width, bool Left) {
     return Left ? S + pad : pad + S;
 }
 
-std::vector<std::string> ReportMemoLines(const TReport& Lines) {
+std::vector<std::string> ReportMemoLines(const TReport& Lines) { return ReportMemoLines(Lines, FigureCaptions); }
+
+std::vector<std::string> ReportMemoLines(const TReport& Lines, std::span<const char* const> Captions) {
     std::vector<std::string> out;
     out.reserve(Lines.size() * 2);
     for (const std::string& line : Lines) {
@@ -52,8 +54,9 @@ std::vector<std::string> ReportMemoLines(const TReport& Lines) {
         if (kind == "PI") {
             int n = 0;
             // A picture line that names no figure shows its text as it stands.
-            const bool figure = ReadFigureNumber(text, n) && IsFigureNumber(n);
-            const std::string caption = figure ? MarkupToPlain(FigureCaptions[n]) : text;
+            const bool figure =
+                ReadFigureNumber(text, n) && n >= 0 && static_cast<std::size_t>(n) < Captions.size();
+            const std::string caption = figure ? MarkupToPlain(Captions[static_cast<std::size_t>(n)]) : text;
             out.push_back("      [Slika: " + caption + "]");
         } else if (kind == "H1") {
             std::string p = UpperCaseLatin(MarkupToPlain(text));

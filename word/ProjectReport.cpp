@@ -211,13 +211,22 @@ void WriteSignatures(TWordSelection& S, const TProjectInfo& Info, double TextWid
     }
 }
 
-// Called before each member's chapter with its input and results, which stay
-// alive until the export ends (the PDF draws the figures when it prints).
-using TMemberHook = std::function<void(const TTimberInput& In, const TTimberRes& Res)>;
+// The results of every chapter and the figure sources drawn from them, kept
+// until the export ends: the PDF draws the figures when it prints.
+struct TKeptFigures {
+    std::deque<TTimberRes> MemberRes;
+    std::deque<TConnectionRes> ConnectionRes;
+    std::deque<TMemberFigures> Members;
+    std::deque<TConnectionFigures> Connections;
+};
+
+// Called before each chapter with the source of its figures, kept alive
+// until the export ends.
+using TSourceHook = std::function<void(const TFigureSource& Source)>;
 
 void WriteProject(TWordDocument& D, TWordSelection& S, TExportFigures& Figures, const TProjectInfo& Info,
                   const std::vector<TTimberInput>& Members, const std::vector<TConnectionInput>& Connections,
-                  std::deque<TTimberRes>* Keep, const TMemberHook& OnMember) {
+                  TKeptFigures* Keep, const TSourceHook& OnSource) {
     const TProjectOutline outline = Outline(Members, Connections);
     WriteCover(S, Info, Members.size() + Connections.size());
     const double textWidth = DocxPageWidth - ReportLeftMargin - ReportRightMargin;
@@ -226,36 +235,35 @@ void WriteProject(TWordDocument& D, TWordSelection& S, TExportFigures& Figures, 
     WriteSignatures(S, Info, textWidth);
 
     std::size_t heading = 1; // the summary's is the first
-    TMember m;
-    for (std::size_t i = 0; i < Members.size(); ++i) {
-        Calculate(Members, i, m);
-        const TTimberRes* res = &m.Res;
-        if (Keep) {
-            Keep->push_back(std::move(m.Res));
-            res = &Keep->back();
-        }
-        if (OnMember) OnMember(Members[i], *res);
-        Figures.CaptionPrefix = ChapterPrefix(static_cast<int>(i + 1));
+    const auto writeChapter = [&](const TReport& Lines, std::size_t Number, const TFigureSource& Source) {
+        if (OnSource) OnSource(Source);
+        Figures.CaptionPrefix = ChapterPrefix(static_cast<int>(Number));
         Figures.ChapterFirst = Figures.FigureCounter;
-        WriteReportLines(D, S, m.Lines, Members[i], *res, Figures,
-                         [&](TWordSelection& Sel, const std::string& Kind) {
-                             if (Kind == "H1") Sel.ParagraphFormat().SetPageBreakBefore(true);
-                             Sel.AddBookmark(BookmarkName(heading++));
-                         });
-    }
-    // A connection's report places no figure: the member records stand empty.
-    static const TTimberInput noInput;
-    static const TTimberRes noRes;
-    for (std::size_t k = 0; k < Connections.size(); ++k) {
-        TConnectionRes res;
-        const std::size_t number = Members.size() + k + 1;
-        const TReport lines = ConnectionChapter(Connections[k], number, res);
-        Figures.CaptionPrefix = ChapterPrefix(static_cast<int>(number));
-        Figures.ChapterFirst = Figures.FigureCounter;
-        WriteReportLines(D, S, lines, noInput, noRes, Figures, [&](TWordSelection& Sel, const std::string& Kind) {
+        WriteReportLines(D, S, Lines, Source, Figures, [&](TWordSelection& Sel, const std::string& Kind) {
             if (Kind == "H1") Sel.ParagraphFormat().SetPageBreakBefore(true);
             Sel.AddBookmark(BookmarkName(heading++));
         });
+    };
+    TMember m;
+    for (std::size_t i = 0; i < Members.size(); ++i) {
+        Calculate(Members, i, m);
+        if (!Keep) {
+            writeChapter(m.Lines, i + 1, TMemberFigures(Members[i], m.Res));
+            continue;
+        }
+        Keep->MemberRes.push_back(std::move(m.Res));
+        writeChapter(m.Lines, i + 1, Keep->Members.emplace_back(Members[i], Keep->MemberRes.back()));
+    }
+    for (std::size_t k = 0; k < Connections.size(); ++k) {
+        const std::size_t number = Members.size() + k + 1;
+        TConnectionRes res;
+        const TReport lines = ConnectionChapter(Connections[k], number, res);
+        if (!Keep) {
+            writeChapter(lines, number, TConnectionFigures(Connections[k], res));
+            continue;
+        }
+        Keep->ConnectionRes.push_back(std::move(res));
+        writeChapter(lines, number, Keep->Connections.emplace_back(Connections[k], Keep->ConnectionRes.back()));
     }
 }
 
@@ -309,15 +317,13 @@ void ExportProjectToPdfFile(const TProjectInfo& Info, const std::vector<TTimberI
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly)) throw EError(failed);
-    // The figures are drawn when the document is printed: every member's
+    // The figures are drawn when the document is printed: every chapter's
     // results stay until then (the report lines do not).
-    std::deque<TTimberRes> results;
-    static const TTimberInput noInput;
-    static const TTimberRes noRes;
+    TKeptFigures kept;
     TPdfWord* word = nullptr;
     bool printed = false;
     const auto start = [&] {
-        auto w = std::make_unique<TPdfWord>(noInput, noRes, [&](TPdfWord& Word) {
+        auto w = std::make_unique<TPdfWord>([&](TPdfWord& Word) {
             Word.WritePdf(buffer, ProjectTitle(Info));
             printed = true;
         });
@@ -325,8 +331,8 @@ void ExportProjectToPdfFile(const TProjectInfo& Info, const std::vector<TTimberI
         return w;
     };
     RunWordExport(start, WriteFigureReference, [&](TWordDocument& D, TWordSelection& S, TExportFigures& F) {
-        WriteProject(D, S, F, Info, Members, Connections, &results,
-                     [&](const TTimberInput& In, const TTimberRes& Res) { word->AddFigureSource(In, Res); });
+        WriteProject(D, S, F, Info, Members, Connections, &kept,
+                     [&](const TFigureSource& Source) { word->AddFigureSource(Source); });
     });
     if (!printed) throw EError(failed);
     WriteFileAtomically(FileName, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),

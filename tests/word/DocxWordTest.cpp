@@ -12,12 +12,14 @@
 
 #include <zip.h>
 
+#include "calc/ConnectionReport.h"
 #include "calc/Error.h"
 #include "markup/MarkupUtil.h"
 #include "tests/calc/CalcTestInput.h"
 #include "tests/word/TempFolderVariable.h"
 #include "tools/ProgramIo.h"
 #include "word/DocxWord.h"
+#include "word/ProjectReport.h"
 #include "word/WordDriver.h"
 #include "word/WordExport.h"
 #include "word/WordFormat.h"
@@ -91,7 +93,7 @@ protected:
         TTimberRes res;
         TReport lines;
         CalculateTimber(in, res, lines);
-        SaveFigureMetafile(0, in, res, File);
+        SaveFigureMetafile(0, TMemberFigures(in, res), File);
     }
     void TearDown() override { std::filesystem::remove(Utf8Path(File)); }
     std::string File;
@@ -177,6 +179,29 @@ std::string PartOf(const std::string& Docx, const char* Name) {
     }
     zip_discard(za);
     return out;
+}
+
+// A connection's report places its figure as a member's report does: the
+// metafile in the package, then its caption; in a project numbered in the
+// connection's chapter after a member's figures.
+TEST(DocxExport, ConnectionFigureWithItsCaption) {
+    const TConnectionInput in; // the window's default example
+    TConnectionRes res;
+    TReport lines;
+    CalculateConnection(in, res, lines);
+    const std::string docx = ExportToDocxBytes(lines, TConnectionFigures(in, res));
+    const std::string emf = PartOf(docx, "word/media/image1.emf");
+    ASSERT_GE(emf.size(), 44u);
+    EXPECT_EQ(emf.substr(40, 4), " EMF"); // the signature of an EMF header record
+    EXPECT_TRUE(PartOf(docx, "word/media/image2.emf").empty());
+    const std::string doc = PartOf(docx, "word/document.xml");
+    const std::size_t caption = doc.find(">Slika 1: Spoj: raspored spajala, razmaci i sila<");
+    ASSERT_NE(caption, std::string::npos);
+    EXPECT_LT(doc.find("r:embed=\"rIdImage1\""), caption);
+
+    const std::string project = ExportProjectToDocxBytes({}, {DefaultExampleInput()}, {in});
+    EXPECT_NE(PartOf(project, "word/document.xml").find(">Slika 2.1: Spoj: raspored spajala, razmaci i sila<"),
+              std::string::npos);
 }
 
 TEST(DocxWord, TextThatXmlCannotCarryIsDroppedTheRestEscaped) {

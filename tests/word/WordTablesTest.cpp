@@ -158,8 +158,8 @@ TEST(InsertFigure, PictureThenCaptionNumberedByCounter) {
     TExportFigures figures;
     figures.TempFolder = TempDirText();
     figures.SaveFigure = DummyFigure;
-    InsertFigure(word.Selection(), "4", {}, {}, figures);
-    InsertFigure(word.Selection(), "4", {}, {}, figures);
+    InsertFigure(word.Selection(), "4", NoFigures, figures);
+    InsertFigure(word.Selection(), "4", NoFigures, figures);
 
     ASSERT_EQ(figures.TempFiles.size(), 2u);
     const std::string pid = std::to_string(getpid());
@@ -202,7 +202,7 @@ TEST_P(InsertFigureBadTest, RaisesBeforeAnythingIsWritten) {
     TExportFigures figures;
     figures.SaveFigure = DummyFigure;
     try {
-        InsertFigure(word.Selection(), GetParam().Text, {}, {}, figures);
+        InsertFigure(word.Selection(), GetParam().Text, NoFigures, figures);
         FAIL() << "no error";
     } catch (const EError& e) {
         EXPECT_STREQ(e.what(), GetParam().Message);
