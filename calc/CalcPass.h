@@ -19,6 +19,11 @@ struct TFireState;
 
 // The number of rows of the table of checks (CheckTable.cpp).
 inline constexpr std::size_t CheckRowCount = 13;
+// Rows of the table that the layer above names: the flexural buckling (whose
+// point the stability of compression with bending cites) and the bearing,
+// the last row.
+inline constexpr std::size_t BucklingRow = 3;
+inline constexpr std::size_t BearingRow = CheckRowCount - 1;
 
 // Where the checks of one row of the table are among the pass's checks; the
 // evaluation records them once, in the order of the table.
@@ -30,6 +35,8 @@ struct TRowSpan {
 // The checks of one row, handed to the writer of its report section: its
 // point and the checks of its expressions in the order its evaluation
 // appended them, and no other row's.
+struct TCalcPass;
+
 class TRowChecks {
 public:
     TRowChecks(const TCheckArray& List, std::size_t First, std::size_t Count)
@@ -43,6 +50,16 @@ public:
         return List[First + I];
     }
     const std::string& Point() const { return (*this)[0].Point; }
+
+    // A row checked at a case of its own: the pass of the report (Governing),
+    // the row's own pass and the text that names the case; the heading of
+    // the row's section is followed by them (AddCheckHeading).
+    struct TCase {
+        const TCalcPass* Governing = nullptr;
+        const TCalcPass* Own = nullptr;
+        const std::string* Text = nullptr;
+    };
+    TCase Case;
 
 private:
     const TCheckArray& List;
@@ -110,6 +127,12 @@ struct TCalcPass {
     // FirstCheck on.
     const TCheckArray* Checks = nullptr;
     std::size_t FirstCheck = 0;
+    // When the layer above checked each row at its own worst case: the pass
+    // a row's section is written from (null: this one), and the line that
+    // names that case before the row's section (empty: the row's case is
+    // this pass's, nothing is said).
+    std::array<const TCalcPass*, CheckRowCount> RowPass{};
+    std::array<std::string, CheckRowCount> RowCase{};
 };
 
 // The fire pass: the transformed input (residual section, strengths in fire,
@@ -141,20 +164,27 @@ void EvaluatePass(TCalcPass& P);
 // The section's report sections (SectionReport.cpp): the input data, the
 // factors, and the checks at normal temperature.
 void WriteInputSection(const TCalcPass& P);
-// The design actions of In, one line, and a second with M_z,d and V_y,d when
-// either acts; Situation follows each index ("" or ",fi": "N_{d,fi}").
-void WriteActionLines(const TTimberInput& In, const char* Situation);
 // The fire's line among the input data, when fire is checked.
 void WriteFireInputLine(const TCalcPass& P);
 void WriteFactorSection(const TCalcPass& P);
 void WriteChecks(const TCalcPass& P);
 
 // The lines every check section writes alike (CheckLines.cpp).
+// The design actions of In, one line, and a second with M_z,d and V_y,d when
+// either acts; Situation follows each index ("" or ",fi": "N_{d,fi}").
+void WriteActionLines(const TTimberInput& In, const char* Situation);
+// Before the section of a row checked at a case of its own (Own, the row's
+// pass): the line that names the case, its design actions and, when its
+// k_mod is not that of P, the design strengths with it.
+void WriteRowCase(const TCalcPass& P, const TCalcPass& Own, const std::string& Case);
 // The picture line of a check section, left out in the fire pass (its figures
 // show the checks at normal temperature).
 void AddCheckPicture(const TCalcPass& P, TFigure Figure);
 // The verdict line of a check: "Label = η ≤ 1,00   ⇒   verdict".
 void WriteVerdict(const std::string& Label, const TCheck& Own);
+// The heading of a check section; for a row checked at a case of its own,
+// the lines that name the case follow it (WriteRowCase).
+void AddCheckHeading(const TRowChecks& Own, std::string Heading);
 // The condition of a single-action check, its substituted values and its
 // verdict: "Intro", "Formula", then "σ ≤ [k × ]f[ = k·f] N/mm²" with the stress
 // and strength to Digits decimals and the factor, when there is one, to 3.

@@ -234,7 +234,10 @@ bool WriteCheckSections(const TCalcPass& P) {
     for (std::size_t i = 0; i < CheckTable.size(); ++i) {
         const TRowSpan& span = P.Rows[i];
         if (span.Count == 0) continue;
-        CheckTable[i].Write(P, TRowChecks(list, P.FirstCheck + span.First, span.Count));
+        const TCalcPass& own = P.RowPass[i] ? *P.RowPass[i] : P;
+        TRowChecks checks(list, P.FirstCheck + span.First, span.Count);
+        if (!P.RowCase[i].empty()) checks.Case = {&P, &own, &P.RowCase[i]};
+        CheckTable[i].Write(own, checks);
         any = true;
     }
     return any;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 // The static system of the loads mode: "prosta greda", "konzola" (fixed at
@@ -142,6 +143,21 @@ struct TPositionRow {
     double EtaMax = 0;
 };
 
+// Where a check of the loads mode takes its largest η: the combination
+// (index into TLoadsRes::Combinations) and, beyond the simple beam, the
+// spans of its variable actions and the position checked (PositionName) at
+// x along the beam (m). Text names it as the report does ("K3: 1,35·G +
+// 1,5·Q, polja 1, 2; ležaj 2, x = 3,00 m"); Own: the case is not the
+// governing one, and the check says so where it is shown.
+struct TCheckCase {
+    std::size_t Combination = 0;
+    unsigned Placement = 0;
+    int Position = -1;
+    double X = 0;
+    std::string Text;
+    bool Own = false;
+};
+
 struct TLoadsRes {
     std::vector<TCombination> Combinations; // in the order of expression 6.10 above
     std::size_t Governing = 0;              // index of the largest η_max, the first on a tie
@@ -166,4 +182,7 @@ struct TLoadsRes {
     std::size_t MinReactionCombination = 0;
     unsigned MinReactionPlacement = 0;
     int MinReactionSupport = -1;
+    // The case of each check of the section at normal temperature, in the
+    // order of the result's checks (they come first, the rows of the table).
+    std::vector<TCheckCase> CheckCases;
 };

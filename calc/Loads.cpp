@@ -3,6 +3,7 @@
 // deflections.
 #include "calc/Loads.h"
 #include "calc/LoadCases.h"
+#include "calc/ReportFrame.h"
 #include "markup/ReportLines.h"
 
 #include <algorithm>
@@ -437,4 +438,15 @@ std::string CombinationName(const TCombination& C) {
         s += Letters[Index(a)];
     }
     return s;
+}
+
+std::string CheckCaseText(const TLoadsInput& Loads, const TLoadsRes& Res, const TCheckCase& Case) {
+    const std::string name = Cat({"K", std::to_string(Case.Combination + 1), ": ",
+                                  CombinationName(Res.Combinations.at(Case.Combination))});
+    if (Loads.System == SystemSimple) return name;
+    const TBeamModel model = InputBeam(Loads);
+    return Cat({name,
+                model.SpanCount() > 1 ? Cat({", ", PlacementText(model, Case.Placement)})
+                                      : std::string(),
+                "; ", PositionName(model, Case.Position), ", x = ", FixStr(Case.X, 2), " m"});
 }

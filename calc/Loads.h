@@ -65,3 +65,7 @@ TLoadSplit LoadSplit(const TLoadsInput& Loads, int Action);
 // "1,35~xG + 1,5~xQ + 0,75~xS": the factors and the actions in the order G, Q, S, W;
 // the uplift combination's γ_G,inf with two decimals at least ("1,00~xG + 1,5~xW").
 std::string CombinationName(const TCombination& C);
+// The case of a check as the report names it: "K3: 1,35·G + 1,5·Q", beyond
+// the simple beam with the spans of the variable actions (more than one
+// span) and the position: "K3: 1,35·G + 1,5·Q, polja 1, 2; ležaj 2, x = 3,00 m".
+std::string CheckCaseText(const TLoadsInput& Loads, const TLoadsRes& Res, const TCheckCase& Case);

@@ -61,6 +61,95 @@ std::string DeflectionPoint(const TTimberInput& In, int K) {
     return std::to_string(SectionNumber(In, TReportSection::Deflection)) + "." + std::to_string(K);
 }
 
+namespace {
+// The worst case of one row of the table of checks so far.
+struct TRowWorst {
+    std::shared_ptr<TSectionRun> Run;
+    double Eta = 0;
+    TCheckCase Case;
+};
+using TRowWorsts = std::array<TRowWorst, CheckRowCount>;
+
+// The largest η of the row's checks in a pass (NaN when any is NaN).
+double RowEta(const TTimberRes& R, const TRowSpan& Span) {
+    double eta = R.Checks[Span.First].Eta;
+    for (std::size_t k = 1; k < Span.Count; ++k)
+        if (Governs(R.Checks[Span.First + k].Eta, eta)) eta = R.Checks[Span.First + k].Eta;
+    return eta;
+}
+
+// Keeps Trial for every row whose η it raises; whether it kept it for any.
+// The bearing's case is the support of the largest reaction (BearingCase).
+bool KeepRows(TRowWorsts& Rows, const std::shared_ptr<TSectionRun>& Trial, const TCheckCase& Case,
+              const TCheckCase& BearingCase) {
+    bool kept = false;
+    for (std::size_t i = 0; i < CheckRowCount; ++i) {
+        const TRowSpan& span = Trial->Pass->Rows[i];
+        if (span.Count == 0) continue;
+        const double eta = RowEta(Trial->Res, span);
+        if (Rows[i].Run && !Governs(eta, Rows[i].Eta)) continue;
+        Rows[i] = {Trial, eta, i == BearingRow ? BearingCase : Case};
+        kept = true;
+    }
+    return kept;
+}
+
+// The governing pass's checks become those of every row at its own worst
+// case, numbered anew in the order of the table; the fire checks follow as
+// they were. A row whose η in the governing case equals its largest is
+// written for the governing case.
+void TakeRows(TSectionRun& Governing, const TCheckCase& GoverningCase,
+              const TCheckCase& GoverningBearing, TRowWorsts& Rows, TLoadsPass& Run,
+              TLoadsRes& Loads, const TLoadsInput& Input) {
+    TTimberRes& R = Governing.Res;
+    TCalcPass& P = *Governing.Pass;
+    const auto fire = std::find_if(R.Checks.begin(), R.Checks.end(),
+                                   [](const TCheck& C) { return C.Fire; });
+    TCheckArray list;
+    list.reserve(R.Checks.size());
+    const std::string section = std::to_string(P.Section) + ".";
+    int point = 0;
+    std::string bucklingPoint;
+    for (std::size_t i = 0; i < CheckRowCount; ++i) {
+        TRowWorst& w = Rows[i];
+        const TRowSpan own = P.Rows[i];
+        if (own.Count > 0 && w.Run.get() != &Governing && !Governs(w.Eta, RowEta(R, own)))
+            w = {Run.Governing, w.Eta, i == BearingRow ? GoverningBearing : GoverningCase};
+        P.RowPass[i] = nullptr;
+        P.RowCase[i].clear();
+        Run.Rows[i] = w.Run;
+        if (!w.Run) {
+            P.Rows[i] = {list.size(), 0};
+            continue;
+        }
+        const TRowSpan span = w.Run->Pass->Rows[i];
+        P.Rows[i] = {list.size(), span.Count};
+        const std::string name = section + std::to_string(++point);
+        if (i == BucklingRow) bucklingPoint = name;
+        w.Case.Own = w.Run.get() != &Governing;
+        w.Case.Text = CheckCaseText(Input, Loads, w.Case);
+        for (std::size_t k = 0; k < span.Count; ++k) {
+            list.push_back(w.Run->Res.Checks[span.First + k]);
+            list.back().Point = name;
+            Loads.CheckCases.push_back(w.Case);
+        }
+        if (w.Case.Own) {
+            P.RowPass[i] = &*w.Run->Pass;
+            P.RowCase[i] = w.Case.Text;
+        }
+    }
+    // The stability of compression with bending cites the point of the
+    // flexural buckling check, where k_c is worked out.
+    for (TRowWorst& w : Rows)
+        if (w.Run) w.Run->Pass->BucklingPoint = bucklingPoint;
+    P.BucklingPoint = bucklingPoint;
+    const std::size_t firstFire = list.size();
+    list.insert(list.end(), std::make_move_iterator(fire), std::make_move_iterator(R.Checks.end()));
+    R.Checks = std::move(list);
+    if (P.Fire && P.Fire->Pass.Checks == &R.Checks) P.Fire->Pass.FirstCheck = firstFire;
+}
+} // namespace
+
 void TSectionRun::Evaluate(const TDesignActions& Actions) {
     ApplyActions(In, Actions);
     EvaluatePass(Pass.emplace(In, Res));
@@ -69,7 +158,8 @@ void TSectionRun::Evaluate(const TDesignActions& Actions) {
 namespace {
 // The simple beam: one case for each combination, its own design actions.
 void EvaluateSimple(const TTimberInput& Input, TLoadsRes& loads,
-                    std::shared_ptr<TSectionRun>& governing, std::shared_ptr<TSectionRun>& fire) {
+                    std::shared_ptr<TSectionRun>& governing, std::shared_ptr<TSectionRun>& fire,
+                    TRowWorsts& worst) {
     std::vector<TCombination>& all = loads.Combinations;
     // A pass that governs (at normal temperature or in fire) is kept; the
     // others leave theirs to the next combination.
@@ -90,7 +180,9 @@ void EvaluateSimple(const TTimberInput& Input, TLoadsRes& loads,
             loads.FireGoverning = i;
             fire = trial;
         }
-        if (top || topFire) trial.reset();
+        const TCheckCase own{i, 0, -1, 0, {}, false};
+        const bool kept = KeepRows(worst, trial, own, own);
+        if (top || topFire || kept) trial.reset();
     }
     loads.Actions = CombinationActions(all[loads.Governing]);
     loads.FireActions = CombinationActions(all[loads.FireGoverning]);
@@ -101,7 +193,8 @@ void EvaluateSimple(const TTimberInput& Input, TLoadsRes& loads,
 // the order combination, placement, position. Each combination keeps its own
 // largest case.
 void EvaluateBeyond(const TTimberInput& Input, TLoadsRes& loads,
-                    std::shared_ptr<TSectionRun>& governing, std::shared_ptr<TSectionRun>& fire) {
+                    std::shared_ptr<TSectionRun>& governing, std::shared_ptr<TSectionRun>& fire,
+                    TRowWorsts& worst) {
     const TBeamModel model = InputBeam(Input.Loads);
     std::vector<TCombination>& all = loads.Combinations;
     std::shared_ptr<TSectionRun> trial;
@@ -165,7 +258,11 @@ void EvaluateBeyond(const TTimberInput& Input, TLoadsRes& loads,
                     loads.FireActions = a;
                     fire = trial;
                 }
-                if (top || topFire) trial.reset();
+                const std::size_t support = forces.MaxSupport;
+                const bool kept =
+                    KeepRows(worst, trial, {i, placement, c.Position, c.X, {}, false},
+                             {i, placement, static_cast<int>(support), model.SupportX[support], {}, false});
+                if (top || topFire || kept) trial.reset();
             }
             if (governsHere) loads.Positions = rows;
         }
@@ -178,10 +275,24 @@ void EvaluateLoads(const TTimberInput& Input, TLoadsPass& Run) {
     TLoadsRes loads;
     loads.Combinations = LoadCombinations(Input);
     std::shared_ptr<TSectionRun> governing, fire;
+    TRowWorsts rows;
     if (Input.Loads.System == SystemSimple)
-        EvaluateSimple(Input, loads, governing, fire);
+        EvaluateSimple(Input, loads, governing, fire, rows);
     else
-        EvaluateBeyond(Input, loads, governing, fire);
+        EvaluateBeyond(Input, loads, governing, fire, rows);
+    Run.Governing = governing;
+    const TCombination& g = loads.Combinations.at(loads.Governing);
+    const TCheckCase governingCase =
+        Input.Loads.System == SystemSimple
+            ? TCheckCase{loads.Governing, 0, -1, 0, {}, false}
+            : TCheckCase{loads.Governing, g.Placement, g.Position, g.X, {}, false};
+    TCheckCase governingBearing = governingCase;
+    if (Input.Loads.System != SystemSimple && g.ReactionSupport >= 0) {
+        governingBearing.Position = g.ReactionSupport;
+        governingBearing.X =
+            InputBeam(Input.Loads).SupportX.at(static_cast<std::size_t>(g.ReactionSupport));
+    }
+    TakeRows(*governing, governingCase, governingBearing, rows, Run, loads, Input.Loads);
     if (fire != governing) TakeFirePart(*governing, *fire);
     FinishLoads(*governing->Pass, std::move(loads));
     Run.Governing = std::move(governing);

@@ -6,6 +6,7 @@
 
 #include "calc/CalcPass.h"
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -30,6 +31,10 @@ struct TLoadsPass {
     // actions and its result: the checks, the fire checks of the combination
     // that governs in fire, the three deflection checks and Res.Loads.
     std::shared_ptr<TSectionRun> Governing;
+    // The pass of each row of the table of checks at its own worst case
+    // (null where the row has no check); the report writes each row's
+    // section from its own.
+    std::array<std::shared_ptr<TSectionRun>, CheckRowCount> Rows;
     // LoadsPasses reuses this pass for every combination it tries, and tries
     // first the combination that failed last.
     std::unique_ptr<TSectionRun> Trial;
@@ -45,6 +50,9 @@ struct TLoadsPass {
 // Checks every combination of Input (Input.Loads.On) with the section
 // calculation, each once, and keeps in Run.Governing the pass of the
 // governing one (largest η_max, the first on a tie) with the deflections.
+// Each row of the table of checks takes its largest η over every case (the
+// governing case on a tie, else the first): the governing pass's checks are
+// those of every row at its own worst case, and Run.Rows keeps the passes.
 void EvaluateLoads(const TTimberInput& Input, TLoadsPass& Run);
 // Whether every check of every combination and the deflections pass, as
 // EvaluateLoads would find; stops at the first failing combination.

@@ -290,6 +290,11 @@ TActionsOrigin LoadsActionsOrigin(const TCalcPass& P) {
     };
     o.Checks = Cat({"Kontrole za mjerodavnu kombinaciju K", g, ": ", CombinationName(G),
                     where(G.Position, G.Placement), " (k_{mod} = ", FixStr(In.KMod, 2), ")."});
+    // A check whose largest η lies in another case is written for that case.
+    if (std::any_of(P.RowCase.begin(), P.RowCase.end(),
+                    [](const std::string& C) { return !C.empty(); }))
+        o.Checks += " Kontrola kojoj je najnepovoljniji drugi slučaj provodi se za taj slučaj, "
+                    "naveden uz nju.";
     const std::size_t k = R.FireGoverning;
     o.Fire = Cat({"Mjerodavna je kombinacija K", std::to_string(k + 1), ": ",
                   CombinationName(R.Combinations.at(k)), where(R.FirePosition, R.FirePlacement),

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -486,4 +487,72 @@ TEST(LoadsReport, BearingAndFireFollowTheCombinations) {
               "na ležaju i otpornost na požar (metoda smanjenog poprečnog presjeka) te progibe "
               "slobodno oslonjene grede. Vibracije i spojevi nisu obuhvaćeni. Provjeriti "
               "vrijednosti iz nacionalnog dodatka.");
+}
+
+namespace {
+// Spans 3 and 6 m, C24 100 × 300, g = 1, q = 5 kN/m (category A), a short
+// bearing (l = 40 mm) that governs at an end support.
+TTimberInput HiddenFailure() {
+    TTimberInput in = LoadsBase();
+    in.H = 300;
+    in.Loads.System = SystemContinuous;
+    in.Loads.Spans = {3, 6};
+    SetAction(in, ActG, 1);
+    SetAction(in, ActQ, 5);
+    in.CheckBearing = true;
+    in.BearingL = 40;
+    return in;
+}
+} // namespace
+
+// By hand: q = 1,35·1 + 1,5·5 = 8,85 kN/m on both spans; three-moment
+// M_B = -q·(3³ + 6³) / (8·(3 + 6)) = -29,87 kNm; σ = 29,87e6 / 1,5e6 =
+// 19,91 N/mm²; f_m,d = 0,8·24 / 1,3 = 14,77 → η = 1,348 at support 2, while
+// the bearing (η 3,39) governs with its largest reaction.
+TEST(CheckCases, EachCheckAtItsOwnWorstCaseShowsBendingOverTheMiddleSupport) {
+    const TRun r = Calc(HiddenFailure());
+    const TTimberRes& R = r.Res;
+    const double q = 1.35 + 1.5 * 5, m = q * (27 + 216) / 72;
+    const double eta = m * 1e6 / 1.5e6 / (0.8 * 24 / 1.3);
+    ASSERT_NEAR(eta, 1.348, 5e-4);
+    ASSERT_EQ(R.Loads.CheckCases.size(), 3u); // bending, shear, bearing
+    const auto bending = std::find_if(R.Checks.begin(), R.Checks.end(),
+                                      [](const TCheck& C) { return C.Title == "Savijanje M_y"; });
+    ASSERT_NE(bending, R.Checks.end());
+    EXPECT_NEAR(bending->Eta, eta, 1e-9);
+    EXPECT_EQ(bending->Point, "6.1");
+    const TCheckCase& c = R.Loads.CheckCases[0];
+    EXPECT_EQ(c.Combination, 1u);
+    EXPECT_EQ(c.Position, 1); // support 2
+    EXPECT_DOUBLE_EQ(c.X, 3.0);
+    EXPECT_TRUE(c.Own);
+    EXPECT_EQ(c.Text, "K2: 1,35~xG + 1,5~xQ, sva polja; ležaj 2, x = 3,00 m");
+    // The bearing governs and is written for the governing case.
+    EXPECT_FALSE(R.Loads.CheckCases[2].Own);
+    EXPECT_NEAR(R.EtaMax, R.Checks[2].Eta, 0);
+    EXPECT_GT(R.EtaMax, 3.3);
+    // The report writes bending for its own case, with its actions.
+    EXPECT_TRUE(HasLine(r.Lines, "TX|Najveća iskoristivost ove kontrole je u slučaju " + c.Text +
+                                     " (k_{mod} = 0,80), s proračunskim vrijednostima djelovanja:"));
+    EXPECT_EQ(CountPrefix(r.Lines, "FX|N_{d} = 0,00 kN;    M_{y,d} = -29,87 kNm;"), 2);
+
+    // A long bearing no longer governs the section: bending does, at the
+    // same place, and is written for the governing case.
+    TTimberInput longer = HiddenFailure();
+    longer.BearingL = 400;
+    const TTimberRes L = Calc(longer).Res;
+    EXPECT_NEAR(L.Checks[0].Eta, eta, 1e-9);
+    EXPECT_FALSE(L.Loads.CheckCases[0].Own);
+}
+
+// Each combination keeps its own largest η; the simple beam with one
+// combination writes every check for it and names no case of its own.
+TEST(CheckCases, SimpleBeamWithOneCombinationHasNoCaseOfItsOwn) {
+    TTimberInput in = LoadsBase();
+    SetAction(in, ActG, 2);
+    in.CheckBearing = true;
+    const TRun r = Calc(in);
+    ASSERT_EQ(r.Res.Loads.Combinations.size(), 1u);
+    for (const TCheckCase& c : r.Res.Loads.CheckCases) EXPECT_FALSE(c.Own);
+    EXPECT_EQ(CountPrefix(r.Lines, "TX|Najveća iskoristivost ove kontrole"), 0);
 }
