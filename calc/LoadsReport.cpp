@@ -360,9 +360,6 @@ void WriteLoadsSection(const TCalcPass& P) {
     AddTX(Cat({"k_{mod} kombinacije određen je za razred uporabe ", std::to_string(In.ServiceClass),
                " i najkraće trajanje djelovanja u kombinaciji (HRN EN 1995-1-1, 3.1.3(2), "
                "tablica 3.1)."}));
-    if (In.Td != 0 || In.Ft90Force != 0)
-        AddNT("Napomena: T_{d} i F_{t,90,d} su zadane proračunske vrijednosti, iste u svim "
-              "kombinacijama.");
     const bool continuous = L.System == SystemContinuous;
     if (continuous) {
         AddTX(Cat({"Proračunske vrijednosti kombinacija (", pitched ? "q_{d,z}, q_{d,y}" : "q_{d}",

@@ -556,3 +556,25 @@ TEST(CheckCases, SimpleBeamWithOneCombinationHasNoCaseOfItsOwn) {
     for (const TCheckCase& c : r.Res.Loads.CheckCases) EXPECT_FALSE(c.Own);
     EXPECT_EQ(CountPrefix(r.Lines, "TX|Najveća iskoristivost ove kontrole"), 0);
 }
+
+// The worked example with the loads box ticked: its typed T_d = 0,5 kNm is
+// not used, so no torsion check takes part (it governed before), and the
+// report shows T_d = 0 among the actions.
+TEST(LoadsReport, WorkedExampleInTheLoadsModeHasNoTorsionCheck) {
+    TTimberInput in = DefaultExampleInput();
+    ASSERT_EQ(in.Td, 0.5);
+    in.Ft90Force = 4;
+    in.Loads.On = true;
+    in.Loads.Span = 4;
+    SetAction(in, ActG, 2);
+    SetAction(in, ActQ, 3);
+    const TRun r = Calc(in);
+    for (const TCheck& c : r.Res.Checks) {
+        EXPECT_EQ(c.Clause.find("6.1.8"), std::string::npos) << c.Title;
+        EXPECT_NE(c.Clause, "6.1.3") << c.Title;
+    }
+    EXPECT_EQ(CountPrefix(r.Lines, "FX|N_{d} = 0,00 kN;    M_{y,d} = "), 1);
+    EXPECT_EQ(CountPrefix(r.Lines, "NT|Napomena: T_{d}"), 0);
+    // Bending is reported for the combination where it is largest (K2, k_mod 0,80).
+    EXPECT_EQ(r.Res.Loads.Governing, 1u);
+}

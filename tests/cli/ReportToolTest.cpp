@@ -767,7 +767,8 @@ TEST(ReportTool, SavedCaseGivesTheSameReport) {
         const TRun again = RunTool(saved);
         EXPECT_EQ(again.Exit, original.Exit);
         EXPECT_EQ(again.Out, original.Out);
-        EXPECT_EQ(again.Err, "");
+        // The same warnings (the loads case's typed T_d, which it does not use).
+        EXPECT_EQ(again.Err, original.Err);
     }
     // The saved texts are the given ones, not numbers rewritten.
     const std::string last = ReadFile(dir.filePath(QString::number(cases.size() - 1) + QStringLiteral(".json")));
