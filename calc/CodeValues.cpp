@@ -20,6 +20,7 @@ const TKindValues Solid = {
     1.25, 1.5, 1.5, 0, // 6.1.5(4)
     0.8,               // EN 1995-1-2 table 3.1
     1.25,              // EN 1995-1-2 table 2.1
+    0,                 // G_mean from E_0,mean (EN 338)
     SolidSizes,
     SolidSizes,
 };
@@ -32,6 +33,7 @@ const TKindValues Glulam = {
     1.5, 1.0, 1.75, 400, // 6.1.5(4)
     0.7,                 // EN 1995-1-2 table 3.1
     1.15,                // EN 1995-1-2 table 2.1
+    650,                 // G_g,mean, EN 14080
     Steps(80, 300, 20),
     Steps(120, 2000, 40),
 };

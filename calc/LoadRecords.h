@@ -105,7 +105,7 @@ struct TCombination {
 
 // Deflections at midspan in mm (EN 1995-1-1 2.2.3 and 7.2).
 struct TDeflection {
-    double GMean = 0; // E_0,mean / 16, N/mm²
+    double GMean = 0; // N/mm²: E_0,mean / 16 (solid timber), G_g,mean = 650 (glulam)
     double KDef = 0;
     // Instantaneous deflection of each action alone: bending, shear and their sum.
     std::array<double, ActionCount> WBending{}, WShear{}, WAction{};

@@ -248,7 +248,8 @@ void SumDeflections(const TLoadsInput& L, TDeflection& D) {
 
 TDeflection DeflectionBase(const TTimberInput& Input) {
     TDeflection D;
-    D.GMean = Input.Material.E0Mean / MemberValues().GMeanRatio;
+    const double glulamG = KindValues(Input.Material.Glulam).GMean;
+    D.GMean = glulamG > 0 ? glulamG : Input.Material.E0Mean / MemberValues().GMeanRatio;
     D.KDef = KDef(Input.ServiceClass);
     D.Biaxial = Input.Loads.Pitch != 0;
     return D;

@@ -448,9 +448,14 @@ void WriteDeflectionSection(const TCalcPass& P) {
         AddTX("Na kosom krovu progib se računa u smjeru osi z (komponente q_{z}, I_{y}) i u "
               "smjeru osi y (komponente q_{y}, I_{z}); mjerodavna je rezultanta "
               "w = ~r(w_{z}^{2} + w_{y}^{2}).");
-    AddFX(Cat({"E_{0,mean} = ", e, " N/mm^{2};    G_{mean} = E_{0,mean} / ",
-               ShortNumber(MemberValues().GMeanRatio), " = ", g,
-               " N/mm^{2};    I_{y} = ", NumStr(R.Iy), " mm^{4};    ",
+    // Glulam's shear modulus is one value for every class (HRN EN 14080).
+    const std::string gMean =
+        In.Material.Glulam
+            ? Cat({"G_{mean} = G_{g,mean} = ", g, " N/mm^{2} (HRN EN 14080)"})
+            : Cat({"G_{mean} = E_{0,mean} / ", ShortNumber(MemberValues().GMeanRatio), " = ", g,
+                   " N/mm^{2}"});
+    AddFX(Cat({"E_{0,mean} = ", e, " N/mm^{2};    ", gMean, ";    I_{y} = ", NumStr(R.Iy),
+               " mm^{4};    ",
                D.Biaxial ? Cat({"I_{z} = ", NumStr(R.Iz), " mm^{4};    "}) : std::string(),
                "A = ", NumStr(R.A), " mm^{2}"}));
     if (continuous) {

@@ -238,9 +238,10 @@ TEST(LoadCombinations, AxialOnlyActionOnAnEndlessSpanDeflectsNothing) {
 }
 
 // GL30c typed by hand (E_0,mean = 13000), 140 × 585, L = 7,5 m, service class 1,
-// g_k = 4,35 and q_k = 10 kN/m, category A: w_inst,G = 6,45, w_inst,Q = 14,84,
-// w_inst = 21,29, w_fin = 6,45·1,6 + 14,84·(1 + 0,3·0,6) = 27,83 mm; bending
-// alone gives 25,45 mm.
+// g_k = 4,35 and q_k = 10 kN/m, category A, glulam's G_g,mean = 650 N/mm²
+// (HRN EN 14080, not E_0,mean / 16 = 812,5): w_inst,G = 5,902 + 0,689 = 6,592,
+// w_inst,Q = 13,568 + 1,585 = 15,153, w_inst = 21,745, w_fin = 6,592·1,6 +
+// 15,153·(1 + 0,3·0,6) = 28,428 mm; bending alone gives 25,45 mm.
 TEST(Deflection, HandWorkedGlulamBeam) {
     TTimberInput in = LoadsBase();
     in.Material = Materials[11];
@@ -255,21 +256,21 @@ TEST(Deflection, HandWorkedGlulamBeam) {
     TTimberRes res;
     EvaluateTimber(in, res);
     const TDeflection& d = res.Loads.Deflection;
-    EXPECT_NEAR(d.WAction[ActG], 6.45, 0.005);
-    EXPECT_NEAR(d.WAction[ActQ], 14.84, 0.005);
-    EXPECT_NEAR(d.WInst, 21.29, 0.005);
-    EXPECT_NEAR(d.WFin, 27.83, 0.005);
+    EXPECT_NEAR(d.WAction[ActG], 6.592, 0.0005);
+    EXPECT_NEAR(d.WAction[ActQ], 15.153, 0.0005);
+    EXPECT_NEAR(d.WInst, 21.745, 0.0005);
+    EXPECT_NEAR(d.WFin, 28.428, 0.0005);
     EXPECT_EQ(d.WNetFin, d.WFin);
     EXPECT_NEAR(d.WBending[ActG] * 1.6 + d.WBending[ActQ] * 1.18, 25.45, 0.005);
-    EXPECT_NEAR(d.GMean, 812.5, 1e-12);
+    EXPECT_EQ(d.GMean, 650);
     EXPECT_NEAR(d.WInstLim, 25, 1e-12);
     EXPECT_NEAR(d.WNetFinLim, 30, 1e-12);
     EXPECT_NEAR(d.WFinLim, 50, 1e-12);
     const std::size_t n = res.Checks.size();
     ASSERT_GE(n, 3u);
-    EXPECT_NEAR(res.Checks[n - 3].Eta, 21.290 / 25, 1e-4);
-    EXPECT_NEAR(res.Checks[n - 2].Eta, 27.833 / 30, 1e-4);
-    EXPECT_NEAR(res.Checks[n - 1].Eta, 27.833 / 50, 1e-4);
+    EXPECT_NEAR(res.Checks[n - 3].Eta, 21.745 / 25, 1e-4);
+    EXPECT_NEAR(res.Checks[n - 2].Eta, 28.428 / 30, 1e-4);
+    EXPECT_NEAR(res.Checks[n - 1].Eta, 28.428 / 50, 1e-4);
     EXPECT_GE(res.EtaMax, res.Checks[n - 2].Eta);
 
     // Editable limits and the creep factor of service class 3.
@@ -277,7 +278,12 @@ TEST(Deflection, HandWorkedGlulamBeam) {
     in.ServiceClass = 3;
     EvaluateTimber(in, res);
     EXPECT_NEAR(res.Loads.Deflection.WInstLim, 18.75, 1e-12);
-    EXPECT_NEAR(res.Loads.Deflection.WFin, 6.4538 * 3 + 14.8363 * 1.6, 1e-3);
+    EXPECT_NEAR(res.Loads.Deflection.WFin, 6.5917 * 3 + 15.1533 * 1.6, 1e-3);
+
+    // Solid timber keeps G_mean = E_0,mean / 16 (HRN EN 338): C24's 11000 / 16.
+    in.Material = Materials[5];
+    EvaluateTimber(in, res);
+    EXPECT_EQ(res.Loads.Deflection.GMean, 687.5);
 }
 
 // Each variable action leads in turn. The same action gives the largest w_inst
@@ -370,13 +376,16 @@ TEST(LoadsReport, HandWorkedDeflectionLinesInTheReport) {
     SetAction(in, ActG, 4.35);
     SetAction(in, ActQ, 10);
     const TRun r = Calc(in);
-    EXPECT_TRUE(HasLine(r.Lines, "FX|w_{inst} = 6,45 + 14,84 = 21,29 mm"));
-    EXPECT_TRUE(HasLine(r.Lines, "FX|w_{fin} = 6,45 ~x (1 + 0,60) + 14,84 ~x (1 + 0,3 ~x 0,60) = "
-                                 "27,83 mm"));
+    EXPECT_TRUE(HasLine(r.Lines, "FX|w_{inst} = 6,59 + 15,15 = 21,74 mm"));
+    EXPECT_TRUE(HasLine(r.Lines, "FX|w_{fin} = 6,59 ~x (1 + 0,60) + 15,15 ~x (1 + 0,3 ~x 0,60) = "
+                                 "28,43 mm"));
     EXPECT_TRUE(HasLine(r.Lines, "FX|w_{inst} ~< L / 300 = 7500 / 300 = 25,00 mm"));
-    EXPECT_TRUE(HasLine(r.Lines, "FX|21,29 ~< 25,00 mm"));
-    EXPECT_TRUE(HasLine(r.Lines, "RS|~h = w_{inst} / (L / 300) = 0,852 ~< 1,00   ~e   "
+    EXPECT_TRUE(HasLine(r.Lines, "FX|21,74 ~< 25,00 mm"));
+    EXPECT_TRUE(HasLine(r.Lines, "RS|~h = w_{inst} / (L / 300) = 0,870 ~< 1,00   ~e   "
                                  "@~GZADOVOLJAVA~K@"));
+    EXPECT_EQ(CountPrefix(r.Lines, "FX|E_{0,mean} = 13000 N/mm^{2};    G_{mean} = G_{g,mean} = "
+                                   "650,00 N/mm^{2} (HRN EN 14080);"),
+              1);
     EXPECT_EQ(CountPrefix(r.Lines, "FX|w_{inst,G} = 5 ~x 4,35 ~x 7500^{4} / (384 ~x 13000 ~x "), 1);
 }
 
