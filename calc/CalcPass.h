@@ -72,6 +72,11 @@ struct TActionsOrigin {
     std::string Input;  // the line before the actions in the input section
     std::string Checks; // the first line of the checks section
     std::string Fire;   // the line before the actions in fire
+    // The actions in fire come from a combination of their own, not from
+    // η_fi: Fire names it, and FireRatio follows the actions in fire with
+    // the ratio E_d,fi / E_d that results (empty: none to show).
+    bool FireCombination = false;
+    std::string FireRatio;
 };
 
 // One pass of the section calculation over one set of design actions; the

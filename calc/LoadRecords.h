@@ -100,7 +100,7 @@ struct TCombination {
     double Reaction = 0;
     int ReactionSupport = -1;
     double EtaMax = 0;
-    double EtaMaxFire = 0; // largest η of its fire checks (0 without the fire check)
+    double EtaMaxFire = 0; // the accidental combination's largest η in fire (0 for the others)
 };
 
 // Deflections at midspan in mm (EN 1995-1-1 2.2.3 and 7.2).
@@ -161,13 +161,14 @@ struct TCheckCase {
 struct TLoadsRes {
     std::vector<TCombination> Combinations; // in the order of expression 6.10 above
     std::size_t Governing = 0;              // index of the largest η_max, the first on a tie
-    // With the fire check: the combination whose actions × η_fi give the largest
-    // η_max,fi (the first on a tie); the fire section is written for it.
-    std::size_t FireGoverning = 0;
+    // With the fire check: the accidental combination of the situation in
+    // fire (G + Σ ψ_2·Q); the fire section is written for its case with the
+    // largest η_max,fi (the first on a tie).
+    TCombination Accidental;
     // The governing combination's design actions and k_mod, as the section
     // was checked with them; the report, the figures and the window read them here.
     TDesignActions Actions;
-    // The actions of the combination that governs in fire (FireGoverning).
+    // The actions in fire of that case (k_mod,fi applies, not KMod).
     TDesignActions FireActions;
     TDeflection Deflection;
     // Beyond the simple beam: the governing case at each position (supports
@@ -178,6 +179,7 @@ struct TLoadsRes {
     std::vector<double> Reactions;
     unsigned FirePlacement = 0;
     int FirePosition = -1;
+    double FireX = 0;
     double MinReaction = 0;
     std::size_t MinReactionCombination = 0;
     unsigned MinReactionPlacement = 0;

@@ -46,6 +46,11 @@ bool DeflectionAction(const TLoadsInput& Loads, int Action);
 // takes no part, and a combination whose factors equal an earlier one's is
 // left out.
 std::vector<TCombination> LoadCombinations(const TTimberInput& Input);
+// The accidental combination of the situation in fire (HRN EN 1990 6.11b
+// with ψ_2, as HRN EN 1991-1-2 4.3.1 recommends): G_k + ψ_2,1·Q_k,1 +
+// Σ ψ_2,i·Q_k,i, every present variable action with its ψ_2 (one with ψ_2 = 0
+// takes no part), with its design actions as a combination of 6.10 has them.
+TCombination AccidentalCombination(const TTimberInput& Input);
 // The design actions of C: N_d, M_y,d, V_z,d, k_mod and the load duration,
 // and as the support reaction F_c,90,d the simple beam's shear force at the end.
 TDesignActions CombinationActions(const TCombination& C);

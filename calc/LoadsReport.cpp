@@ -295,10 +295,31 @@ TActionsOrigin LoadsActionsOrigin(const TCalcPass& P) {
                     [](const std::string& C) { return !C.empty(); }))
         o.Checks += " Kontrola kojoj je najnepovoljniji drugi slučaj provodi se za taj slučaj, "
                     "naveden uz nju.";
-    const std::size_t k = R.FireGoverning;
-    o.Fire = Cat({"Mjerodavna je kombinacija K", std::to_string(k + 1), ": ",
-                  CombinationName(R.Combinations.at(k)), where(R.FirePosition, R.FirePlacement),
-                  " (najveća iskoristivost u požaru od svih kombinacija):"});
+    // The situation in fire: the accidental combination, in its case of the
+    // largest utilisation in fire, and the ratio of its line load to the
+    // governing combination's.
+    const TCombination& A = R.Accidental;
+    o.FireCombination = true;
+    o.Fire = Cat({"Proračunska djelovanja u požaru iz izvanredne kombinacije (HRN EN 1990, izraz "
+                  "6.11b s ~y_{2}, prema HRN EN 1991-1-2, 4.3.1): E_{d,fi} = G_{k} + ~y_{2,1} ~x "
+                  "Q_{k,1} + ~y_{2,i} ~x Q_{k,i} = ",
+                  CombinationName(A),
+                  beyond ? Cat({"; ", PositionName(model, R.FirePosition), " (x = ",
+                                FixStr(R.FireX, 2), " m)",
+                                model.SpanCount() > 1
+                                    ? Cat({", promjenjiva djelovanja na: ",
+                                           PlacementText(model, R.FirePlacement)})
+                                    : std::string()})
+                         : std::string(),
+                  "; k_{mod,fi} = 1,0 (~h_{fi} se ne koristi):"});
+    const bool line = G.Qd != 0;
+    const double fi = line ? A.Qd : A.Nd, d = line ? G.Qd : G.Nd;
+    if (d != 0) {
+        const char* s = line ? "q" : "N";
+        o.FireRatio = Cat({"E_{d,fi} / E_{d} = ", s, "_{d,fi} / ", s, "_{d} = ", FixStr(fi, 2),
+                           " / ", FixStr(d, 2), " = ", FixStr(fi / d, 3),
+                           "   (E_{d} mjerodavne kombinacije K", g, ")"});
+    }
     return o;
 }
 

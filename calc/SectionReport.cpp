@@ -74,9 +74,10 @@ void WriteInputSection(const TCalcPass& P) {
 void WriteFireInputLine(const TCalcPass& P) {
     const TTimberInput& In = P.In;
     if (In.CheckFire) {
+        // The loads mode forms the actions in fire from the loads; η_fi is not used.
         AddFX(Cat({"Požarna otpornost: t = ", FireTimeText(In.FireTime), " min;    izloženost s ",
                    (In.FireSides == 4 ? "4 strane" : "3 strane"),
-                   ";    ~h_{fi} = ", FixStr(In.EtaFi, 2)}));
+                   In.Loads.On ? std::string() : Cat({";    ~h_{fi} = ", FixStr(In.EtaFi, 2)})}));
     }
 }
 

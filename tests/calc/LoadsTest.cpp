@@ -446,9 +446,8 @@ TEST(LoadsSearch, SearchCoversCombinationsAndDeflections) {
 
 // Loads mode with the bearing and fire checks: the sections keep their order
 // (fire before the deflections), the bearing takes the governing combination's
-// V_z,d as its reaction, and the fire section is written for the combination
-// with the largest utilisation in fire, worked out here by running the fire
-// check on each combination's actions as typed design values.
+// V_z,d as its reaction, and the fire section is written for the accidental
+// combination of the situation in fire.
 TEST(LoadsReport, BearingAndFireFollowTheCombinations) {
     SetReportDateText("16.12.2026.");
     TTimberInput in = FourActions();
@@ -472,24 +471,36 @@ TEST(LoadsReport, BearingAndFireFollowTheCombinations) {
     EXPECT_DOUBLE_EQ(r.Res.SigmaC90d * r.Res.BearingAef / 1000,
                      L.Combinations[L.Governing].Vzd);
 
-    // Each combination's fire utilisation equals the fire check of its actions typed in.
-    std::size_t worst = 0;
-    for (std::size_t i = 0; i < L.Combinations.size(); ++i) {
-        const TCombination& C = L.Combinations[i];
-        TTimberInput typed = in;
-        typed.Loads.On = false;
-        ApplyActions(typed, CombinationActions(C));
-        TTimberRes t;
-        EvaluateTimber(typed, t);
-        EXPECT_EQ(C.EtaMaxFire, t.EtaMaxFire) << i;
-        if (C.EtaMaxFire > L.Combinations[worst].EtaMaxFire) worst = i;
-    }
-    EXPECT_EQ(L.FireGoverning, worst);
-    EXPECT_NE(L.FireGoverning, L.Governing); // k_mod does not count in fire
-    EXPECT_EQ(r.Res.EtaMaxFire, L.Combinations[worst].EtaMaxFire);
-    EXPECT_TRUE(HasLine(r.Lines, "TX|Mjerodavna je kombinacija K" + std::to_string(worst + 1) + ": " +
-                                     CombinationName(L.Combinations[worst]) +
-                                     " (najveća iskoristivost u požaru od svih kombinacija):"));
+    // The situation in fire takes the accidental combination, worked by hand:
+    // q_fi = g + ψ_2,Q·q = 2 + 0,3·1,5 = 2,45 kN/m (ψ_2 of snow and wind are 0),
+    // M_fi = 2,45·4²/8 = 4,90 kNm on the residual section 38 × 169 mm
+    // (d_ef = 0,8·30 + 7 = 31 mm): σ = 4,90e6 / (38·169²/6) = 27,09 N/mm²,
+    // f_m,d,fi = 1,25·24 = 30 N/mm² → η_fi = 0,903; η_fi of the input is not used.
+    const TCombination& A = L.Accidental;
+    EXPECT_EQ(CombinationName(A), "1~xG + 0,3~xQ");
+    EXPECT_DOUBLE_EQ(A.Qd, 2.45);
+    EXPECT_NEAR(L.FireActions.Myd, 4.9, 1e-12);
+    EXPECT_NEAR(L.FireActions.Vzd, 4.9, 1e-12);
+    const double etaFi = 4.9e6 / (38.0 * 169 * 169 / 6) / 30;
+    EXPECT_NEAR(etaFi, 0.903, 5e-4);
+    EXPECT_NEAR(r.Res.EtaMaxFire, etaFi, 1e-12);
+    in.EtaFi = 0.7;
+    EXPECT_EQ(Calc(in).Res.EtaMaxFire, r.Res.EtaMaxFire);
+    EXPECT_TRUE(HasLine(r.Lines, "FX|Požarna otpornost: t = 30 min;    izloženost s 3 strane"));
+    EXPECT_TRUE(HasLine(r.Lines, "TX|Proračunska djelovanja u požaru iz izvanredne kombinacije "
+                                 "(HRN EN 1990, izraz 6.11b s ~y_{2}, prema HRN EN 1991-1-2, "
+                                 "4.3.1): E_{d,fi} = G_{k} + ~y_{2,1} ~x Q_{k,1} + ~y_{2,i} ~x "
+                                 "Q_{k,i} = 1~xG + 0,3~xQ; k_{mod,fi} = 1,0 (~h_{fi} se ne "
+                                 "koristi):"));
+    EXPECT_TRUE(HasLine(r.Lines, "FX|N_{d,fi} = 0,00 kN;    M_{y,d,fi} = 4,90 kNm;    V_{z,d,fi} = "
+                                 "4,90 kN;    T_{d,fi} = 0,00 kNm"));
+    // The ratio that results: q_d,fi / q_d of the governing combination
+    // (1,35·2 + 1,05·1,5 + 1,5·2 = 7,275 kN/m): 2,45 / 7,275 = 0,337.
+    EXPECT_DOUBLE_EQ(L.Combinations[L.Governing].Qd, 7.275);
+    EXPECT_TRUE(HasLine(r.Lines, "FX|E_{d,fi} / E_{d} = q_{d,fi} / q_{d} = 2,45 / 7,28 = 0,337   "
+                                 "(E_{d} mjerodavne kombinacije K" +
+                                     std::to_string(L.Governing + 1) + ")"));
+    EXPECT_EQ(CountPrefix(r.Lines, "NT|Napomena: ~h_{fi} = 0,6"), 0);
     EXPECT_EQ(r.Lines.back(),
               "NT|Proračun obuhvaća granično stanje nosivosti poprečnog presjeka, stabilnost "
               "elementa za sve kombinacije djelovanja prema izrazu 6.10, tlak okomito na vlakna "
