@@ -132,12 +132,18 @@ struct TCalcPass {
     // FirstCheck on.
     const TCheckArray* Checks = nullptr;
     std::size_t FirstCheck = 0;
-    // When the layer above checked each row at its own worst case: the pass
-    // a row's section is written from (null: this one), and the line that
-    // names that case before the row's section (empty: the row's case is
-    // this pass's, nothing is said).
-    std::array<const TCalcPass*, CheckRowCount> RowPass{};
-    std::array<std::string, CheckRowCount> RowCase{};
+    // When the layer above checked each row at its own worst case (null:
+    // every row is this pass's).
+    const struct TRowOwners* RowOwners = nullptr;
+};
+
+// The rows of the table checked at cases of their own, kept by the layer
+// above: the pass a row's section is written from (null: the report's pass),
+// and the text that names that case (empty: the row's case is the report's,
+// nothing is said).
+struct TRowOwners {
+    std::array<const TCalcPass*, CheckRowCount> Pass{};
+    std::array<std::string, CheckRowCount> Case{};
 };
 
 // The fire pass: the transformed input (residual section, strengths in fire,

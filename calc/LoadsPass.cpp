@@ -109,6 +109,9 @@ void TakeRows(TSectionRun& Governing, const TCheckCase& GoverningCase,
               TLoadsRes& Loads, const TLoadsInput& Input) {
     TTimberRes& R = Governing.Res;
     TCalcPass& P = *Governing.Pass;
+    if (!Run.Rows) Run.Rows = std::make_unique<TLoadsPass::TRows>();
+    TRowOwners& Owners = Run.Rows->Owners;
+    P.RowOwners = &Owners;
     const auto fire = std::find_if(R.Checks.begin(), R.Checks.end(),
                                    [](const TCheck& C) { return C.Fire; });
     TCheckArray list;
@@ -121,9 +124,9 @@ void TakeRows(TSectionRun& Governing, const TCheckCase& GoverningCase,
         const TRowSpan own = P.Rows[i];
         if (own.Count > 0 && w.Run.get() != &Governing && !Governs(w.Eta, RowEta(R, own)))
             w = {Run.Governing, w.Eta, i == BearingRow ? GoverningBearing : GoverningCase};
-        P.RowPass[i] = nullptr;
-        P.RowCase[i].clear();
-        Run.Rows[i] = w.Run;
+        Owners.Pass[i] = nullptr;
+        Owners.Case[i].clear();
+        Run.Rows->Runs[i] = w.Run;
         if (!w.Run) {
             P.Rows[i] = {list.size(), 0};
             continue;
@@ -140,8 +143,8 @@ void TakeRows(TSectionRun& Governing, const TCheckCase& GoverningCase,
             Loads.CheckCases.push_back(w.Case);
         }
         if (w.Case.Own) {
-            P.RowPass[i] = &*w.Run->Pass;
-            P.RowCase[i] = w.Case.Text;
+            Owners.Pass[i] = &*w.Run->Pass;
+            Owners.Case[i] = w.Case.Text;
         }
     }
     // The stability of compression with bending cites the point of the

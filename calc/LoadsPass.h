@@ -39,9 +39,14 @@ struct TLoadsPass {
     // that governs in fire, the three deflection checks and Res.Loads.
     std::shared_ptr<TSectionRun> Governing;
     // The pass of each row of the table of checks at its own worst case
-    // (null where the row has no check); the report writes each row's
-    // section from its own.
-    std::array<std::shared_ptr<TSectionRun>, CheckRowCount> Rows;
+    // (null where the row has no check) and the governing pass's RowOwners;
+    // the report writes each row's section from its own. Made by the first
+    // EvaluateLoads (the typed mode never needs them).
+    struct TRows {
+        std::array<std::shared_ptr<TSectionRun>, CheckRowCount> Runs;
+        TRowOwners Owners;
+    };
+    std::unique_ptr<TRows> Rows;
     // LoadsPasses reuses this pass for every combination it tries, and tries
     // first the combination that failed last.
     std::unique_ptr<TSectionRun> Trial;

@@ -291,8 +291,8 @@ TActionsOrigin LoadsActionsOrigin(const TCalcPass& P) {
     o.Checks = Cat({"Kontrole za mjerodavnu kombinaciju K", g, ": ", CombinationName(G),
                     where(G.Position, G.Placement), " (k_{mod} = ", FixStr(In.KMod, 2), ")."});
     // A check whose largest η lies in another case is written for that case.
-    if (std::any_of(P.RowCase.begin(), P.RowCase.end(),
-                    [](const std::string& C) { return !C.empty(); }))
+    if (P.RowOwners && std::any_of(P.RowOwners->Case.begin(), P.RowOwners->Case.end(),
+                                   [](const std::string& C) { return !C.empty(); }))
         o.Checks += " Kontrola kojoj je najnepovoljniji drugi slučaj provodi se za taj slučaj, "
                     "naveden uz nju.";
     // The situation in fire: the accidental combination, in its case of the
