@@ -77,8 +77,13 @@ void WriteFactors(TLines& R, const TTimberInput& In) {
                      tableGammaM ? "HRN EN 1995-1-1, tablica 2.3" : "zadana vrijednost"}));
     if (In.CheckFire) {
         R.Add("RW", "svojstva materijala u požaru\t~g_{M,fi}\t1,00\tHRN EN 1995-1-2, 2.3(1)");
-        R.Add("RW", Cat({"smanjenje djelovanja u požaru\t~h_{fi}\t", FixStr(In.EtaFi, 2),
-                         "\tHRN EN 1995-1-2, 2.4.2"}));
+        // In the loads mode the actions in fire come from the accidental
+        // combination, not from the typed η_fi.
+        if (L.On)
+            R.Add("RW", "djelovanja u požaru\tE_{d,fi}\tG_{k} + ~y_{2} ~x Q_{k}\tHRN EN 1990, izraz 6.11b");
+        else
+            R.Add("RW", Cat({"smanjenje djelovanja u požaru\t~h_{fi}\t", FixStr(In.EtaFi, 2),
+                             "\tHRN EN 1995-1-2, 2.4.2"}));
     }
     if (!L.On)
         R.Add(

@@ -236,7 +236,11 @@ bool WriteCheckSections(const TCalcPass& P) {
     for (std::size_t i = 0; i < CheckTable.size(); ++i) {
         const TRowSpan& span = P.Rows[i];
         if (span.Count == 0) continue;
-        CheckTable[i].Write(P, TRowChecks(list, P.FirstCheck + span.First, span.Count));
+        const TRowOwners* owners = P.RowOwners;
+        const TCalcPass& own = owners && owners->Pass[i] ? *owners->Pass[i] : P;
+        TRowChecks checks(list, P.FirstCheck + span.First, span.Count);
+        if (owners && !owners->Case[i].empty()) checks.Case = {&P, &own, &owners->Case[i]};
+        CheckTable[i].Write(own, checks);
         any = true;
     }
     return any;

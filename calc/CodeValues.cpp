@@ -21,6 +21,7 @@ const TKindValues Solid = {
     0.8,               // EN 1995-1-2 table 3.1
     1.25,              // EN 1995-1-2 table 2.1
     5.0,               // 6.63
+    0,                 // G_mean from E_0,mean (EN 338)
     SolidSizes,
     SolidSizes,
 };
@@ -34,6 +35,7 @@ const TKindValues Glulam = {
     0.7,                 // EN 1995-1-2 table 3.1
     1.15,                // EN 1995-1-2 table 2.1
     6.5,                 // 6.63
+    650,                 // G_g,mean, EN 14080
     Steps(80, 300, 20),
     Steps(120, 2000, 40),
 };

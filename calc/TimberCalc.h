@@ -100,13 +100,15 @@ struct TTimberInput {
     int FireSides = 3;    // 3: bottom and both sides (top protected), 4: all sides
     double EtaFi = 0.6;   // reduction factor of the actions in fire η_fi
     // Actions from characteristic loads. While Loads.On, the calculation does not
-    // read Nd, Myd, Vzd, KMod and LoadDuration: each load combination brings its own.
+    // read Nd, Myd, Vzd, Mzd, Vyd, Td, Ft90Force, KMod and LoadDuration: each
+    // load combination brings its own (T_d and F_t,90,d are 0).
     TLoadsInput Loads;
     TVibrationInput Vibration;
 };
 
 // Sets N_d, M_y,d, V_z,d, F_c,90,d, k_mod and the load duration of Input to
-// the design actions that the layer above the section formed.
+// the design actions that the layer above the section formed; T_d and
+// F_t,90,d, which no load forms, become 0.
 void ApplyActions(TTimberInput& Input, const TDesignActions& Actions);
 
 // One check of the results.

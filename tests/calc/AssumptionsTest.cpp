@@ -70,7 +70,7 @@ TEST(Assumptions, LoadsModeListsTheActionsPresentWithTheirFactors) {
         "RW|stalno djelovanje, povoljno\t~g_{G,inf}\t1,00\tHRN EN 1990, tablica A1.2(B)",
         "RW|promjenjivo djelovanje\t~g_{Q}\t1,50\tHRN EN 1990, tablica A1.2(B)",
         "RW|svojstva materijala u požaru\t~g_{M,fi}\t1,00\tHRN EN 1995-1-2, 2.3(1)",
-        "RW|smanjenje djelovanja u požaru\t~h_{fi}\t0,60\tHRN EN 1995-1-2, 2.4.2",
+        "RW|djelovanja u požaru\tE_{d,fi}\tG_{k} + ~y_{2} ~x Q_{k}\tHRN EN 1990, izraz 6.11b",
         // Service class 3: k_mod 0,50 permanent, 0,65 medium-term, 0,90 instantaneous.
         "RW|G - stalno\t-\t-\t-\tstalno\t0,50",
         "RW|Q - uporabno, kategorija A (stanovi)\t0,7\t0,5\t0,3\tsrednjetrajno\t0,65",

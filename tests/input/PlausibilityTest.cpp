@@ -42,7 +42,14 @@ const TPlausibleCase Cases[] = {
                           {{nfKMod, "Upozorenje: k_mod = 1,104 je veći od 1,1."}}},
     {"KModAtLimit",       [](TInputTexts& t) { Set(t, nfKMod, "1,1"); }, {}},
     // In the loads mode the combinations bring k_mod; the typed one is not read.
-    {"KModInLoadsMode",   [](TInputTexts& t) { Set(t, nfKMod, "1,5"); Set(t, nfGk, "2"); t.Loads = true; }, {}},
+    {"KModInLoadsMode",   [](TInputTexts& t) { Set(t, nfKMod, "1,5"); Set(t, nfGk, "2"); Set(t, nfTd, "0"); t.Loads = true; }, {}},
+    // In the loads mode the loads give every design action: a typed T_d or
+    // F_t,90,d is not used, and says so (the example's T_d = 0,5 kNm).
+    {"TorsionInLoadsMode", [](TInputTexts& t) { Set(t, nfGk, "2"); Set(t, nfFt90d, "-3"); t.Loads = true; },
+                          {{nfTd, "Upozorenje: T_d = 0,50 kNm se ne koristi: uz djelovanja iz opterećenja sva "
+                                  "proračunska djelovanja daju opterećenja."},
+                           {nfFt90d, "Upozorenje: F_t,90,d = -3,00 kN se ne koristi: uz djelovanja iz "
+                                     "opterećenja sva proračunska djelovanja daju opterećenja."}}},
     {"GammaMLow",         [](TInputTexts& t) { Set(t, nfGammaM, "0,9"); },
                           {{nfGammaM, "Upozorenje: gama_M = 0,90 je manji od 1,0."}}},
     {"GammaMOne",         [](TInputTexts& t) { Set(t, nfGammaM, "1"); }, {}},

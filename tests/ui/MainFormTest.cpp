@@ -1860,7 +1860,6 @@ TEST_F(CaseFiles, EveryNewControlMarksTheCaseAndDropsTheResult) {
         {"fire time list", [&] { Choose(W->CbFireTime, "60"); }},
         {"fire time typed", [&] { Retype(fireTime, "75"); }},
         {"sides", [&] { Choose(W->CbFireSides, U("3 strane: donja i bočne")); }},
-        {"eta_fi", [&] { Retype(W->EdEtaFi, "0,6"); }},
         {"category", [&] { Choose(W->CbQCategory, "B - uredi"); }},
         {"Q duration", [&] { Choose(W->CbQDuration, "trenutno"); }},
         {"S duration", [&] { Choose(W->CbSDuration, "stalno"); }},
@@ -1882,6 +1881,20 @@ TEST_F(CaseFiles, EveryNewControlMarksTheCaseAndDropsTheResult) {
         EXPECT_FALSE(W->Calculated) << name;
         EXPECT_EQ(ListLines(), QStringList{U(Notice)}) << name;
     }
+    // In the loads mode the typed values it does not use are greyed and
+    // cannot be typed, their texts kept; without it η_fi is typed again.
+    Frm->SetInputTexts(AllBoxesCase());
+    for (QLineEdit* edit : {W->EdTd, W->EdFt90d, W->EdEtaFi}) {
+        EXPECT_TRUE(edit->isReadOnly()) << edit->objectName().toStdString();
+        EXPECT_FALSE(edit->text().isEmpty()) << edit->objectName().toStdString();
+    }
+    ClickBox(W->ChkLoads);
+    EXPECT_FALSE(W->EdEtaFi->isReadOnly());
+    ASSERT_TRUE(Frm->SaveCaseAs());
+    Calculate();
+    Retype(W->EdEtaFi, "0,6");
+    EXPECT_EQ(Frm->windowTitle(), Caption + " - sve.json*");
+    EXPECT_FALSE(W->Calculated);
     EXPECT_TRUE(Frm->Errors.isEmpty()) << Frm->Errors.join(";").toStdString();
 
     // Another category and then the saved one again, with its own duration:
