@@ -8,6 +8,7 @@
 // checks are; the row's writer gets those checks and no other, so a writer
 // cannot move another row's verdict.
 #include "calc/CalcPass.h"
+#include "calc/Hypot.h"
 
 #include <algorithm>
 #include <array>
@@ -107,7 +108,7 @@ const char* ShearTitle(const TCalcPass& P) {
 
 // The resultant τ_d = √(τ_y,d² + τ_z,d²) with V_y,d; τ_z,d alone without it.
 double ShearStress(const TTimberRes& R, bool ShearY) {
-    return ShearY ? std::hypot(R.TauYd, R.TauD) : R.TauD;
+    return ShearY ? Hypot(R.TauYd, R.TauD) : R.TauD;
 }
 
 void EvalShear(TCalcPass& P, const std::string& Point) {

@@ -5,6 +5,7 @@
 #include "calc/LoadCases.h"
 #include "calc/ReportFrame.h"
 #include "markup/ReportLines.h"
+#include "calc/Hypot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -234,7 +235,7 @@ void SumDeflections(const TLoadsInput& L, TDeflection& D) {
     const TLeadSums z = LeadSums(L, D.WAction, D.KDef);
     const TLeadSums y = D.Biaxial ? LeadSums(L, D.WActionY, D.KDef) : TLeadSums{};
     // The resultant of the two directions; along z alone without a pitch.
-    const auto both = [&D](double Z, double Y) { return D.Biaxial ? std::hypot(Z, Y) : Z; };
+    const auto both = [&D](double Z, double Y) { return D.Biaxial ? Hypot(Z, Y) : Z; };
     D.WInstGZ = z.InstG;
     D.WInstGY = y.InstG;
     D.WFinGZ = z.FinG;

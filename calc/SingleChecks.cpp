@@ -3,6 +3,7 @@
 // bending about y (6.1.6), shear (6.1.7) and Saint-Venant torsion (6.1.8).
 #include "calc/CalcPass.h"
 #include "markup/ReportLines.h"
+#include "calc/Hypot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -154,7 +155,7 @@ void WriteShearY(const TCalcPass& P, const TRowChecks& Own) {
     AddFX(
         Cat({"~t_{z,d} = 1,5 ~x V_{z,d} / (b_{ef} ~x h) = 1,5 ~x ", FixStr(std::fabs(P.In.Vzd), 2),
              " ~x 10^{3}", tail, FixStr(R.TauD, 3), " N/mm^{2}"}));
-    const double tau = std::hypot(R.TauYd, R.TauD);
+    const double tau = Hypot(R.TauYd, R.TauD);
     AddTX("Rezultantno posmično naprezanje:");
     AddFX(Cat({"~t_{d} = ~r(~t_{y,d}^{2} + ~t_{z,d}^{2}) = ~r(", FixStr(R.TauYd, 3), "^{2} + ",
                FixStr(R.TauD, 3), "^{2}) = ", FixStr(tau, 3), " N/mm^{2}"}));

@@ -8,6 +8,7 @@
 
 #include "draw/Pixel.h"
 #include "markup/MarkupUtil.h"
+#include "calc/Hypot.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ void DrawMomentArrow(TCanvas& C, int X1, int Y1, int X2, int Y2, TColor Color) {
     DrawArrow(C, X1, Y1, X2, Y2, Color, 2);
     const double dx = static_cast<double>(X2) - X1;
     const double dy = static_cast<double>(Y2) - Y1;
-    const double d = std::hypot(dx, dy);
+    const double d = Hypot(dx, dy);
     if (d >= 1)
         DrawArrow(C, X1, Y1, AddPx(X2, -RoundPx(dx / d * 11)), AddPx(Y2, -RoundPx(dy / d * 11)),
                   Color, 2);

@@ -7,6 +7,7 @@
 #include "draw/DrawPrimitives.h"
 #include "draw/Pixel.h"
 #include "markup/ReportLines.h"
+#include "calc/Hypot.h"
 
 TRect SectionRect(const TTimberInput& Input, int Cx, int Cy, int Size) {
     const double s = Size / std::max(Input.B, Input.H);
@@ -63,7 +64,7 @@ void DrawSection(TCanvas& C, const TRect& R, bool Axes, bool Dims, const TTimber
     C.IntersectClipRect(R.Left, R.Top, R.Right, R.Bottom);
     const int gx = R.Left - R.Width() / 3;
     const int gy = R.Bottom + R.Height() / 5;
-    const int d = std::max(6, RoundPx(std::hypot(R.Width(), R.Height()) / 9));
+    const int d = std::max(6, RoundPx(Hypot(R.Width(), R.Height()) / 9));
     C.SetBrushStyle(TBrushStyle::Clear);
     SetPen(C, ColGrain, 1, TPenStyle::Solid);
     for (int i = 1; i <= 16; ++i) C.Ellipse(gx - i * d, gy - i * d, gx + i * d, gy + i * d);
