@@ -561,6 +561,41 @@ int ReadFigureReference(const std::string& FileName) {
     return n;
 }
 
+// Qt's line breaking, for a word longer than a line, looks through the whole
+// rest of the word on every line before it breaks the word anywhere: a word
+// of a million characters would take hours. A run of more characters than
+// any real word or number without a place to break gets one (a zero-width
+// space, which the report's fonts have) after every LongRun characters, so
+// the layout never looks further than that. Ordinary text is left as it is.
+constexpr qsizetype LongRun = 1000;
+
+bool BreaksLine(QChar C) {
+    return C.isSpace() && C != QChar::Nbsp && C.unicode() != 0x2007 && C.unicode() != 0x202F;
+}
+
+void BreakLongRuns(QString& Text) {
+    QString out;
+    qsizetype run = 0, copied = 0;
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        const QChar c = Text[i];
+        if (BreaksLine(c) || c.unicode() == 0x200B) {
+            run = 0;
+            continue;
+        }
+        // Never between the halves of a surrogate pair or before a combining mark.
+        if (run >= LongRun && !c.isLowSurrogate() && !c.isMark()) {
+            out.append(QStringView(Text).sliced(copied, i - copied));
+            out.append(QChar(0x200B));
+            copied = i;
+            run = 0;
+        }
+        ++run;
+    }
+    if (copied == 0) return;
+    out.append(QStringView(Text).sliced(copied));
+    Text = std::move(out);
+}
+
 class TPdfSelection final : public TWordSelection {
 public:
     explicit TPdfSelection(TState& S) : S(S), FontImpl(S, nullptr), Format(S) {}
@@ -580,6 +615,7 @@ public:
         QString s = QString::fromStdU16String(Text);
         s.replace(QLatin1Char('\n'), QChar::LineSeparator);
         s.remove(QLatin1Char('\r'));
+        BreakLongRuns(s);
         // A word joiner (U+2060) is in none of the report's fonts: left to
         // font merging it would come from a fallback font whose taller
         // ascent raises its line. In the run's own font it is shaped as
