@@ -871,8 +871,29 @@ namespace {
 //   heading row repeated at the top of a page, so a table that runs over a
 //   page is made collapsed again after the layout (CollapseLongTables).
 //   Without a heading row a table stays collapsed.
+// - The layout also reads a cell's format many times, at a cost that grows
+//   with its properties: an edge of no width leaves its width, style and
+//   brush out, and a top padding of 0 leaves too (the table's border and
+//   padding, both 0, are then the cell's).
 // Only the paragraphs from position From and the tables from index FromTable
 // are readied: those before were laid out already.
+void DropDefaultEdges(QTextTableCellFormat& F) {
+    static constexpr int Edges[][3] = {
+        {QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellTopBorderBrush},
+        {QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle,
+         QTextFormat::TableCellBottomBorderBrush},
+        {QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle,
+         QTextFormat::TableCellLeftBorderBrush},
+        {QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle,
+         QTextFormat::TableCellRightBorderBrush},
+    };
+    for (const auto& edge : Edges)
+        if (F.hasProperty(edge[0]) && F.doubleProperty(edge[0]) == 0)
+            for (int p : edge) F.clearProperty(p);
+    if (F.hasProperty(QTextFormat::TableCellTopPadding) && F.topPadding() == 0)
+        F.clearProperty(QTextFormat::TableCellTopPadding);
+}
+
 void PrepareLayout(QTextDocument& Doc, const std::vector<TState::TTable>& Tables, int From,
                    std::size_t FromTable) {
     for (QTextBlock b = Doc.findBlock(From); b.isValid(); b = b.next()) b.layout()->setCacheEnabled(true);
@@ -900,6 +921,7 @@ void PrepareLayout(QTextDocument& Doc, const std::vector<TState::TTable>& Tables
                     if (r > 0) f.setTopBorder(0);
                     if (c + 1 < columns) f.setRightBorder(0);
                 }
+                DropDefaultEdges(f);
                 cell.setFormat(f);
             }
     }
