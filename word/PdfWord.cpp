@@ -762,6 +762,10 @@ public:
         f.setCellSpacing(0);
         f.setCellPadding(0);
         f.setBorder(0);
+        // The cells' rules take the table's brush: a brush of each edge of
+        // each cell would be copied with the cell's format every time Qt's
+        // layout reads it.
+        f.setBorderBrush(Qt::black);
         f.setBorderCollapse(true);
         f.setMargin(0);
         f.setAlignment(Qt::AlignLeft);
@@ -783,7 +787,6 @@ public:
                 cf.setBottomPadding(at.bottomMargin());
                 cf.setBorder(0);
                 cf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                cf.setBorderBrush(Qt::black);
                 cell.setFormat(cf);
             }
         TState::TTable added;
@@ -872,20 +875,17 @@ namespace {
 //   page is made collapsed again after the layout (CollapseLongTables).
 //   Without a heading row a table stays collapsed.
 // - The layout also reads a cell's format many times, at a cost that grows
-//   with its properties: an edge of no width leaves its width, style and
-//   brush out, and a top padding of 0 leaves too (the table's border and
+//   with its properties: an edge of no width leaves its width and style
+//   out, and a top padding of 0 leaves too (the table's border and
 //   padding, both 0, are then the cell's).
 // Only the paragraphs from position From and the tables from index FromTable
 // are readied: those before were laid out already.
 void DropDefaultEdges(QTextTableCellFormat& F) {
-    static constexpr int Edges[][3] = {
-        {QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellTopBorderBrush},
-        {QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle,
-         QTextFormat::TableCellBottomBorderBrush},
-        {QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle,
-         QTextFormat::TableCellLeftBorderBrush},
-        {QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle,
-         QTextFormat::TableCellRightBorderBrush},
+    static constexpr int Edges[][2] = {
+        {QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle},
+        {QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle},
+        {QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle},
+        {QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle},
     };
     for (const auto& edge : Edges)
         if (F.hasProperty(edge[0]) && F.doubleProperty(edge[0]) == 0)
