@@ -757,14 +757,13 @@ public:
 
         // Rules are drawn by the cells, each with its own border (Qt draws a
         // table's own border thicker at the outside); the cells are padded
-        // at the sides as Word pads them.
+        // at the sides as Word pads them. What all cells share is set on the
+        // table (padding, the rules' brush): Qt's layout copies a cell's own
+        // format, all its properties, every time it reads it.
         QTextTableFormat f;
         f.setCellSpacing(0);
-        f.setCellPadding(0);
+        f.setCellPadding(Px(CellMargin));
         f.setBorder(0);
-        // The cells' rules take the table's brush: a brush of each edge of
-        // each cell would be copied with the cell's format every time Qt's
-        // layout reads it.
         f.setBorderBrush(Qt::black);
         f.setBorderCollapse(true);
         f.setMargin(0);
@@ -779,8 +778,6 @@ public:
                 c.setBlockFormat(at);
                 c.mergeBlockCharFormat(mark);
                 QTextTableCellFormat cf = cell.format().toTableCellFormat();
-                cf.setLeftPadding(Px(CellMargin));
-                cf.setRightPadding(Px(CellMargin));
                 cf.setTopPadding(0);
                 // Word keeps the paragraph's space after inside the cell; Qt
                 // drops the last paragraph's, so the cell pads by as much.
@@ -876,8 +873,7 @@ namespace {
 //   Without a heading row a table stays collapsed.
 // - The layout also reads a cell's format many times, at a cost that grows
 //   with its properties: an edge of no width leaves its width and style
-//   out, and a top padding of 0 leaves too (the table's border and
-//   padding, both 0, are then the cell's).
+//   out (the table's border, 0, is then the cell's).
 // Only the paragraphs from position From and the tables from index FromTable
 // are readied: those before were laid out already.
 void DropDefaultEdges(QTextTableCellFormat& F) {
@@ -890,8 +886,6 @@ void DropDefaultEdges(QTextTableCellFormat& F) {
     for (const auto& edge : Edges)
         if (F.hasProperty(edge[0]) && F.doubleProperty(edge[0]) == 0)
             for (int p : edge) F.clearProperty(p);
-    if (F.hasProperty(QTextFormat::TableCellTopPadding) && F.topPadding() == 0)
-        F.clearProperty(QTextFormat::TableCellTopPadding);
 }
 
 void PrepareLayout(QTextDocument& Doc, const std::vector<TState::TTable>& Tables, int From,
