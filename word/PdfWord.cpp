@@ -561,6 +561,41 @@ int ReadFigureReference(const std::string& FileName, const TFigureSource* Source
     return n;
 }
 
+// Qt's line breaking, for a word longer than a line, looks through the whole
+// rest of the word on every line before it breaks the word anywhere: a word
+// of a million characters would take hours. A run of more characters than
+// any real word or number without a place to break gets one (a zero-width
+// space, which the report's fonts have) after every LongRun characters, so
+// the layout never looks further than that. Ordinary text is left as it is.
+constexpr qsizetype LongRun = 1000;
+
+bool BreaksLine(QChar C) {
+    return C.isSpace() && C != QChar::Nbsp && C.unicode() != 0x2007 && C.unicode() != 0x202F;
+}
+
+void BreakLongRuns(QString& Text) {
+    QString out;
+    qsizetype run = 0, copied = 0;
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        const QChar c = Text[i];
+        if (BreaksLine(c) || c.unicode() == 0x200B) {
+            run = 0;
+            continue;
+        }
+        // Never between the halves of a surrogate pair or before a combining mark.
+        if (run >= LongRun && !c.isLowSurrogate() && !c.isMark()) {
+            out.append(QStringView(Text).sliced(copied, i - copied));
+            out.append(QChar(0x200B));
+            copied = i;
+            run = 0;
+        }
+        ++run;
+    }
+    if (copied == 0) return;
+    out.append(QStringView(Text).sliced(copied));
+    Text = std::move(out);
+}
+
 class TPdfSelection final : public TWordSelection {
 public:
     explicit TPdfSelection(TState& S) : S(S), FontImpl(S, nullptr), Format(S) {}
@@ -580,6 +615,7 @@ public:
         QString s = QString::fromStdU16String(Text);
         s.replace(QLatin1Char('\n'), QChar::LineSeparator);
         s.remove(QLatin1Char('\r'));
+        BreakLongRuns(s);
         // A word joiner (U+2060) is in none of the report's fonts: left to
         // font merging it would come from a fallback font whose taller
         // ascent raises its line. In the run's own font it is shaped as
@@ -721,11 +757,14 @@ public:
 
         // Rules are drawn by the cells, each with its own border (Qt draws a
         // table's own border thicker at the outside); the cells are padded
-        // at the sides as Word pads them.
+        // at the sides as Word pads them. What all cells share is set on the
+        // table (padding, the rules' brush): Qt's layout copies a cell's own
+        // format, all its properties, every time it reads it.
         QTextTableFormat f;
         f.setCellSpacing(0);
-        f.setCellPadding(0);
+        f.setCellPadding(Px(CellMargin));
         f.setBorder(0);
+        f.setBorderBrush(Qt::black);
         f.setBorderCollapse(true);
         f.setMargin(0);
         f.setAlignment(Qt::AlignLeft);
@@ -739,15 +778,12 @@ public:
                 c.setBlockFormat(at);
                 c.mergeBlockCharFormat(mark);
                 QTextTableCellFormat cf = cell.format().toTableCellFormat();
-                cf.setLeftPadding(Px(CellMargin));
-                cf.setRightPadding(Px(CellMargin));
                 cf.setTopPadding(0);
                 // Word keeps the paragraph's space after inside the cell; Qt
                 // drops the last paragraph's, so the cell pads by as much.
                 cf.setBottomPadding(at.bottomMargin());
                 cf.setBorder(0);
                 cf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                cf.setBorderBrush(Qt::black);
                 cell.setFormat(cf);
             }
         TState::TTable added;
@@ -837,8 +873,23 @@ namespace {
 //   heading row repeated at the top of a page, so a table that runs over a
 //   page is made collapsed again after the layout (CollapseLongTables).
 //   Without a heading row a table stays collapsed.
+// - The layout also reads a cell's format many times, at a cost that grows
+//   with its properties: an edge of no width leaves its width and style
+//   out (the table's border, 0, is then the cell's).
 // Only the paragraphs from position From and the tables from index FromTable
 // are readied: those before were laid out already.
+void DropDefaultEdges(QTextTableCellFormat& F) {
+    static constexpr int Edges[][2] = {
+        {QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle},
+        {QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle},
+        {QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle},
+        {QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle},
+    };
+    for (const auto& edge : Edges)
+        if (F.hasProperty(edge[0]) && F.doubleProperty(edge[0]) == 0)
+            for (int p : edge) F.clearProperty(p);
+}
+
 void PrepareLayout(QTextDocument& Doc, const std::vector<TState::TTable>& Tables, int From,
                    std::size_t FromTable) {
     for (QTextBlock b = Doc.findBlock(From); b.isValid(); b = b.next()) b.layout()->setCacheEnabled(true);
@@ -866,6 +917,7 @@ void PrepareLayout(QTextDocument& Doc, const std::vector<TState::TTable>& Tables
                     if (r > 0) f.setTopBorder(0);
                     if (c + 1 < columns) f.setRightBorder(0);
                 }
+                DropDefaultEdges(f);
                 cell.setFormat(f);
             }
     }

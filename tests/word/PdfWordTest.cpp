@@ -204,6 +204,59 @@ TEST(PdfExport, UnitNeverWraps) {
     EXPECT_GT(unitFirst, 0);
 }
 
+// A word longer than a line is broken over lines that fill the text's width,
+// and none of the places that make that cheap shows in the text read back.
+TEST(PdfExport, WordOfManyLinesFillsThem) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    constexpr int Length = 30000;
+    const TReport lines = Lines([] { AddTX(std::string(Length, 'G')); });
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rijec.pdf"));
+    ExportToPdfFile(lines, TTimberInput{}, TTimberRes{}, path.toStdString());
+    int letters = 0, full = 0, others = 0;
+    for (const QString& page : PdfPages(path))
+        for (const QString& line : page.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            if (line.trimmed().isEmpty() || line.trimmed().toInt() > 0) continue; // the page number
+            ASSERT_EQ(line.count(QLatin1Char('G')), line.size()) << line.toStdString();
+            letters += line.size();
+            // A line of 61 letters is full: one more would not fit.
+            if (line.size() == 61) ++full;
+            else ++others;
+        }
+    // pdftotext also reads a line that a page's edge clips on the page before.
+    EXPECT_GE(letters, Length);
+    EXPECT_LE(letters, Length + 61 * 10);
+    // Where a run of 1000 letters ends, a line may end short.
+    EXPECT_GE(full, Length / 61 - Length / 1000 - 2);
+    EXPECT_LE(others, Length / 1000 + 2);
+}
+
+// Only a run of more characters than any word or number without a place to
+// break gets one: a zero-width space after each 1000 characters, never
+// between a surrogate pair's halves or before a combining mark. (The plain
+// text shows a no-break space as a space and a line break as a new line.)
+TEST(PdfWord, RunLongerThanAnyWordGetsBreakOpportunities) {
+    const std::u16string x1000(1000, u'x');
+    const struct {
+        std::u16string Typed, Text;
+    } cases[] = {
+        {x1000, x1000},
+        {x1000 + u" " + x1000 + u"\n" + x1000, x1000 + u" " + x1000 + u"\n" + x1000},
+        {x1000 + x1000 + u"xy", x1000 + u"\u200b" + x1000 + u"\u200bxy"},
+        {x1000.substr(1) + u"\u00a0y", x1000.substr(1) + u" \u200by"},
+        {x1000.substr(1) + u"\U0001F600y", x1000.substr(1) + u"\U0001F600\u200by"},
+        {x1000 + u"\u0301y", x1000 + u"\u0301\u200by"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed.size());
+        TPdfWord word(TTimberInput{}, TTimberRes{});
+        word.AddDocument();
+        word.Selection().TypeText(c.Typed);
+        EXPECT_EQ(word.PlainText(), QString::fromStdU16String(c.Text).toStdString());
+    }
+}
+
 // A cell's range is the cell's content as it stands: typed at its start or
 // end, the text lands there, also in a table that another table followed.
 TEST(PdfWord, CellRangeIsTheCellsContentInAnyTable) {
