@@ -250,7 +250,7 @@ TEST(PdfWord, RunLongerThanAnyWordGetsBreakOpportunities) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Typed.size());
-        TPdfWord word(TTimberInput{}, TTimberRes{});
+        TPdfWord word;
         word.AddDocument();
         word.Selection().TypeText(c.Typed);
         EXPECT_EQ(word.PlainText(), QString::fromStdU16String(c.Text).toStdString());
