@@ -52,18 +52,31 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     PlaceOnScreen();
     setAcceptDrops(true);
 
-    auto* central = new QWidget(this);
-    setCentralWidget(central);
-    auto* columns = new QHBoxLayout(central);
+    // The member panel and the work (input column, result area) side by side
+    // in a splitter: the panel can be widened for long names, and keeps its
+    // width from one run to the next.
+    SplMembers = new QSplitter(Qt::Horizontal, this);
+    SplMembers->setObjectName("SplMembers");
+    SplMembers->setChildrenCollapsible(false);
+    SplMembers->setHandleWidth(MemberSplitterHandle);
+    setCentralWidget(SplMembers);
+    auto* work = new QWidget(SplMembers);
+    work->setObjectName("PnlWork");
+    auto* columns = new QHBoxLayout(work);
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(0);
-    columns->addWidget(BuildInputColumn(central));
-    columns->addWidget(BuildResultArea(central), 1);
-    columns->addWidget(BuildConnectionForm(central), 1);
+    columns->addWidget(BuildInputColumn(work));
+    columns->addWidget(BuildResultArea(work), 1);
+    columns->addWidget(BuildConnectionForm(work), 1);
+    SplMembers->addWidget(work);
     // The member panel goes left of the input column but is built last, so
     // that it follows the result area in the order of the Tab key and the
     // window opens with the focus in the first field.
-    columns->insertWidget(0, BuildMemberPanel(central));
+    SplMembers->insertWidget(0, BuildMemberPanel(SplMembers));
+    SplMembers->setStretchFactor(0, 0);
+    SplMembers->setStretchFactor(1, 1);
+    RestoreMemberPanelWidth();
+    connect(SplMembers, &QSplitter::splitterMoved, this, &TFrmMain::SaveMemberPanelWidth);
     WireHandlers();
     ApplyDefaults();
     InitialTexts = InputTexts();

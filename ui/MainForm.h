@@ -35,6 +35,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
+class QSplitter;
 class QToolBar;
 class TCanvas;
 class TConnectionForm;
@@ -369,8 +370,13 @@ private:
     // Every connection validated for the project's document; the first invalid one raises EError.
     std::vector<TConnectionInput> ValidConnections() const;
 
-    // Member panel.
+    // Member panel, in a splitter with the rest of the window.
+    QSplitter* SplMembers = nullptr;
     QWidget* PnlMembers = nullptr;
+    // The panel's width from the settings (the design's at first), and the
+    // width dragged to into them.
+    void RestoreMemberPanelWidth();
+    void SaveMemberPanelWidth();
     QListWidget* LbMembers = nullptr;
     QPushButton* BtnNewMember = nullptr;
     QPushButton* BtnCopyMember = nullptr;

@@ -14,7 +14,8 @@ using namespace window;
 QWidget* TFrmMain::BuildMemberPanel(QWidget* Parent) {
     PnlMembers = new QWidget(Parent);
     PnlMembers->setObjectName("PnlMembers");
-    PnlMembers->setFixedWidth(MemberPanelWidth);
+    PnlMembers->setMinimumWidth(MemberPanelMinWidth);
+    PnlMembers->setMaximumWidth(MemberPanelMaxWidth);
     auto* rows = new QVBoxLayout(PnlMembers);
     rows->setContentsMargins(6, 6, 2, 6);
     rows->setSpacing(4);
@@ -27,11 +28,13 @@ QWidget* TFrmMain::BuildMemberPanel(QWidget* Parent) {
 
     LbMembers = new QListWidget(PnlMembers);
     LbMembers->setObjectName("LbMembers");
-    LbMembers->setUniformItemSizes(true);
-    // A long name is shortened in its middle, so that the mark at its end
-    // stays in view; its tooltip gives it whole.
+    // A long name wraps at its words, so that the whole of it is in view
+    // (the pressure and suction variants of a member differ at its end);
+    // a word wider than the panel is shortened, its tooltip gives it whole.
     LbMembers->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LbMembers->setWordWrap(true);
     LbMembers->setTextElideMode(Qt::ElideMiddle);
+    LbMembers->setResizeMode(QListView::Adjust);
     rows->addWidget(LbMembers, 1);
 
     auto button = [this, rows](const char* Name, const char* Text, auto Slot) {
@@ -84,8 +87,19 @@ void TFrmMain::FillMemberList() {
     UpdateMemberButtons();
 }
 
+// The largest η of a result, in fire too, as the member list shows it
+// ("η 0,83"); empty without a finite one (no checks, a section burnt through).
+static QString MemberEtaText(const TTimberRes& Res) {
+    const bool cold = std::any_of(Res.Checks.begin(), Res.Checks.end(),
+                                  [](const TCheck& C) { return !C.Fire; });
+    double eta = cold ? Res.EtaMax : 0;
+    if (Res.FireChecked && !Res.FireBurnThrough) eta = std::max(eta, Res.EtaMaxFire);
+    if (!(cold || (Res.FireChecked && !Res.FireBurnThrough)) || !std::isfinite(eta)) return {};
+    return Q("η ") + Q(FixStr(eta, 2));
+}
+
 // The element's text ("Element N" while empty) and, after a calculation that
-// is still current, the verdict mark; a failing member in red.
+// is still current, the largest η and the verdict mark; a failing member in red.
 void TFrmMain::UpdateMemberItem(std::size_t Index) {
     if (LbMembers == nullptr || Index >= Members.size()) return; // still being built
     QListWidgetItem* item = LbMembers->item(static_cast<int>(Index));
@@ -96,10 +110,27 @@ void TFrmMain::UpdateMemberItem(std::size_t Index) {
     const TTimberRes& res = shown ? Res : Members[Index].Res;
     QString text = element.empty() ? QStringLiteral("Element %1").arg(Index + 1) : Q(element);
     const bool passes = calculated && SectionPasses(res);
-    if (calculated) text += QStringLiteral("  ") + Q(passes ? PassMark : FailMark);
+    if (calculated) {
+        const QString eta = MemberEtaText(res);
+        if (!eta.isEmpty()) text += Q(" — ") + eta;
+        text += QStringLiteral("  ") + Q(passes ? PassMark : FailMark);
+    }
     if (item->text() != text) item->setText(text);
     item->setToolTip(text);
     item->setForeground(calculated && !passes ? QBrush(FailColor) : QBrush());
+}
+
+void TFrmMain::RestoreMemberPanelWidth() {
+    bool ok = false;
+    const int stored = ProgramSettings().value(MemberPanelWidthKey).toInt(&ok);
+    const int width = std::clamp(ok ? stored : MemberPanelWidth - MemberSplitterHandle,
+                                 MemberPanelMinWidth, MemberPanelMaxWidth);
+    // The rest of the window takes what the panel leaves.
+    SplMembers->setSizes({width, std::max(1, DesignSize().width() - width - MemberSplitterHandle)});
+}
+
+void TFrmMain::SaveMemberPanelWidth() {
+    ProgramSettings().setValue(MemberPanelWidthKey, PnlMembers->width());
 }
 
 void TFrmMain::UpdateMemberButtons() {

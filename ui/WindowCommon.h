@@ -36,6 +36,7 @@
 #include <QSettings>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QStringList>
 #include <QStyle>
 #include <QTimer>
@@ -74,7 +75,12 @@
 namespace window {
 
 // Sizes of the window and its result area, in pixels.
+// The member panel's width with the splitter's handle beside it, as the
+// window opens the first time; dragged, it keeps to the limits.
 constexpr int MemberPanelWidth = 130;
+constexpr int MemberSplitterHandle = 4;
+constexpr int MemberPanelMinWidth = 100;
+constexpr int MemberPanelMaxWidth = 480;
 constexpr int WindowWidth = 1210 + MemberPanelWidth;
 constexpr int WindowHeight = 820;
 constexpr int InputColumnWidth = 345;
@@ -98,6 +104,7 @@ const char* const WordFilter = "Word dokument (*.docx)";
 constexpr int RecentFileCount = 5;
 const char* const RecentFilesKey = "RecentFiles";
 const char* const LastFolderKey = "LastFolder";
+const char* const MemberPanelWidthKey = "MemberPanelWidth";
 const char* const WordErrorPrefix = "Greška pri izvozu u Word:\r\n";
 const char* const PdfErrorPrefix = "Greška pri izvozu u PDF:\r\n";
 const char* const FigureHint = "Unesite podatke i pritisnite \"Proračunaj\".";
@@ -112,7 +119,8 @@ inline QString Q(const std::string& S) {
     return QString::fromStdString(S);
 }
 
-// The one setting the program keeps: recent case files and the last folder.
+// The program's settings: recent case files, the last folder, the member
+// panel's width and the input column's collapsed sections.
 inline QSettings ProgramSettings() {
     return QSettings(QStringLiteral("Lamvera"), QStringLiteral("Lamvera"));
 }

@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSettings>
+#include <QSplitter>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QScreen>
