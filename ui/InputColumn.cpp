@@ -50,8 +50,127 @@ QWidget* TFrmMain::BuildInputColumn(QWidget* Parent) {
     SetTextColor(LblNote, 128, 128, 128);
 
     SbContent->setFixedSize(InputContentWidth, NextTop + LblNote->height());
+    TabAnchor = EdElement->previousInFocusChain();
+    for (std::size_t i = 0; i < Sections.size(); ++i)
+        for (const TColumnRow& row : Sections[i].Rows) {
+            if (row.Control == Chk(cfLoads)) LoadsSection = i;
+            if (row.Control == Ed(nfNd)) ActionsSection = i;
+        }
+    ReadCollapsedSections();
     ColumnBuilt = true;
+    LayOutColumn();
     return SbInput;
+}
+
+void TFrmMain::AddRowRecord(int Top, std::size_t FirstText, QWidget* Control) {
+    if (Sections.empty()) Sections.push_back({}); // rows before any title: never in the table
+    TColumnRow row;
+    row.Control = Control;
+    row.ControlTop = Control->y() - Top;
+    for (std::size_t k = FirstText; k < ColumnTexts.size(); ++k)
+        row.Texts.emplace_back(k, ColumnTexts[k].Pos.y() - Top);
+    row.Height = NextTop - Top;
+    Sections.back().Rows.push_back(std::move(row));
+}
+
+// ---------------------------------------------------------------------------
+// Sections
+
+bool TFrmMain::SectionCollapsed(std::size_t Index) const {
+    if (Index == ActionsSection && Chk(cfLoads)->isChecked()) return ActionsCollapsedWithLoads;
+    return Sections[Index].Collapsed;
+}
+
+void TFrmMain::LayOutColumn() {
+    if (!ColumnBuilt) return;
+    const bool loads = Chk(cfLoads)->isChecked();
+    std::vector<std::size_t> order;
+    if (loads && LoadsSection < Sections.size()) order.push_back(LoadsSection);
+    for (std::size_t i = 0; i < Sections.size(); ++i)
+        if (!(loads && i == LoadsSection)) order.push_back(i);
+
+    // The same advances as the building of the rows: with every section open
+    // in the table order the column is exactly as built.
+    int top = 6;
+    QWidget* previous = TabAnchor;
+    auto chain = [&previous](QWidget* Next) {
+        if (previous != nullptr) QWidget::setTabOrder(previous, Next);
+        previous = Next;
+    };
+    for (const std::size_t i : order) {
+        TColumnSection& section = Sections[i];
+        top += 6;
+        ColumnTexts[section.Title].Pos = QPoint(8, top);
+        top += 22;
+        const bool shown = !SectionCollapsed(i);
+        for (const TColumnRow& row : section.Rows) {
+            if (row.Control->isHidden() == shown) row.Control->setVisible(shown);
+            for (const auto& [text, offset] : row.Texts) {
+                ColumnTexts[text].Shown = shown;
+                if (shown) ColumnTexts[text].Pos.setY(top + offset);
+            }
+            chain(row.Control);
+            if (!shown) continue;
+            row.Control->move(row.Control->x(), top + row.ControlTop);
+            top += row.Height;
+        }
+    }
+    chain(BtnCalc);
+    chain(BtnWord);
+    top += 8;
+    BtnCalc->move(BtnCalc->x(), top);
+    BtnWord->move(BtnWord->x(), top);
+    top += 40;
+    LblNote->move(LblNote->x(), top);
+    SbContent->setFixedSize(InputContentWidth, top + LblNote->height());
+    SbContent->update();
+    // The loads box moves with its section: it stays in view where it went.
+    if (loads != LaidOutWithLoads && SbInput->isVisible()) SbInput->ensureWidgetVisible(Chk(cfLoads));
+    LaidOutWithLoads = loads;
+}
+
+void TFrmMain::ToggleSection(std::size_t Index) {
+    if (Index >= Sections.size()) return;
+    if (Index == ActionsSection && Chk(cfLoads)->isChecked())
+        ActionsCollapsedWithLoads = !ActionsCollapsedWithLoads;
+    else
+        Sections[Index].Collapsed = !Sections[Index].Collapsed;
+    SaveCollapsedSections();
+    LayOutColumn();
+}
+
+void TFrmMain::ExpandSectionOf(const QWidget* Control) {
+    for (std::size_t i = 0; i < Sections.size(); ++i)
+        for (const TColumnRow& row : Sections[i].Rows)
+            if ((row.Control == Control || row.Control->isAncestorOf(Control)) && SectionCollapsed(i))
+                return ToggleSection(i);
+}
+
+std::size_t TFrmMain::SectionAt(const QPoint& Pos) const {
+    for (std::size_t i = 0; i < Sections.size(); ++i) {
+        const QPoint title = ColumnTexts[Sections[i].Title].Pos;
+        if (QRect(8, title.y() - 2, 310, 20).contains(Pos)) return i;
+    }
+    return Sections.size();
+}
+
+// The settings name the collapsed sections by their titles, so that a row
+// or a section added later leaves the others as the user had them.
+void TFrmMain::ReadCollapsedSections() {
+    QSettings settings = ProgramSettings();
+    const QStringList collapsed = settings.value(CollapsedSectionsKey).toStringList();
+    for (TColumnSection& section : Sections)
+        section.Collapsed = collapsed.contains(ColumnTexts[section.Title].Text);
+    ActionsCollapsedWithLoads = settings.value(ActionsCollapsedWithLoadsKey, true).toBool();
+}
+
+void TFrmMain::SaveCollapsedSections() const {
+    QStringList collapsed;
+    for (const TColumnSection& section : Sections)
+        if (section.Collapsed) collapsed << ColumnTexts[section.Title].Text;
+    QSettings settings = ProgramSettings();
+    settings.setValue(CollapsedSectionsKey, collapsed);
+    settings.setValue(ActionsCollapsedWithLoadsKey, ActionsCollapsedWithLoads);
 }
 
 // A row of the input column by its kind. The boxes' fields stay in their
@@ -60,6 +179,8 @@ QWidget* TFrmMain::BuildInputColumn(QWidget* Parent) {
 // asks for.
 void TFrmMain::AddRow(const TInputRow& Row, const TInputTexts& D) {
     const auto id = static_cast<std::size_t>(Row.Id);
+    const int top = NextTop;
+    const std::size_t firstText = ColumnTexts.size();
     switch (Row.Kind) {
     case TRowKind::Group:
         AddSection(Row.Caption);
@@ -105,6 +226,17 @@ void TFrmMain::AddRow(const TInputRow& Row, const TInputTexts& D) {
                              ChoiceItem(D, static_cast<TChoiceField>(Row.Id)) != 0);
         break;
     }
+    if (Row.Kind == TRowKind::Group) {
+        Sections.push_back({});
+        Sections.back().Title = firstText;
+        return;
+    }
+    QWidget* control = Row.Kind == TRowKind::Text   ? static_cast<QWidget*>(EdElement)
+                       : Row.Kind == TRowKind::List ? static_cast<QWidget*>(Lists[id])
+                       : Row.Kind == TRowKind::Check ? static_cast<QWidget*>(Boxes[id])
+                       : (Row.Flags & rfEditList)   ? static_cast<QWidget*>(CbFireTime)
+                                                    : NumEdits[id];
+    AddRowRecord(top, firstText, control);
 }
 
 void TFrmMain::AddSection(const char* Caption) {
@@ -243,7 +375,7 @@ void TFrmMain::UpdateBoxes() {
         control->setEnabled(on);
     }
     SetActionsShadowed(Chk(cfLoads)->isChecked());
-    SbContent->update(); // the captions of the rows follow their controls
+    LayOutColumn(); // the loads first while ticked; the captions follow their controls
 }
 
 // ---------------------------------------------------------------------------
@@ -291,6 +423,7 @@ void TFrmMain::ReadInput(TTimberInput& Target) {
         ReadInputTexts(InputTexts(), Target);
     } catch (const ENumberError& e) {
         if (QLineEdit* edit = NumEdit(e.Field)) {
+            ExpandSectionOf(edit);
             SbInput->ensureWidgetVisible(edit);
             edit->setFocus();
         }
@@ -306,6 +439,7 @@ void TFrmMain::PaintInputColumn(const QRect& Area) {
     const int boldAscent = QFontMetrics(bold).ascent();
     const QPalette& palette = SbContent->palette();
     for (const TColumnText& t : ColumnTexts) {
+        if (!t.Shown) continue;
         const int y = t.Pos.y();
         if (y > Area.bottom() || y + 16 < Area.top()) continue;
         painter.setFont(t.Section ? bold : normal);
@@ -316,7 +450,21 @@ void TFrmMain::PaintInputColumn(const QRect& Area) {
         painter.drawText(t.Pos.x(), y + (t.Section ? boldAscent : normalAscent), t.Text);
         // The bevel of a section: a lowered line (dark over light) along the
         // bottom of its box at (8, y + 12), 310 × 4.
-        if (t.Section)
-            qDrawShadeLine(&painter, 8, y + 15, 8 + 310 - 1, y + 15, palette, true, 1, 0);
+        if (!t.Section) continue;
+        qDrawShadeLine(&painter, 8, y + 15, 8 + 310 - 1, y + 15, palette, true, 1, 0);
+        // At the right end of the title, the mark that a click on it opens
+        // (a triangle pointing right) or collapses (pointing down) the section.
+        const bool collapsed = std::any_of(Sections.begin(), Sections.end(), [&](const TColumnSection& S) {
+            return &ColumnTexts[S.Title] == &t && SectionCollapsed(static_cast<std::size_t>(&S - Sections.data()));
+        });
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 128));
+        const QPointF c(310.5, y + 6.5);
+        const QPolygonF mark = collapsed ? QPolygonF({c + QPointF(-2.5, -4), c + QPointF(2.5, 0), c + QPointF(-2.5, 4)})
+                                         : QPolygonF({c + QPointF(-4, -2.5), c + QPointF(4, -2.5), c + QPointF(0, 2.5)});
+        painter.drawPolygon(mark);
+        painter.restore();
     }
 }

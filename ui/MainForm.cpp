@@ -197,6 +197,15 @@ bool TFrmMain::eventFilter(QObject* Watched, QEvent* Event) {
         PbFigurePaint();
         return true;
     }
+    if (Watched == SbContent && Event->type() == QEvent::MouseButtonPress) {
+        // A click on a section's title opens or collapses the section.
+        const auto* press = static_cast<QMouseEvent*>(Event);
+        const std::size_t section = SectionAt(press->position().toPoint());
+        if (press->button() == Qt::LeftButton && section < Sections.size()) {
+            ToggleSection(section);
+            return true;
+        }
+    }
     if (Watched == SbContent && Event->type() == QEvent::Paint) {
         PaintInputColumn(static_cast<QPaintEvent*>(Event)->rect());
         return true;

@@ -300,8 +300,46 @@ private:
         QString Text;
         bool Section = false;
         const QWidget* Control = nullptr; // the control the caption or unit belongs to
+        bool Shown = true;                // false while its section is collapsed
     };
     std::vector<TColumnText> ColumnTexts;
+
+    // The column's sections: a title and its rows, each row one control with
+    // its caption and unit. The sections are laid out in their table order,
+    // but while the loads box is ticked the loads come first; a collapsed
+    // section shows its title alone. Positions within a row are kept as they
+    // were built, relative to the row's top.
+    struct TColumnRow {
+        QWidget* Control = nullptr;
+        int ControlTop = 0;                             // below the row's top
+        std::vector<std::pair<std::size_t, int>> Texts; // index in ColumnTexts, top below the row's
+        int Height = 0;
+    };
+    struct TColumnSection {
+        std::size_t Title = 0; // in ColumnTexts
+        std::vector<TColumnRow> Rows;
+        bool Collapsed = false; // as the user left it (the settings)
+    };
+    std::vector<TColumnSection> Sections;
+    std::size_t LoadsSection = 0;   // the section of the loads box
+    std::size_t ActionsSection = 0; // the section of the typed design actions
+    // The typed actions' section while the loads box is ticked: collapsed
+    // unless the user opened it (the settings).
+    bool ActionsCollapsedWithLoads = true;
+    bool LaidOutWithLoads = false;
+    QWidget* TabAnchor = nullptr; // the widget before the column's first row in the Tab order
+    void AddRowRecord(int Top, std::size_t FirstText, QWidget* Control);
+    bool SectionCollapsed(std::size_t Index) const;
+    // Places the sections, their rows, the buttons and the note, and sets the
+    // Tab order to follow them.
+    void LayOutColumn();
+    void ToggleSection(std::size_t Index);
+    void ReadCollapsedSections();
+    void SaveCollapsedSections() const;
+    // Opens the section of a control that is to be shown (an input error).
+    void ExpandSectionOf(const QWidget* Control);
+    // The section whose title is at Pos in the column, or none (Sections.size()).
+    std::size_t SectionAt(const QPoint& Pos) const;
 
     int NextTop = 0; // layout cursor of the input column while the window is built
     // The controls of the table's rows: the number edits by TNumField, the

@@ -26,6 +26,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPolygonF>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -105,6 +107,8 @@ constexpr int RecentFileCount = 5;
 const char* const RecentFilesKey = "RecentFiles";
 const char* const LastFolderKey = "LastFolder";
 const char* const MemberPanelWidthKey = "MemberPanelWidth";
+const char* const CollapsedSectionsKey = "CollapsedSections";
+const char* const ActionsCollapsedWithLoadsKey = "ActionsCollapsedWithLoads";
 const char* const WordErrorPrefix = "Greška pri izvozu u Word:\r\n";
 const char* const PdfErrorPrefix = "Greška pri izvozu u PDF:\r\n";
 const char* const FigureHint = "Unesite podatke i pritisnite \"Proračunaj\".";

@@ -113,24 +113,29 @@ TEST_F(Window, TabFollowsTheOrderOfTheRows) {
         W->CbLoadDuration, W->EdKMod, W->EdGammaM, W->EdKCr, W->EdKm, W->EdNd, W->EdMyd,
         Edit("EdMzd"), W->EdVzd, Edit("EdVyd"), W->EdTd, W->EdFt90d, W->EdLt90, W->ChkBuckling, W->EdLcy, W->EdLcz, W->ChkLTB,
         W->EdLef, W->ChkBearing, W->ChkFire, W->ChkLoads};
-    const std::vector<QWidget*> ticked = {
-        W->EdKMod, W->EdGammaM, W->EdKCr, W->EdKm, W->EdNd, W->EdMyd, Edit("EdMzd"),
-        W->EdVzd, Edit("EdVyd"), W->EdTd,
-        W->EdFt90d, W->EdLt90, W->ChkBuckling, W->EdLcy, W->EdLcz, W->ChkLTB, W->EdLef,
-        Edit("EdLefUplift"), W->ChkBearing, W->EdFc90d, W->EdBearingL, W->EdBearingA, W->EdBearingL1, W->CbSupport,
-        W->ChkFire, W->CbFireTime, W->CbFireSides, W->EdEtaFi, W->ChkLoads,
-        Frm->findChild<QComboBox*>("CbSystem"), W->EdSpan, Edit("EdPitch"),
+    // Ticked, the loads lead the column and the Tab order; the typed design
+    // actions are collapsed, so Tab passes them by.
+    const std::vector<QWidget*> loads = {
+        W->ChkLoads, Frm->findChild<QComboBox*>("CbSystem"), W->EdSpan, Edit("EdPitch"),
         Frm->findChild<QComboBox*>("CbOrientation"), W->EdGk,
         W->EdNg, W->EdQk, W->EdNq, W->CbQCategory, W->CbQDuration, W->EdSk, W->EdNs,
         W->CbSDuration, W->EdWk, W->EdNw, W->CbWDuration, W->EdGammaG, Edit("EdGammaGInf"),
         W->EdGammaQ, W->EdWInstLimit, W->EdWNetLimit, W->EdWFinLimit};
+    const std::vector<QWidget*> ticked = {
+        W->EdKMod, W->EdGammaM, W->EdKCr, W->EdKm,
+        W->ChkBuckling, W->EdLcy, W->EdLcz, W->ChkLTB, W->EdLef,
+        Edit("EdLefUplift"), W->ChkBearing, W->EdFc90d, W->EdBearingL, W->EdBearingA, W->EdBearingL1, W->CbSupport,
+        W->ChkFire, W->CbFireTime, W->CbFireSides, W->EdEtaFi};
     for (const auto* middle : {&unticked, &ticked}) {
-        if (middle == &ticked)
+        std::vector<QWidget*> order;
+        if (middle == &ticked) {
             for (QCheckBox* box : {W->ChkBearing, W->ChkFire, W->ChkLoads}) box->setChecked(true);
-        std::vector<QWidget*> order = common;
+            order = loads;
+        }
+        order.insert(order.end(), common.begin(), common.end());
         order.insert(order.end(), middle->begin(), middle->end());
         order.insert(order.end(), end.begin(), end.end());
-        W->EdElement->setFocus();
+        order.front()->setFocus();
         for (std::size_t i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             ASSERT_EQ(QApplication::focusWidget(), order[i]) << i;

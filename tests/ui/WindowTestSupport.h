@@ -148,14 +148,23 @@ struct TFrmMainTestAccess {
           Res(F.Res) {}
     void ShowResults() { F.ShowResults(); }
     // Where each caption and unit of the input column is painted, and the
-    // control it belongs to (none for a section title).
+    // control it belongs to (none for a section title); a collapsed section's
+    // rows are not painted.
     std::vector<std::pair<QRect, const QWidget*>> ColumnTextRects() const {
         std::vector<std::pair<QRect, const QWidget*>> out;
         for (const TFrmMain::TColumnText& t : F.ColumnTexts) {
+            if (!t.Shown) continue; // in a collapsed section
             const QFontMetrics m(t.Section ? QFont(F.BtnCalc->font()) : F.SbContent->font());
             out.emplace_back(QRect(t.Pos, QSize(m.horizontalAdvance(t.Text), m.height())), t.Control);
         }
         return out;
+    }
+
+    // The middle of a section's title in the column (-1, -1 for none).
+    QPoint SectionTitle(const QString& Caption) const {
+        for (const TFrmMain::TColumnText& t : F.ColumnTexts)
+            if (t.Section && t.Text == Caption) return t.Pos + QPoint(40, 7);
+        return {-1, -1};
     }
 
     TFrmMain& F;
