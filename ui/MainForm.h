@@ -266,6 +266,9 @@ private:
     bool Calculated = false;
     std::uint8_t SelectedFigure = 0;
     bool SelectedFire = false; // the selected check is a check in fire
+    // The list's rows of the figures that no check shows, from row FigureRowsFrom.
+    std::vector<int> FigureRows;
+    int FigureRowsFrom = 0;
     TTimberInput Input;
     TTimberRes Res;
 

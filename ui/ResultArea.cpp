@@ -184,6 +184,11 @@ void TFrmMain::ShowResults() {
     QStringList items;
     for (const std::string& line : ResultListLines(Res))
         items << Q(line);
+    // The report's figures that no line shows follow, a row each.
+    FigureRowsFrom = static_cast<int>(items.size());
+    FigureRows = UnlistedFigures(Report, Res);
+    for (const int figure : FigureRows)
+        items << Q(FigureListLine(figure));
     LbResults->setUpdatesEnabled(false);
     LbResults->clear();
     LbResults->addItems(items);
@@ -191,8 +196,8 @@ void TFrmMain::ShowResults() {
     for (std::size_t k = 0; k < Res.Checks.size(); ++k)
         if (!Passes(Res.Checks[k].Eta))
             LbResults->item(static_cast<int>(k) + 1)->setForeground(FailColor);
-    if (LbResults->count() > static_cast<int>(Res.Checks.size()) + 1 && !SectionPasses(Res))
-        LbResults->item(LbResults->count() - 1)->setForeground(FailColor);
+    if (FigureRowsFrom > static_cast<int>(Res.Checks.size()) + 1 && !SectionPasses(Res))
+        LbResults->item(FigureRowsFrom - 1)->setForeground(FailColor);
     LbResults->setUpdatesEnabled(true);
     LbResults->setCurrentRow(0);
     ShowVerdict();
@@ -259,6 +264,9 @@ void TFrmMain::LbResultsClick() {
         const TCheck& c = Res.Checks[static_cast<std::size_t>(i - 1)];
         SelectedFigure = c.Figure;
         SelectedFire = c.Fire;
+    } else if (i >= FigureRowsFrom && i - FigureRowsFrom < static_cast<int>(FigureRows.size())) {
+        SelectedFigure = static_cast<std::uint8_t>(FigureRows[static_cast<std::size_t>(i - FigureRowsFrom)]);
+        SelectedFire = false;
     } else {
         SelectedFigure = 0;
         SelectedFire = false;

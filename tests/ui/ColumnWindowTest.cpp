@@ -132,3 +132,83 @@ TEST_F(Column, LoadsLeadTheColumnWhileTheirBoxIsTicked) {
 }
 
 } // namespace
+
+namespace {
+
+class Figures : public Window {};
+
+// Every figure of the member's report is shown by a row of the results list:
+// the section, each check's own figure, and the figures that no check shows
+// (the residual section in fire, the system and its M, V diagrams), by rows
+// of their own after the summary. Read from the report's picture lines, not
+// from the list's mapping.
+TEST_F(Figures, EveryFigureOfTheReportIsSelectableInTheList) {
+    struct TCase {
+        const char* Name;
+        std::function<void(TInputTexts&)> Set;
+    };
+    const std::vector<TCase> cases = {
+        {"fire", [](TInputTexts& T) { T.Fire = true; }},
+        {"continuous beam", [](TInputTexts& T) {
+             T.Loads = true;
+             T.System = SystemContinuous;
+             T.Num[nfSpans] = "4,0; 4,5; 4,0";
+             T.Num[nfGk] = "1,2";
+             T.Num[nfSk] = "2,0";
+         }},
+        {"cantilever with fire and bearing", [](TInputTexts& T) {
+             T.Loads = true;
+             T.System = SystemCantilever;
+             T.Num[nfSpan] = "1,8";
+             T.Num[nfGk] = "1,5";
+             T.Fire = true;
+             T.Bearing = true;
+         }},
+        {"simple beam", [](TInputTexts& T) {
+             T.Loads = true;
+             T.Num[nfGk] = "2";
+         }},
+    };
+    Frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TInputTexts t = DefaultInputTexts();
+        c.Set(t);
+        Frm->SetInputTexts(t);
+        Calculate();
+        std::vector<int> figures;
+        for (const std::string& line : W->Report)
+            if (LineKind(line) == "PI") figures.push_back(std::stoi(LineText(line)));
+        ASSERT_FALSE(figures.empty());
+        const int rows = W->LbResults->count();
+        for (const int figure : figures) {
+            bool shown = false;
+            for (int row = 0; row < rows && !shown; ++row) {
+                ClickListRow(row);
+                shown = W->SelectedFigure == figure && !W->SelectedFire;
+            }
+            EXPECT_TRUE(shown) << "figure " << figure;
+            if (shown) {
+                EXPECT_FALSE(IsPlaceholder(Frm->FigureImage()));
+            }
+        }
+        // Rows of their own only for the figures that no check shows.
+        for (int row = 1 + static_cast<int>(W->Res.Checks.size()) + 1; row < rows; ++row) {
+            ClickListRow(row);
+            const int figure = W->SelectedFigure;
+            EXPECT_TRUE(std::none_of(W->Res.Checks.begin(), W->Res.Checks.end(),
+                                     [&](const TCheck& K) { return K.Figure == figure; }))
+                << figure;
+            EXPECT_EQ(W->LbResults->item(row)->text(),
+                      U("      Slika: ") + U(MarkupToPlain(FigureCaptions[static_cast<std::size_t>(figure)]).c_str()));
+        }
+        // For review: the window with the last row's figure.
+        QApplication::processEvents();
+        QDir().mkpath(LAMVERA_TEST_OUTPUT);
+        const QString name = QStringLiteral("window_figures_%1.png").arg(&c - cases.data() + 1);
+        EXPECT_TRUE(Frm->grab().save(QDir(LAMVERA_TEST_OUTPUT).filePath(name)));
+    }
+}
+
+} // namespace

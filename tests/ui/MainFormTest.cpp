@@ -368,6 +368,8 @@ TEST_F(Window, ShowResultsWritesLinesByKind) {
         U("5.10  Torzija + posmik (T, V_z) i još dulji naslov 6.1.7 + 6.1.8 (x) eta =  1,000  "
           "NE ZADOVOLJAVA"),
         U("      eta_max = 1,000   PRESJEK NE ZADOVOLJAVA"),
+        // The report's figure that no check shows, a row of its own.
+        U("      Slika: Izvijanje tlačnog štapa - krivulja k_c"),
     };
     EXPECT_EQ(ListLines(), list);
     EXPECT_EQ(W->LbResults->currentRow(), 0);
@@ -592,7 +594,8 @@ TEST_F(Window, EachBoxAddsItsChecksWithTheirFiguresToListAndMemo) {
         Calculate();
 
         const QStringList list = ListLines();
-        EXPECT_TRUE(list.back().contains(c.Summary)) << list.back().toStdString();
+        const QString summary = list.value(static_cast<int>(W->Res.Checks.size()) + 1);
+        EXPECT_TRUE(summary.contains(c.Summary)) << summary.toStdString();
         // The longer titles widen the title column for every line alike.
         for (int row = 1; row <= static_cast<int>(W->Res.Checks.size()); ++row)
             EXPECT_EQ(list[row].indexOf(" eta = "), list[1].indexOf(" eta = ")) << list[row].toStdString();
@@ -637,7 +640,10 @@ TEST_F(Window, SectionBurningThroughFailsTheVerdictThoughTheColdChecksPass) {
     Choose(W->CbFireTime, "120");
     Calculate();
     const QStringList list = ListLines();
-    EXPECT_EQ(list.back(), U("      eta_max = 0,646   u požaru presjek izgara   PRESJEK NE ZADOVOLJAVA"));
+    ASSERT_EQ(list.size(), 1 + static_cast<int>(W->Res.Checks.size()) + 2);
+    EXPECT_EQ(list[list.size() - 2], U("      eta_max = 0,646   u požaru presjek izgara   PRESJEK NE ZADOVOLJAVA"));
+    // The residual section's figure has a row of its own; here it shows that nothing is left.
+    EXPECT_EQ(list.back(), U("      Slika: Požarna otpornost - preostali poprečni presjek"));
     EXPECT_EQ(list.filter(U(" - požar")), QStringList{});
     EXPECT_TRUE(W->MemoReport->toPlainText().split('\n').contains(FigureLine(12)));
 }
@@ -1243,7 +1249,8 @@ TEST_F(Window, FailingVerdictStaysInViewAboveTheListAt1366x768) {
     Calculate();
     QDir().mkpath(LAMVERA_TEST_OUTPUT);
     const QStringList lines = ListLines();
-    ASSERT_TRUE(lines.last().endsWith("PRESJEK NE ZADOVOLJAVA")) << lines.last().toStdString();
+    const QString summary = lines.value(static_cast<int>(W->Res.Checks.size()) + 1);
+    ASSERT_TRUE(summary.endsWith("PRESJEK NE ZADOVOLJAVA")) << summary.toStdString();
     for (const std::pair<int, int>& screen : {std::pair{1366, 768}, std::pair{1600, 1000}}) {
         ResizeForScreen(Frm.get(), screen.first, screen.second);
         QApplication::processEvents();
@@ -1264,7 +1271,7 @@ TEST_F(Window, FailingVerdictStaysInViewAboveTheListAt1366x768) {
     // Its text: the list's verdict and η_max, the check that governs and that
     // check's row; the failing rows and the summary in red, the others not.
     const QString text = W->LblVerdict->text();
-    const QString etaMax = lines.last().section("eta_max = ", 1).section(' ', 0, 0);
+    const QString etaMax = summary.section("eta_max = ", 1).section(' ', 0, 0);
     EXPECT_TRUE(text.startsWith(U("PRESJEK NE ZADOVOLJAVA   η_max = ") + etaMax + " (")) << text.toStdString();
     const QString governing = text.section(" (", 1).section(")", 0, 0);
     int governingRows = 0;
