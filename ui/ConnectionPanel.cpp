@@ -2,6 +2,7 @@
 // after the members, "Novi spoj", and the connection's form shown in place
 // of the member's input column and result area while one is selected.
 #include "ui/WindowCommon.h"
+#include "ui/ResultArea.h"
 
 #include "input/ConnectionRules.h"
 #include "ui/ConnectionForm.h"
@@ -65,7 +66,7 @@ void TFrmMain::ShowConnection(std::size_t Index) {
         FrmConnection->Calculate(error); // the same input gives the same result
     }
     SbInput->hide();
-    PnlRight->hide();
+    Results->hide();
     FrmConnection->show();
     if (LbMembers->currentRow() != static_cast<int>(Members.size() + Index)) {
         FillingMembers = true;
@@ -82,7 +83,7 @@ void TFrmMain::HideConnection() {
     ConnectionShown = false;
     FrmConnection->hide();
     SbInput->show();
-    PnlRight->show();
+    Results->show();
     UpdateMemberButtons();
 }
 

@@ -2,6 +2,8 @@
 // placement on the screen and the events of the window as a whole.
 #include "ui/WindowCommon.h"
 
+#include "ui/ResultArea.h"
+
 using namespace window;
 
 // ---------------------------------------------------------------------------
@@ -66,7 +68,8 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(0);
     columns->addWidget(BuildInputColumn(work));
-    columns->addWidget(BuildResultArea(work), 1);
+    Results = new TResultArea(work);
+    columns->addWidget(Results, 1);
     columns->addWidget(BuildConnectionForm(work), 1);
     SplMembers->addWidget(work);
     // The member panel goes left of the input column but is built last, so
@@ -105,7 +108,6 @@ void TFrmMain::WireHandlers() {
         connect(box, &QCheckBox::toggled, this, &TFrmMain::BoxToggled);
     connect(BtnCalc, &QPushButton::clicked, this, &TFrmMain::BtnCalcClick);
     connect(BtnWord, &QPushButton::clicked, this, &TFrmMain::BtnWordClick);
-    connect(LbResults, &QListWidget::currentRowChanged, this, &TFrmMain::LbResultsClick);
     // The element field names the member in the list.
     connect(EdElement, &QLineEdit::textChanged, this, [this] { UpdateMemberItem(Current); });
     // Whatever gets the focus in the input column is scrolled into view, also
@@ -115,7 +117,6 @@ void TFrmMain::WireHandlers() {
     });
     // "Proračunaj" from anywhere in the window: F9 and Ctrl+Return are the
     // shortcuts of its command (BuildMenu).
-    PnlRight->installEventFilter(this);
 }
 
 // The worked example's material values, γ_M and k_mod, filled in from the
@@ -191,11 +192,6 @@ bool TFrmMain::eventFilter(QObject* Watched, QEvent* Event) {
             QCoreApplication::sendEvent(SbInput->verticalScrollBar(), Event);
             return true;
         }
-    }
-    if (Watched == PnlRight && Event->type() == QEvent::Resize) FitResultsList();
-    if (Watched == PbFigure && Event->type() == QEvent::Paint) {
-        PbFigurePaint();
-        return true;
     }
     if (Watched == SbContent && Event->type() == QEvent::MouseButtonPress) {
         // A click on a section's title opens or collapses the section.

@@ -38,6 +38,7 @@ class QScrollArea;
 class QSplitter;
 class QToolBar;
 class TCanvas;
+class TResultArea;
 class TConnectionForm;
 
 // Sets up the application object for the window: number and date locale,
@@ -137,7 +138,6 @@ private:
 
     // Construction, step by step.
     QWidget* BuildInputColumn(QWidget* Parent);
-    QWidget* BuildResultArea(QWidget* Parent);
     QWidget* BuildMemberPanel(QWidget* Parent);
     // The connection's form, hidden until a connection is selected.
     QWidget* BuildConnectionForm(QWidget* Parent);
@@ -189,26 +189,16 @@ private:
     // onto a folder, a device or a FIFO: true (and the message shown, after
     // Prefix) when FileName is one of them.
     bool ReportTargetRefused(const QString& FileName, const char* Prefix);
-    void ShowResults();
-    // Input, Res and Report hold a result (Calculated still false): shows its governing
-    // actions, list, figure choice and warnings, and marks it valid.
-    void ShowNewResult();
-    // The verdict line above the list, in green or red, for the result on show.
-    void ShowVerdict();
-    // A result no longer current: the memo and the verdict keep their text in
-    // grey until the next calculation; false shows them in their colours.
-    void SetResultStale(bool Stale);
     // While the loads mode has no current result, the read-only fields of the
     // governing actions are empty (marked as not yet calculated).
     void BlankGoverningActions();
+    // Input, Res and Report hold a result (Calculated still false): shows its governing
+    // actions, the result and the warnings, and marks it valid.
+    void ShowNewResult();
     // The plausibility warnings of the result on show: a mark with the texts
     // as its tooltip at each field concerned, and the lines above the results
     // list (hidden when there are none). Empty: every mark goes.
     void ShowWarnings(const std::vector<TPlausibilityWarning>& Warnings);
-    void LbResultsClick();
-    void PbFigurePaint();
-    void FitResultsList();
-    static void DrawFigureHint(TCanvas& Canvas);
 
     // The member panel: the commands on the members and the selection.
     void NewMemberClick();
@@ -261,16 +251,12 @@ private:
     QComboBox* Cb(TChoiceField Field) const { return Lists[static_cast<std::size_t>(Field)]; }
     QCheckBox* Chk(TChoiceField Field) const { return Boxes[static_cast<std::size_t>(Field)]; }
 
-    // Result state.
+    // Result state: the member on show's last calculation.
     TReport Report;
     bool Calculated = false;
-    std::uint8_t SelectedFigure = 0;
-    bool SelectedFire = false; // the selected check is a check in fire
-    // The list's rows of the figures that no check shows, from row FigureRowsFrom.
-    std::vector<int> FigureRows;
-    int FigureRowsFrom = 0;
     TTimberInput Input;
     TTimberRes Res;
+    std::vector<QAction*> WarningMarks; // the marks at the fields, owned by their edits
 
     // Input column.
     QScrollArea* SbInput = nullptr;
@@ -281,18 +267,8 @@ private:
     QPushButton* BtnWord = nullptr;
     QLabel* LblNote = nullptr;
 
-    // Result area. The verdict panel sits above the list and holds its rows
-    // (the verdict line first); it never scrolls with the list.
-    QWidget* PnlRight = nullptr;
-    QWidget* PnlVerdict = nullptr;
-    QLabel* LblVerdict = nullptr;
-    int VerdictDesignHeight = 0; // the panel's height with the verdict line alone
-    QLabel* LblWarnings = nullptr;
-    std::vector<QAction*> WarningMarks; // the marks at the fields, owned by their edits
-    QListWidget* LbResults = nullptr;
-    QFrame* PnlFigure = nullptr;
-    QWidget* PbFigure = nullptr;
-    QPlainTextEdit* MemoReport = nullptr;
+    // Result area.
+    TResultArea* Results = nullptr;
 
     // A caption, unit or section title of the input column. The column paints
     // them itself, as lightweight labels and bevels without a widget of their

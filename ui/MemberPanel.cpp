@@ -195,7 +195,6 @@ void TFrmMain::ShowMember(std::size_t Index) {
     } else {
         ShowNoResult();
     }
-    PbFigure->update();
     if (LbMembers->currentRow() != static_cast<int>(Index)) {
         FillingMembers = true;
         LbMembers->setCurrentRow(static_cast<int>(Index));
@@ -204,19 +203,6 @@ void TFrmMain::ShowMember(std::size_t Index) {
     UpdateMemberItem(Index);
     UpdateMemberButtons();
     UpdateCaption();
-}
-
-// The result area as the window opens: empty list, memo and verdict, the hint.
-void TFrmMain::ShowNoResult() {
-    Calculated = false;
-    LbResults->clear();
-    MemoReport->clear();
-    LblVerdict->clear();
-    SetResultStale(false);
-    ShowWarnings({});
-    BlankGoverningActions();
-    FitResultsList();
-    PbFigure->update();
 }
 
 // ---------------------------------------------------------------------------

@@ -55,6 +55,7 @@
 #include "markup/ReportLines.h"
 #include "input/CaseFile.h"
 #include "ui/MainForm.h"
+#include "ui/ResultArea.h"
 #include "input/ReportText.h"
 #include "word/DesktopOpen.h"
 
@@ -133,20 +134,21 @@ struct TFrmMainTestAccess {
           BtnCalc(F.BtnCalc),
           BtnWord(F.BtnWord),
           LblNote(F.LblNote),
-          PnlRight(F.PnlRight),
-          PnlVerdict(F.PnlVerdict),
-          LblVerdict(F.LblVerdict),
-          LbResults(F.LbResults),
-          PnlFigure(F.PnlFigure),
-          PbFigure(F.PbFigure),
-          MemoReport(F.MemoReport),
+          PnlRight(F.Results),
+          PnlVerdict(F.Results->PnlVerdict),
+          LblVerdict(F.Results->LblVerdict),
+          LbResults(F.Results->LbResults),
+          PnlFigure(F.Results->PnlFigure),
+          PbFigure(F.Results->PbFigure),
+          MemoReport(F.Results->MemoReport),
           Report(F.Report),
           Calculated(F.Calculated),
-          SelectedFigure(F.SelectedFigure),
-          SelectedFire(F.SelectedFire),
+          SelectedFigure(F.Results->SelectedFigure),
+          SelectedFire(F.Results->SelectedFire),
           Input(F.Input),
           Res(F.Res) {}
-    void ShowResults() { F.ShowResults(); }
+    // The result area shows Report, Res and Input as a result.
+    void ShowResults() { F.Results->ShowResult(F.Input, F.Res, F.Report); }
     // Where each caption and unit of the input column is painted, and the
     // control it belongs to (none for a section title); a collapsed section's
     // rows are not painted.
