@@ -39,6 +39,8 @@ class QSplitter;
 class QToolBar;
 class TCanvas;
 class TResultArea;
+class TMemberPanel;
+struct TMemberRow;
 class TConnectionForm;
 
 // Sets up the application object for the window: number and date locale,
@@ -138,6 +140,7 @@ private:
 
     // Construction, step by step.
     QWidget* BuildInputColumn(QWidget* Parent);
+    // The member panel, its commands wired to the window's.
     QWidget* BuildMemberPanel(QWidget* Parent);
     // The connection's form, hidden until a connection is selected.
     QWidget* BuildConnectionForm(QWidget* Parent);
@@ -371,7 +374,6 @@ private:
     std::size_t CurrentConnection = 0;
     bool ConnectionShown = false;
     TConnectionForm* FrmConnection = nullptr;
-    QPushButton* BtnNewConnection = nullptr;
     void NewConnectionClick();
     void ShowConnection(std::size_t Index);
     // The member's views again, the connection's texts kept.
@@ -389,18 +391,14 @@ private:
 
     // Member panel, in a splitter with the rest of the window.
     QSplitter* SplMembers = nullptr;
-    QWidget* PnlMembers = nullptr;
+    TMemberPanel* PnlMembers = nullptr;
     // The panel's width from the settings (the design's at first), and the
     // width dragged to into them.
     void RestoreMemberPanelWidth();
     void SaveMemberPanelWidth();
-    QListWidget* LbMembers = nullptr;
-    QPushButton* BtnNewMember = nullptr;
-    QPushButton* BtnCopyMember = nullptr;
-    QPushButton* BtnRemoveMember = nullptr;
-    QPushButton* BtnMemberUp = nullptr;
-    QPushButton* BtnMemberDown = nullptr;
-    bool FillingMembers = false; // the list is being refilled: its signals do nothing
+    // The panel's row of member Index, of connection Index.
+    TMemberRow MemberRow(std::size_t Index) const;
+    TMemberRow ConnectionRow(std::size_t Index) const;
 
     // The file on show (empty for a new project), the project last opened or
     // saved, and whether the project differs from it.
