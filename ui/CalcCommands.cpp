@@ -1,7 +1,9 @@
 // The window's calculation commands: "Proračunaj", the section search, and
 // what a change of the input or a new result does to the views.
+#include "ui/MainForm.h"
 #include "ui/WindowCommon.h"
 
+#include "ui/InputColumn.h"
 #include "ui/ResultArea.h"
 
 using namespace window;
@@ -11,14 +13,14 @@ void TFrmMain::DataChanged() {
     Calculated = false;
     ShowWarnings({});
     Results->ShowChanged();
-    BlankGoverningActions();
+    Column->BlankGoverningActions();
     UpdateMemberItem(Current); // its mark goes with the result
 }
 
 void TFrmMain::SectionSearchClick() {
     TTimberInput in;
     try {
-        ReadInput(in);
+        Column->Read(in);
     } catch (const std::exception& e) {
         ShowError(QString::fromUtf8(e.what()));
         return;
@@ -26,8 +28,8 @@ void TFrmMain::SectionSearchClick() {
     RunSectionDialog(
         CreateSectionDialog(this, in, [this](const TSectionCandidate& C, bool KeptWidth) {
             // A kept width stays as typed; the catalogue's sizes are whole millimetres.
-            if (!KeptWidth) Ed(nfB)->setText(Q(FixStr(C.B, 0)));
-            Ed(nfH)->setText(Q(FixStr(C.H, 0)));
+            if (!KeptWidth) Column->SetNumText(nfB, Q(FixStr(C.B, 0)));
+            Column->SetNumText(nfH, Q(FixStr(C.H, 0)));
             BtnCalcClick();
         }));
 }
@@ -45,7 +47,7 @@ void TFrmMain::BtnCalcClick() {
 void TFrmMain::ShowNewResult() {
     // The governing actions go into their fields before the result is
     // marked valid, so that writing them does not drop it.
-    ShowGoverningActions();
+    Column->ShowGoverningActions(Input, Res);
     Calculated = true;
     Results->ShowResult(Input, Res, Report);
     ShowWarnings(PlausibilityWarnings(Input));
@@ -56,12 +58,12 @@ void TFrmMain::ShowNoResult() {
     Calculated = false;
     Results->ShowNoResult();
     ShowWarnings({});
-    BlankGoverningActions();
+    Column->BlankGoverningActions();
 }
 
 bool TFrmMain::CalculateShown(QString& Error) {
     try {
-        ReadInput(Input);
+        Column->Read(Input);
         CalculateTimber(Input, Res, Report);
         Calculated = false;
         ShowNewResult();
@@ -72,7 +74,7 @@ bool TFrmMain::CalculateShown(QString& Error) {
         // is shown the same way rather than let out of the event loop.
         Calculated = false;
         Results->ShowFailed();
-        BlankGoverningActions();
+        Column->BlankGoverningActions();
         ShowWarnings({});
         UpdateMemberItem(Current);
         Error = QString::fromUtf8(e.what());
@@ -80,35 +82,25 @@ bool TFrmMain::CalculateShown(QString& Error) {
     }
 }
 
-// The marks at the fields concerned, each with its texts as the tooltip, and
-// the lines under the verdict. Empty: every mark goes.
+// The marks at the fields concerned and the lines under the verdict. Empty:
+// every mark goes.
 void TFrmMain::ShowWarnings(const std::vector<TPlausibilityWarning>& Warnings) {
-    for (QAction* mark : WarningMarks)
-        delete mark; // leaves its edit
-    WarningMarks.clear();
-    for (QLineEdit* edit : NumEdits)
-        if (edit != nullptr && !edit->toolTip().isEmpty()) edit->setToolTip({});
+    Column->ShowWarningMarks(Warnings);
     QStringList lines;
-    for (const TPlausibilityWarning& w : Warnings) {
-        lines << Q(w.Text);
-        QLineEdit* edit = NumEdit(w.Field);
-        if (edit == nullptr) continue;
-        // One mark per field; a second finding joins its tooltip.
-        const QString tip =
-            edit->toolTip().isEmpty() ? Q(w.Text) : edit->toolTip() + QLatin1Char('\n') + Q(w.Text);
-        edit->setToolTip(tip);
-        QAction* mark = edit->findChild<QAction*>(QStringLiteral("WarningMark"));
-        if (mark == nullptr) {
-            mark = edit->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
-                                   QLineEdit::TrailingPosition);
-            mark->setObjectName("WarningMark");
-            WarningMarks.push_back(mark);
-        }
-        mark->setToolTip(tip);
-    }
+    for (const TPlausibilityWarning& w : Warnings) lines << Q(w.Text);
     Results->ShowWarnings(lines);
 }
 
 QImage TFrmMain::FigureImage(double PixelRatio) const {
     return Results->FigureImage(PixelRatio);
+}
+
+TInputTexts TFrmMain::InputTexts() const {
+    return Column->Texts();
+}
+
+void TFrmMain::SetInputTexts(const TInputTexts& T) {
+    Column->SetTexts(T);
+    // T's typed actions are not what the loads mode's fields show.
+    if (!Calculated) Column->BlankGoverningActions();
 }

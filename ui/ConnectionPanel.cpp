@@ -1,7 +1,9 @@
 // The project's connections in the window: their rows in the element list
 // after the members, "Novi spoj", and the connection's form shown in place
 // of the member's input column and result area while one is selected.
+#include "ui/MainForm.h"
 #include "ui/WindowCommon.h"
+#include "ui/InputColumn.h"
 #include "ui/MemberPanel.h"
 #include "ui/ResultArea.h"
 
@@ -66,7 +68,7 @@ void TFrmMain::ShowConnection(std::size_t Index) {
         std::string error;
         FrmConnection->Calculate(error); // the same input gives the same result
     }
-    SbInput->hide();
+    Column->hide();
     Results->hide();
     FrmConnection->show();
     PnlMembers->SetCurrent(static_cast<int>(Members.size() + Index));
@@ -79,7 +81,7 @@ void TFrmMain::HideConnection() {
     if (!ConnectionShown) return;
     ConnectionShown = false;
     FrmConnection->hide();
-    SbInput->show();
+    Column->show();
     Results->show();
     UpdateMemberButtons();
 }

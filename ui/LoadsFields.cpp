@@ -1,11 +1,13 @@
 // The fields the loads mode fills: while the loads box is ticked, N_d, M_y,d,
 // V_z,d, k_mod, F_c,90,d and the load duration show the governing
 // combination and cannot be typed; the typed texts are put aside.
+#include "ui/InputColumn.h"
+
 #include "ui/WindowCommon.h"
 
 using namespace window;
 
-void TFrmMain::SetActionsShadowed(bool On) {
+void TInputColumn::SetActionsShadowed(bool On) {
     if (On == ActionsShadowed) return;
     if (On) {
         for (std::size_t k = 0; k < ShadowedFields.size(); ++k)
@@ -39,8 +41,8 @@ void TFrmMain::SetActionsShadowed(bool On) {
     }
 }
 
-void TFrmMain::BlankGoverningActions() {
-    if (!ActionsShadowed || Calculated) return;
+void TInputColumn::BlankGoverningActions() {
+    if (!ActionsShadowed) return;
     // What the fields show is not part of the case (InputTexts gives the typed
     // texts), so emptying them changes nothing else.
     for (const TNumField f : ShadowedFields) {
@@ -51,7 +53,7 @@ void TFrmMain::BlankGoverningActions() {
     }
 }
 
-void TFrmMain::ShowGoverningActions() {
+void TInputColumn::ShowGoverningActions(const TTimberInput& Input, const TTimberRes& Res) {
     if (!Input.Loads.On || Res.Loads.Combinations.empty()) return;
     const TDesignActions& c = Res.Loads.Actions;
     const std::array<std::string, 7> texts = {FixStr(c.Nd, 2),        FixStr(c.Myd, 2),

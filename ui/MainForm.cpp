@@ -1,7 +1,9 @@
 // The main window: construction, the handlers wired to its controls, its
 // placement on the screen and the events of the window as a whole.
+#include "ui/MainForm.h"
 #include "ui/WindowCommon.h"
 
+#include "ui/InputColumn.h"
 #include "ui/ResultArea.h"
 
 using namespace window;
@@ -67,7 +69,8 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     auto* columns = new QHBoxLayout(work);
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(0);
-    columns->addWidget(BuildInputColumn(work));
+    Column = new TInputColumn(work);
+    columns->addWidget(Column);
     Results = new TResultArea(work);
     columns->addWidget(Results, 1);
     columns->addWidget(BuildConnectionForm(work), 1);
@@ -81,7 +84,6 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     RestoreMemberPanelWidth();
     connect(SplMembers, &QSplitter::splitterMoved, this, &TFrmMain::SaveMemberPanelWidth);
     WireHandlers();
-    ApplyDefaults();
     InitialTexts = InputTexts();
     Members.emplace_back(InitialTexts);
     FillMemberList();
@@ -91,40 +93,16 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
 
 TFrmMain::~TFrmMain() = default;
 
-// Handlers of the controls, the focus tracking of the column and the keys.
+// What the input column tells the window.
 void TFrmMain::WireHandlers() {
-    // The fill-in runs on every choice the user makes, also of the item
-    // already shown, so choosing a class again restores its table values.
-    connect(Cb(cfMaterial), &QComboBox::activated, this, &TFrmMain::CbMaterialChange);
-    connect(Chk(cfGlulam), &QCheckBox::clicked, this, &TFrmMain::ChkGlulamClick);
-    connect(Cb(cfServiceClass), &QComboBox::activated, this, &TFrmMain::KModChange);
-    connect(Cb(cfLoadDuration), &QComboBox::activated, this, &TFrmMain::KModChange);
-    connect(Cb(cfQCategory), &QComboBox::activated, this, &TFrmMain::CategoryChange);
-    for (QComboBox* combo : {Cb(cfSupport), CbFireTime, Cb(cfFireSides), Cb(cfQDuration),
-                             Cb(cfSDuration), Cb(cfWDuration)})
-        connect(combo, &QComboBox::activated, this, &TFrmMain::DataChanged);
-    connect(Cb(cfSystem), &QComboBox::activated, this, &TFrmMain::BoxToggled);
-    for (QCheckBox* box : {Chk(cfBearing), Chk(cfFire), Chk(cfLoads)})
-        connect(box, &QCheckBox::toggled, this, &TFrmMain::BoxToggled);
-    connect(BtnCalc, &QPushButton::clicked, this, &TFrmMain::BtnCalcClick);
-    connect(BtnWord, &QPushButton::clicked, this, &TFrmMain::BtnWordClick);
+    connect(Column, &TInputColumn::Changed, this, &TFrmMain::DataChanged);
+    connect(Column, &TInputColumn::Edited, this, &TFrmMain::UpdateCaption);
     // The element field names the member in the list.
-    connect(EdElement, &QLineEdit::textChanged, this, [this] { UpdateMemberItem(Current); });
-    // Whatever gets the focus in the input column is scrolled into view, also
-    // when Tab wraps round from the result area to the first field.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) {
-        if (Now != nullptr && SbContent->isAncestorOf(Now)) SbInput->ensureWidgetVisible(Now);
-    });
-    // "Proračunaj" from anywhere in the window: F9 and Ctrl+Return are the
-    // shortcuts of its command (BuildMenu).
-}
-
-// The worked example's material values, γ_M and k_mod, filled in from the
-// preselected choices as the handlers would. No calculation runs.
-void TFrmMain::ApplyDefaults() {
-    CbMaterialChange();
-    KModChange();
-    UpdateBoxes();
+    connect(Column, &TInputColumn::ElementChanged, this, [this] { UpdateMemberItem(Current); });
+    connect(Column, &TInputColumn::CalculateClicked, this, &TFrmMain::BtnCalcClick);
+    connect(Column, &TInputColumn::WordClicked, this, &TFrmMain::BtnWordClick);
+    // A case file dropped on a field opens rather than becoming its text.
+    Column->WatchDrops(this);
 }
 
 QRect TFrmMain::FitIntoArea(const QSize& Client, const QMargins& Frame, const QRect& Area,
@@ -184,27 +162,6 @@ bool TFrmMain::eventFilter(QObject* Watched, QEvent* Event) {
                 drop->acceptProposedAction();
             return true;
         }
-    }
-    if (Event->type() == QEvent::Wheel) {
-        // A drop-down without the focus lets the wheel scroll the column.
-        auto* combo = qobject_cast<QComboBox*>(Watched);
-        if (combo != nullptr && !combo->hasFocus()) {
-            QCoreApplication::sendEvent(SbInput->verticalScrollBar(), Event);
-            return true;
-        }
-    }
-    if (Watched == SbContent && Event->type() == QEvent::MouseButtonPress) {
-        // A click on a section's title opens or collapses the section.
-        const auto* press = static_cast<QMouseEvent*>(Event);
-        const std::size_t section = SectionAt(press->position().toPoint());
-        if (press->button() == Qt::LeftButton && section < Sections.size()) {
-            ToggleSection(section);
-            return true;
-        }
-    }
-    if (Watched == SbContent && Event->type() == QEvent::Paint) {
-        PaintInputColumn(static_cast<QPaintEvent*>(Event)->rect());
-        return true;
     }
     return QMainWindow::eventFilter(Watched, Event);
 }

@@ -1,9 +1,11 @@
 // The project's members in the window: the rows of the member panel, the
 // selection that puts a member's input and result on show, the commands on
 // the members, "Proračunaj sve", and the project's files and document.
+#include "ui/MainForm.h"
 #include "ui/WindowCommon.h"
 
 #include "ui/ConnectionForm.h"
+#include "ui/InputColumn.h"
 #include "ui/MemberPanel.h"
 #include "ui/ProjectInfoDialog.h"
 
@@ -47,7 +49,7 @@ static QString MemberEtaText(const TTimberRes& Res) {
 // is still current, its largest η and verdict.
 TMemberRow TFrmMain::MemberRow(std::size_t Index) const {
     const bool shown = Index == Current;
-    const std::string element = shown ? EdElement->text().toStdString() : Members[Index].Texts.Element;
+    const std::string element = shown ? Column->Element().toStdString() : Members[Index].Texts.Element;
     const TTimberRes& res = shown ? Res : Members[Index].Res;
     TMemberRow row;
     row.Name = element.empty() ? QStringLiteral("Element %1").arg(Index + 1) : Q(element);
@@ -192,7 +194,7 @@ void TFrmMain::CalcAllClick() {
         QString error;
         if (i == Current) {
             if (!CalculateShown(error))
-                errors << Q(MemberPrefix(i, EdElement->text().toStdString())) + error;
+                errors << Q(MemberPrefix(i, Column->Element().toStdString())) + error;
             continue;
         }
         TMember& m = Members[i];

@@ -72,7 +72,6 @@
 #include "word/TempFolder.h"
 #include "word/WordExport.h"
 
-#include "ui/MainForm.h"
 
 namespace window {
 
@@ -150,7 +149,7 @@ inline void SetTextColor(QWidget* W, int R, int G, int B) {
 
 
 // The design actions and k_mod that the loads mode puts aside, in the order
-// of TFrmMain::TypedActionTexts. The bearing's support reaction is among
+// of TInputColumn::TypedActionTexts. The bearing's support reaction is among
 // them: each combination's V_z,d stands for it.
 constexpr std::array<TNumField, 7> ShadowedFields = {nfNd,   nfMyd,   nfVzd, nfKMod,
                                                      nfFc90d, nfMzd, nfVyd};
