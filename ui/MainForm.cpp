@@ -4,6 +4,7 @@
 #include "ui/WindowCommon.h"
 
 #include "ui/InputColumn.h"
+#include "ui/MemberPanel.h"
 #include "ui/ResultArea.h"
 
 using namespace window;
@@ -56,9 +57,20 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     PlaceOnScreen();
     setAcceptDrops(true);
 
-    // The member panel and the work (input column, result area) side by side
-    // in a splitter: the panel can be widened for long names, and keeps its
-    // width from one run to the next.
+    BuildPanes();
+    WireHandlers();
+    // The project the window opens with: the worked example alone.
+    InitialTexts = InputTexts();
+    Members.emplace_back(InitialTexts);
+    FillMemberList();
+    SavedProject = Project();
+    UpdateCaption();
+}
+
+// The member panel and the work (input column, result area, or in their
+// place a connection's form) side by side in a splitter: the panel can be
+// widened for long names, and keeps its width from one run to the next.
+void TFrmMain::BuildPanes() {
     SplMembers = new QSplitter(Qt::Horizontal, this);
     SplMembers->setObjectName("SplMembers");
     SplMembers->setChildrenCollapsible(false);
@@ -78,22 +90,16 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     // The member panel goes left of the input column but is built last, so
     // that it follows the result area in the order of the Tab key and the
     // window opens with the focus in the first field.
-    SplMembers->insertWidget(0, BuildMemberPanel(SplMembers));
+    PnlMembers = new TMemberPanel(SplMembers);
+    SplMembers->insertWidget(0, PnlMembers);
     SplMembers->setStretchFactor(0, 0);
     SplMembers->setStretchFactor(1, 1);
     RestoreMemberPanelWidth();
-    connect(SplMembers, &QSplitter::splitterMoved, this, &TFrmMain::SaveMemberPanelWidth);
-    WireHandlers();
-    InitialTexts = InputTexts();
-    Members.emplace_back(InitialTexts);
-    FillMemberList();
-    SavedProject = Project();
-    UpdateCaption();
 }
 
 TFrmMain::~TFrmMain() = default;
 
-// What the input column tells the window.
+// What the input column, the member panel and the splitter tell the window.
 void TFrmMain::WireHandlers() {
     connect(Column, &TInputColumn::Changed, this, &TFrmMain::DataChanged);
     connect(Column, &TInputColumn::Edited, this, &TFrmMain::UpdateCaption);
@@ -103,6 +109,14 @@ void TFrmMain::WireHandlers() {
     connect(Column, &TInputColumn::WordClicked, this, &TFrmMain::BtnWordClick);
     // A case file dropped on a field opens rather than becoming its text.
     Column->WatchDrops(this);
+
+    connect(PnlMembers, &TMemberPanel::RowSelected, this, &TFrmMain::MemberRowChanged);
+    connect(PnlMembers, &TMemberPanel::NewMemberClicked, this, &TFrmMain::NewMemberClick);
+    connect(PnlMembers, &TMemberPanel::NewConnectionClicked, this, &TFrmMain::NewConnectionClick);
+    connect(PnlMembers, &TMemberPanel::CopyClicked, this, &TFrmMain::CopyMemberClick);
+    connect(PnlMembers, &TMemberPanel::RemoveClicked, this, &TFrmMain::RemoveMemberClick);
+    connect(PnlMembers, &TMemberPanel::MoveClicked, this, &TFrmMain::MoveMember);
+    connect(SplMembers, &QSplitter::splitterMoved, this, &TFrmMain::SaveMemberPanelWidth);
 }
 
 QRect TFrmMain::FitIntoArea(const QSize& Client, const QMargins& Frame, const QRect& Area,

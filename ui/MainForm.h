@@ -1,12 +1,13 @@
-// The program's one window: the input column on the left, the results list,
-// the figure view and the plain-text report on the right. Built entirely in
-// code; the reading and the fill-in rules of the fields live in InputRules.
+// The program's one window: the member panel, the input column and the
+// result area side by side (TMemberPanel, TInputColumn, TResultArea, each a
+// widget of its own), the menu and the tool bar. The window keeps the project
+// and the member on show, and wires the panes' signals to its commands.
+// Built entirely in code; the reading and the fill-in rules of the fields
+// live in InputRules.
 #pragma once
 
 #include <QMainWindow>
-#include <QPoint>
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -20,24 +21,14 @@
 #include "word/WordExport.h"
 
 class QAction;
-class QCheckBox;
 class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
 class QMenu;
 class QMimeData;
-class QComboBox;
-class QFrame;
 class QImage;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPlainTextEdit;
-class QPushButton;
-class QScrollArea;
 class QSplitter;
 class QToolBar;
-class TCanvas;
 class TResultArea;
 class TInputColumn;
 class TMemberPanel;
@@ -140,11 +131,11 @@ private:
     friend struct TFrmMainTestAccess;
 
     // Construction, step by step.
-    // The member panel, its commands wired to the window's.
-    QWidget* BuildMemberPanel(QWidget* Parent);
+    // The member panel, the input column and the result area in a splitter.
+    void BuildPanes();
     // The connection's form, hidden until a connection is selected.
     QWidget* BuildConnectionForm(QWidget* Parent);
-    // The input column's and the result area's signals to the window's handlers.
+    // The signals of the panes to the window's handlers.
     void WireHandlers();
     void BuildMenu();
     // The "Proračun" commands in a tool bar below the menu.

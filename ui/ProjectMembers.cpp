@@ -11,18 +11,6 @@
 
 using namespace window;
 
-// The panel left of the input column; its commands are the window's.
-QWidget* TFrmMain::BuildMemberPanel(QWidget* Parent) {
-    PnlMembers = new TMemberPanel(Parent);
-    connect(PnlMembers, &TMemberPanel::RowSelected, this, &TFrmMain::MemberRowChanged);
-    connect(PnlMembers, &TMemberPanel::NewMemberClicked, this, &TFrmMain::NewMemberClick);
-    connect(PnlMembers, &TMemberPanel::NewConnectionClicked, this, &TFrmMain::NewConnectionClick);
-    connect(PnlMembers, &TMemberPanel::CopyClicked, this, &TFrmMain::CopyMemberClick);
-    connect(PnlMembers, &TMemberPanel::RemoveClicked, this, &TFrmMain::RemoveMemberClick);
-    connect(PnlMembers, &TMemberPanel::MoveClicked, this, &TFrmMain::MoveMember);
-    return PnlMembers;
-}
-
 // ---------------------------------------------------------------------------
 // The list
 
