@@ -30,7 +30,7 @@ static QString MemberEtaText(const TTimberRes& Res) {
     double eta = cold ? Res.EtaMax : 0;
     if (Res.FireChecked && !Res.FireBurnThrough) eta = std::max(eta, Res.EtaMaxFire);
     if (!(cold || (Res.FireChecked && !Res.FireBurnThrough)) || !std::isfinite(eta)) return {};
-    return Q("η ") + Q(FixStr(eta, 2));
+    return Q("η\u00A0") + Q(FixStr(eta, 2)); // a no-break space: the number stays with its η
 }
 
 // The element's text ("Element N" while empty) and, after a calculation that

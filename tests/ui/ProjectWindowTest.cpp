@@ -106,7 +106,7 @@ TEST_F(Projects, SelectingAMemberShowsItsTextsAndItsLastResult) {
     const QStringList list = ListLines();
     const QString memo = W->MemoReport->toPlainText();
     const QString verdict = W->LblVerdict->text();
-    EXPECT_EQ(List()->item(0)->text(), U("Rog R1 — η 0,65  ✓"));
+    EXPECT_EQ(List()->item(0)->text(), U("Rog R1 — η\u00A00,65  ✓"));
 
     Select(1);
     EXPECT_EQ(W->EdElement->text(), "Greda G2");
@@ -117,7 +117,7 @@ TEST_F(Projects, SelectingAMemberShowsItsTextsAndItsLastResult) {
     EXPECT_TRUE(W->LblVerdict->text().isEmpty());
     EXPECT_TRUE(IsPlaceholder(Frm->FigureImage()));
     Calculate();
-    EXPECT_EQ(List()->item(1)->text(), U("Greda G2 — η 3,66  ✗"));
+    EXPECT_EQ(List()->item(1)->text(), U("Greda G2 — η\u00A03,66  ✗"));
     EXPECT_EQ(List()->item(1)->foreground().color(), QColor(192, 0, 0));
 
     Select(0);
@@ -170,7 +170,7 @@ TEST_F(Projects, CalculateAllSetsEveryMarkAndNamesTheSkippedMember) {
     EXPECT_EQ(all->text(), U("Proračunaj sve"));
     EXPECT_EQ(all->shortcut(), QKeySequence("Shift+F9"));
     all->trigger();
-    EXPECT_EQ(Names(), (QStringList{U("Rog R1 — η 0,65  ✓"), U("Greda G2 — η 3,66  ✗"), "Stup S3"}));
+    EXPECT_EQ(Names(), (QStringList{U("Rog R1 — η\u00A00,65  ✓"), U("Greda G2 — η\u00A03,66  ✗"), "Stup S3"}));
     ASSERT_EQ(Frm->Errors.size(), 1);
     EXPECT_EQ(Frm->Errors[0], U("Nije proračunato:\r\nElement 3 (Stup S3): Neispravan broj u polju: širina b"));
     EXPECT_TRUE(W->Calculated); // the member on show with its result
@@ -188,7 +188,7 @@ TEST_F(Projects, CalculateAllSetsEveryMarkAndNamesTheSkippedMember) {
     all->trigger();
     EXPECT_EQ(Frm->Errors.size(), 1);
     EXPECT_FALSE(W->Calculated);
-    EXPECT_EQ(Names(), (QStringList{U("Rog R1 — η 0,65  ✓"), U("Greda G2 — η 3,66  ✗"), "Stup S3"}));
+    EXPECT_EQ(Names(), (QStringList{U("Rog R1 — η\u00A00,65  ✓"), U("Greda G2 — η\u00A03,66  ✗"), "Stup S3"}));
 }
 
 // A project saved and opened again gives the same members and cover texts;
@@ -379,8 +379,8 @@ TEST_F(Projects, MemberPanelWidensAndKeepsItsWidthAndTheWholeNames) {
     QApplication::processEvents();
     const QStringList names = Names();
     ASSERT_EQ(names.size(), 2);
-    EXPECT_EQ(names[0], U("Podrožnica P1 (w_k=0,36) — η 0,65  ✓"));
-    EXPECT_EQ(names[1], U("Podrožnica P1 (w_k=-0,36) — η 0,65  ✓"));
+    EXPECT_EQ(names[0], U("Podrožnica P1 (w_k=0,36) — η\u00A00,65  ✓"));
+    EXPECT_EQ(names[1], U("Podrožnica P1 (w_k=-0,36) — η\u00A00,65  ✓"));
     // Every word of each name lies inside its row: nothing is cut off.
     auto wholeNames = [this] {
         for (int i = 0; i < List()->count(); ++i) {
