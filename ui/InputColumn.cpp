@@ -144,6 +144,12 @@ void TInputColumn::AddRowRecord(int Top, std::size_t FirstText, QWidget* Control
 // ---------------------------------------------------------------------------
 // Sections
 
+bool TInputColumn::StillTyped(const QWidget* Control) const {
+    if (!Control->isEnabled()) return false;
+    return std::none_of(ShadowedFields.begin(), ShadowedFields.end(),
+                        [&](TNumField F) { return NumEdits[static_cast<std::size_t>(F)] == Control; });
+}
+
 bool TInputColumn::SectionCollapsed(std::size_t Index) const {
     if (Index == ActionsSection && Chk(cfLoads)->isChecked()) return ActionsCollapsedWithLoads;
     return Sections[Index].Collapsed;
@@ -170,8 +176,12 @@ void TInputColumn::LayOutColumn() {
         top += 6;
         ColumnTexts[section.Title].Pos = QPoint(8, top);
         top += 22;
-        const bool shown = !SectionCollapsed(i);
+        const bool collapsed = SectionCollapsed(i);
         for (const TColumnRow& row : section.Rows) {
+            // The loads mode collapses the actions it fills; a row of that
+            // section that is still typed and read stays in view, so that no
+            // value the calculation uses is out of sight.
+            const bool shown = !collapsed || (loads && i == ActionsSection && StillTyped(row.Control));
             if (row.Control->isHidden() == shown) row.Control->setVisible(shown);
             for (const auto& [text, offset] : row.Texts) {
                 ColumnTexts[text].Shown = shown;

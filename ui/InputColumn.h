@@ -126,7 +126,8 @@ private:
     // The column's sections: a title and its rows, each row one control with
     // its caption and unit. The sections are laid out in their table order,
     // but while the loads box is ticked the loads come first; a collapsed
-    // section shows its title alone. Positions within a row are kept as they
+    // section shows its title alone (in the loads mode the actions' section
+    // keeps the rows that are still typed). Positions within a row are kept as they
     // were built, relative to the row's top.
     struct TColumnRow {
         QWidget* Control = nullptr;
@@ -149,6 +150,9 @@ private:
     QWidget* TabAnchor = nullptr; // the widget before the column's first row in the Tab order
     void AddRowRecord(int Top, std::size_t FirstText, QWidget* Control);
     bool SectionCollapsed(std::size_t Index) const;
+    // A control of the actions' section that the loads mode neither fills
+    // nor disables.
+    bool StillTyped(const QWidget* Control) const;
     // Places the sections, their rows, the buttons and the note, and sets the
     // Tab order to follow them.
     void LayOutColumn();

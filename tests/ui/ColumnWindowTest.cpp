@@ -83,8 +83,8 @@ TEST_F(Column, ASectionCollapsesOpensAndIsRemembered) {
     EXPECT_EQ(W->SbContent->height(), height);
 }
 
-// Ticked, the loads box and its rows lead the column, in view; the typed
-// actions are collapsed below. Unticked, the column is as it was built. An
+// Ticked, the loads box and its rows lead the column, in view; the actions
+// that the loads mode fills are collapsed below. Unticked, the column is as it was built. An
 // opened actions section stays open in the loads mode of the next window.
 TEST_F(Column, LoadsLeadTheColumnWhileTheirBoxIsTicked) {
     const auto before = Places();
@@ -98,8 +98,11 @@ TEST_F(Column, LoadsLeadTheColumnWhileTheirBoxIsTicked) {
     const QRect view(QPoint(0, W->SbInput->verticalScrollBar()->value()), W->SbInput->viewport()->size());
     EXPECT_TRUE(view.contains(W->ChkLoads->geometry()));
     EXPECT_TRUE(view.contains(W->EdGk->geometry()));
-    for (QWidget* typed : {W->EdNd, W->EdMyd, W->EdVzd, W->EdTd})
-        EXPECT_TRUE(typed->isHidden()) << typed->objectName().toStdString();
+    for (QWidget* filled : {W->EdNd, W->EdMyd, W->EdVzd, Edit("EdMzd"), Edit("EdVyd")})
+        EXPECT_TRUE(filled->isHidden()) << filled->objectName().toStdString();
+    // What the loads mode does not fill is still read, and stays in view.
+    EXPECT_FALSE(W->EdFt90d->isHidden());
+    EXPECT_FALSE(W->EdLt90->isHidden());
     EXPECT_FALSE(W->EdKMod->isHidden());
     EXPECT_LT(W->EdLcy->y(), W->BtnCalc->y());
     Shoot("window_loads_first.png");

@@ -113,8 +113,8 @@ TEST_F(Window, TabFollowsTheOrderOfTheRows) {
         W->CbLoadDuration, W->EdKMod, W->EdGammaM, W->EdKCr, W->EdKm, W->EdNd, W->EdMyd,
         Edit("EdMzd"), W->EdVzd, Edit("EdVyd"), W->EdTd, W->EdFt90d, W->EdLt90, W->ChkBuckling, W->EdLcy, W->EdLcz, W->ChkLTB,
         W->EdLef, W->ChkBearing, W->ChkFire, W->ChkLoads};
-    // Ticked, the loads lead the column and the Tab order; the typed design
-    // actions are collapsed, so Tab passes them by.
+    // Ticked, the loads lead the column and the Tab order; the design actions
+    // that the loads mode fills are collapsed, so Tab passes them by.
     const std::vector<QWidget*> loads = {
         W->ChkLoads, Frm->findChild<QComboBox*>("CbSystem"), W->EdSpan, Edit("EdPitch"),
         Frm->findChild<QComboBox*>("CbOrientation"), W->EdGk,
@@ -122,7 +122,7 @@ TEST_F(Window, TabFollowsTheOrderOfTheRows) {
         W->CbSDuration, W->EdWk, W->EdNw, W->CbWDuration, W->EdGammaG, Edit("EdGammaGInf"),
         W->EdGammaQ, W->EdWInstLimit, W->EdWNetLimit, W->EdWFinLimit};
     const std::vector<QWidget*> ticked = {
-        W->EdKMod, W->EdGammaM, W->EdKCr, W->EdKm,
+        W->EdKMod, W->EdGammaM, W->EdKCr, W->EdKm, W->EdTd, W->EdFt90d, W->EdLt90,
         W->ChkBuckling, W->EdLcy, W->EdLcz, W->ChkLTB, W->EdLef,
         Edit("EdLefUplift"), W->ChkBearing, W->EdFc90d, W->EdBearingL, W->EdBearingA, W->EdBearingL1, W->CbSupport,
         W->ChkFire, W->CbFireTime, W->CbFireSides, W->EdEtaFi};
