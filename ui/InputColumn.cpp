@@ -145,9 +145,9 @@ void TInputColumn::AddRowRecord(int Top, std::size_t FirstText, QWidget* Control
 // Sections
 
 bool TInputColumn::StillTyped(const QWidget* Control) const {
-    if (!Control->isEnabled()) return false;
-    return std::none_of(ShadowedFields.begin(), ShadowedFields.end(),
-                        [&](TNumField F) { return NumEdits[static_cast<std::size_t>(F)] == Control; });
+    // The loads mode makes the edits it fills or does not use read-only.
+    const auto* edit = qobject_cast<const QLineEdit*>(Control);
+    return Control->isEnabled() && !(edit != nullptr && edit->isReadOnly());
 }
 
 bool TInputColumn::SectionCollapsed(std::size_t Index) const {

@@ -150,8 +150,8 @@ private:
     QWidget* TabAnchor = nullptr; // the widget before the column's first row in the Tab order
     void AddRowRecord(int Top, std::size_t FirstText, QWidget* Control);
     bool SectionCollapsed(std::size_t Index) const;
-    // A control of the actions' section that the loads mode neither fills
-    // nor disables.
+    // A control of the actions' section that the loads mode neither fills,
+    // puts aside nor disables.
     bool StillTyped(const QWidget* Control) const;
     // Places the sections, their rows, the buttons and the note, and sets the
     // Tab order to follow them.
