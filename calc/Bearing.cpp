@@ -49,7 +49,7 @@ void EvaluateBearing(TCalcPass& P, const std::string& Point) {
 void WriteBearing(const TCalcPass& P, const TRowChecks& Own) {
     const TTimberInput& In = P.In;
     const TTimberRes& R = P.Res;
-    AddH3(Cat({Own.Point(), " Tlak okomito na vlakna na ležaju (6.1.5)"}));
+    AddCheckHeading(Own, Cat({Own.Point(), " Tlak okomito na vlakna na ležaju (6.1.5)"}));
     AddCheckPicture(P, FigBearing);
     AddTX(Cat({"Reakcija ležaja djeluje okomito na vlakna na duljini dodira l = ",
                FixStr(In.BearingL, 0), " mm (",

@@ -18,7 +18,12 @@
 struct TFireState;
 
 // The number of rows of the table of checks (CheckTable.cpp).
-inline constexpr std::size_t CheckRowCount = 13;
+inline constexpr std::size_t CheckRowCount = 14;
+// Rows of the table that the layer above names: the flexural buckling (whose
+// point the stability of compression with bending cites) and the bearing,
+// which the notched support follows.
+inline constexpr std::size_t BucklingRow = 3;
+inline constexpr std::size_t BearingRow = 12;
 
 // Where the checks of one row of the table are among the pass's checks; the
 // evaluation records them once, in the order of the table.
@@ -30,6 +35,8 @@ struct TRowSpan {
 // The checks of one row, handed to the writer of its report section: its
 // point and the checks of its expressions in the order its evaluation
 // appended them, and no other row's.
+struct TCalcPass;
+
 class TRowChecks {
 public:
     TRowChecks(const TCheckArray& List, std::size_t First, std::size_t Count)
@@ -44,6 +51,16 @@ public:
     }
     const std::string& Point() const { return (*this)[0].Point; }
 
+    // A row checked at a case of its own: the pass of the report (Governing),
+    // the row's own pass and the text that names the case; the heading of
+    // the row's section is followed by them (AddCheckHeading).
+    struct TCase {
+        const TCalcPass* Governing = nullptr;
+        const TCalcPass* Own = nullptr;
+        const std::string* Text = nullptr;
+    };
+    TCase Case;
+
 private:
     const TCheckArray& List;
     std::size_t First, Count;
@@ -55,6 +72,11 @@ struct TActionsOrigin {
     std::string Input;  // the line before the actions in the input section
     std::string Checks; // the first line of the checks section
     std::string Fire;   // the line before the actions in fire
+    // The actions in fire come from a combination of their own, not from
+    // η_fi: Fire names it, and FireRatio follows the actions in fire with
+    // the ratio E_d,fi / E_d that results (empty: none to show).
+    bool FireCombination = false;
+    std::string FireRatio;
 };
 
 // One pass of the section calculation over one set of design actions; the
@@ -110,6 +132,18 @@ struct TCalcPass {
     // FirstCheck on.
     const TCheckArray* Checks = nullptr;
     std::size_t FirstCheck = 0;
+    // When the layer above checked each row at its own worst case (null:
+    // every row is this pass's).
+    const struct TRowOwners* RowOwners = nullptr;
+};
+
+// The rows of the table checked at cases of their own, kept by the layer
+// above: the pass a row's section is written from (null: the report's pass),
+// and the text that names that case (empty: the row's case is the report's,
+// nothing is said).
+struct TRowOwners {
+    std::array<const TCalcPass*, CheckRowCount> Pass{};
+    std::array<std::string, CheckRowCount> Case{};
 };
 
 // The fire pass: the transformed input (residual section, strengths in fire,
@@ -141,20 +175,27 @@ void EvaluatePass(TCalcPass& P);
 // The section's report sections (SectionReport.cpp): the input data, the
 // factors, and the checks at normal temperature.
 void WriteInputSection(const TCalcPass& P);
-// The design actions of In, one line, and a second with M_z,d and V_y,d when
-// either acts; Situation follows each index ("" or ",fi": "N_{d,fi}").
-void WriteActionLines(const TTimberInput& In, const char* Situation);
 // The fire's line among the input data, when fire is checked.
 void WriteFireInputLine(const TCalcPass& P);
 void WriteFactorSection(const TCalcPass& P);
 void WriteChecks(const TCalcPass& P);
 
 // The lines every check section writes alike (CheckLines.cpp).
+// The design actions of In, one line, and a second with M_z,d and V_y,d when
+// either acts; Situation follows each index ("" or ",fi": "N_{d,fi}").
+void WriteActionLines(const TTimberInput& In, const char* Situation);
+// Before the section of a row checked at a case of its own (Own, the row's
+// pass): the line that names the case, its design actions and, when its
+// k_mod is not that of P, the design strengths with it.
+void WriteRowCase(const TCalcPass& P, const TCalcPass& Own, const std::string& Case);
 // The picture line of a check section, left out in the fire pass (its figures
 // show the checks at normal temperature).
 void AddCheckPicture(const TCalcPass& P, TFigure Figure);
 // The verdict line of a check: "Label = η ≤ 1,00   ⇒   verdict".
 void WriteVerdict(const std::string& Label, const TCheck& Own);
+// The heading of a check section; for a row checked at a case of its own,
+// the lines that name the case follow it (WriteRowCase).
+void AddCheckHeading(const TRowChecks& Own, std::string Heading);
 // The condition of a single-action check, its substituted values and its
 // verdict: "Intro", "Formula", then "σ ≤ [k × ]f[ = k·f] N/mm²" with the stress
 // and strength to Digits decimals and the factor, when there is one, to 3.
@@ -177,8 +218,11 @@ std::string BendingZValues(const TCalcPass& P);
 
 // Section properties, design strengths and size factors (SectionValues.cpp).
 void ComputeSectionValues(TCalcPass& P);
+// System: a strength that k_sys multiplies (6.6), when the input asks for it.
 void AddStrengthLine(const TCalcPass& P, const std::string& DesignSymbol,
-                     const std::string& CharSymbol, double Xk, double Xd);
+                     const std::string& CharSymbol, double Xk, double Xd, bool System = false);
+// k_sys of the pass: 1,1 for a member of a load-sharing system (6.6), else 1.
+double SystemFactor(const TTimberInput& In);
 // The k_h lines for the depth d, named Dim in the formula ("h", or "b" for bending about z).
 void AddKhLines(const TCalcPass& P, const std::string& Suffix, double d, double Kh,
                 const char* Dim = "h");
@@ -211,6 +255,14 @@ void EvaluateBearing(TCalcPass& P, const std::string& Point);
 void WriteBearing(const TCalcPass& P, const TRowChecks& Own);
 // The bearing's line among the input data, when the bearing is checked.
 void WriteBearingInputLine(const TCalcPass& P);
+
+// A notched end support, shear on the depth left at the notch (Notch.cpp).
+// k_v of 6.62 (1 for a notch on the side opposite the support), with k_n = Kn.
+double NotchKv(const TTimberInput& In, double Kn);
+void EvaluateNotch(TCalcPass& P, const std::string& Point);
+void WriteNotch(const TCalcPass& P, const TRowChecks& Own);
+// The notch's line among the input data, when the notch is checked.
+void WriteNotchInputLine(const TCalcPass& P);
 
 // Combined checks (CombinedChecks.cpp).
 void WriteTensionBending(const TCalcPass& P, const TRowChecks& Own);

@@ -1,12 +1,14 @@
 // The lines of a check section that every check writes alike: the picture
 // line, the verdict of a check, the condition block of a single-action check
-// and the pair of expressions with bending about both axes. Each takes the
-// check it writes from its caller.
+// and the pair of expressions with bending about both axes; the lines of the
+// design actions, and those that name a row's own case before its section.
+// Each takes the check it writes from its caller.
 #include "calc/CalcPass.h"
 #include "markup/ReportLines.h"
 
 #include <optional>
 #include <string>
+#include <utility>
 
 void AddCheckPicture(const TCalcPass& P, TFigure Figure) {
     if (P.Pictures) AddPI(Figure);
@@ -54,4 +56,35 @@ void WriteBiaxialPair(const TCalcPass& P, const TRowChecks& Own, const TBiaxialE
         {lead(Second.Formula), "k_{m} ~x ", my, " + ", mz, " ~< 1      (", Second.Number, ")"}));
     AddFX(Cat({lead(Second.Values), km, " ~x ", vy, " + ", vz, " = ", FixStr(Own[1].Eta, 3)}));
     WriteVerdict(Cat({"~h_{", Second.Number, "}"}), Own[1]);
+}
+
+void WriteActionLines(const TTimberInput& In, const char* Situation) {
+    const std::string_view s = Situation;
+    AddFX(Cat({"N_{d", s, "} = ", FixStr(In.Nd, 2), " kN;    M_{y,d", s, "} = ", FixStr(In.Myd, 2),
+               " kNm;    V_{z,d", s, "} = ", FixStr(In.Vzd, 2), " kN;    T_{d", s,
+               "} = ", FixStr(In.Td, 2), " kNm"}));
+    if (In.Mzd != 0 || In.Vyd != 0)
+        AddFX(Cat({"M_{z,d", s, "} = ", FixStr(In.Mzd, 2), " kNm;    V_{y,d", s,
+                   "} = ", FixStr(In.Vyd, 2), " kN"}));
+}
+
+void WriteRowCase(const TCalcPass& P, const TCalcPass& Own, const std::string& Case) {
+    const TTimberInput& In = Own.In;
+    AddTX(Cat({"Najveća iskoristivost ove kontrole je u slučaju ", Case, " (k_{mod} = ",
+               FixStr(In.KMod, 2), "), s proračunskim vrijednostima djelovanja:"}));
+    WriteActionLines(In, "");
+    if (In.KMod == P.In.KMod) return;
+    AddTX(Cat({"Proračunske čvrstoće uz k_{mod} = ", FixStr(In.KMod, 2), " (izraz 2.14):"}));
+    const TTimberRes& R = Own.Res;
+    const TMaterial& M = Own.Mat;
+    AddStrengthLine(Own, "f_{m,d}", "f_{m,k}", M.Fmk, R.Fmd);
+    AddStrengthLine(Own, "f_{t,0,d}", "f_{t,0,k}", M.Ft0k, R.Ft0d);
+    AddStrengthLine(Own, "f_{t,90,d}", "f_{t,90,k}", M.Ft90k, R.Ft90d);
+    AddStrengthLine(Own, "f_{c,0,d}", "f_{c,0,k}", M.Fc0k, R.Fc0d);
+    AddStrengthLine(Own, "f_{v,d}", "f_{v,k}", M.Fvk, R.Fvd);
+}
+
+void AddCheckHeading(const TRowChecks& Own, std::string Heading) {
+    AddH3(std::move(Heading));
+    if (Own.Case.Text) WriteRowCase(*Own.Case.Governing, *Own.Case.Own, *Own.Case.Text);
 }

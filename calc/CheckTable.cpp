@@ -184,8 +184,9 @@ struct TCheckRow {
     void (*Write)(const TCalcPass& P, const TRowChecks& Own);
 };
 
-// The checks in the order of the report. The bearing follows the checks of
-// the section; the pass in fire has no bearing (its input leaves the box off).
+// The checks in the order of the report. The bearing and the notched support
+// follow the checks of the section; the pass in fire has neither (its input
+// leaves their boxes off).
 constexpr std::array<TCheckRow, CheckRowCount> CheckTable = {{
     {[](const TCalcPass& P) { return P.Tension; }, EvalTension, WriteTension},
     {[](const TCalcPass& P) { return P.PerpTension; }, EvalPerpTension, WritePerpTension},
@@ -206,6 +207,7 @@ constexpr std::array<TCheckRow, CheckRowCount> CheckTable = {{
      EvalStabilityCompressionBending, WriteStabilityCompressionBending},
     {[](const TCalcPass& P) { return P.Torsion && P.Shear; }, EvalTorsionShear, WriteTorsionShear},
     {[](const TCalcPass& P) { return P.In.CheckBearing; }, EvaluateBearing, WriteBearing},
+    {[](const TCalcPass& P) { return P.In.CheckNotch; }, EvaluateNotch, WriteNotch},
 }};
 // Every row filled in: a table shorter than CheckRowCount would leave empty
 // rows at its end. (Their conditions are lambdas, which a constant expression
@@ -234,7 +236,11 @@ bool WriteCheckSections(const TCalcPass& P) {
     for (std::size_t i = 0; i < CheckTable.size(); ++i) {
         const TRowSpan& span = P.Rows[i];
         if (span.Count == 0) continue;
-        CheckTable[i].Write(P, TRowChecks(list, P.FirstCheck + span.First, span.Count));
+        const TRowOwners* owners = P.RowOwners;
+        const TCalcPass& own = owners && owners->Pass[i] ? *owners->Pass[i] : P;
+        TRowChecks checks(list, P.FirstCheck + span.First, span.Count);
+        if (owners && !owners->Case[i].empty()) checks.Case = {&P, &own, &owners->Case[i]};
+        CheckTable[i].Write(own, checks);
         any = true;
     }
     return any;

@@ -20,7 +20,9 @@ void ResetResult(TTimberRes& Res) {
     Res.FireChecked = Res.FireBurnThrough = false;
     Res.BetaN = Res.DChar = Res.K0 = Res.DEf = Res.BFi = Res.HFi = Res.KFi = 0;
     Res.EtaMaxFire = 0;
-    Res.Loads = TLoadsRes{};
+    // A result of the loads mode always holds its combinations; one without
+    // them has nothing of the mode to clear.
+    if (!Res.Loads.Combinations.empty()) Res.Loads = TLoadsRes{};
 }
 
 } // namespace

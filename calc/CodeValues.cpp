@@ -20,6 +20,8 @@ const TKindValues Solid = {
     1.25, 1.5, 1.5, 0, // 6.1.5(4)
     0.8,               // EN 1995-1-2 table 3.1
     1.25,              // EN 1995-1-2 table 2.1
+    5.0,               // 6.63
+    0,                 // G_mean from E_0,mean (EN 338)
     SolidSizes,
     SolidSizes,
 };
@@ -32,6 +34,8 @@ const TKindValues Glulam = {
     1.5, 1.0, 1.75, 400, // 6.1.5(4)
     0.7,                 // EN 1995-1-2 table 3.1
     1.15,                // EN 1995-1-2 table 2.1
+    6.5,                 // 6.63
+    650,                 // G_g,mean, EN 14080
     Steps(80, 300, 20),
     Steps(120, 2000, 40),
 };
@@ -50,6 +54,7 @@ const TMemberValues Member = {
     {0.5, 0.2, 0.0}, // snow
     {0.6, 0.2, 0.0}, // wind
     7.0,
+    1.1, // 6.6(2)
 };
 } // namespace
 

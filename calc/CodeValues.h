@@ -20,6 +20,11 @@ struct TKindValues {
     double Kc90Continuous, Kc90Discrete, Kc90DiscreteShort, Kc90ShortLength;
     double BetaN; // β_n, mm/min, HRN EN 1995-1-2 table 3.1 (softwood)
     double KFi;   // k_fi, HRN EN 1995-1-2 table 2.1
+    double NotchKn; // k_n of a notched support, expression 6.63
+    // G_mean for the shear deflection, N/mm²: one value for every glulam
+    // class (G_g,mean, HRN EN 14080); 0 for solid timber, whose G_mean is
+    // E_0,mean / TMemberValues::GMeanRatio (HRN EN 338).
+    double GMean;
     // The sizing catalogue: widths and heights in mm.
     std::vector<double> Widths, Heights;
 };
@@ -32,13 +37,14 @@ struct TPsi {
 struct TMemberValues {
     // k_def for service class 1..3, HRN EN 1995-1-1 table 3.2.
     std::array<double, 3> KDef;
-    // G_mean = E_0,mean / GMeanRatio for the shear deflection.
+    // G_mean = E_0,mean / GMeanRatio for the shear deflection of solid timber.
     double GMeanRatio;
     // ψ_0, ψ_1, ψ_2 of the imposed-load categories A, B, C, D, E, H
     // (HRN EN 1990 table A1.1), of snow (sites up to 1000 m) and of wind.
     std::array<TPsi, 6> CategoryPsi;
     TPsi SnowPsi, WindPsi;
     double D0; // d_0 in mm, HRN EN 1995-1-2 4.2.2(1)
+    double KSys; // k_sys of a load-sharing system, 6.6(2)
 };
 
 // The values of solid timber (false) or glulam (true).

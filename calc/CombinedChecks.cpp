@@ -12,7 +12,7 @@ const char* MomentNames(const TCalcPass& P) {
 
 void WriteTensionBiaxial(const TCalcPass& P, const TRowChecks& Own) {
     const TTimberRes& R = P.Res;
-    AddH3(Cat({Own.Point(), " Kombinacija vlaka i savijanja oko obiju osi: +N, ", MomentNames(P),
+    AddCheckHeading(Own, Cat({Own.Point(), " Kombinacija vlaka i savijanja oko obiju osi: +N, ", MomentNames(P),
                " (6.2.3)"}));
     AddCheckPicture(P, FigTensionBending);
     AddTX("Ukupno normalno naprezanje u najopterećenijem kutu presjeka (superpozicija):");
@@ -28,7 +28,7 @@ void WriteTensionBiaxial(const TCalcPass& P, const TRowChecks& Own) {
 
 void WriteCompressionBiaxial(const TCalcPass& P, const TRowChecks& Own) {
     const TTimberRes& R = P.Res;
-    AddH3(Cat({Own.Point(), " Kombinacija tlaka i savijanja oko obiju osi: -N, ", MomentNames(P),
+    AddCheckHeading(Own, Cat({Own.Point(), " Kombinacija tlaka i savijanja oko obiju osi: -N, ", MomentNames(P),
                " (6.2.4)"}));
     AddCheckPicture(P, FigCompressionBending);
     AddTX("Ukupno normalno naprezanje u najopterećenijem kutu presjeka (superpozicija):");
@@ -49,7 +49,7 @@ void WriteTensionBending(const TCalcPass& P, const TRowChecks& Own) {
         return;
     }
     const TTimberRes& R = P.Res;
-    AddH3(Cat({Own.Point(), " Kombinacija vlaka i savijanja: +N i M_{y} (6.2.3)"}));
+    AddCheckHeading(Own, Cat({Own.Point(), " Kombinacija vlaka i savijanja: +N i M_{y} (6.2.3)"}));
     AddCheckPicture(P, FigTensionBending);
     AddTX("Ukupno normalno naprezanje na rubnim vlaknima presjeka (superpozicija):");
     const double sMax = R.SigmaT0d + R.SigmaMyd, sMin = R.SigmaT0d - R.SigmaMyd;
@@ -78,7 +78,7 @@ void WriteCompressionBending(const TCalcPass& P, const TRowChecks& Own) {
         return;
     }
     const TTimberRes& R = P.Res;
-    AddH3(Cat({Own.Point(), " Kombinacija tlaka i savijanja: -N i M_{y} (6.2.4)"}));
+    AddCheckHeading(Own, Cat({Own.Point(), " Kombinacija tlaka i savijanja: -N i M_{y} (6.2.4)"}));
     AddCheckPicture(P, FigCompressionBending);
     AddTX("Ukupno normalno naprezanje na rubnim vlaknima presjeka (superpozicija):");
     const double sComp = -R.SigmaC0d - R.SigmaMyd, sTens = -R.SigmaC0d + R.SigmaMyd;
@@ -99,7 +99,7 @@ void WriteStabilityCompressionBending(const TCalcPass& P, const TRowChecks& Own)
     const TTimberRes& R = P.Res;
     const TTimberInput& In = P.In;
     // One point for the whole section; no picture (figure 9 was shown just before).
-    AddH3(Cat({Own.Point(), " Stabilnost: tlak i savijanje (6.3.2, izrazi 6.23 i 6.24)"}));
+    AddCheckHeading(Own, Cat({Own.Point(), " Stabilnost: tlak i savijanje (6.3.2, izrazi 6.23 i 6.24)"}));
     AddTX(Cat({"Koeficijenti izvijanja k_{c,y} = ", FixStr(R.KcY, 3),
                " i k_{c,z} = ", FixStr(R.KcZ, 3), " određeni su u točki ", P.BucklingPoint,
                ". Faktor k_{m} = ", FixStr(In.Km, 2), " (6.1.6(2), pravokutni presjek)."}));
@@ -144,7 +144,7 @@ void WriteStabilityCompressionBending(const TCalcPass& P, const TRowChecks& Own)
 void WriteTorsionShear(const TCalcPass& P, const TRowChecks& Own) {
     const TTimberRes& R = P.Res;
     const char* forces = !P.ShearY ? "T i V_{z}" : P.In.Vzd != 0 ? "T, V_{y} i V_{z}" : "T i V_{y}";
-    AddH3(Cat({Own.Point(), " Kombinacija torzije i posmika: ", forces}));
+    AddCheckHeading(Own, Cat({Own.Point(), " Kombinacija torzije i posmika: ", forces}));
     AddCheckPicture(P, FigTorsionShear);
     AddTX("Posmična naprezanja od torzije i od poprečne sile istodobno su velika u blizini "
           "sredine bočnih stranica presjeka pa ih treba promatrati zajedno. HRN EN 1995-1-1 ne "

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,12 @@
 
 enum class TFastener { Nail, Screw, Bolt, Dowel };
 enum class TJoint { TimberSingle, TimberDouble, SteelSingle, SteelDoubleInner, SteelDoubleOuter };
+
+// The figures of a connection's report by number, as its picture lines name them.
+enum TConnectionFigure : std::uint8_t {
+    ConnFigJoint = 0, // the layout of the fasteners, the spacings and the force
+};
+inline constexpr int ConnectionFigureCount = 1;
 
 // One timber member of the joint.
 struct TConnTimber {

@@ -46,6 +46,7 @@ void WriteInput(const TConnectionInput& In, const TConnectionRes& R) {
     AddTX(Cat({"Proračunska sila na spoj: F_{v,Ed} = ", FixStr(In.FvEd, 2), " kN;   razred uporabe: ",
                std::to_string(In.ServiceClass), ";   razred trajanja djelovanja: ",
                LoadDurationNames.at(static_cast<std::size_t>(In.LoadDuration))}));
+    AddPI(ConnFigJoint);
     AddH2("2. Parcijalni koeficijent i modifikacijski faktor");
     AddTX("Parcijalni koeficijent za spojeve (HRN EN 1995-1-1, tablica 2.3):");
     AddFX(Cat({"~g_{M} = ", FixStr(R.GammaM, 2)}));

@@ -9,6 +9,8 @@ struct TDesignActions {
     double Mzd = 0;       // M_z,d, kNm
     double Vyd = 0;       // V_y,d, kN
     double Fc90Force = 0; // support reaction F_c,90,d, kN
+    double VEndLeft = 0;  // shear at the left end support, kN (a notch there)
+    double VEndRight = 0; // shear at the right end support, kN
     double KMod = 0;      // k_mod of the shortest load duration among the actions
     int LoadDuration = 0; // that duration class, 0..4
 };

@@ -20,5 +20,6 @@ enum TFigure : std::uint8_t {
     FigFire = 12,               // the residual section in fire
     FigDeflection = 13,         // the deflections of the loads mode
     FigSystem = 14,             // a cantilever's or continuous beam's system and M, V diagrams
+    FigNotch = 15,              // a notched end support and the shear stress on h_ef
 };
-inline constexpr int FigureCount = 15;
+inline constexpr int FigureCount = 16;

@@ -3,7 +3,8 @@
 // actions in fire, and the checks of the residual section. The checks are
 // the checks at normal temperature, run by the same code on a transformed
 // input (b_fi × h_fi, k_fi · f_k, k_fi · E_0,05, k_mod,fi = γ_M,fi = 1,
-// actions × η_fi) with the size factors left at 1.
+// actions × η_fi; the loads mode forms the actions in fire itself and runs
+// it with η_fi = 1) with the size factors left at 1.
 #include "calc/CalcPass.h"
 #include "calc/CodeValues.h"
 #include "calc/FireCheck.h"
@@ -30,6 +31,9 @@ TTimberInput FireInput(const TTimberInput& In, const TTimberRes& R) {
     for (double* v : {&f.Nd, &f.Myd, &f.Vzd, &f.Td, &f.Ft90Force, &f.Mzd, &f.Vyd})
         *v *= In.EtaFi;
     f.CheckBearing = false;
+    f.CheckNotch = false;
+    // The strengths in fire (EN 1995-1-2, 2.1) have no system factor.
+    f.SystemStrength = false;
     f.CheckFire = false;
     return f;
 }
@@ -99,6 +103,7 @@ bool FireCheckCase(const TTimberInput& Input, const TTimberRes& Res, TFireCheckC
     if (Input.Loads.On) {
         if (Res.Loads.Combinations.empty()) return false;
         ApplyActions(in, Res.Loads.FireActions);
+        in.EtaFi = 1; // the actions in fire themselves
     }
     Case.In = FireInput(in, Res);
     TCalcPass F(Case.In, Case.Res);
@@ -180,16 +185,22 @@ void WriteFireSection(const TCalcPass& P) {
     AddNT("Napomena: faktori veličine presjeka uzeti su u požaru s k_{h,m} = k_{h,t} = 1,0 (na "
           "strani sigurnosti); norma taj izbor ostavlja projektantu.");
 
-    AddTX(Cat({"Proračunska djelovanja u požaru (2.4.2, izraz 2.8): E_{d,fi} = ~h_{fi} ~x E_{d}, uz "
-               "~h_{fi} = ",
-               FixStr(In.EtaFi, 2), ":"}));
-    if (P.Origin) AddTX(P.Origin->Fire);
     const TTimberInput& FI = F.In;
-    WriteActionLines(FI, ",fi");
-    if (F.Pass.PerpTension)
-        AddFX(Cat({"F_{t,90,d,fi} = ", FixStr(std::fabs(FI.Ft90Force), 2), " kN"}));
-    AddNT("Napomena: ~h_{fi} = 0,6 preporučena je vrijednost prema 2.4.2(3), za skladišne prostore "
-          "0,7; točnija vrijednost slijedi iz izraza 2.8 i odnosa djelovanja.");
+    if (P.Origin && P.Origin->FireCombination) {
+        AddTX(P.Origin->Fire);
+        WriteActionLines(FI, ",fi");
+        if (!P.Origin->FireRatio.empty()) AddFX(P.Origin->FireRatio);
+    } else {
+        AddTX(Cat({"Proračunska djelovanja u požaru (2.4.2, izraz 2.8): E_{d,fi} = ~h_{fi} ~x E_{d}, "
+                   "uz ~h_{fi} = ",
+                   FixStr(In.EtaFi, 2), ":"}));
+        if (P.Origin) AddTX(P.Origin->Fire);
+        WriteActionLines(FI, ",fi");
+        if (F.Pass.PerpTension)
+            AddFX(Cat({"F_{t,90,d,fi} = ", FixStr(std::fabs(FI.Ft90Force), 2), " kN"}));
+        AddNT("Napomena: ~h_{fi} = 0,6 preporučena je vrijednost prema 2.4.2(3), za skladišne "
+              "prostore 0,7; točnija vrijednost slijedi iz izraza 2.8 i odnosa djelovanja.");
+    }
     std::string scope = "Napomena: u kontrolama koje slijede sve proračunske vrijednosti odnose se "
                         "na požarnu situaciju (presjek b_{fi} ~* h_{fi}, čvrstoće f_{d,fi}, "
                         "djelovanja E_{d,fi}); oznaka fi u izrazima je izostavljena, a pravila "
@@ -197,6 +208,8 @@ void WriteFireSection(const TCalcPass& P) {
     if (In.CheckBearing)
         scope += " Tlak okomito na vlakna na ležaju (6.1.5) provjeren je samo pri normalnoj "
                  "temperaturi.";
+    if (In.CheckNotch)
+        scope += " Posmik na zasjeku ležaja (6.5.2) provjeren je samo pri normalnoj temperaturi.";
     AddNT(scope);
 
     if (!WriteCheckSections(F.Pass))

@@ -74,6 +74,9 @@ void PlacementCases(const TBeamModel& Model, const TCombination& C, unsigned Pla
     a.KMod = C.KMod;
     a.LoadDuration = C.Duration;
     a.Fc90Force = F.Z.Reactions[F.MaxSupport];
+    // The shear at an end support is its reaction; a cantilever's one support is its fixed end.
+    a.VEndLeft = F.Z.Reactions.front();
+    a.VEndRight = Model.System == SystemCantilever ? 0 : F.Z.Reactions.back();
     const std::size_t supports = Model.SupportCount();
     for (std::size_t i = 0; i < supports; ++i) {
         TLoadCase c = base;

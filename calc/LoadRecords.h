@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 // The static system of the loads mode: "prosta greda", "konzola" (fixed at
@@ -57,6 +58,8 @@ struct TLoadsInput {
     double WInstLimit = 300;
     double WNetFinLimit = 250;
     double WFinLimit = 150;
+    // The precamber w_c, mm: w_net,fin = w_fin - w_c (7.2).
+    double Precamber = 0;
     // A purlin on a pitched roof: the pitch α in degrees (0 ≤ α < 90) and the
     // section turned with the roof (else upright). The line loads g_k, q_k,
     // s_k act vertically, w_k normal to the roof; each is split along z and y.
@@ -99,12 +102,12 @@ struct TCombination {
     double Reaction = 0;
     int ReactionSupport = -1;
     double EtaMax = 0;
-    double EtaMaxFire = 0; // largest η of its fire checks (0 without the fire check)
+    double EtaMaxFire = 0; // the accidental combination's largest η in fire (0 for the others)
 };
 
 // Deflections at midspan in mm (EN 1995-1-1 2.2.3 and 7.2).
 struct TDeflection {
-    double GMean = 0; // E_0,mean / 16, N/mm²
+    double GMean = 0; // N/mm²: E_0,mean / 16 (solid timber), G_g,mean = 650 (glulam)
     double KDef = 0;
     // Instantaneous deflection of each action alone: bending, shear and their sum.
     std::array<double, ActionCount> WBending{}, WShear{}, WAction{};
@@ -113,7 +116,7 @@ struct TDeflection {
     std::array<double, ActionCount> WInstLead{}, WFinLead{};
     int InstLeading = -1; // the leading action of the largest w_inst; -1 when G acts alone
     int FinLeading = -1;
-    double WInst = 0, WFin = 0, WNetFin = 0; // the largest of each, w_net,fin = w_fin
+    double WInst = 0, WFin = 0, WNetFin = 0; // the largest of each, w_net,fin = w_fin - w_c
     // On a pitched roof (Pitch ≠ 0) the arrays above are the parts along z
     // (from I_y), those below the parts along y (from I_z); WInstLead,
     // WFinLead, WInst and WFin are then the resultants √(w_y² + w_z²).
@@ -142,16 +145,32 @@ struct TPositionRow {
     double EtaMax = 0;
 };
 
+// Where a check of the loads mode takes its largest η: the combination
+// (index into TLoadsRes::Combinations) and, beyond the simple beam, the
+// spans of its variable actions and the position checked (PositionName) at
+// x along the beam (m). Text names it as the report does ("K3: 1,35·G +
+// 1,5·Q, polja 1, 2; ležaj 2, x = 3,00 m"); Own: the case is not the
+// governing one, and the check says so where it is shown.
+struct TCheckCase {
+    std::size_t Combination = 0;
+    unsigned Placement = 0;
+    int Position = -1;
+    double X = 0;
+    std::string Text;
+    bool Own = false;
+};
+
 struct TLoadsRes {
     std::vector<TCombination> Combinations; // in the order of expression 6.10 above
     std::size_t Governing = 0;              // index of the largest η_max, the first on a tie
-    // With the fire check: the combination whose actions × η_fi give the largest
-    // η_max,fi (the first on a tie); the fire section is written for it.
-    std::size_t FireGoverning = 0;
+    // With the fire check: the accidental combination of the situation in
+    // fire (G + Σ ψ_2·Q); the fire section is written for its case with the
+    // largest η_max,fi (the first on a tie).
+    TCombination Accidental;
     // The governing combination's design actions and k_mod, as the section
     // was checked with them; the report, the figures and the window read them here.
     TDesignActions Actions;
-    // The actions of the combination that governs in fire (FireGoverning).
+    // The actions in fire of that case (k_mod,fi applies, not KMod).
     TDesignActions FireActions;
     TDeflection Deflection;
     // Beyond the simple beam: the governing case at each position (supports
@@ -162,8 +181,12 @@ struct TLoadsRes {
     std::vector<double> Reactions;
     unsigned FirePlacement = 0;
     int FirePosition = -1;
+    double FireX = 0;
     double MinReaction = 0;
     std::size_t MinReactionCombination = 0;
     unsigned MinReactionPlacement = 0;
     int MinReactionSupport = -1;
+    // The case of each check of the section at normal temperature, in the
+    // order of the result's checks (they come first, the rows of the table).
+    std::vector<TCheckCase> CheckCases;
 };

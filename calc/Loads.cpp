@@ -3,6 +3,7 @@
 // deflections.
 #include "calc/Loads.h"
 #include "calc/LoadCases.h"
+#include "calc/ReportFrame.h"
 #include "markup/ReportLines.h"
 
 #include <algorithm>
@@ -94,33 +95,52 @@ TLoadSplit LoadSplit(const TLoadsInput& L, int Action) {
     return {std::cos(a), std::sin(a)};
 }
 
+namespace {
+// The members, duration, k_mod, line loads, axial force and design actions of
+// C from its factors. An action with factor 0 takes no part (it sets no k_mod).
+void FormCombination(const TTimberInput& Input, const TBeamModel& Model, TCombination& C) {
+    const TLoadsInput& L = Input.Loads;
+    C.Duration = 0;
+    C.Qd = C.Qdy = C.Nd = 0;
+    for (int a = 0; a < ActionCount; ++a) {
+        C.Member[Index(a)] = C.Factor[Index(a)] != 0 || a == ActG;
+        if (!C.Member[Index(a)]) continue;
+        const TLoadAction& A = L.Actions[Index(a)];
+        const TLoadSplit split = LoadSplit(L, a);
+        if (A.Duration > C.Duration) C.Duration = A.Duration;
+        C.Qd += C.Factor[Index(a)] * (A.Line * split.Z);
+        C.Qdy += C.Factor[Index(a)] * (A.Line * split.Y);
+        C.Nd += C.Factor[Index(a)] * A.Axial;
+        if (a == ActG) {
+            C.QdG = C.Qd;
+            C.QdyG = C.Qdy;
+        }
+    }
+    C.KMod = KModOf(Input.ServiceClass, C.Duration);
+    SetCombinationActions(Model, C);
+}
+} // namespace
+
+TCombination AccidentalCombination(const TTimberInput& Input) {
+    const TLoadsInput& L = Input.Loads;
+    TCombination C;
+    C.Factor[ActG] = 1;
+    // Every present variable action with its ψ_2 (the wind's suction is
+    // favourable and left out, as in 6.10; its ψ_2 is 0 anyway).
+    for (int a = ActQ; a < ActionCount; ++a)
+        if (ActionPresent(L, a)) C.Factor[Index(a)] = ActionPsi(L, a).Psi2;
+    FormCombination(Input, InputBeam(L), C);
+    return C;
+}
+
 std::vector<TCombination> LoadCombinations(const TTimberInput& Input) {
     const TLoadsInput& L = Input.Loads;
     const TBeamModel model = InputBeam(L);
-    std::array<TLoadSplit, ActionCount> splits;
-    for (int a = 0; a < ActionCount; ++a)
-        splits[Index(a)] = LoadSplit(L, a);
     std::vector<TCombination> out;
-    // An action with factor 0 takes no part (it sets no k_mod); a combination
-    // whose factors all equal an earlier one's is the same combination.
+    // A combination whose factors all equal an earlier one's is the same
+    // combination.
     auto add = [&](TCombination& C) {
-        C.Duration = 0;
-        C.Qd = C.Qdy = C.Nd = 0;
-        for (int a = 0; a < ActionCount; ++a) {
-            C.Member[Index(a)] = C.Factor[Index(a)] != 0 || a == ActG;
-            if (!C.Member[Index(a)]) continue;
-            const TLoadAction& A = L.Actions[Index(a)];
-            if (A.Duration > C.Duration) C.Duration = A.Duration;
-            C.Qd += C.Factor[Index(a)] * (A.Line * splits[Index(a)].Z);
-            C.Qdy += C.Factor[Index(a)] * (A.Line * splits[Index(a)].Y);
-            C.Nd += C.Factor[Index(a)] * A.Axial;
-            if (a == ActG) {
-                C.QdG = C.Qd;
-                C.QdyG = C.Qdy;
-            }
-        }
-        C.KMod = KModOf(Input.ServiceClass, C.Duration);
-        SetCombinationActions(model, C);
+        FormCombination(Input, model, C);
         for (const TCombination& E : out)
             if (E.Factor == C.Factor) return;
         out.push_back(C);
@@ -170,6 +190,8 @@ TDesignActions CombinationActions(const TCombination& C) {
     A.Vyd = C.Vyd;
     // The support reaction of the simple beam is its shear force at the end.
     A.Fc90Force = C.ReactionSupport < 0 ? C.Vzd : C.Reaction;
+    // The simple beam's shear at either end is q_d · L / 2.
+    A.VEndLeft = A.VEndRight = C.Vzd;
     A.KMod = C.KMod;
     A.LoadDuration = C.Duration;
     return A;
@@ -242,12 +264,13 @@ void SumDeflections(const TLoadsInput& L, TDeflection& D) {
         }
         first = false;
     }
-    D.WNetFin = D.WFin; // no precamber
+    D.WNetFin = D.WFin - L.Precamber;
 }
 
 TDeflection DeflectionBase(const TTimberInput& Input) {
     TDeflection D;
-    D.GMean = Input.Material.E0Mean / MemberValues().GMeanRatio;
+    const double glulamG = KindValues(Input.Material.Glulam).GMean;
+    D.GMean = glulamG > 0 ? glulamG : Input.Material.E0Mean / MemberValues().GMeanRatio;
     D.KDef = KDef(Input.ServiceClass);
     D.Biaxial = Input.Loads.Pitch != 0;
     return D;
@@ -437,4 +460,15 @@ std::string CombinationName(const TCombination& C) {
         s += Letters[Index(a)];
     }
     return s;
+}
+
+std::string CheckCaseText(const TLoadsInput& Loads, const TLoadsRes& Res, const TCheckCase& Case) {
+    const std::string name = Cat({"K", std::to_string(Case.Combination + 1), ": ",
+                                  CombinationName(Res.Combinations.at(Case.Combination))});
+    if (Loads.System == SystemSimple) return name;
+    const TBeamModel model = InputBeam(Loads);
+    return Cat({name,
+                model.SpanCount() > 1 ? Cat({", ", PlacementText(model, Case.Placement)})
+                                      : std::string(),
+                "; ", PositionName(model, Case.Position), ", x = ", FixStr(Case.X, 2), " m"});
 }

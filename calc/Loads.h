@@ -46,6 +46,11 @@ bool DeflectionAction(const TLoadsInput& Loads, int Action);
 // takes no part, and a combination whose factors equal an earlier one's is
 // left out.
 std::vector<TCombination> LoadCombinations(const TTimberInput& Input);
+// The accidental combination of the situation in fire (HRN EN 1990 6.11b
+// with ψ_2, as HRN EN 1991-1-2 4.3.1 recommends): G_k + ψ_2,1·Q_k,1 +
+// Σ ψ_2,i·Q_k,i, every present variable action with its ψ_2 (one with ψ_2 = 0
+// takes no part), with its design actions as a combination of 6.10 has them.
+TCombination AccidentalCombination(const TTimberInput& Input);
 // The design actions of C: N_d, M_y,d, V_z,d, k_mod and the load duration,
 // and as the support reaction F_c,90,d the simple beam's shear force at the end.
 TDesignActions CombinationActions(const TCombination& C);
@@ -65,3 +70,7 @@ TLoadSplit LoadSplit(const TLoadsInput& Loads, int Action);
 // "1,35~xG + 1,5~xQ + 0,75~xS": the factors and the actions in the order G, Q, S, W;
 // the uplift combination's γ_G,inf with two decimals at least ("1,00~xG + 1,5~xW").
 std::string CombinationName(const TCombination& C);
+// The case of a check as the report names it: "K3: 1,35·G + 1,5·Q", beyond
+// the simple beam with the spans of the variable actions (more than one
+// span) and the position: "K3: 1,35·G + 1,5·Q, polja 1, 2; ležaj 2, x = 3,00 m".
+std::string CheckCaseText(const TLoadsInput& Loads, const TLoadsRes& Res, const TCheckCase& Case);

@@ -5,6 +5,7 @@
 #include "calc/LoadsPass.h"
 #include "calc/LoadCases.h"
 #include "calc/Loads.h"
+#include "calc/Vibration.h"
 
 #include <algorithm>
 #include <array>
@@ -18,20 +19,26 @@ std::array<double, 3> DeflectionEtas(const TDeflection& D) {
     return {D.WInst / D.WInstLim, D.WNetFin / D.WNetFinLim, D.WFin / D.WFinLim};
 }
 
-// The fire section is written for the combination with the largest
-// utilisation in fire: its fire checks and its fire pass replace those of
-// the governing combination. The other fire values (charring, the residual
-// section) do not depend on the actions.
+// The fire part of the accidental combination's case that governs in fire
+// (its fire values, checks and pass) joins the governing pass, after the
+// checks of the section; the charring and the residual section do not depend
+// on the actions.
 void TakeFirePart(TSectionRun& Governing, TSectionRun& Fire) {
     TTimberRes& R = Governing.Res;
-    if (!R.FireChecked) return;
-    const auto own = std::find_if(R.Checks.begin(), R.Checks.end(),
-                                  [](const TCheck& C) { return C.Fire; });
-    const std::size_t first = static_cast<std::size_t>(own - R.Checks.begin());
-    R.Checks.erase(own, R.Checks.end());
-    for (TCheck& c : Fire.Res.Checks)
-        if (c.Fire) R.Checks.push_back(std::move(c));
-    R.EtaMaxFire = Fire.Res.EtaMaxFire;
+    const TTimberRes& F = Fire.Res;
+    R.FireChecked = F.FireChecked;
+    R.BetaN = F.BetaN;
+    R.DChar = F.DChar;
+    R.K0 = F.K0;
+    R.DEf = F.DEf;
+    R.BFi = F.BFi;
+    R.HFi = F.HFi;
+    R.KFi = F.KFi;
+    R.FireBurnThrough = F.FireBurnThrough;
+    R.EtaMaxFire = F.EtaMaxFire;
+    const std::size_t first = R.Checks.size();
+    for (const TCheck& c : F.Checks)
+        if (c.Fire) R.Checks.push_back(c);
     TCalcPass& P = *Governing.Pass;
     P.Fire = Fire.Pass->Fire;
     if (P.Fire) {
@@ -54,6 +61,7 @@ void FinishLoads(TCalcPass& P, TLoadsRes&& Loads) {
     AppendCheck(R, DeflectionPoint(P.In, 2), "Konačni neto progib w_net,fin", "7.2", eta[1],
                 figure);
     AppendCheck(R, DeflectionPoint(P.In, 3), "Konačni progib w_fin", "7.2", eta[2], figure);
+    if (P.In.Vibration.On) AppendVibrationChecks(P);
 }
 } // namespace
 
@@ -61,39 +69,130 @@ std::string DeflectionPoint(const TTimberInput& In, int K) {
     return std::to_string(SectionNumber(In, TReportSection::Deflection)) + "." + std::to_string(K);
 }
 
-void TSectionRun::Evaluate(const TDesignActions& Actions) {
+namespace {
+// The worst case of one row of the table of checks so far.
+struct TRowWorst {
+    std::shared_ptr<TSectionRun> Run;
+    double Eta = 0;
+    TCheckCase Case;
+};
+using TRowWorsts = std::array<TRowWorst, CheckRowCount>;
+
+// The largest η of the row's checks in a pass (NaN when any is NaN).
+double RowEta(const TTimberRes& R, const TRowSpan& Span) {
+    double eta = R.Checks[Span.First].Eta;
+    for (std::size_t k = 1; k < Span.Count; ++k)
+        if (Governs(R.Checks[Span.First + k].Eta, eta)) eta = R.Checks[Span.First + k].Eta;
+    return eta;
+}
+
+// Keeps Trial for every row whose η it raises; whether it kept it for any.
+// The bearing's case is the support of the largest reaction (BearingCase).
+bool KeepRows(TRowWorsts& Rows, const std::shared_ptr<TSectionRun>& Trial, const TCheckCase& Case,
+              const TCheckCase& BearingCase) {
+    bool kept = false;
+    for (std::size_t i = 0; i < CheckRowCount; ++i) {
+        const TRowSpan& span = Trial->Pass->Rows[i];
+        if (span.Count == 0) continue;
+        const double eta = RowEta(Trial->Res, span);
+        if (Rows[i].Run && !Governs(eta, Rows[i].Eta)) continue;
+        Rows[i] = {Trial, eta, i == BearingRow ? BearingCase : Case};
+        kept = true;
+    }
+    return kept;
+}
+
+// The governing pass's checks become those of every row at its own worst
+// case, numbered anew in the order of the table; the fire checks follow as
+// they were. A row whose η in the governing case equals its largest is
+// written for the governing case.
+void TakeRows(TSectionRun& Governing, const TCheckCase& GoverningCase,
+              const TCheckCase& GoverningBearing, TRowWorsts& Rows, TLoadsPass& Run,
+              TLoadsRes& Loads, const TLoadsInput& Input) {
+    TTimberRes& R = Governing.Res;
+    TCalcPass& P = *Governing.Pass;
+    if (!Run.Rows) Run.Rows = std::make_unique<TLoadsPass::TRows>();
+    TRowOwners& Owners = Run.Rows->Owners;
+    P.RowOwners = &Owners;
+    const auto fire = std::find_if(R.Checks.begin(), R.Checks.end(),
+                                   [](const TCheck& C) { return C.Fire; });
+    TCheckArray list;
+    list.reserve(R.Checks.size());
+    const std::string section = std::to_string(P.Section) + ".";
+    int point = 0;
+    std::string bucklingPoint;
+    for (std::size_t i = 0; i < CheckRowCount; ++i) {
+        TRowWorst& w = Rows[i];
+        const TRowSpan own = P.Rows[i];
+        if (own.Count > 0 && w.Run.get() != &Governing && !Governs(w.Eta, RowEta(R, own)))
+            w = {Run.Governing, w.Eta, i == BearingRow ? GoverningBearing : GoverningCase};
+        Owners.Pass[i] = nullptr;
+        Owners.Case[i].clear();
+        Run.Rows->Runs[i] = w.Run;
+        if (!w.Run) {
+            P.Rows[i] = {list.size(), 0};
+            continue;
+        }
+        const TRowSpan span = w.Run->Pass->Rows[i];
+        P.Rows[i] = {list.size(), span.Count};
+        const std::string name = section + std::to_string(++point);
+        if (i == BucklingRow) bucklingPoint = name;
+        w.Case.Own = w.Run.get() != &Governing;
+        w.Case.Text = CheckCaseText(Input, Loads, w.Case);
+        for (std::size_t k = 0; k < span.Count; ++k) {
+            list.push_back(w.Run->Res.Checks[span.First + k]);
+            list.back().Point = name;
+            Loads.CheckCases.push_back(w.Case);
+        }
+        if (w.Case.Own) {
+            Owners.Pass[i] = &*w.Run->Pass;
+            Owners.Case[i] = w.Case.Text;
+        }
+    }
+    // The stability of compression with bending cites the point of the
+    // flexural buckling check, where k_c is worked out.
+    for (TRowWorst& w : Rows)
+        if (w.Run) w.Run->Pass->BucklingPoint = bucklingPoint;
+    P.BucklingPoint = bucklingPoint;
+    const std::size_t firstFire = list.size();
+    list.insert(list.end(), std::make_move_iterator(fire), std::make_move_iterator(R.Checks.end()));
+    R.Checks = std::move(list);
+    if (P.Fire && P.Fire->Pass.Checks == &R.Checks) P.Fire->Pass.FirstCheck = firstFire;
+}
+} // namespace
+
+void TSectionRun::Evaluate(const TDesignActions& Actions, bool Fire) {
     ApplyActions(In, Actions);
-    EvaluatePass(Pass.emplace(In, Res));
+    TCalcPass& P = Pass.emplace(In, Res);
+    if (Fire)
+        EvaluatePass(P);
+    else
+        EvaluateSection(P);
 }
 
 namespace {
 // The simple beam: one case for each combination, its own design actions.
 void EvaluateSimple(const TTimberInput& Input, TLoadsRes& loads,
-                    std::shared_ptr<TSectionRun>& governing, std::shared_ptr<TSectionRun>& fire) {
+                    std::shared_ptr<TSectionRun>& governing, TRowWorsts& worst) {
     std::vector<TCombination>& all = loads.Combinations;
-    // A pass that governs (at normal temperature or in fire) is kept; the
-    // others leave theirs to the next combination.
+    // A pass that governs or that a row keeps is kept; the others leave
+    // theirs to the next combination.
     std::shared_ptr<TSectionRun> trial;
     for (std::size_t i = 0; i < all.size(); ++i) {
         TCombination& C = all[i];
         if (!trial) trial = std::make_shared<TSectionRun>(Input);
-        trial->Evaluate(CombinationActions(C));
+        trial->Evaluate(CombinationActions(C), false);
         C.EtaMax = trial->Res.EtaMax;
-        C.EtaMaxFire = trial->Res.EtaMaxFire;
         const bool top = i == 0 || Governs(C.EtaMax, all[loads.Governing].EtaMax);
-        const bool topFire = i == 0 || Governs(C.EtaMaxFire, all[loads.FireGoverning].EtaMaxFire);
         if (top) {
             loads.Governing = i;
             governing = trial;
         }
-        if (topFire) {
-            loads.FireGoverning = i;
-            fire = trial;
-        }
-        if (top || topFire) trial.reset();
+        const TCheckCase own{i, 0, -1, 0, {}, false};
+        const bool kept = KeepRows(worst, trial, own, own);
+        if (top || kept) trial.reset();
     }
     loads.Actions = CombinationActions(all[loads.Governing]);
-    loads.FireActions = CombinationActions(all[loads.FireGoverning]);
 }
 
 // Beyond the simple beam: every combination under every placement at every
@@ -101,11 +200,11 @@ void EvaluateSimple(const TTimberInput& Input, TLoadsRes& loads,
 // the order combination, placement, position. Each combination keeps its own
 // largest case.
 void EvaluateBeyond(const TTimberInput& Input, TLoadsRes& loads,
-                    std::shared_ptr<TSectionRun>& governing, std::shared_ptr<TSectionRun>& fire) {
+                    std::shared_ptr<TSectionRun>& governing, TRowWorsts& worst) {
     const TBeamModel model = InputBeam(Input.Loads);
     std::vector<TCombination>& all = loads.Combinations;
     std::shared_ptr<TSectionRun> trial;
-    double best = 0, bestFire = 0;
+    double best = 0;
     bool first = true;
     std::vector<TLoadCase> cases;
     std::vector<TPositionRow> rows;
@@ -129,8 +228,8 @@ void EvaluateBeyond(const TTimberInput& Input, TLoadsRes& loads,
             bool governsHere = false;
             for (const TLoadCase& c : cases) {
                 if (!trial) trial = std::make_shared<TSectionRun>(Input);
-                trial->Evaluate(c.Actions);
-                const double eta = trial->Res.EtaMax, etaFire = trial->Res.EtaMaxFire;
+                trial->Evaluate(c.Actions, false);
+                const double eta = trial->Res.EtaMax;
                 const TDesignActions& a = c.Actions;
                 rows.push_back({c.X, a.Myd, a.Vzd, a.Mzd, a.Vyd, eta});
                 if (firstOfC || Governs(eta, C.EtaMax)) {
@@ -145,10 +244,8 @@ void EvaluateBeyond(const TTimberInput& Input, TLoadsRes& loads,
                     C.Reaction = a.Fc90Force;
                     C.ReactionSupport = static_cast<int>(forces.MaxSupport);
                 }
-                if (firstOfC || Governs(etaFire, C.EtaMaxFire)) C.EtaMaxFire = etaFire;
                 firstOfC = false;
                 const bool top = first || Governs(eta, best);
-                const bool topFire = first || Governs(etaFire, bestFire);
                 first = false;
                 if (top) {
                     best = eta;
@@ -157,50 +254,94 @@ void EvaluateBeyond(const TTimberInput& Input, TLoadsRes& loads,
                     governing = trial;
                     governsHere = true;
                 }
-                if (topFire) {
-                    bestFire = etaFire;
-                    loads.FireGoverning = i;
-                    loads.FirePlacement = placement;
-                    loads.FirePosition = c.Position;
-                    loads.FireActions = a;
-                    fire = trial;
-                }
-                if (top || topFire) trial.reset();
+                const std::size_t support = forces.MaxSupport;
+                const bool kept =
+                    KeepRows(worst, trial, {i, placement, c.Position, c.X, {}, false},
+                             {i, placement, static_cast<int>(support), model.SupportX[support], {}, false});
+                if (top || kept) trial.reset();
             }
             if (governsHere) loads.Positions = rows;
         }
     }
     loads.Actions = CombinationActions(all[loads.Governing]);
 }
+
+// The cases of one combination, in the order of the placements and
+// positions: the simple beam's one.
+void CombinationCases(const TTimberInput& Input, const TBeamModel& Model, const TCombination& C,
+                      std::vector<TLoadCase>& Out) {
+    if (Input.Loads.System == SystemSimple) {
+        Out.push_back({0, -1, 0, CombinationActions(C)});
+        return;
+    }
+    for (const unsigned placement : Placements(Model, C))
+        PlacementCases(Model, C, placement, PlacementForces(Model, C, placement), Out);
+}
+
+// The situation in fire: the accidental combination under every placement
+// at every position, each case checked with its pass in fire; the case with
+// the largest η_max,fi (the first on a tie) is kept.
+std::shared_ptr<TSectionRun> EvaluateAccidental(const TTimberInput& Input, TLoadsRes& loads) {
+    TCombination& C = loads.Accidental;
+    C = AccidentalCombination(Input);
+    std::vector<TLoadCase> cases;
+    CombinationCases(Input, InputBeam(Input.Loads), C, cases);
+    std::shared_ptr<TSectionRun> kept;
+    for (const TLoadCase& c : cases) {
+        auto run = std::make_shared<TSectionRun>(Input);
+        run->Evaluate(c.Actions, true);
+        if (kept && !Governs(run->Res.EtaMaxFire, C.EtaMaxFire)) continue;
+        C.EtaMaxFire = run->Res.EtaMaxFire;
+        C.Placement = c.Placement;
+        C.Position = c.Position;
+        C.X = c.X;
+        loads.FirePlacement = c.Placement;
+        loads.FirePosition = c.Position;
+        loads.FireX = c.X;
+        loads.FireActions = c.Actions;
+        kept = std::move(run);
+    }
+    return kept;
+}
 } // namespace
 
 void EvaluateLoads(const TTimberInput& Input, TLoadsPass& Run) {
     TLoadsRes loads;
     loads.Combinations = LoadCombinations(Input);
-    std::shared_ptr<TSectionRun> governing, fire;
+    std::shared_ptr<TSectionRun> governing;
+    TRowWorsts rows;
     if (Input.Loads.System == SystemSimple)
-        EvaluateSimple(Input, loads, governing, fire);
+        EvaluateSimple(Input, loads, governing, rows);
     else
-        EvaluateBeyond(Input, loads, governing, fire);
-    if (fire != governing) TakeFirePart(*governing, *fire);
+        EvaluateBeyond(Input, loads, governing, rows);
+    Run.Governing = governing;
+    const TCombination& g = loads.Combinations.at(loads.Governing);
+    const TCheckCase governingCase =
+        Input.Loads.System == SystemSimple
+            ? TCheckCase{loads.Governing, 0, -1, 0, {}, false}
+            : TCheckCase{loads.Governing, g.Placement, g.Position, g.X, {}, false};
+    TCheckCase governingBearing = governingCase;
+    if (Input.Loads.System != SystemSimple && g.ReactionSupport >= 0) {
+        governingBearing.Position = g.ReactionSupport;
+        governingBearing.X =
+            InputBeam(Input.Loads).SupportX.at(static_cast<std::size_t>(g.ReactionSupport));
+    }
+    TakeRows(*governing, governingCase, governingBearing, rows, Run, loads, Input.Loads);
+    if (Input.CheckFire) TakeFirePart(*governing, *EvaluateAccidental(Input, loads));
     FinishLoads(*governing->Pass, std::move(loads));
     Run.Governing = std::move(governing);
 }
 
 namespace {
-// The design actions of every case, in the order EvaluateLoads tries them.
-std::vector<TDesignActions> CaseActions(const TTimberInput& Input) {
-    const std::vector<TCombination> all = LoadCombinations(Input);
-    std::vector<TDesignActions> out;
-    if (Input.Loads.System == SystemSimple) {
-        for (const TCombination& C : all) out.push_back(CombinationActions(C));
-        return out;
-    }
+// The design actions of every case of the combinations, in the order
+// EvaluateLoads tries them.
+std::vector<TDesignActions> CaseActions(const TTimberInput& Input,
+                                        const std::vector<TCombination>& All) {
     const TBeamModel model = InputBeam(Input.Loads);
     std::vector<TLoadCase> cases;
-    for (const TCombination& C : all)
-        for (const unsigned placement : Placements(model, C))
-            PlacementCases(model, C, placement, PlacementForces(model, C, placement), cases);
+    for (const TCombination& C : All) CombinationCases(Input, model, C, cases);
+    std::vector<TDesignActions> out;
+    out.reserve(cases.size());
     for (const TLoadCase& c : cases) out.push_back(c.Actions);
     return out;
 }
@@ -209,18 +350,19 @@ std::vector<TDesignActions> CaseActions(const TTimberInput& Input) {
 bool LoadsPasses(const TTimberInput& Input, TLoadsPass& Run) {
     if (Run.Cases.empty() || !(Run.CasesLoads == Input.Loads) ||
         Run.CasesServiceClass != Input.ServiceClass) {
-        Run.Cases = CaseActions(Input);
+        Run.Cases = CaseActions(Input, LoadCombinations(Input));
+        Run.FireCases = CaseActions(Input, {AccidentalCombination(Input)});
         Run.CasesLoads = Input.Loads;
         Run.CasesServiceClass = Input.ServiceClass;
     }
     const std::vector<TDesignActions>& all = Run.Cases;
     if (Run.Trial)
-        Run.Trial->In = Input;
+        Run.Trial->SetInput(Input);
     else
         Run.Trial = std::make_unique<TSectionRun>(Input);
     TSectionRun& T = *Run.Trial;
     const auto passes = [&](std::size_t i) {
-        T.Evaluate(all[i]);
+        T.Evaluate(all[i], false);
         return SectionPasses(T.Res);
     };
     const std::size_t first = Run.FailHint < all.size() ? Run.FailHint : 0;
@@ -229,10 +371,19 @@ bool LoadsPasses(const TTimberInput& Input, TLoadsPass& Run) {
     // they need are those of any pass.
     for (const double eta : DeflectionEtas(Deflections(T.In, T.Res.A, T.Res.Iy, T.Res.Iz)))
         if (!Passes(eta)) return false;
+    if (T.In.Vibration.On)
+        for (const double eta : VibrationEtas(FloorVibration(T.In, T.Res), T.In))
+            if (!Passes(eta)) return false;
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (i == first || passes(i)) continue;
         Run.FailHint = i;
         return false;
     }
+    // The situation in fire: the accidental combination's cases.
+    if (Input.CheckFire)
+        for (const TDesignActions& a : Run.FireCases) {
+            T.Evaluate(a, true);
+            if (!FirePasses(T.Res)) return false;
+        }
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "calc/CalcPass.h"
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -13,12 +14,19 @@
 #include <vector>
 
 // One pass of the section calculation on an input and a result of its own.
+// Its input is the caller's with η_fi = 1: the actions in fire are those
+// the loads form for the situation in fire, not a share of another's.
 struct TSectionRun {
-    explicit TSectionRun(const TTimberInput& Input) : In(Input) {}
+    explicit TSectionRun(const TTimberInput& Input) { SetInput(Input); }
     TSectionRun(const TSectionRun&) = delete;
     TSectionRun& operator=(const TSectionRun&) = delete;
-    // Sets the design actions of In and runs the pass anew.
-    void Evaluate(const TDesignActions& Actions);
+    void SetInput(const TTimberInput& Input) {
+        In = Input;
+        In.EtaFi = 1;
+    }
+    // Sets the design actions of In and runs the pass anew: at normal
+    // temperature only, or with the pass in fire when Fire and In ask for it.
+    void Evaluate(const TDesignActions& Actions, bool Fire);
 
     TTimberInput In;
     TTimberRes Res;
@@ -30,6 +38,15 @@ struct TLoadsPass {
     // actions and its result: the checks, the fire checks of the combination
     // that governs in fire, the three deflection checks and Res.Loads.
     std::shared_ptr<TSectionRun> Governing;
+    // The pass of each row of the table of checks at its own worst case
+    // (null where the row has no check) and the governing pass's RowOwners;
+    // the report writes each row's section from its own. Made by the first
+    // EvaluateLoads (the typed mode never needs them).
+    struct TRows {
+        std::array<std::shared_ptr<TSectionRun>, CheckRowCount> Runs;
+        TRowOwners Owners;
+    };
+    std::unique_ptr<TRows> Rows;
     // LoadsPasses reuses this pass for every combination it tries, and tries
     // first the combination that failed last.
     std::unique_ptr<TSectionRun> Trial;
@@ -38,6 +55,7 @@ struct TLoadsPass {
     // same loads and service class (the section search changes only b and h;
     // the forces do not depend on the section).
     std::vector<TDesignActions> Cases;
+    std::vector<TDesignActions> FireCases; // of the accidental combination, with the fire check
     TLoadsInput CasesLoads;
     int CasesServiceClass = 0;
 };
@@ -45,6 +63,11 @@ struct TLoadsPass {
 // Checks every combination of Input (Input.Loads.On) with the section
 // calculation, each once, and keeps in Run.Governing the pass of the
 // governing one (largest η_max, the first on a tie) with the deflections.
+// With the fire check, the accidental combination's cases are checked in
+// fire and the fire part of the one with the largest η_max,fi joins it.
+// Each row of the table of checks takes its largest η over every case (the
+// governing case on a tie, else the first): the governing pass's checks are
+// those of every row at its own worst case, and Run.Rows keeps the passes.
 void EvaluateLoads(const TTimberInput& Input, TLoadsPass& Run);
 // Whether every check of every combination and the deflections pass, as
 // EvaluateLoads would find; stops at the first failing combination.
@@ -56,5 +79,8 @@ bool LoadsPasses(const TTimberInput& Input, TLoadsPass& Run);
 TActionsOrigin LoadsActionsOrigin(const TCalcPass& P);
 void WriteLoadsSection(const TCalcPass& P);
 void WriteDeflectionSection(const TCalcPass& P);
+// The name of an action in the report: "G - stalno", "Q - uporabno, kategorija A
+// (stanovi)", "S - snijeg (do 1000 m nadmorske visine)", "W - vjetar (pritisak)".
+std::string ActionName(const TLoadsInput& L, int Action);
 // The point of the deflection check K (1: w_inst, 2: w_net,fin, 3: w_fin): "7.1".
 std::string DeflectionPoint(const TTimberInput& In, int K);

@@ -13,6 +13,20 @@
 #include <stdexcept>
 #include <string>
 
+std::string ActionName(const TLoadsInput& L, int Action) {
+    switch (Action) {
+    case ActG:
+        return "G - stalno";
+    case ActQ:
+        return Cat({"Q - uporabno, kategorija ", ImposedCategoryNames.at(static_cast<std::size_t>(L.QCategory)),
+                    " (", ImposedCategoryUses.at(static_cast<std::size_t>(L.QCategory)), ")"});
+    case ActS:
+        return "S - snijeg (do 1000 m nadmorske visine)";
+    default:
+        return WindSuction(L) ? "W - vjetar (sisanje)" : "W - vjetar (pritisak)";
+    }
+}
+
 namespace {
 std::size_t Index(int i) {
     return static_cast<std::size_t>(i);
@@ -27,28 +41,12 @@ std::string DurationText(int Duration) {
 
 std::string ActionRow(const TLoadsInput& L, int Action) {
     const TLoadAction& A = L.Actions[Index(Action)];
-    std::string name;
-    switch (Action) {
-    case ActG:
-        name = "G - stalno";
-        break;
-    case ActQ:
-        name = Cat({"Q - uporabno, kategorija ", ImposedCategoryNames.at(Index(L.QCategory)), " (",
-                    ImposedCategoryUses.at(Index(L.QCategory)), ")"});
-        break;
-    case ActS:
-        name = "S - snijeg (do 1000 m nadmorske visine)";
-        break;
-    default:
-        name = WindSuction(L) ? "W - vjetar (sisanje)" : "W - vjetar (pritisak)";
-        break;
-    }
     std::string psi = "\t-\t-\t-";
     if (Action != ActG) {
         const TPsi p = ActionPsi(L, Action);
         psi = Cat({"\t", FixStr(p.Psi0, 1), "\t", FixStr(p.Psi1, 1), "\t", FixStr(p.Psi2, 1)});
     }
-    return Cat({name, "\t", FixStr(A.Line, 2), "\t", FixStr(A.Axial, 2), psi, "\t",
+    return Cat({ActionName(L, Action), "\t", FixStr(A.Line, 2), "\t", FixStr(A.Axial, 2), psi, "\t",
                 DurationText(A.Duration)});
 }
 
@@ -290,10 +288,36 @@ TActionsOrigin LoadsActionsOrigin(const TCalcPass& P) {
     };
     o.Checks = Cat({"Kontrole za mjerodavnu kombinaciju K", g, ": ", CombinationName(G),
                     where(G.Position, G.Placement), " (k_{mod} = ", FixStr(In.KMod, 2), ")."});
-    const std::size_t k = R.FireGoverning;
-    o.Fire = Cat({"Mjerodavna je kombinacija K", std::to_string(k + 1), ": ",
-                  CombinationName(R.Combinations.at(k)), where(R.FirePosition, R.FirePlacement),
-                  " (najveća iskoristivost u požaru od svih kombinacija):"});
+    // A check whose largest η lies in another case is written for that case.
+    if (P.RowOwners && std::any_of(P.RowOwners->Case.begin(), P.RowOwners->Case.end(),
+                                   [](const std::string& C) { return !C.empty(); }))
+        o.Checks += " Kontrola kojoj je najnepovoljniji drugi slučaj provodi se za taj slučaj, "
+                    "naveden uz nju.";
+    // The situation in fire: the accidental combination, in its case of the
+    // largest utilisation in fire, and the ratio of its line load to the
+    // governing combination's.
+    const TCombination& A = R.Accidental;
+    o.FireCombination = true;
+    o.Fire = Cat({"Proračunska djelovanja u požaru iz izvanredne kombinacije (HRN EN 1990, izraz "
+                  "6.11b s ~y_{2}, prema HRN EN 1991-1-2, 4.3.1): E_{d,fi} = G_{k} + ~y_{2,1} ~x "
+                  "Q_{k,1} + ~y_{2,i} ~x Q_{k,i} = ",
+                  CombinationName(A),
+                  beyond ? Cat({"; ", PositionName(model, R.FirePosition), " (x = ",
+                                FixStr(R.FireX, 2), " m)",
+                                model.SpanCount() > 1
+                                    ? Cat({", promjenjiva djelovanja na: ",
+                                           PlacementText(model, R.FirePlacement)})
+                                    : std::string()})
+                         : std::string(),
+                  "; k_{mod,fi} = 1,0 (~h_{fi} se ne koristi):"});
+    const bool line = G.Qd != 0;
+    const double fi = line ? A.Qd : A.Nd, d = line ? G.Qd : G.Nd;
+    if (d != 0) {
+        const char* s = line ? "q" : "N";
+        o.FireRatio = Cat({"E_{d,fi} / E_{d} = ", s, "_{d,fi} / ", s, "_{d} = ", FixStr(fi, 2),
+                           " / ", FixStr(d, 2), " = ", FixStr(fi / d, 3),
+                           "   (E_{d} mjerodavne kombinacije K", g, ")"});
+    }
     return o;
 }
 
@@ -355,9 +379,6 @@ void WriteLoadsSection(const TCalcPass& P) {
     AddTX(Cat({"k_{mod} kombinacije određen je za razred uporabe ", std::to_string(In.ServiceClass),
                " i najkraće trajanje djelovanja u kombinaciji (HRN EN 1995-1-1, 3.1.3(2), "
                "tablica 3.1)."}));
-    if (In.Td != 0 || In.Ft90Force != 0)
-        AddNT("Napomena: T_{d} i F_{t,90,d} su zadane proračunske vrijednosti, iste u svim "
-              "kombinacijama.");
     const bool continuous = L.System == SystemContinuous;
     if (continuous) {
         AddTX(Cat({"Proračunske vrijednosti kombinacija (", pitched ? "q_{d,z}, q_{d,y}" : "q_{d}",
@@ -446,9 +467,14 @@ void WriteDeflectionSection(const TCalcPass& P) {
         AddTX("Na kosom krovu progib se računa u smjeru osi z (komponente q_{z}, I_{y}) i u "
               "smjeru osi y (komponente q_{y}, I_{z}); mjerodavna je rezultanta "
               "w = ~r(w_{z}^{2} + w_{y}^{2}).");
-    AddFX(Cat({"E_{0,mean} = ", e, " N/mm^{2};    G_{mean} = E_{0,mean} / ",
-               ShortNumber(MemberValues().GMeanRatio), " = ", g,
-               " N/mm^{2};    I_{y} = ", NumStr(R.Iy), " mm^{4};    ",
+    // Glulam's shear modulus is one value for every class (HRN EN 14080).
+    const std::string gMean =
+        In.Material.Glulam
+            ? Cat({"G_{mean} = G_{g,mean} = ", g, " N/mm^{2} (HRN EN 14080)"})
+            : Cat({"G_{mean} = E_{0,mean} / ", ShortNumber(MemberValues().GMeanRatio), " = ", g,
+                   " N/mm^{2}"});
+    AddFX(Cat({"E_{0,mean} = ", e, " N/mm^{2};    ", gMean, ";    I_{y} = ", NumStr(R.Iy),
+               " mm^{4};    ",
                D.Biaxial ? Cat({"I_{z} = ", NumStr(R.Iz), " mm^{4};    "}) : std::string(),
                "A = ", NumStr(R.A), " mm^{2}"}));
     if (continuous) {
@@ -528,7 +554,13 @@ void WriteDeflectionSection(const TCalcPass& P) {
         WriteContinuousPoint(L, model, inst, same ? "w_{inst} i w_{fin}" : "w_{inst}");
         if (!same) WriteContinuousPoint(L, model, fin, "w_{net,fin} i w_{fin}");
     }
-    AddTX(Cat({"Bez nadvišenja: w_{net,fin} = w_{fin} = ", FixStr(D.WNetFin, 2), " mm."}));
+    if (L.Precamber != 0) {
+        AddTX(Cat({"Nadvišenje w_{c} = ", FixStr(L.Precamber, 2), " mm (izraz 7.2):"}));
+        AddFX(Cat({"w_{net,fin} = w_{fin} - w_{c} = ", FixStr(D.WFin, 2), " - ",
+                   FixStr(L.Precamber, 2), " = ", FixStr(D.WNetFin, 2), " mm"}));
+    } else {
+        AddTX(Cat({"Bez nadvišenja: w_{net,fin} = w_{fin} = ", FixStr(D.WNetFin, 2), " mm."}));
+    }
 
     const TDeflection& instPoint = continuous ? D.Checks.at(0) : D;
     const TDeflection& finPoint = continuous ? D.Checks.at(2) : D;

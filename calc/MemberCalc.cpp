@@ -5,6 +5,7 @@
 #include "calc/MemberCalc.h"
 #include "calc/FiniteResult.h"
 #include "calc/ScopeNote.h"
+#include "calc/Vibration.h"
 #include "markup/ReportLines.h"
 
 #include <string>
@@ -101,5 +102,6 @@ void CalculateTimber(const TTimberInput& Input, TTimberRes& Res, TReport& Lines)
     WriteChecks(P);
     if (in.CheckFire) WriteFireSection(P);
     if (in.Loads.On) WriteDeflectionSection(P);
+    if (in.Loads.On && in.Vibration.On) WriteVibrationSection(P);
     WriteSummary(P);
 }

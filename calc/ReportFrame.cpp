@@ -19,6 +19,8 @@ int SectionNumber(const TTimberInput& In, TReportSection Section) {
     if (!In.Loads.On && Section > TReportSection::Input) --n;
     if (!In.CheckFire && Section > TReportSection::Checks) --n;
     if (!In.Loads.On && Section > TReportSection::Fire) --n;
+    // The floor's vibration, after the deflections, only in the loads mode.
+    if (!(In.Loads.On && In.Vibration.On) && Section > TReportSection::Deflection) --n;
     return n;
 }
 

@@ -12,7 +12,7 @@
 // The main sections of the report in their order. Loads and Deflection are
 // written only in the loads mode, Fire only with the fire check; a missing
 // section takes no number, the sections after it move up.
-enum class TReportSection { Input, Loads, Factors, Geometry, Strengths, Checks, Fire, Deflection, Summary };
+enum class TReportSection { Input, Loads, Factors, Geometry, Strengths, Checks, Fire, Deflection, Vibration, Summary };
 int SectionNumber(const TTimberInput& In, TReportSection Section);
 // "N. Title" for the H2 line of a section.
 std::string SectionHeading(const TTimberInput& In, TReportSection Section, const char* Title);

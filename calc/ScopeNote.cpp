@@ -20,22 +20,31 @@ std::string ScopeNote(const TTimberInput& In) {
                                         In.Loads.On ? "stabilnost elementa za sve kombinacije "
                                                       "djelovanja prema izrazu 6.10"
                                                     : "stabilnost elementa"};
-    std::vector<const char*> left = {In.Loads.On ? "Vibracije"
-                                                 : "Granično stanje uporabljivosti (progibi, vibracije)"};
+    const bool vibration = In.Loads.On && In.Vibration.On;
+    std::vector<const char*> left;
+    if (vibration)
+        covered.push_back("vibracije stropa");
+    else
+        left.push_back(In.Loads.On ? "Vibracije"
+                                   : "Granično stanje uporabljivosti (progibi, vibracije)");
     if (In.CheckBearing)
         covered.push_back("tlak okomito na vlakna na ležaju");
     else
         left.push_back("tlak okomito na vlakna na ležajevima");
+    if (In.CheckNotch) covered.push_back("posmik na zasjeku ležaja");
     left.push_back("spojevi");
     if (In.CheckFire)
         covered.push_back("otpornost na požar (metoda smanjenog poprečnog presjeka)");
     else
         left.push_back("otpornost na požar");
+    // The list that is left begins a sentence.
+    std::string rest = join(left);
+    if (!rest.empty() && rest[0] >= 'a' && rest[0] <= 'z') rest[0] = static_cast<char>(rest[0] - 'a' + 'A');
     return Cat({"Proračun obuhvaća ", join(covered),
                 (!In.Loads.On                             ? ""
                  : In.Loads.System == SystemCantilever  ? " te progibe konzole"
                  : In.Loads.System == SystemContinuous ? " te progibe kontinuirane grede"
                                                         : " te progibe slobodno oslonjene grede"),
-                ". ", join(left),
+                ". ", rest,
                 " nisu obuhvaćeni. Provjeriti vrijednosti iz nacionalnog dodatka."});
 }

@@ -16,16 +16,6 @@ std::string DurationName(int LoadDuration) {
 }
 } // namespace
 
-void WriteActionLines(const TTimberInput& In, const char* Situation) {
-    const std::string_view s = Situation;
-    AddFX(Cat({"N_{d", s, "} = ", FixStr(In.Nd, 2), " kN;    M_{y,d", s, "} = ", FixStr(In.Myd, 2),
-               " kNm;    V_{z,d", s, "} = ", FixStr(In.Vzd, 2), " kN;    T_{d", s,
-               "} = ", FixStr(In.Td, 2), " kNm"}));
-    if (In.Mzd != 0 || In.Vyd != 0)
-        AddFX(Cat({"M_{z,d", s, "} = ", FixStr(In.Mzd, 2), " kNm;    V_{y,d", s,
-                   "} = ", FixStr(In.Vyd, 2), " kN"}));
-}
-
 void WriteInputSection(const TCalcPass& P) {
     const TTimberInput& In = P.In;
     const TMaterial& M = P.Mat;
@@ -65,6 +55,7 @@ void WriteInputSection(const TCalcPass& P) {
         AddFX(Cat({"Efektivna duljina za bočno-torzijsko izvijanje: l_{ef} = ",
                    FixStr(LtbLength(In), 2), (UpwardActions(In) ? " m (donji rub)" : " m")}));
     WriteBearingInputLine(P);
+    WriteNotchInputLine(P);
     WriteFireInputLine(P);
 
     AddTX(Cat({"Karakteristične vrijednosti svojstava materijala ", M.Name, ":"}));
@@ -84,9 +75,10 @@ void WriteInputSection(const TCalcPass& P) {
 void WriteFireInputLine(const TCalcPass& P) {
     const TTimberInput& In = P.In;
     if (In.CheckFire) {
+        // The loads mode forms the actions in fire from the loads; η_fi is not used.
         AddFX(Cat({"Požarna otpornost: t = ", FireTimeText(In.FireTime), " min;    izloženost s ",
                    (In.FireSides == 4 ? "4 strane" : "3 strane"),
-                   ";    ~h_{fi} = ", FixStr(In.EtaFi, 2)}));
+                   In.Loads.On ? std::string() : Cat({";    ~h_{fi} = ", FixStr(In.EtaFi, 2)})}));
     }
 }
 

@@ -23,12 +23,12 @@ void ComputeSectionValues(TCalcPass& P) {
     R.RadY = h / std::sqrt(12.0);
     R.RadZ = b / std::sqrt(12.0);
 
-    const double k = P.In.KMod, g = P.In.GammaM;
-    R.Fmd = k * P.Mat.Fmk / g;
-    R.Ft0d = k * P.Mat.Ft0k / g;
+    const double k = P.In.KMod, g = P.In.GammaM, sys = SystemFactor(P.In);
+    R.Fmd = sys * k * P.Mat.Fmk / g;
+    R.Ft0d = sys * k * P.Mat.Ft0k / g;
     R.Ft90d = k * P.Mat.Ft90k / g;
-    R.Fc0d = k * P.Mat.Fc0k / g;
-    R.Fvd = k * P.Mat.Fvk / g;
+    R.Fc0d = sys * k * P.Mat.Fc0k / g;
+    R.Fvd = sys * k * P.Mat.Fvk / g;
 
     // In fire the size factors are left at 1 (on the safe side).
     R.KhM = P.SizeFactors ? CalcKh(P.Mat.Glulam, h) : 1.0;
@@ -37,8 +37,19 @@ void ComputeSectionValues(TCalcPass& P) {
     R.KhMz = P.SizeFactors ? CalcKh(P.Mat.Glulam, b) : 1.0;
 }
 
+double SystemFactor(const TTimberInput& In) {
+    return In.SystemStrength ? MemberValues().KSys : 1.0;
+}
+
 void AddStrengthLine(const TCalcPass& P, const std::string& DesignSymbol,
-                     const std::string& CharSymbol, double Xk, double Xd) {
+                     const std::string& CharSymbol, double Xk, double Xd, bool System) {
+    if (System && P.In.SystemStrength) {
+        AddFX(Cat({DesignSymbol, " = k_{sys} ~x k_{mod} ~x ", CharSymbol, " / ~g_{M} = ",
+                   FixStr(SystemFactor(P.In), 2), " ~x ", FixStr(P.In.KMod, 2), " ~x ",
+                   FixStr(Xk, 2), " / ", FixStr(P.In.GammaM, 2), " = ", FixStr(Xd, 2),
+                   " N/mm^{2}"}));
+        return;
+    }
     AddFX(Cat({DesignSymbol, " = k_{mod} ~x ", CharSymbol, " / ~g_{M} = ", FixStr(P.In.KMod, 2),
                " ~x ", FixStr(Xk, 2), " / ", FixStr(P.In.GammaM, 2), " = ", FixStr(Xd, 2),
                " N/mm^{2}"}));
@@ -75,12 +86,17 @@ void WriteSectionValues(const TCalcPass& P) {
     AddH2(SectionHeading(P.In, TReportSection::Strengths, "Proračunske čvrstoće"));
     AddTX("Proračunska vrijednost svojstva čvrstoće (izraz 2.14):  X_{d} = k_{mod} ~x X_{k} / "
           "~g_{M}");
+    if (P.In.SystemStrength)
+        AddTX(Cat({"Element je dio sustava nosača koji raspodjeljuje opterećenje (6.6): čvrstoće "
+                   "f_{m,d}, f_{t,0,d}, f_{c,0,d} i f_{v,d} množe se faktorom sustava k_{sys} = ",
+                   FixStr(SystemFactor(P.In), 2), " (6.6(2)); f_{t,90,d}, f_{c,90,d} i faktori "
+                   "stabilnosti ostaju bez njega."}));
     const TMaterial& M = P.Mat;
-    AddStrengthLine(P, "f_{m,d}", "f_{m,k}", M.Fmk, R.Fmd);
-    AddStrengthLine(P, "f_{t,0,d}", "f_{t,0,k}", M.Ft0k, R.Ft0d);
+    AddStrengthLine(P, "f_{m,d}", "f_{m,k}", M.Fmk, R.Fmd, true);
+    AddStrengthLine(P, "f_{t,0,d}", "f_{t,0,k}", M.Ft0k, R.Ft0d, true);
     AddStrengthLine(P, "f_{t,90,d}", "f_{t,90,k}", M.Ft90k, R.Ft90d);
-    AddStrengthLine(P, "f_{c,0,d}", "f_{c,0,k}", M.Fc0k, R.Fc0d);
-    AddStrengthLine(P, "f_{v,d}", "f_{v,k}", M.Fvk, R.Fvd);
+    AddStrengthLine(P, "f_{c,0,d}", "f_{c,0,k}", M.Fc0k, R.Fc0d, true);
+    AddStrengthLine(P, "f_{v,d}", "f_{v,k}", M.Fvk, R.Fvd, true);
 
     AddTX(M.Glulam ? "Faktor visine presjeka za savijanje (3.3(3), lijepljeno lamelirano drvo):"
                    : "Faktor visine presjeka za savijanje (3.2(3), puno drvo):");

@@ -47,7 +47,7 @@ void ComputeTorsion(TCalcPass& P) {
 
 void WriteTension(const TCalcPass& P, const TRowChecks& Own) {
     const TTimberRes& R = P.Res;
-    AddH3(Cat({Own.Point(), " Čisti vlak paralelno s vlaknima (6.1.2)"}));
+    AddCheckHeading(Own, Cat({Own.Point(), " Čisti vlak paralelno s vlaknima (6.1.2)"}));
     AddCheckPicture(P, FigTension);
     AddTX("Normalno vlačno naprezanje jednoliko je raspodijeljeno po poprečnom presjeku:");
     AddFX(Cat({"~s_{t,0,d} = N_{d} / A = ", FixStr(P.In.Nd, 2), " ~x 10^{3} / ", NumStrP(R.A),
@@ -58,7 +58,7 @@ void WriteTension(const TCalcPass& P, const TRowChecks& Own) {
 
 void WritePerpTension(const TCalcPass& P, const TRowChecks& Own) {
     const TTimberRes& R = P.Res;
-    AddH3(Cat({Own.Point(), " Čisti vlak okomito na vlakna (6.1.3)"}));
+    AddCheckHeading(Own, Cat({Own.Point(), " Čisti vlak okomito na vlakna (6.1.3)"}));
     AddCheckPicture(P, FigPerpTension);
     AddTX("Vlačna sila djeluje okomito na smjer vlakanaca i raspodijeljena je na površini "
           "b ~* l_{t,90}:");
@@ -76,7 +76,7 @@ void WritePerpTension(const TCalcPass& P, const TRowChecks& Own) {
 
 void WriteCompression(const TCalcPass& P, const TRowChecks& Own) {
     const TTimberRes& R = P.Res;
-    AddH3(Cat({Own.Point(), " Čisti tlak paralelno s vlaknima (6.1.4)"}));
+    AddCheckHeading(Own, Cat({Own.Point(), " Čisti tlak paralelno s vlaknima (6.1.4)"}));
     AddCheckPicture(P, FigCompression);
     AddTX("Normalno tlačno naprezanje jednoliko je raspodijeljeno po poprečnom presjeku:");
     AddFX(Cat({"~s_{c,0,d} = |N_{d}| / A = ", FixStr(-P.In.Nd, 2), " ~x 10^{3} / ", NumStrP(R.A),
@@ -91,7 +91,7 @@ namespace {
 // expressions 6.11 and 6.12.
 void WriteBiaxialBending(const TCalcPass& P, const TRowChecks& Own) {
     const TTimberRes& R = P.Res;
-    AddH3(Cat(
+    AddCheckHeading(Own, Cat(
         {Own.Point(), P.BendingY ? " Koso savijanje (6.1.6)" : " Savijanje oko osi z (6.1.6)"}));
     AddCheckPicture(P, FigBending);
     AddTX("Najveća normalna naprezanja od savijanja javljaju se na rubnim vlaknima presjeka "
@@ -115,7 +115,7 @@ void WriteBending(const TCalcPass& P, const TRowChecks& Own) {
         WriteBiaxialBending(P, Own);
         return;
     }
-    AddH3(Cat({Own.Point(), " Savijanje oko osi y (6.1.6)"}));
+    AddCheckHeading(Own, Cat({Own.Point(), " Savijanje oko osi y (6.1.6)"}));
     AddCheckPicture(P, FigBending);
     AddTX("Najveće normalno naprezanje od savijanja javlja se na rubnim vlaknima presjeka "
           "(linearna raspodjela, neutralna os u težištu):");
@@ -133,7 +133,7 @@ namespace {
 void WriteShearY(const TCalcPass& P, const TRowChecks& Own) {
     const TTimberRes& R = P.Res;
     const bool z = P.In.Vzd != 0;
-    AddH3(Cat({Own.Point(), z ? " Posmik od poprečnih sila V_{y} i V_{z} (6.1.7)"
+    AddCheckHeading(Own, Cat({Own.Point(), z ? " Posmik od poprečnih sila V_{y} i V_{z} (6.1.7)"
                               : " Posmik od poprečne sile V_{y} (6.1.7)"}));
     AddCheckPicture(P, FigShear);
     AddTX("Utjecaj pukotina uzima se u obzir efektivnom širinom presjeka (izraz 6.13a):");
@@ -172,7 +172,7 @@ void WriteShear(const TCalcPass& P, const TRowChecks& Own) {
         WriteShearY(P, Own);
         return;
     }
-    AddH3(Cat({Own.Point(), " Posmik od poprečne sile V_{z} (6.1.7)"}));
+    AddCheckHeading(Own, Cat({Own.Point(), " Posmik od poprečne sile V_{z} (6.1.7)"}));
     AddCheckPicture(P, FigShear);
     AddTX("Utjecaj pukotina uzima se u obzir efektivnom širinom presjeka (izraz 6.13a):");
     const double bef = P.In.KCr * P.In.B;
@@ -188,7 +188,7 @@ void WriteShear(const TCalcPass& P, const TRowChecks& Own) {
 
 void WriteTorsion(const TCalcPass& P, const TRowChecks& Own) {
     const TTimberRes& R = P.Res;
-    AddH3(Cat({Own.Point(), " Torzija (6.1.8)"}));
+    AddCheckHeading(Own, Cat({Own.Point(), " Torzija (6.1.8)"}));
     AddCheckPicture(P, FigTorsion);
     AddTX("Najveće torzijsko posmično naprezanje javlja se na sredini duže stranice presjeka. "
           "Prema Saint-Venantovoj teoriji torzije pravokutnog presjeka (h - veća, b - manja "

@@ -85,7 +85,7 @@ void AddBucklingAxis(const TCalcPass& P, const std::string& Axis, double L, doub
 
 void WriteFlexuralBuckling(const TCalcPass& P, const TRowChecks& Own) {
     const TTimberRes& R = P.Res;
-    AddH3(Cat({Own.Point(), " Izvijanje tlačnog štapa (6.3.2)"}));
+    AddCheckHeading(Own, Cat({Own.Point(), " Izvijanje tlačnog štapa (6.3.2)"}));
     AddCheckPicture(P, FigBuckling);
     AddTX(
         Cat({"Polumjeri tromosti: i_{y} = ", FixStr(R.RadY, 1), " mm, i_{z} = ", FixStr(R.RadZ, 1),
@@ -101,7 +101,7 @@ void WriteFlexuralBuckling(const TCalcPass& P, const TRowChecks& Own) {
 void WriteLateralTorsional(const TCalcPass& P, const TRowChecks& Own) {
     const TTimberRes& R = P.Res;
     // No picture: the section shares figure 5 with the bending section before it.
-    AddH3(Cat({Own.Point(), " Bočno-torzijsko izvijanje (6.3.3)"}));
+    AddCheckHeading(Own, Cat({Own.Point(), " Bočno-torzijsko izvijanje (6.3.3)"}));
     if (UpwardActions(P.In))
         AddTX(Cat({P.In.Loads.System != SystemSimple
                        ? "Moment nad ležajem (M_{y,d} < 0): tlačen je donji rub grede, "

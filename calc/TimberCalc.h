@@ -26,6 +26,22 @@ struct TMaterial {
     double RhoK = 0;     // ρ_k (printed only)
 };
 
+// The vibration of a residential floor of joists (7.3.3), in the loads mode
+// for the simple and the continuous beam; off by default.
+struct TVibrationInput {
+    bool On = false;
+    double FloorWidth = 4;  // B, m
+    double Spacing = 0.5;   // s, the joists' spacing, m
+    double Mass = 0;        // m, kg/m²; 0: from the permanent line load
+    double EIB = 0;         // (EI)_B across the joists, N·mm²/m; 0: from the deck
+    double DeckT = 18;      // the deck's thickness t, mm
+    double DeckE = 4930;    // the deck's modulus E, N/mm²
+    double Damping = 0.01;  // ζ
+    double LimitA = 1.5;    // a, mm/kN
+    double LimitB = 100;    // b
+    double KDist = 0;       // the share of a point load on one joist; 0: from (EI)_B and s
+};
+
 // All design input of one calculation. Sizes and l_t,90 in mm, member lengths
 // in m, forces in kN, moments in kNm. N_d > 0 is tension, N_d < 0 compression.
 struct TTimberInput {
@@ -41,6 +57,9 @@ struct TTimberInput {
     double GammaM = 0;
     double KCr = 0;        // crack factor for shear
     double Km = 0;         // k_m of expression 6.24
+    // Members of a load-sharing system (6.6): f_m,d, f_t,0,d, f_c,0,d and
+    // f_v,d times k_sys; off by default.
+    bool SystemStrength = false;
     double Nd = 0;
     double Myd = 0;
     double Vzd = 0;
@@ -63,18 +82,33 @@ struct TTimberInput {
     double BearingL1 = 0;           // distance l_1 to the next support or load, mm; 0 = none
     bool ContinuousSupport = false; // member on a continuous support (else discrete supports)
 
+    // A notch at the end supports (6.5.2); off by default.
+    bool CheckNotch = false;
+    int NotchAt = 0;        // the notched ends: 0 the left, 1 the right, 2 both
+    bool NotchTop = false;  // on the edge opposite the support (else on the supported side)
+    double NotchHef = 200;  // h_ef, the depth left at the notch, mm
+    double NotchX = 50;     // x, from the line of action of the reaction to the notch's corner, mm
+    double NotchI = 0;      // slope i of a tapered notch (0: a square notch)
+    // The shear at the left and right end supports, kN, when the layer above
+    // the section formed the actions (EndShears); typed actions give V_z,d.
+    bool EndShears = false;
+    std::array<double, 2> EndShear{};
+
     // Fire resistance, reduced cross-section method of HRN EN 1995-1-2; off by default.
     bool CheckFire = false;
     double FireTime = 30; // required time t in minutes
     int FireSides = 3;    // 3: bottom and both sides (top protected), 4: all sides
     double EtaFi = 0.6;   // reduction factor of the actions in fire η_fi
     // Actions from characteristic loads. While Loads.On, the calculation does not
-    // read Nd, Myd, Vzd, KMod and LoadDuration: each load combination brings its own.
+    // read Nd, Myd, Vzd, Mzd, Vyd, Td, Ft90Force, KMod and LoadDuration: each
+    // load combination brings its own (T_d and F_t,90,d are 0).
     TLoadsInput Loads;
+    TVibrationInput Vibration;
 };
 
 // Sets N_d, M_y,d, V_z,d, F_c,90,d, k_mod and the load duration of Input to
-// the design actions that the layer above the section formed.
+// the design actions that the layer above the section formed; T_d and
+// F_t,90,d, which no load forms, become 0.
 void ApplyActions(TTimberInput& Input, const TDesignActions& Actions);
 
 // One check of the results.
@@ -112,6 +146,12 @@ struct TTimberRes {
     double BearingE1 = 0, BearingE2 = 0, BearingLef = 0, BearingAef = 0;
     double SigmaC90d = 0, Fc90d = 0, Kc90 = 1;
 
+    // The notched support (6.5.2), when CheckNotch: the shear V_d of the
+    // governing notched end (NotchEnd 0 left, 1 right), α = h_ef / h, k_n,
+    // k_v, b_ef = k_cr · b in mm and τ_d on b_ef · h_ef.
+    double NotchVd = 0, NotchAlpha = 0, NotchKn = 0, NotchKv = 1, NotchBef = 0, NotchTau = 0;
+    int NotchEnd = 0;
+
     // Fire resistance, when CheckFire: charring rate β_n in mm/min, charring
     // depth d_char,n, k_0, effective depth d_ef (mm), residual section
     // b_fi × h_fi (mm), k_fi; the fire checks are in Checks with Fire set.
@@ -121,6 +161,15 @@ struct TTimberRes {
     double EtaMaxFire = 0;        // largest η of the fire checks
 
     TLoadsRes Loads; // filled only when Input.Loads.On
+
+    // The floor's vibration (7.3.3), when Input.Vibration.On in the loads mode:
+    // the span L (m, the longest of a continuous beam), the mass m (kg/m²),
+    // (EI)_L and (EI)_B (N·m²/m), f_1 (Hz), k_dist, w (mm/kN), n_40, v
+    // (m/(N·s²)) and its limit b^(f_1·ζ - 1).
+    struct TVibrationRes {
+        double L = 0, Mass = 0, EIL = 0, EIB = 0, F1 = 0, KDist = 0, W = 0, N40 = 0, V = 0,
+               VLimit = 0;
+    } Vibration;
 };
 
 // The report: report lines "KK|text" in report order.
@@ -193,7 +242,7 @@ TBucklingValues BucklingValues(double L, double I, double BetaC, double Fc0k, do
 // Saint-Venant torsion coefficient α for the side ratio r = h_t / b_t ≥ 1.
 double TorsionAlpha(double r);
 
-// The date line shows today's date in the system's short date format. Tests
-// may fix the text; an empty text restores the system date.
+// The date line shows today's date as DateText writes it ("03.01.2027."),
+// whatever the locale. Tests may fix the text; an empty text restores today's.
 void SetReportDateText(const std::string& Text);
 std::string ReportDateText();

@@ -1,6 +1,7 @@
 // Built-in engineering tables, the rule that records a check and the verdicts
 // of a result.
 #include "calc/TimberCalc.h"
+#include "markup/ReportLines.h"
 
 #include <cmath>
 #include <ctime>
@@ -62,7 +63,6 @@ void SetReportDateText(const std::string& Text) { FixedDateText = Text; }
 
 std::string ReportDateText() {
     if (!FixedDateText.empty()) return FixedDateText;
-    // %x is the short date format of the LC_TIME locale that the program adopted at start.
     std::time_t now = std::time(nullptr);
     std::tm local{};
 #ifdef _WIN32
@@ -70,7 +70,5 @@ std::string ReportDateText() {
 #else
     localtime_r(&now, &local);
 #endif
-    char buf[64];
-    std::size_t n = std::strftime(buf, sizeof buf, "%x", &local);
-    return std::string(buf, n);
+    return DateText(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }

@@ -11,9 +11,12 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <new>
 #include <stdexcept>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "calc/Error.h"
 #include "canvas/AtomicFile.h"
@@ -105,11 +108,49 @@ struct TEmfCanvas::TRecording {
 };
 
 // ---------------------------------------------------------------------------
+// Text measurement: a figure switches between a few fonts and measures the
+// same labels more than once (to place them, then to draw them), so each font
+// is made once and each text measured once per font.
+
+struct TEmfCanvas::TTextCache {
+    using TKey = std::tuple<std::string, int, bool>;
+    std::map<TKey, QFont> Fonts;
+    // A text's size and, once it was drawn or shaped whole, its prefix widths.
+    struct TMeasured {
+        TSize Size;
+        std::optional<std::vector<int>> UpTo;
+    };
+    std::map<std::pair<TKey, std::u16string>, TMeasured> Texts;
+
+    TMeasured& Measure(const TKey& Font, const std::u16string& Text) {
+        std::pair<TKey, std::u16string> key{Font, Text};
+        auto it = Texts.find(key);
+        if (it != Texts.end()) return it->second;
+        const QFont& font = this->Font(Font);
+        TMeasured m;
+        if (std::optional<TTextMeasure> simple = MeasureSimpleText(font, Text)) {
+            m.Size = simple->Size;
+            m.UpTo = std::move(simple->UpTo);
+        } else {
+            m.Size = MeasureText(font, Text);
+        }
+        return Texts.emplace(std::move(key), std::move(m)).first->second;
+    }
+
+    const QFont& Font(const TKey& Key) {
+        auto it = Fonts.find(Key);
+        if (it == Fonts.end())
+            it = Fonts.emplace(Key, CanvasFont(std::get<0>(Key), std::get<1>(Key), std::get<2>(Key))).first;
+        return it->second;
+    }
+};
+
+// ---------------------------------------------------------------------------
 // Start and end of the recording.
 
 TEmfCanvas::TEmfCanvas(int Width, int Height)
     : Width(std::clamp(Width, 1, MaxSide)), Height(std::clamp(Height, 1, MaxSide)),
-      Rec(std::make_unique<TRecording>()) {
+      Rec(std::make_unique<TRecording>()), Texts(std::make_unique<TTextCache>()) {
     const U_RECTL bounds =
         rectl_set(point32_set(0, 0), point32_set(this->Width - 1, this->Height - 1));
     const U_RECTL frame =
@@ -380,7 +421,7 @@ void TEmfCanvas::PointsRecord(std::span<const TPoint> Points, bool Closed) {
 // Text.
 
 TSize TEmfCanvas::TextExtent(const std::u16string& Text) {
-    return MeasureText(CanvasFont(Font.Name, Font.Points, Font.Bold), Text);
+    return Texts->Measure({Font.Name, Font.Points, Font.Bold}, Text).Size;
 }
 
 int TEmfCanvas::TextHeight(const std::u16string& Text) {
@@ -388,18 +429,20 @@ int TEmfCanvas::TextHeight(const std::u16string& Text) {
 }
 
 std::vector<std::uint32_t> TEmfCanvas::CharAdvances(const std::u16string& Text) {
-    const QFont font = CanvasFont(Font.Name, Font.Points, Font.Bold);
+    const TTextCache::TKey font{Font.Name, Font.Points, Font.Bold};
+    TTextCache::TMeasured& m = Texts->Measure(font, Text);
+    if (!m.UpTo) m.UpTo = PrefixWidths(Texts->Font(font), Text, m.Size.Width);
+    const std::vector<int>& upTo = *m.UpTo;
     std::vector<std::uint32_t> dx(Text.size(), 0);
     int before = 0;
     for (std::size_t i = 0; i < Text.size(); ++i) {
-        const bool pair = i + 1 < Text.size() && Text[i] >= 0xD800 && Text[i] <= 0xDBFF &&
-                          Text[i + 1] >= 0xDC00 && Text[i + 1] <= 0xDFFF;
-        const std::size_t end = i + (pair ? 2 : 1);
-        const int upTo = MeasureText(font, Text.substr(0, end)).Width;
         // A prefix may measure narrower than the one before it (a combining
         // mark); the advance is then 0 and the next one takes up the rest.
-        dx[i] = static_cast<std::uint32_t>(std::max(upTo - before, 0));
+        dx[i] = static_cast<std::uint32_t>(std::max(upTo[i] - before, 0));
         before += static_cast<int>(dx[i]);
+        // The second unit of a surrogate pair: the pair's advance went to the first.
+        const bool pair = i + 1 < Text.size() && Text[i] >= 0xD800 && Text[i] <= 0xDBFF &&
+                          Text[i + 1] >= 0xDC00 && Text[i + 1] <= 0xDFFF;
         if (pair) ++i;
     }
     return dx;

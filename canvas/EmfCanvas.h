@@ -127,9 +127,11 @@ private:
     void PointsRecord(std::span<const TPoint> Points, bool Closed);
 
     struct TRecording; // the libUEMF buffer and handle table, freed with it
+    struct TTextCache; // the fonts made and the texts measured so far
     int Width;
     int Height;
     std::unique_ptr<TRecording> Rec; // null once finished
+    std::unique_ptr<TTextCache> Texts;
     std::vector<std::uint8_t> Bytes;
     bool Failed = false; // a record was lost: Finish raises EError
 

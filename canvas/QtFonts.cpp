@@ -5,9 +5,13 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QTextLayout>
 
 #include "draw/Canvas.h"
 
+#include <algorithm>
+#include <cmath>
 #include <array>
 #include <utility>
 
@@ -85,4 +89,120 @@ TSize MeasureText(const QFont& Font, const std::u16string& Text) {
     QFontMetrics fm(Font);
     const QString s = QString::fromUtf16(Text.data(), static_cast<qsizetype>(Text.size()));
     return TSize{fm.horizontalAdvance(s), fm.height()};
+}
+
+namespace {
+
+// Text whose every character is shaped on its own, whatever follows it:
+// Latin, Greek, Cyrillic and the common signs, left to right, without marks,
+// controls or characters beyond the Basic Multilingual Plane.
+bool ShapesCharByChar(const QString& S) {
+    for (const QChar c : S) {
+        if (c.isSurrogate()) return false;
+        switch (c.script()) {
+        case QChar::Script_Common:
+        case QChar::Script_Latin:
+        case QChar::Script_Greek:
+        case QChar::Script_Cyrillic:
+            break;
+        default:
+            return false;
+        }
+        switch (c.category()) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_NotAssigned:
+            return false;
+        default:
+            break;
+        }
+        switch (c.direction()) {
+        case QChar::DirL:
+        case QChar::DirEN:
+        case QChar::DirES:
+        case QChar::DirET:
+        case QChar::DirCS:
+        case QChar::DirWS:
+        case QChar::DirON:
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+// The left edge of every glyph of S laid out on one line, in logical order,
+// and the line's whole advance; no edges unless every character became one
+// glyph (no ligature, no split).
+struct TGlyphEdges {
+    std::vector<qreal> Edges;
+    qreal Advance = 0;
+};
+TGlyphEdges GlyphEdges(const QFont& Font, const QString& S) {
+    QTextLayout layout(S, Font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    TGlyphEdges out;
+    if (!line.isValid() || line.textLength() != S.size()) return out;
+    out.Advance = line.horizontalAdvance();
+    out.Edges.reserve(static_cast<std::size_t>(S.size()));
+    for (const QGlyphRun& run : line.glyphRuns())
+        for (const QPointF& p : run.positions()) out.Edges.push_back(p.x());
+    if (out.Edges.size() != static_cast<std::size_t>(S.size())) {
+        out.Edges.clear();
+        return out;
+    }
+    // The runs go by font; left to right, the edges in order are the characters in order.
+    std::stable_sort(out.Edges.begin(), out.Edges.end());
+    return out;
+}
+
+// Rounds as QFontMetrics rounds a width: halves up.
+int RoundedWidth(qreal X) { return static_cast<int>(std::floor(X + 0.5)); }
+
+} // namespace
+
+std::optional<TTextMeasure> MeasureSimpleText(const QFont& Font, const std::u16string& Text) {
+    const std::size_t n = Text.size();
+    if (n == 0) return TTextMeasure{MeasureText(Font, Text), {}};
+    const QString s = QString::fromUtf16(Text.data(), static_cast<qsizetype>(n));
+    if (!ShapesCharByChar(s)) return std::nullopt;
+    const TGlyphEdges glyphs = GlyphEdges(Font, s);
+    if (glyphs.Edges.empty()) return std::nullopt;
+    TTextMeasure m{{RoundedWidth(glyphs.Advance), QFontMetrics(Font).height()}, std::vector<int>(n, 0)};
+    // The text up to character i ends where character i + 1 starts.
+    for (std::size_t i = 0; i + 1 < n; ++i) m.UpTo[i] = RoundedWidth(glyphs.Edges[i + 1]);
+    m.UpTo[n - 1] = m.Size.Width;
+    return m;
+}
+
+std::vector<int> PrefixWidths(const QFont& Font, const std::u16string& Text, int Whole) {
+    if (std::optional<TTextMeasure> m = MeasureSimpleText(Font, Text)) return std::move(m->UpTo);
+    const std::size_t n = Text.size();
+    std::vector<int> upTo(n, 0);
+    const QString s = QString::fromUtf16(Text.data(), static_cast<qsizetype>(n));
+    const QFontMetrics fm(Font);
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool pair = i + 1 < n && QChar::isHighSurrogate(Text[i]) && QChar::isLowSurrogate(Text[i + 1]);
+        const std::size_t end = i + (pair ? 2 : 1);
+        upTo[i] = end == n ? Whole : fm.horizontalAdvance(s.left(static_cast<qsizetype>(end)));
+        if (pair) {
+            upTo[i + 1] = upTo[i];
+            ++i;
+        }
+    }
+    return upTo;
 }

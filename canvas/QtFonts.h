@@ -4,7 +4,12 @@
 #pragma once
 
 #include <QFont>
+
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "draw/Canvas.h"
 
 // Makes the fonts the program names available: "Arial" and "Courier New" come
 // from fontconfig (Liberation Sans / Mono); "Tahoma" (regular and bold) is the
@@ -24,8 +29,28 @@ QFont ScreenFont(const std::string& Name, int Points, bool Bold);
 // backend measures the same advance widths.
 QFont CanvasFont(const std::string& Name, int Points, bool Bold);
 
-struct TSize;
 
 // Advance width and cell height (ascent + descent) of Text in Font, in whole
 // pixels; the one measurement both backends use.
 TSize MeasureText(const QFont& Font, const std::u16string& Text);
+
+// The width of Text up to and including each of its UTF-16 units, in whole
+// pixels: entry i is MeasureText(Font, Text.substr(0, i + 1)).Width, except
+// that both units of a surrogate pair hold the width after the pair. Whole is
+// MeasureText(Font, Text).Width, which the caller has measured already. Text
+// of the simple left-to-right scripts is shaped once (MeasureSimpleText);
+// other text (marks, ligatures, right-to-left or complex scripts) is measured
+// prefix by prefix.
+std::vector<int> PrefixWidths(const QFont& Font, const std::u16string& Text, int Whole);
+
+// MeasureText of Text and its PrefixWidths from one shaping, for text of the
+// simple left-to-right scripts (Latin, Greek, Cyrillic, the common signs; no
+// marks, controls or characters beyond the Basic Multilingual Plane) that
+// shapes into one glyph per character: each prefix then ends where the next
+// character's glyph starts, the same sum of the same advances. Nothing for
+// other text.
+struct TTextMeasure {
+    TSize Size;
+    std::vector<int> UpTo;
+};
+std::optional<TTextMeasure> MeasureSimpleText(const QFont& Font, const std::u16string& Text);

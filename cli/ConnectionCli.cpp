@@ -41,20 +41,16 @@ bool RunConnectionCase(const std::string& Text, const TConnectionOutputs& Out) {
     TConnectionRes res;
     TReport lines;
     CalculateConnection(in, res, lines);
-    // The documents take the member's records only for the figures, which a
-    // connection's report does not place; the element names the document.
-    TTimberInput member;
-    member.Element = in.Element;
-    const TTimberRes memberRes;
-    if (!Out.Docx.empty()) ExportToDocxFile(lines, member, memberRes, Out.Docx);
-    if (!Out.Pdf.empty()) ExportToPdfFile(lines, member, memberRes, Out.Pdf);
+    const TConnectionFigures figures(in, res);
+    if (!Out.Docx.empty()) ExportToDocxFile(lines, figures, Out.Docx);
+    if (!Out.Pdf.empty()) ExportToPdfFile(lines, in.Element, figures, Out.Pdf);
     if (!Out.SaveCase.empty())
         WriteFileAtomically(Out.SaveCase, WriteConnectionText(in), "Nije moguće spremiti datoteku: " + Out.SaveCase);
     if (!Out.Figures.empty()) WriteConnectionFigure(in, res, Out.Figures);
     if (Out.Json) {
         std::cout << ConnectionJson(in, res).dump(2) << "\n";
     } else {
-        for (const std::string& l : ReportMemoLines(lines)) std::cout << l << "\n";
+        for (const std::string& l : ReportMemoLines(lines, ConnectionCaptions)) std::cout << l << "\n";
         std::cout << "\n";
         for (const std::string& l : ConnectionResultLines(res)) std::cout << l << "\n";
     }

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <new>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -160,7 +161,22 @@ std::string ReadAll(const std::string& Path) {
     }
     std::ifstream f(Utf8Path(Path), std::ios::binary);
     if (!f) throw EError("Nije moguće pročitati datoteku: " + Path);
-    return std::string(std::istreambuf_iterator<char>(f), {});
+    // A regular file in one piece of its own size (a large array of cases is
+    // then held once, not in a buffer grown to twice its size); anything
+    // else as it comes.
+    std::error_code ec;
+    const auto size = std::filesystem::is_regular_file(Utf8Path(Path), ec)
+                          ? std::filesystem::file_size(Utf8Path(Path), ec)
+                          : std::uintmax_t{0};
+    std::string text;
+    if (!ec && size > 0) {
+        text.resize(static_cast<std::size_t>(size));
+        f.read(text.data(), static_cast<std::streamsize>(size));
+        text.resize(static_cast<std::size_t>(f.gcount()));
+        if (f.bad()) throw EError("Nije moguće pročitati datoteku: " + Path);
+    }
+    text.append(std::istreambuf_iterator<char>(f), {}); // whatever the file grew by, or all of a pipe
+    return text;
 }
 
 std::string CaseStem(std::size_t Index, const std::string& Element) {
@@ -215,7 +231,7 @@ void WriteFigures(const TReport& Lines, const TTimberInput& In, const TTimberRes
         CheckTargets({stem + ".png", stem + ".emf"}, Input);
         SaveImageAtomically(RenderFigureImage(n, In, Res), stem + ".png", "PNG",
                             "Nije moguće zapisati sliku: " + stem + ".png");
-        SaveFigureMetafileAtomically(n, In, Res, stem + ".emf");
+        SaveFigureMetafileAtomically(n, TMemberFigures(In, Res), stem + ".emf");
     }
 }
 
@@ -337,6 +353,71 @@ TCaseList PickMember(const std::string& Text, std::size_t Member) {
     return list;
 }
 
+// The JSON of one case: its checks (or, with --size, the search's outcome),
+// and its warnings when it has any, so that the output of a plausible case
+// stays as it was.
+nlohmann::json CaseOutput(const TOptions& O, const TTimberInput& In, const TTimberRes& Res,
+                          const TSectionSearch* Size, const std::vector<TPlausibilityWarning>& Warnings) {
+    nlohmann::json j = O.Size ? SizeJson(*Size) : CaseJson(In, Res);
+    if (!Warnings.empty()) {
+        nlohmann::json list = nlohmann::json::array();
+        for (const TPlausibilityWarning& w : Warnings) list.push_back(w.Text);
+        j["warnings"] = list;
+    }
+    return j;
+}
+
+// The line of one case of an array in the text output.
+void PrintCaseLine(std::size_t Index, const TTimberInput& In, const TTimberRes& Res) {
+    std::cout << PadText(std::to_string(Index + 1), 4, false) << "  "
+              << PadText(In.Element.empty() ? "-" : In.Element, 24, true)
+              << "  eta_max = " << PadText(FixStr(Res.EtaMax, 3), 6, false) << "   "
+              << (SectionPasses(Res) ? "PRESJEK ZADOVOLJAVA" : "PRESJEK NE ZADOVOLJAVA") << "\n";
+}
+
+// One element of a JSON array as dump(2) writes it inside the array: every
+// line indented by two more spaces (a JSON text holds no line break inside a
+// string).
+std::string ArrayElementText(const nlohmann::json& J) {
+    const std::string text = J.dump(2);
+    std::string out = "  ";
+    out.reserve(text.size() + text.size() / 8);
+    for (const char c : text) {
+        out += c;
+        if (c == '\n') out += "  ";
+    }
+    return out;
+}
+
+// An array of cases that writes no files (the text or --json): every case is
+// validated first, then the warnings of all go to standard error, then each
+// case is read again, calculated and printed on its own, so that the memory
+// does not grow with the number of cases. The output is the same as when all
+// are held at once. Nothing when the text is not an array.
+std::optional<int> RunCaseStream(const TOptions& O, const std::string& Text) {
+    const TCaseWalk warn = [](std::size_t Index, const TCase&, const TTimberInput& In) {
+        for (const TPlausibilityWarning& w : PlausibilityWarnings(In))
+            std::cerr << CasePrefix(true, Index) << w.Text << "\n";
+    };
+    bool allPass = true;
+    const TCaseWalk report = [&](std::size_t Index, const TCase&, const TTimberInput& In) {
+        TTimberRes res;
+        TReport lines;
+        CalculateTimber(In, res, lines);
+        allPass = allPass && SectionPasses(res);
+        if (O.Json)
+            std::cout << (Index == 0 ? "[\n" : ",\n")
+                      << ArrayElementText(CaseOutput(O, In, res, nullptr, PlausibilityWarnings(In)));
+        else
+            PrintCaseLine(Index, In, res);
+    };
+    if (!ForEachCase(Text, {warn, report})) return std::nullopt;
+    if (O.Json) std::cout << "\n]\n";
+    std::cout.flush();
+    if (!std::cout) throw EError("Greška pri pisanju izlaza.");
+    return allPass ? ExitPass : ExitFail;
+}
+
 int Run(const TOptions& O) {
     const std::string text = ReadAll(O.Input);
     if (!O.Member && IsProjectText(text)) return RunProject(O, text);
@@ -348,6 +429,8 @@ int Run(const TOptions& O) {
         return pass ? ExitPass : ExitFail;
     }
     if (!O.Csv.empty()) throw EError("--csv je moguć samo uz projekt.");
+    if (!O.Member && !O.Size && O.Docx.empty() && O.Pdf.empty() && O.SaveCase.empty() && O.Figures.empty())
+        if (const std::optional<int> status = RunCaseStream(O, text)) return *status;
     // Every case is read and validated before anything is calculated or written.
     if (O.Member && IsProjectText(text)) {
         // --member N of a connection: the connection as a case of its own.
@@ -427,24 +510,13 @@ int Run(const TOptions& O) {
             WriteFigures(lines, in, res, CaseTarget(O.Figures, isArray, i, in.Element, ""), O.Input);
 
         if (O.Json) {
-            nlohmann::json j = O.Size ? SizeJson(sizes[i]) : CaseJson(in, res);
-            // Only when there is one, so that the output of a plausible case stays as it was.
-            if (!warnings[i].empty()) {
-                nlohmann::json list = nlohmann::json::array();
-                for (const TPlausibilityWarning& w : warnings[i]) list.push_back(w.Text);
-                j["warnings"] = list;
-            }
-            jsonOut.push_back(j);
+            jsonOut.push_back(CaseOutput(O, in, res, O.Size ? &sizes[i] : nullptr, warnings[i]));
         } else if (isArray && O.Size) {
             std::cout << PadText(std::to_string(i + 1), 4, false) << "  "
                       << PadText(in.Element.empty() ? "-" : in.Element, 24, true) << "  "
                       << SectionSearchText(sizes[i]) << "\n";
         } else if (isArray) {
-            std::cout << PadText(std::to_string(i + 1), 4, false) << "  "
-                      << PadText(in.Element.empty() ? "-" : in.Element, 24, true)
-                      << "  eta_max = " << PadText(FixStr(res.EtaMax, 3), 6, false) << "   "
-                      << (SectionPasses(res) ? "PRESJEK ZADOVOLJAVA" : "PRESJEK NE ZADOVOLJAVA")
-                      << "\n";
+            PrintCaseLine(i, in, res);
         } else {
             if (O.Size) std::cout << SectionSearchText(sizes[i]) << "\n\n";
             for (const std::string& l : ReportMemoLines(lines))
@@ -477,15 +549,20 @@ int Main(int argc, char** argv) {
         PrintHelp();
         return ExitPass;
     }
-    // Figures and documents are measured with the program's fonts; no window is shown.
+    // Figures and documents are measured with the program's fonts; no window
+    // is shown. A run that writes neither (the text, --json, --size, --csv,
+    // --save-case) starts no GUI application and no font library: starting
+    // them would cost more than the calculation.
     qInstallMessageHandler(QuietQtMessages);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Figure folders of exports that were killed or crashed.
     RemoveAbandonedExportFolders(UserTempFolder());
-    setlocale(LC_TIME, "");
-    QGuiApplication app(argc, argv);
-    setlocale(LC_NUMERIC, "C");
-    RegisterProgramFonts();
+    std::optional<QGuiApplication> app;
+    if (!opts.Docx.empty() || !opts.Pdf.empty() || !opts.Figures.empty()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app.emplace(argc, argv);
+        setlocale(LC_NUMERIC, "C");
+        RegisterProgramFonts();
+    }
     SetDecimalSeparator(',');
     return Run(opts);
 }

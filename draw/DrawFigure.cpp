@@ -34,6 +34,7 @@ void DrawFigureBody(TCanvas& Canvas, int Width, int Height, int Figure, const TT
     case FigFire: DrawFigFire(Canvas, Width, Height, Input, Res); break;
     case FigDeflection: DrawFigDeflection(Canvas, Width, Height, Input, Res); break;
     case FigSystem: DrawFigSystem(Canvas, Width, Height, Input, Res); break;
+    case FigNotch: DrawFigNotch(Canvas, Width, Height, Input, Res); break;
     default: break;
     }
 }

@@ -22,3 +22,4 @@ void DrawFigFire(TCanvas& C, int Width, int Height, const TTimberInput& In, cons
 void DrawFigDeflection(TCanvas& C, int Width, int Height, const TTimberInput& In,
                        const TTimberRes& Res);
 void DrawFigSystem(TCanvas& C, int Width, int Height, const TTimberInput& In, const TTimberRes& Res);
+void DrawFigNotch(TCanvas& C, int Width, int Height, const TTimberInput& In, const TTimberRes& Res);

@@ -4,11 +4,15 @@
 // thickness of each layer.
 #pragma once
 
+#include <array>
+
 #include "calc/Connection.h"
 #include "draw/Canvas.h"
 
 // The figure's title and the report's caption.
 inline constexpr const char* ConnectionCaption = "Spoj: raspored spajala, razmaci i sila";
+// The captions of the connection's figures by number (TConnectionFigure).
+inline constexpr std::array<const char*, ConnectionFigureCount> ConnectionCaptions = {ConnectionCaption};
 
 // Clears the canvas white, draws the figure (designed for 800 × 330) and a
 // silver frame. The records are read only and validated nowhere: any value

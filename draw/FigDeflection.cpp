@@ -113,7 +113,8 @@ void DrawFigDeflection(TCanvas& C, int /*Width*/, int Height, const TTimberInput
     const TLoadsInput& L = In.Loads;
     DrawLabel(C, 20, Height - 18,
               "w_{inst} ~< L/" + ShortNumber(L.WInstLimit) + " = " + FixStr(D.WInstLim, 2) +
-                  " mm;   w_{net,fin} = w_{fin} ~< L/" + ShortNumber(L.WNetFinLimit) + " = " +
+                  " mm;   w_{net,fin} = " + (L.Precamber != 0 ? "w_{fin} - w_{c}" : "w_{fin}") +
+                  " ~< L/" + ShortNumber(L.WNetFinLimit) + " = " +
                   FixStr(D.WNetFinLim, 2) + " mm;   w_{fin} ~< L/" + ShortNumber(L.WFinLimit) +
                   " = " + FixStr(D.WFinLim, 2) + " mm;   k_{def} = " + FixStr(D.KDef, 2),
               AlignLeft, ColBlack);

@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <exception>
 #include <nlohmann/json.hpp>
 
 #include "calc/Loads.h"
@@ -145,6 +146,21 @@ int FireSidesItem(const json& V) {
     }
     if (n != 3 && n != 4) FailKey("fire_sides", "požaru mogu biti izložene 3 ili 4 strane");
     return n;
+}
+
+// The names "notch_at" and "notch_side" take, by their list items.
+constexpr std::array<const char*, 3> NotchAtNames = {"lijevi", "desni", "oba"};
+constexpr std::array<const char*, 2> NotchSideNames = {"donji rub", "gornji rub"};
+
+template <std::size_t N>
+int NamedItem(const char* Key, const std::array<const char*, N>& Names, const json& V) {
+    if (V.is_string())
+        for (std::size_t i = 0; i < N; ++i)
+            if (V.get<std::string>() == Names[i]) return static_cast<int>(i);
+    std::string expected;
+    for (std::size_t i = 0; i < N; ++i)
+        expected += std::string(i == 0 ? "\"" : i + 1 == N ? " ili \"" : ", \"") + Names[i] + "\"";
+    FailKey(Key, "očekuje se " + expected);
 }
 
 // The names "orientation" takes, by TInputTexts::Orientation.
@@ -289,11 +305,17 @@ TCase ReadCase(const json& Obj, const TKeyOrder& Order) {
     }
     if (auto it = Obj.find("buckling"); it != Obj.end()) t.Buckling = Flag("buckling", *it);
     if (auto it = Obj.find("ltb"); it != Obj.end()) t.LTB = Flag("ltb", *it);
+    if (auto it = Obj.find("k_sys"); it != Obj.end()) t.KSys = Flag("k_sys", *it);
 
     if (auto it = Obj.find("bearing"); it != Obj.end()) t.Bearing = Flag("bearing", *it);
     if (auto it = Obj.find("support"); it != Obj.end()) t.ContinuousSupport = ContinuousSupportItem(*it);
     if (auto it = Obj.find("fire"); it != Obj.end()) t.Fire = Flag("fire", *it);
     if (auto it = Obj.find("fire_sides"); it != Obj.end()) t.FireSides = FireSidesItem(*it);
+    if (auto it = Obj.find("notch"); it != Obj.end()) t.Notch = Flag("notch", *it);
+    if (auto it = Obj.find("notch_at"); it != Obj.end())
+        t.NotchAt = NamedItem("notch_at", NotchAtNames, *it);
+    if (auto it = Obj.find("notch_side"); it != Obj.end())
+        t.NotchTop = NamedItem("notch_side", NotchSideNames, *it) == 1;
     if (auto it = Obj.find("loads"); it != Obj.end()) t.Loads = Flag("loads", *it);
     if (auto it = Obj.find("orientation"); it != Obj.end()) t.Orientation = OrientationItem(*it);
     if (auto it = Obj.find("system"); it != Obj.end()) t.System = SystemItem(*it);
@@ -310,6 +332,7 @@ TCase ReadCase(const json& Obj, const TKeyOrder& Order) {
         t.QDuration = qDurationItem;
     if (auto it = Obj.find("s_duration"); it != Obj.end()) t.SDuration = LoadDurationItem("s_duration", *it);
     if (auto it = Obj.find("w_duration"); it != Obj.end()) t.WDuration = LoadDurationItem("w_duration", *it);
+    if (auto it = Obj.find("vibration"); it != Obj.end()) t.Vibration = Flag("vibration", *it);
 
     for (const TInputRow* r : CaseRows())
         if (auto it = Obj.find(r->Key); r->Kind == TRowKind::Number && it != Obj.end())
@@ -367,6 +390,8 @@ nlohmann::ordered_json ChoiceValue(const TInputTexts& T, TChoiceField Field) {
     case cfSupport: return item == 1 ? ContinuousSupportName : DiscreteSupportName;
     case cfFireSides: return T.FireSides == 4 ? 4 : 3;
     case cfOrientation: return OrientationNames[item == 1 ? 1 : 0];
+    case cfNotchAt: return NotchAtNames[static_cast<std::size_t>(item >= 0 && item <= 2 ? item : 0)];
+    case cfNotchSide: return NotchSideNames[item == 1 ? 1 : 0];
     case cfSystem:
         return SystemNames[static_cast<std::size_t>(item >= 0 && item < StaticSystemCount ? item : 0)];
     case cfQCategory:
@@ -433,6 +458,61 @@ std::vector<TCase> ReadCaseFile(const std::string& Json, bool& IsArray) {
         }
     }
     return cases;
+}
+
+bool ReadCaseArray(const std::string& Json, const std::function<void(std::size_t, TCase&&)>& Each) {
+    const std::size_t start = Json.find_first_not_of(" \t\n\r");
+    if (start == std::string::npos || Json[start] != '[') return false;
+    // Faults are kept until the whole text has been parsed, so that the
+    // message is the one ReadCaseFile (which parses first) would give: a
+    // JSON error before a case's fault, a case's fault before one of Each.
+    if (const std::size_t nul = FirstNulByte(Json))
+        Fail("Ulazna datoteka nije ispravan JSON (greška kod bajta " + std::to_string(nul) + ").");
+    std::size_t n = 0;
+    TKeyOrder order;
+    std::string fault;
+    std::exception_ptr eachFault;
+    TKeyRepeats repeats;
+    const json::parser_callback_t element = [&](int Depth, json::parse_event_t Event, json& Parsed) {
+        repeats.Note(Event, Parsed);
+        if (Depth == 1 && Event == json::parse_event_t::object_start) order = {};
+        if (Depth == 2 && Event == json::parse_event_t::key) {
+            const std::string& key = Parsed.get_ref<const std::string&>();
+            if (key == "q_category") order.Category = order.Keys;
+            if (key == "q_duration") order.Duration = order.Keys;
+            ++order.Keys;
+        }
+        const bool whole = Depth == 1 && (Event == json::parse_event_t::value ||
+                                          Event == json::parse_event_t::object_end ||
+                                          Event == json::parse_event_t::array_end);
+        if (!whole) return true;
+        ++n;
+        if (fault.empty()) {
+            try {
+                TCase c = ReadCase(Parsed, order);
+                if (!eachFault) Each(n - 1, std::move(c));
+            } catch (const TKeyFault& f) {
+                fault = "Slučaj " + std::to_string(n) + ": " + FaultText(f);
+            } catch (const EError&) {
+                eachFault = std::current_exception();
+            }
+        }
+        return false; // read: the element is not kept in the parsed array
+    };
+    try {
+        [[maybe_unused]] const json none = json::parse(Json, element); // every element was dropped
+    } catch (const json::parse_error& e) {
+        Fail("Ulazna datoteka nije ispravan JSON (greška kod bajta " + std::to_string(e.byte) + ").");
+    } catch (const json::exception&) {
+        Fail("Ulazna datoteka sadrži broj izvan raspona.");
+    }
+    std::string key;
+    int line = 0;
+    if (repeats.Found() && FindRepeatedKey(Json, key, line)) Fail(RepeatedKeyText(key, line));
+    if (n == 0) Fail("Ulazna datoteka ne sadrži nijedan slučaj.");
+    if (!fault.empty()) Fail(fault);
+    if (eachFault) std::rethrow_exception(eachFault);
+    return true;
 }
 
 TInputTexts ReadCaseText(const std::string& Json) {

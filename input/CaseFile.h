@@ -6,6 +6,8 @@
 // saved case always reads back to the texts it was saved from.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +45,16 @@ struct TCase {
 // other than "lamvera-case" or a "version" newer than this program's. IsArray
 // tells whether the file held an array.
 std::vector<TCase> ReadCaseFile(const std::string& Json, bool& IsArray);
+
+// An array of cases read one case at a time: each is handed to Each (with its
+// index from 0) as soon as it is read and then dropped, so that a file of
+// many cases is never held whole as parsed values. The messages are those of
+// ReadCaseFile for the same text; a fault of a case ends the calls to Each,
+// and an EError of Each is raised once the whole text has been read, unless
+// the text or a later case has a fault of its own, whose message wins (the
+// one ReadCaseFile would give). False, without a call, when the text is not an
+// array (ReadCaseFile reads it).
+bool ReadCaseArray(const std::string& Json, const std::function<void(std::size_t, TCase&&)>& Each);
 
 // A bad case file: Line is the 1-based line of the fault in the text (0 when
 // unknown), Key the key it concerns ("" when none). what() is the whole

@@ -21,3 +21,20 @@ TCaseList ReadCaseList(const std::string& Json) {
     }
     return list;
 }
+
+bool ForEachCase(const std::string& Json, const std::vector<TCaseWalk>& Walks) {
+    const auto validated = [](std::size_t Index, const TCase& Case) {
+        TTimberInput in;
+        try {
+            ReadInputTexts(Case.Texts, in);
+        } catch (const EError& e) {
+            throw EError(CasePrefix(true, Index) + e.what());
+        }
+        return in;
+    };
+    if (!ReadCaseArray(Json, [&](std::size_t Index, TCase&& Case) { validated(Index, Case); })) return false;
+    for (const TCaseWalk& walk : Walks)
+        ReadCaseArray(Json, [&](std::size_t Index, TCase&& Case) { walk(Index, Case, validated(Index, Case)); });
+    return true;
+}
+

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,3 +24,14 @@ std::string CasePrefix(bool IsArray, std::size_t Index);
 // window's rules. Raises EError: the case file's own message, or the first
 // invalid case's message after its CasePrefix.
 TCaseList ReadCaseList(const std::string& Json);
+
+// One pass over the cases of an array: each case's texts and its validated input.
+using TCaseWalk = std::function<void(std::size_t Index, const TCase& Case, const TTimberInput& Input)>;
+
+// An array of cases in bounded memory: every case is read and validated first,
+// with ReadCaseList's messages, and nothing is handed on unless all are valid;
+// then each walk in turn goes over the cases, read again one at a time, so
+// that only one case is held at any time. An EError of a walk ends it and is
+// raised. False, with no walk called, when Json is not an array.
+bool ForEachCase(const std::string& Json, const std::vector<TCaseWalk>& Walks);
+

@@ -20,6 +20,7 @@ TInputRow Group(const char* Caption, unsigned Flags = 0) {
 #define TO(member) [](TTimberInput& I, double V) { I.member = V; }
 #define LOAD(member) [](TTimberInput& I, double V) { I.Loads.member = V; }
 #define LINE(a) [](TTimberInput& I, double V) { I.Loads.Actions[a].Line = V; }
+#define VIB(member) [](TTimberInput& I, double V) { I.Vibration.member = V; }
 #define AXIAL(a) [](TTimberInput& I, double V) { I.Loads.Actions[a].Axial = V; }
 
 const std::vector<TInputRow> Rows = {
@@ -54,6 +55,8 @@ const std::vector<TInputRow> Rows = {
     {K::Number, nfGammaM, "EdGammaM", "gama_M:", "", "gamma_m", "gama_M", "", 0, "gama_M", B::None, 0, TO(GammaM), {0.5, 10}},
     {K::Number, nfKCr, "EdKCr", "k_cr  (posmik, pukotine):", "", "k_cr", "k_cr", "0,67", 0, "k_cr", B::None, 0, TO(KCr), {0.1, 1}},
     {K::Number, nfKm, "EdKm", "k_m  (pravokutni presjek):", "", "k_m", "k_m", "0,7", 0, "k_m", B::None, 0, TO(Km), {0, 1}},
+    {K::Check, cfKSys, "ChkKSys", "Sustav nosača (k_sys)", "", "k_sys", "", "", 0,
+     "element sustava nosača koji raspodjeljuje opterećenje, k_sys = 1,1 (true/false)", B::None, rfSparse, nullptr, {}},
     Group("Proračunska djelovanja"),
     {K::Number, nfNd, "EdNd", "N_d  (+ vlak / - tlak):", "kN", "n_d", "N_d", "-50", 0, "N_d, kN (+ vlak / - tlak)", B::NotLoads, 0, TO(Nd), {-1e6, 1e6}},
     {K::Number, nfMyd, "EdMyd", "M_y,d  moment savijanja:", "kNm", "m_yd", "M_y,d", "12", 0, "M_y,d, kNm", B::NotLoads, 0, TO(Myd), {-1e6, 1e6}},
@@ -97,6 +100,19 @@ const std::vector<TInputRow> Rows = {
      "strane izložene požaru: 3 ili 4", B::Fire, 0, nullptr, {}},
     {K::Number, nfEtaFi, "EdEtaFi", "eta_fi  faktor djelovanja:", "", "eta_fi", "eta_fi", "0,6", 0,
      "eta_fi, faktor djelovanja u požaru", B::Fire, 0, TO(EtaFi), {0, 1}},
+    // The notched end supports.
+    {K::Check, cfNotch, "ChkNotch", "Zasjek na ležaju", "", "notch", "", "", 0,
+     "zasjek na krajnjem ležaju (true/false)", B::None, rfSparse, nullptr, {}},
+    {K::List, cfNotchAt, "CbNotchAt", "Zasječeni ležaj:", "", "notch_at", "", "", 0,
+     "zasječeni ležaj: \"lijevi\", \"desni\" ili \"oba\"", B::Notch, rfSparse, nullptr, {}},
+    {K::List, cfNotchSide, "CbNotchSide", "Strana zasjeka:", "", "notch_side", "", "", 0,
+     "strana zasjeka: \"donji rub\" (strana ležaja) ili \"gornji rub\" (suprotna strana)", B::Notch, rfSparse, nullptr, {}},
+    {K::Number, nfNotchHef, "EdNotchHef", "h_ef  visina u zasjeku:", "mm", "notch_h_ef", "h_ef (zasjek)", "200", 0,
+     "h_ef, visina presjeka u zasjeku, mm", B::Notch, rfSparse, TO(NotchHef), {1, 10000}},
+    {K::Number, nfNotchX, "EdNotchX", "x  reakcija do kuta zasjeka:", "mm", "notch_x", "x (zasjek)", "50", 0,
+     "x, od pravca reakcije do kuta zasjeka, mm", B::Notch, rfSparse, TO(NotchX), {0, 1e6}},
+    {K::Number, nfNotchI, "EdNotchI", "i  nagib zasjeka:", "", "notch_i", "i (zasjek)", "0", 0,
+     "i, nagib kosog zasjeka (0 = pravokutni zasjek)", B::Notch, rfSparse, TO(NotchI), {0, 100}},
 
     Group("Opterećenje i statički sustav", rfOptional),
     {K::Check, cfLoads, "ChkLoads", "Djelovanja iz opterećenja", "", "loads", "", "", 0,
@@ -141,6 +157,31 @@ const std::vector<TInputRow> Rows = {
      "nazivnik granice L/... za w_net,fin (250)", B::Loads, 0, LOAD(WNetFinLimit), {1, 10000}},
     {K::Number, nfWFinLimit, "EdWFinLimit", "w_fin  granica L /", "", "w_fin_limit", "L / w_fin", "150", 0,
      "nazivnik granice L/... za w_fin (150)", B::Loads, 0, LOAD(WFinLimit), {1, 10000}},
+    {K::Number, nfWc, "EdWc", "w_c  nadvišenje:", "mm", "w_c", "w_c (nadvišenje)", "0", 0,
+     "w_c, nadvišenje, mm: w_net,fin = w_fin - w_c (0 = bez nadvišenja)", B::Loads, rfSparse, LOAD(Precamber), {0, 10000}},
+    // The floor's vibration, in the loads mode.
+    {K::Check, cfVibration, "ChkVibration", "Vibracije stropa (7.3)", "", "vibration", "", "", 0,
+     "vibracije stropa, samo uz opterećenja (true/false)", B::Loads, rfSparse, nullptr, {}},
+    {K::Number, nfSpacing, "EdSpacing", "Razmak:", "m", "spacing", "razmak s", "0,5", 0,
+     "s, razmak nosača, m", B::Vibration, rfSparse, VIB(Spacing), {0.01, 100}},
+    {K::Number, nfFloorWidth, "EdFloorWidth", "B  širina stropa:", "m", "floor_width", "širina stropa B", "4,0", 0,
+     "B, širina stropa, m", B::Vibration, rfSparse, VIB(FloorWidth), {0.1, 1000}},
+    {K::Number, nfFloorMass, "EdFloorMass", "m  masa stropa:", "kg/m2", "floor_mass", "masa stropa m", "", 0,
+     "m, masa stropa, kg/m2 (prazno = iz stalnog opterećenja g_k / s)", B::Vibration, rfSparse, VIB(Mass), {1, 1e5, true}},
+    {K::Number, nfFloorEiB, "EdFloorEiB", "(EI)_B  ploča poprijeko:", "Nmm2/m", "floor_ei_b", "(EI)_B", "", 0,
+     "(EI)_B, krutost ploče okomito na grede, N*mm2/m (prazno = iz t i E ploče)", B::Vibration, rfSparse, VIB(EIB), {1, 1e13, true}},
+    {K::Number, nfDeckT, "EdDeckT", "t  debljina ploče:", "mm", "deck_t", "debljina ploče t", "18", 0,
+     "t, debljina ploče, mm", B::Vibration, rfSparse, VIB(DeckT), {1, 1000}},
+    {K::Number, nfDeckE, "EdDeckE", "E  ploče:", "N/mm2", "deck_e", "E ploče", "4930", 0,
+     "E, modul elastičnosti ploče, N/mm2", B::Vibration, rfSparse, VIB(DeckE), {1, 1e6}},
+    {K::Number, nfDamping, "EdDamping", "zeta  prigušenje:", "", "damping", "prigušenje zeta", "0,01", 0,
+     "zeta, relativno prigušenje (0,01)", B::Vibration, rfSparse, VIB(Damping), {0, 1}},
+    {K::Number, nfVibA, "EdVibA", "a  granica w/F:", "mm/kN", "vib_a", "granica a", "1,5", 0,
+     "a, granica progiba od jedinične sile, mm/kN (1,5)", B::Vibration, rfSparse, VIB(LimitA), {0.01, 100}},
+    {K::Number, nfVibB, "EdVibB", "b  granica v:", "", "vib_b", "granica b", "100", 0,
+     "b, granica brzine od jediničnog impulsa (100)", B::Vibration, rfSparse, VIB(LimitB), {1, 1000}},
+    {K::Number, nfKDist, "EdKDist", "k_dist  udio sile:", "", "k_dist", "k_dist", "", 0,
+     "k_dist, udio koncentrirane sile na jednoj gredi (prazno = iz (EI)_B i s)", B::Vibration, rfSparse, VIB(KDist), {0.01, 1, true}},
 };
 // clang-format on
 
@@ -148,6 +189,7 @@ const std::vector<TInputRow> Rows = {
 #undef LOAD
 #undef LINE
 #undef AXIAL
+#undef VIB
 
 // The row of each number field and of each choice.
 struct TRowIndex {
@@ -226,6 +268,8 @@ TChoiceField BoxChoice(TRowBox Box) {
     case B::Bearing: return cfBearing;
     case B::Fire: return cfFire;
     case B::Loads: return cfLoads;
+    case B::Notch: return cfNotch;
+    case B::Vibration: return cfVibration;
     default: return ChoiceFieldCount;
     }
 }
@@ -248,6 +292,12 @@ std::vector<std::string> ChoiceItems(TChoiceField Field) {
         break;
     case cfSupport:
         items = {"diskretni", "kontinuirani"};
+        break;
+    case cfNotchAt:
+        items = {"lijevi", "desni", "oba"};
+        break;
+    case cfNotchSide:
+        items = {"donji rub", "gornji rub"};
         break;
     case cfOrientation:
         items = {"vertikalno", "okomito na krov"};

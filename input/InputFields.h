@@ -25,16 +25,19 @@ enum TNumField {
     // and the loads mode.
     nfFc90d, nfBearingL, nfBearingA, nfBearingL1,
     nfFireTime, nfEtaFi,
+    nfNotchHef, nfNotchX, nfNotchI,
     nfSpan, nfSpans, nfPitch, nfGk, nfNg, nfQk, nfNq, nfSk, nfNs, nfWk, nfNw, nfGammaG, nfGammaGInf, nfGammaQ,
     nfWInstLimit, nfWNetLimit, nfWFinLimit,
+    nfWc,
+    nfSpacing, nfFloorWidth, nfFloorMass, nfFloorEiB, nfDeckT, nfDeckE, nfDamping, nfVibA, nfVibB, nfKDist,
     NumFieldCount
 };
 
 // The lists and boxes (the choices), in the column's order.
 enum TChoiceField {
-    cfMaterial, cfGlulam, cfServiceClass, cfLoadDuration, cfBuckling, cfLTB,
-    cfBearing, cfSupport, cfFire, cfFireSides, cfLoads, cfSystem, cfOrientation,
-    cfQCategory, cfQDuration, cfSDuration, cfWDuration,
+    cfMaterial, cfGlulam, cfServiceClass, cfLoadDuration, cfKSys, cfBuckling, cfLTB,
+    cfBearing, cfSupport, cfFire, cfFireSides, cfNotch, cfNotchAt, cfNotchSide, cfLoads, cfSystem, cfOrientation,
+    cfQCategory, cfQDuration, cfSDuration, cfWDuration, cfVibration,
     ChoiceFieldCount
 };
 
@@ -48,7 +51,7 @@ enum class TRowKind {
 
 // The box whose tick enables a row. NotLoads: read only while the loads box is
 // not ticked (the loads mode brings these values itself).
-enum class TRowBox { None, NotLoads, Bearing, Fire, Loads };
+enum class TRowBox { None, NotLoads, Bearing, Fire, Loads, Notch, Vibration };
 
 enum TRowFlag : unsigned {
     rfWide = 1,       // the window's edit is as wide as a list
@@ -107,7 +110,8 @@ const char* RangeUnit(const TInputRow& Row);
 // their numbers, then the rows of the boxes, then those saved last.
 const std::vector<const TInputRow*>& CaseRows();
 
-// The box whose tick enables the rows of Box (cfBearing, cfFire, cfLoads), or
+// The box whose tick enables the rows of Box (cfBearing, cfFire, cfLoads, cfNotch,
+// cfVibration, the last only while the loads box is ticked too), or
 // ChoiceFieldCount for the rows that no box enables.
 TChoiceField BoxChoice(TRowBox Box);
 

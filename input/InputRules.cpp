@@ -134,10 +134,14 @@ int* ChoiceMember(TInputTexts& T, TChoiceField Field, bool*& Flag) {
     case cfLoadDuration: return &T.LoadDuration;
     case cfBuckling: Flag = &T.Buckling; return nullptr;
     case cfLTB: Flag = &T.LTB; return nullptr;
+    case cfKSys: Flag = &T.KSys; return nullptr;
     case cfBearing: Flag = &T.Bearing; return nullptr;
     case cfSupport: Flag = &T.ContinuousSupport; return nullptr;
     case cfFire: Flag = &T.Fire; return nullptr;
     case cfFireSides: return &T.FireSides;
+    case cfNotch: Flag = &T.Notch; return nullptr;
+    case cfNotchAt: return &T.NotchAt;
+    case cfNotchSide: Flag = &T.NotchTop; return nullptr;
     case cfLoads: Flag = &T.Loads; return nullptr;
     case cfSystem: return &T.System;
     case cfOrientation: return &T.Orientation;
@@ -145,6 +149,7 @@ int* ChoiceMember(TInputTexts& T, TChoiceField Field, bool*& Flag) {
     case cfQDuration: return &T.QDuration;
     case cfSDuration: return &T.SDuration;
     case cfWDuration: return &T.WDuration;
+    case cfVibration: Flag = &T.Vibration; return nullptr;
     default: return nullptr;
     }
 }
@@ -172,6 +177,8 @@ bool RowActive(const TInputRow& Row, const TInputTexts& T) {
     // The continuous beam has its spans; the other systems the one span.
     if (Row.Kind == TRowKind::Number && (Row.Id == nfSpan || Row.Id == nfSpans))
         return T.Loads && (T.System == SystemContinuous) == (Row.Id == nfSpans);
+    // The vibration's rows need the loads box as well as their own.
+    if (Row.Box == TRowBox::Vibration && !T.Loads) return false;
     const TChoiceField box = BoxChoice(Row.Box);
     return box == ChoiceFieldCount || ChoiceItem(T, box) != 0;
 }
@@ -265,12 +272,19 @@ void ReadInputTexts(const TInputTexts& T, TTimberInput& Input) {
     Input.LoadDuration = T.LoadDuration;
     Input.CheckBuckling = T.Buckling;
     Input.CheckLTB = T.LTB;
+    Input.SystemStrength = T.KSys;
     Input.CheckBearing = T.Bearing;
     if (T.Bearing) Input.ContinuousSupport = T.ContinuousSupport;
     Input.CheckFire = T.Fire;
     if (T.Fire) Input.FireSides = T.FireSides;
+    Input.CheckNotch = T.Notch;
+    if (T.Notch) {
+        Input.NotchAt = T.NotchAt;
+        Input.NotchTop = T.NotchTop;
+    }
     TLoadsInput& L = Input.Loads;
     L.On = T.Loads;
+    Input.Vibration.On = T.Loads && T.Vibration;
 
     // Every number of a ticked box, in the table's order; in the loads mode
     // N_d, M_y,d, V_z,d and k_mod come from the combinations. The first value
@@ -367,6 +381,19 @@ void ValidateExtraChecks(const TTimberInput& In) {
         if (In.FireSides != 3 && In.FireSides != 4)
             throw EError("Požaru mogu biti izložene 3 ili 4 strane presjeka.");
     }
+    if (In.CheckNotch) {
+        if (In.NotchAt < 0 || In.NotchAt > 2)
+            throw EError("Zasječeni ležaj mora biti lijevi, desni ili oba.");
+        if (!(In.NotchHef > 0 && In.NotchHef < In.H))
+            throw EError("Visina u zasjeku h_ef mora biti u rasponu 0 < h_ef < h.");
+        if (!(In.NotchX >= 0 && std::isfinite(In.NotchX)))
+            throw EError("Udaljenost x od reakcije do kuta zasjeka mora biti >= 0.");
+        if (!(In.NotchI >= 0 && std::isfinite(In.NotchI)))
+            throw EError("Nagib zasjeka i mora biti >= 0 (0 = pravokutni zasjek).");
+        if (In.Loads.On && In.Loads.System == SystemCantilever && In.NotchAt != 0)
+            throw EError("Konzola ima ležaj samo na lijevom kraju: zasjek može biti samo na "
+                         "lijevom ležaju.");
+    }
 }
 
 void CheckLoadsRules(const TTimberInput& Input) {
@@ -406,6 +433,8 @@ void CheckLoadsRules(const TTimberInput& Input) {
         throw EError("gama_G,inf mora biti veći od nule.");
     if (!(L.WInstLimit > 0 && L.WNetFinLimit > 0 && L.WFinLimit > 0))
         throw EError("Granične vrijednosti progiba L/... moraju imati nazivnik veći od nule.");
+    if (!(L.Precamber >= 0 && std::isfinite(L.Precamber)))
+        throw EError("Nadvišenje w_c mora biti >= 0.");
     if (!any) throw EError("Zadajte barem jedno opterećenje ili uzdužnu silu.");
     if (!(Input.Material.E0Mean > 0))
         throw EError("Za proračun progiba zadajte E_0,mean > 0.");
@@ -420,4 +449,31 @@ void CheckLoadsRules(const TTimberInput& Input) {
         throw EError("Za bočno-torzijsko izvijanje zadajte l_ef > 0.");
     if (bending && Input.CheckLTB && !(L.LefUplift > 0))
         throw EError("Za bočno-torzijsko izvijanje donjeg ruba zadajte l_ef,donji rub > 0.");
+    CheckVibrationRules(Input);
+}
+
+void CheckVibrationRules(const TTimberInput& Input) {
+    const TVibrationInput& V = Input.Vibration;
+    if (!Input.Loads.On || !V.On) return;
+    const auto finite = [](double X) { return std::isfinite(X); };
+    if (Input.Loads.System == SystemCantilever)
+        throw EError("Vibracije stropa provjeravaju se za prostu i kontinuiranu gredu.");
+    if (!(V.FloorWidth > 0 && finite(V.FloorWidth)))
+        throw EError("Širina stropa B mora biti veća od nule.");
+    if (!(V.Spacing > 0 && finite(V.Spacing)))
+        throw EError("Razmak nosača s mora biti veći od nule.");
+    if (!(V.Mass >= 0 && finite(V.Mass)))
+        throw EError("Masa stropa m mora biti >= 0 (prazno = iz stalnog opterećenja).");
+    if (V.Mass == 0 && !(Input.Loads.Actions[ActG].Line > 0))
+        throw EError("Za vibracije stropa zadajte masu stropa m ili stalno opterećenje g_k > 0.");
+    if (!(V.EIB >= 0 && finite(V.EIB)))
+        throw EError("Krutost ploče (EI)_B mora biti >= 0 (prazno = iz t i E ploče).");
+    if (V.EIB == 0 && !(V.DeckT > 0 && finite(V.DeckT) && V.DeckE > 0 && finite(V.DeckE)))
+        throw EError("Za vibracije stropa zadajte (EI)_B ili debljinu t i modul E ploče > 0.");
+    if (!(V.Damping > 0 && V.Damping < 1))
+        throw EError("Prigušenje zeta mora biti u rasponu 0 < zeta < 1.");
+    if (!(V.LimitA > 0 && finite(V.LimitA))) throw EError("Granica a mora biti veća od nule.");
+    if (!(V.LimitB > 1 && finite(V.LimitB))) throw EError("Granica b mora biti veća od 1.");
+    if (!(V.KDist >= 0 && V.KDist <= 1))
+        throw EError("k_dist mora biti u rasponu 0 < k_dist <= 1 (prazno = iz (EI)_B i s).");
 }

@@ -26,11 +26,16 @@ struct TInputTexts {
     bool Glulam = false;
     bool Buckling = false;
     bool LTB = false;
+    bool KSys = false; // "Sustav nosača (k_sys)"
     // "Dodatne provjere": the bearing and the fire resistance.
     bool Bearing = false;
     bool ContinuousSupport = false; // false: "diskretni", true: "kontinuirani"
     bool Fire = false;
     int FireSides = 3;              // 3 or 4 exposed sides
+    // "Zasjek na ležaju".
+    bool Notch = false;
+    int NotchAt = 0;       // 0 "lijevi", 1 "desni", 2 "oba"
+    bool NotchTop = false; // false: "donji rub" (the supported side), true: "gornji rub"
     // "Djelovanja iz opterećenja".
     bool Loads = false;
     int System = 0;      // TStaticSystem: prosta greda, konzola, kontinuirana greda
@@ -39,6 +44,7 @@ struct TInputTexts {
     int QDuration = 2;  // list items 0..4 of LoadDurationNames
     int SDuration = 3;
     int WDuration = 4;
+    bool Vibration = false; // "Vibracije stropa (7.3)", read only with the loads box
 
     // Every text and choice the same.
     bool operator==(const TInputTexts&) const = default;
@@ -125,7 +131,9 @@ void ReadInputTexts(const TInputTexts& T, TTimberInput& Input);
 
 // The rules of the opt-in checks, each only while its box is ticked. Bearing:
 // F_c,90,d finite, l > 0, a ≥ 0, l_1 ≥ 0, f_c,90,k > 0. Fire: t > 0 and finite,
-// 0 < η_fi ≤ 1, 3 or 4 exposed sides. Raises EError naming the field;
+// 0 < η_fi ≤ 1, 3 or 4 exposed sides. Notch: 0 < h_ef < h, x ≥ 0, i ≥ 0, the
+// notched end one of the three, and in the loads mode an end support there
+// (a cantilever has only its fixed end, "lijevi"). Raises EError naming the field;
 // ReadInputTexts ends with it.
 void ValidateExtraChecks(const TTimberInput& Input);
 
@@ -141,3 +149,8 @@ void ValidateExtraChecks(const TTimberInput& Input);
 // buckling is checked and some combination bends it, and then also the l_ef of
 // the bottom edge > 0. Raises EError with the first failure.
 void CheckLoadsRules(const TTimberInput& Input);
+// The rules of the floor's vibration, tested by CheckLoadsRules while the
+// loads mode and the vibration box are on: not a cantilever; B, s > 0; m >= 0
+// (0: from g_k, which must then be > 0); (EI)_B >= 0 (0: from the deck's t and
+// E, both > 0); 0 < ζ < 1; a > 0; b > 1; 0 <= k_dist <= 1 (0: from the formula).
+void CheckVibrationRules(const TTimberInput& Input);

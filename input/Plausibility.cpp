@@ -75,7 +75,23 @@ std::vector<TPlausibilityWarning> PlausibilityWarnings(const TTimberInput& In) {
     // In the loads mode the combinations take k_mod from the table.
     if (!In.Loads.On && In.KMod > 1.1)
         add(nfKMod, Lead(nfKMod, In.KMod, 2, "") + " je veći od " + ShortestText(1.1, 1) + ".");
+    // In the loads mode every design action comes from the loads.
+    if (In.Loads.On) {
+        if (In.Td != 0)
+            add(nfTd, Lead(nfTd, In.Td, 2, "kNm") +
+                          " se ne koristi: uz djelovanja iz opterećenja sva proračunska djelovanja "
+                          "daju opterećenja.");
+        if (In.Ft90Force != 0)
+            add(nfFt90d, Lead(nfFt90d, In.Ft90Force, 2, "kN") +
+                             " se ne koristi: uz djelovanja iz opterećenja sva proračunska "
+                             "djelovanja daju opterećenja.");
+    }
     if (In.GammaM < 1)
         add(nfGammaM, Lead(nfGammaM, In.GammaM, 2, "") + " je manji od " + ShortestText(1, 1) + ".");
+    // A notch on the supported side that takes more than half the depth.
+    if (In.CheckNotch && !In.NotchTop && In.NotchHef < 0.5 * In.H)
+        add(nfNotchHef, Lead(nfNotchHef, In.NotchHef, 0, "mm") + " je manja od 0,5 h = " +
+                            ShortestText(0.5 * In.H, 0) +
+                            " mm: zasjek na strani ležaja oduzima više od pola visine presjeka.");
     return out;
 }

@@ -19,17 +19,6 @@ using ojson = nlohmann::ordered_json;
 
 [[noreturn]] void Fail(const std::string& Message) { throw EError(Message); }
 
-struct TInfoKey {
-    const char* Key;
-    std::string TProjectInfo::*Text;
-};
-
-constexpr TInfoKey InfoKeys[] = {{"name", &TProjectInfo::Name},
-                                 {"building", &TProjectInfo::Building},
-                                 {"client", &TProjectInfo::Client},
-                                 {"author", &TProjectInfo::Author},
-                                 {"date", &TProjectInfo::Date}};
-
 // The project's JSON, refused for the faults the parser lets through: a NUL
 // byte (it would end the text there) and a key twice in one object.
 ojson Parse(const std::string& Json) {
@@ -92,6 +81,12 @@ TProjectInfo ReadInfo(const ojson& Obj) {
         if (!it->is_string()) Fail(KeyText(std::string("project.") + key->Key, "očekuje se tekst"));
         info.*(key->Text) = it->get<std::string>();
     }
+    if (!info.Phase.empty() && PhaseName(info.Phase).empty()) {
+        std::string ids;
+        for (const TProjectPhase& p : ProjectPhases)
+            ids += std::string(ids.empty() ? "" : ", ") + "\"" + p.Id + "\"";
+        Fail(KeyText("project.phase", "očekuje se " + ids + " ili prazan tekst"));
+    }
     return info;
 }
 
@@ -105,7 +100,15 @@ std::string ElementOf(const ojson& Member) {
 } // namespace
 
 bool TProjectInfo::Empty() const {
-    return Name.empty() && Building.empty() && Client.empty() && Author.empty() && Date.empty();
+    for (const TInfoKey& k : InfoKeys)
+        if (!(this->*(k.Text)).empty()) return false;
+    return true;
+}
+
+std::string PhaseName(const std::string& Id) {
+    for (const TProjectPhase& p : ProjectPhases)
+        if (Id == p.Id) return p.Name;
+    return {};
 }
 
 std::string MemberPrefix(std::size_t Index, const std::string& Element) {
@@ -114,9 +117,31 @@ std::string MemberPrefix(std::size_t Index, const std::string& Element) {
     return p + ": ";
 }
 
+// As IsProject on the parsed text, but nothing below the top level is kept:
+// telling a project from an array of many cases does not hold the whole file
+// as parsed values.
 bool IsProjectText(const std::string& Json) {
-    const ojson doc = ojson::parse(Json, nullptr, false);
-    return !doc.is_discarded() && IsProject(doc);
+    bool object = false, members = false, format = false, formatNext = false;
+    const ojson::parser_callback_t look = [&](int Depth, ojson::parse_event_t Event, ojson& Parsed) {
+        using E = ojson::parse_event_t;
+        if (Depth == 0 && Event == E::object_start) object = true;
+        if (Depth == 1 && Event == E::key) {
+            const std::string& key = Parsed.get_ref<const std::string&>();
+            members = members || key == "members";
+            formatNext = key == "format";
+        }
+        if (Depth >= 1 && (Event == E::value || Event == E::object_end || Event == E::array_end)) {
+            if (Depth == 1 && formatNext) {
+                // The last "format" counts, as the last value of a repeated key does.
+                format = Parsed.is_string() && Parsed.get_ref<const std::string&>() == ProjectFormatName;
+                formatNext = false;
+            }
+            return false;
+        }
+        return true;
+    };
+    const ojson doc = ojson::parse(Json, look, false);
+    return !doc.is_discarded() && object && (format || members);
 }
 
 TProject ReadProjectText(const std::string& Json) {
@@ -184,7 +209,8 @@ std::string WriteProjectText(const TProject& Project) {
     o["format"] = ProjectFormatName;
     o["version"] = ProjectFormatVersion;
     ojson info = ojson::object();
-    for (const TInfoKey& k : InfoKeys) info[k.Key] = Project.Info.*(k.Text);
+    for (const TInfoKey& k : InfoKeys)
+        if (k.Always || !(Project.Info.*(k.Text)).empty()) info[k.Key] = Project.Info.*(k.Text);
     o["project"] = info;
     ojson members = ojson::array();
     for (const TInputTexts& t : Project.Members) members.push_back(ojson::parse(WriteCaseText(t)));

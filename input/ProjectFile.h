@@ -1,7 +1,8 @@
 // Project files: several members (each a case) and the texts of the report's
 // cover in one JSON file:
 //   {"format": "lamvera-project", "version": 1,
-//    "project": {"name", "building", "client", "author", "date"},
+//    "project": {"name", "building", "client", "author", "date",
+//                "number", "firm", "checker", "phase"},
 //    "members": [case, case, ...]}
 // Each member is written in the saved form of a case file (CaseFile.h). A
 // case file read as a project is a project of one member.
@@ -18,16 +19,49 @@
 inline constexpr const char* ProjectFormatName = "lamvera-project";
 inline constexpr int ProjectFormatVersion = 1;
 
-// The cover texts: "naziv", "građevina", "investitor", "projektant", "datum".
+// The cover texts: "naziv", "građevina", "investitor", "projektant", "datum",
+// "broj projekta", "tvrtka", "kontrolirao" and the design phase.
 struct TProjectInfo {
     std::string Name;
     std::string Building;
     std::string Client;
     std::string Author;
     std::string Date;
+    std::string Number;
+    std::string Firm;
+    std::string Checker;
+    std::string Phase; // a ProjectPhases identifier, or empty
 
     bool Empty() const;
     bool operator==(const TProjectInfo&) const = default;
+};
+
+// The design phases: the identifier in the file and the name in the document.
+struct TProjectPhase {
+    const char* Id;
+    const char* Name;
+};
+inline constexpr TProjectPhase ProjectPhases[] = {
+    {"preliminary", "idejni projekt"},
+    {"main", "glavni projekt"},
+    {"detailed", "izvedbeni projekt"},
+};
+// The name of the phase Id ("glavni projekt"); empty for an empty or unknown Id.
+std::string PhaseName(const std::string& Id);
+
+// One project text: its key in the file and its field. The first five are
+// written always, the rest only when not empty (older files keep their bytes).
+struct TInfoKey {
+    const char* Key;
+    std::string TProjectInfo::*Text;
+    bool Always;
+};
+inline constexpr TInfoKey InfoKeys[] = {
+    {"name", &TProjectInfo::Name, true},         {"building", &TProjectInfo::Building, true},
+    {"client", &TProjectInfo::Client, true},     {"author", &TProjectInfo::Author, true},
+    {"date", &TProjectInfo::Date, true},         {"number", &TProjectInfo::Number, false},
+    {"firm", &TProjectInfo::Firm, false},        {"checker", &TProjectInfo::Checker, false},
+    {"phase", &TProjectInfo::Phase, false},
 };
 
 struct TProject {
@@ -51,7 +85,8 @@ bool IsProjectText(const std::string& Json);
 // Reads a project file, or a case file (one object) as a project of one
 // member. Raises EError for text that is not JSON, a "format" that is neither
 // a project's nor a case's, a "version" newer than this program's, an unknown
-// key, a project text that is not a string, and a member that the case reader
+// key, a project text that is not a string, a "phase" that is not one of
+// ProjectPhases' identifiers, and a member that the case reader
 // refuses; a member's message starts with its MemberPrefix and names the key.
 // Also refused: a NUL byte, a key given twice in one object (naming the key
 // and its line) and a project with no members ("Projekt nema elemenata.").
@@ -62,7 +97,8 @@ TProject ReadProjectText(const std::string& Json);
 // that is not a number, and the rule's message.
 std::vector<TTimberInput> ValidateProject(const TProject& Project);
 
-// The project file: "format", "version", "project" with all five texts and
+// The project file: "format", "version", "project" with the five texts that
+// are always there and the others that are not empty, and
 // "members", each member as WriteCaseText writes it. Pretty-printed UTF-8
 // ending with a newline. ReadProjectText(WriteProjectText(P)) gives P's
 // texts and members back.

@@ -43,7 +43,9 @@ std::string PadText(const std::string& S, std::size_t Width, bool Left) {
     return Left ? S + pad : pad + S;
 }
 
-std::vector<std::string> ReportMemoLines(const TReport& Lines) {
+std::vector<std::string> ReportMemoLines(const TReport& Lines) { return ReportMemoLines(Lines, FigureCaptions); }
+
+std::vector<std::string> ReportMemoLines(const TReport& Lines, std::span<const char* const> Captions) {
     std::vector<std::string> out;
     out.reserve(Lines.size() * 2);
     for (const std::string& line : Lines) {
@@ -52,8 +54,9 @@ std::vector<std::string> ReportMemoLines(const TReport& Lines) {
         if (kind == "PI") {
             int n = 0;
             // A picture line that names no figure shows its text as it stands.
-            const bool figure = ReadFigureNumber(text, n) && IsFigureNumber(n);
-            const std::string caption = figure ? MarkupToPlain(FigureCaptions[n]) : text;
+            const bool figure =
+                ReadFigureNumber(text, n) && n >= 0 && static_cast<std::size_t>(n) < Captions.size();
+            const std::string caption = figure ? MarkupToPlain(Captions[static_cast<std::size_t>(n)]) : text;
             out.push_back("      [Slika: " + caption + "]");
         } else if (kind == "H1") {
             std::string p = UpperCaseLatin(MarkupToPlain(text));
@@ -93,12 +96,19 @@ std::vector<std::string> ResultListLines(const TTimberRes& Res) {
     if (Res.FireChecked || !Res.Loads.Combinations.empty() || Res.BearingLef > 0)
         for (const TCheck& c : Res.Checks)
             titleWidth = std::max(titleWidth, Utf8Length(MarkupToPlain(ShownCheckTitle(c))));
-    for (const TCheck& c : Res.Checks) {
+    // In the loads mode a check whose worst case is not the governing one
+    // names its own case after the verdict.
+    const std::vector<TCheckCase>& cases = Res.Loads.CheckCases;
+    for (std::size_t k = 0; k < Res.Checks.size(); ++k) {
+        const TCheck& c = Res.Checks[k];
+        const std::string own = k < cases.size() && cases[k].Own
+                                    ? "  (" + MarkupToPlain(cases[k].Text) + ")"
+                                    : std::string();
         out.push_back(PadText(c.Point, 5, true) + " " +
                       PadText(MarkupToPlain(ShownCheckTitle(c)), titleWidth, true) + " " +
                       PadText(c.Clause, 14, true) + " eta = " +
                       PadText(FixStr(c.Eta, 3), 6, false) + "  " +
-                      (Passes(c.Eta) ? "OK" : "NE ZADOVOLJAVA"));
+                      (Passes(c.Eta) ? "OK" : "NE ZADOVOLJAVA") + own);
     }
     // With the fire check the summary also stands when the section burns
     // through and so has no fire check, as the report's summary does.

@@ -3,6 +3,7 @@
 // the same text from the same code.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,11 @@ std::string UpperCaseLatin(const std::string& S);
 // longer texts are kept whole.
 std::string PadText(const std::string& S, std::size_t Width, bool Left);
 
-// The memo's lines for a report, one or more per report line by its kind.
+// The memo's lines for a report, one or more per report line by its kind;
+// a picture line shows the caption of its figure in Captions (a member's
+// report: FigureCaptions; a connection's: ConnectionCaptions).
+std::vector<std::string> ReportMemoLines(const TReport& Lines, std::span<const char* const> Captions);
+// The memo's lines for a member's report.
 std::vector<std::string> ReportMemoLines(const TReport& Lines);
 
 // The results list: the section line, one line per check (a fire check

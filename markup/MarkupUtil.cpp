@@ -17,7 +17,7 @@ constexpr TSymbol Symbols[] = {
     {'f', u'\u03C6', "fi"},   {'r', u'\u221A', "sqrt"}, {'<', u'\u2264', "<="},
     {'>', u'\u2265', ">="},   {'e', u'\u2192', "->"},   {'x', u'\u00B7', "\u00B7"},
     {'*', u'\u00D7', "x"},    {'+', u'\u00B1', "+/-"},  {'~', u'~',      "~"},
-    {'y', u'\u03C8', "psi"},
+    {'y', u'\u03C8', "psi"},  {'z', u'\u03B6', "zeta"},
 };
 // clang-format on
 
@@ -80,6 +80,14 @@ std::u16string ToWide(const std::string& S) {
     std::u16string out;
     out.reserve(S.size());
     for (std::size_t i = 0; i < S.size();) {
+        // A run of ASCII in one piece: a long text is mostly that.
+        std::size_t ascii = i;
+        while (ascii < S.size() && static_cast<unsigned char>(S[ascii]) < 0x80) ++ascii;
+        if (ascii > i) {
+            out.append(S.begin() + static_cast<std::ptrdiff_t>(i), S.begin() + static_cast<std::ptrdiff_t>(ascii));
+            i = ascii;
+            continue;
+        }
         char32_t cp;
         i += DecodeUtf8(S, i, cp);
         AppendUtf16(out, cp);
@@ -136,6 +144,8 @@ TSegArray ParseMarkup(const std::string& S) {
             cur.Text.clear();
         }
     };
+    // Characters that may start or end markup; the text between them goes in one piece.
+    const auto plain = [](char16_t C) { return C != u'_' && C != u'^' && C != u'}' && C != u'~' && C != u'@'; };
     std::size_t i = 0;
     while (i < W.size()) {
         char16_t c = W[i];
@@ -164,8 +174,10 @@ TSegArray ParseMarkup(const std::string& S) {
             cur.Bold = !cur.Bold;
             i += 1;
         } else {
-            cur.Text.push_back(c);
-            i += 1;
+            std::size_t end = i + 1;
+            while (end < W.size() && plain(W[end])) ++end;
+            cur.Text.append(W, i, end - i);
+            i = end;
         }
     }
     flush();

@@ -219,6 +219,11 @@ std::string LineText(const std::string& Line) {
 void SetDecimalSeparator(char Sep) { Separator = Sep; }
 char DecimalSeparator() { return Separator; }
 
+std::string DateText(int Year, int Month, int Day) {
+    const auto two = [](int N) { return (N < 10 && N >= 0 ? "0" : "") + std::to_string(N); };
+    return two(Day) + "." + two(Month) + "." + std::to_string(Year) + ".";
+}
+
 std::string ShortNumber(double X) {
     std::string f = FixStr(X, 3);
     const std::size_t sep = f.find(DecimalSeparator());

@@ -47,5 +47,8 @@ std::string NumStr(double X);
 std::string ShortNumber(double X);
 // NumStr, put in parentheses when it holds a power of ten.
 std::string NumStrP(double X);
+// A calendar date the Croatian way, day and month with two digits and a dot
+// after the year: "03.01.2027.", whatever the machine's locale.
+std::string DateText(int Year, int Month, int Day);
 // "~>" when A > B + 1e-9 (in extended precision), otherwise "~<".
 std::string CmpSign(double A, double B);

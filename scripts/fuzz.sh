@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang (AddressSanitizer + UndefinedBehaviorSanitizer)
 # and runs each for a bounded time, starting from the checked-in seed corpus.
 # Usage: scripts/fuzz.sh [seconds per target]
-#   No argument: CI's times, 270 s in all: fuzz_case (the fast target over every
+#   No argument: CI's times, 300 s in all: fuzz_case (the fast target over every
 #   mode and key) 60 s, fuzz_writers (.docx and PDF) 60 s, fuzz_figures 30 s,
 #   fuzz_number, fuzz_markup, fuzz_casefile, fuzz_project and fuzz_connection 30 s each.
 #   One number: that many seconds for every target.

@@ -57,10 +57,26 @@ echo "== the window on the windows platform (Xvfb)"
 # The tests above draw on the offscreen platform; these start the window on
 # Windows' own platform, calculate the default example and a three-span beam,
 # choose figures from the list and calculate with F9 (pictures in $WIN/ui/).
+# No window manager is needed, but a Wine session of its own is. A Wine
+# session (the wineserver and its desktop process, explorer.exe) takes its
+# display driver from the $DISPLAY of the process that starts it, and lingers
+# about a second after its last program has ended. A program started in that
+# time joins it. The tests above ran without a display, so their session has
+# Wine's null driver: a window shown in it is never painted, and
+# qWaitForWindowExposed times out (the tests that never show the window pass).
+# Xvfb starting slowly, or a window manager started first, hid this; on a fast
+# machine the window tests joined the old session every time. So the old
+# session is waited out, and this one ends before its display does. The
+# diagnostic "no driver could be loaded" stays on.
 SECONDS=0
-LAMVERA_QPA_PLATFORM=windows WINEPATH="$RUNTIME_W" xvfb-run -a -s "-screen 0 1920x1080x24" \
-  wine "$WIN/tests/ui/window_tests.exe" --gtest_brief=1 --gtest_filter='Window.OpensWithTheDefaultExampleAndNoResult:Window.DefaultExampleListAndMemo:Window.StabilityBoxesKeepTheResultAndListClicksChooseFigures:Window.F9AndCtrlReturnCalculateFromAnywhere:Window.ContinuousBeamCalculates'
 wineserver -w
+WINDOW_TESTS='Window.OpensWithTheDefaultExampleAndNoResult:Window.DefaultExampleListAndMemo:'\
+'Window.StabilityBoxesKeepTheResultAndListClicksChooseFigures:Window.F9AndCtrlReturnCalculateFromAnywhere:'\
+'Window.ContinuousBeamCalculates'
+WINEDEBUG=-all,err+winediag LAMVERA_QPA_PLATFORM=windows WINEPATH="$RUNTIME_W" \
+  xvfb-run -a -s "-screen 0 1920x1080x24" \
+  sh -c 'rc=0; wine "$@" || rc=$?; wineserver -w; exit "$rc"' _ \
+  "$WIN/tests/ui/window_tests.exe" --gtest_brief=1 --gtest_filter="$WINDOW_TESTS"
 echo "   (window: ${SECONDS} s)"
 
 echo "== the Linux report tools"

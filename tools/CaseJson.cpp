@@ -15,6 +15,34 @@ nlohmann::json CaseJson(const TTimberInput& In, const TTimberRes& Res) {
                           {"eta", c.Eta},
                           {"pass", Passes(c.Eta)},
                           {"fire", c.Fire}});
+    const TBeamModel model = InputBeam(In.Loads);
+    // The spans that carry each variable action of C under Mask, from 1.
+    const auto placement = [&](const TCombination& C, unsigned Mask) {
+        nlohmann::json o = nlohmann::json::object();
+        static constexpr std::array<const char*, ActionCount> Letters = {"G", "Q", "S", "W"};
+        for (int a = ActQ; a < ActionCount; ++a)
+            if (C.Member[static_cast<std::size_t>(a)] &&
+                In.Loads.Actions[static_cast<std::size_t>(a)].Line != 0)
+                o[Letters[static_cast<std::size_t>(a)]] = PlacementSpans(Mask, model.SpanCount());
+        return o;
+    };
+    const auto position = [&](int Position, double X) {
+        return nlohmann::json{{"name", PositionName(model, Position)}, {"x", X}};
+    };
+    // In the loads mode each check of the section names the case of its
+    // largest η: the combination and, beyond the simple beam, its placement
+    // and position.
+    const bool beyond = In.Loads.On && In.Loads.System != SystemSimple;
+    const std::vector<TCheckCase>& cases = Res.Loads.CheckCases;
+    for (std::size_t k = 0; k < cases.size() && k < checks.size(); ++k) {
+        const TCheckCase& c = cases[k];
+        nlohmann::json o = {{"combination", c.Combination}};
+        if (beyond) {
+            o["placement"] = placement(Res.Loads.Combinations.at(c.Combination), c.Placement);
+            o["position"] = position(c.Position, c.X);
+        }
+        checks[k]["case"] = o;
+    }
     // eta_max covers the checks at normal temperature; the fire values are
     // null when fire is not checked (eta_max_fire also when the section burns
     // through), and pass needs both.
@@ -29,22 +57,6 @@ nlohmann::json CaseJson(const TTimberInput& In, const TTimberRes& Res) {
         j["pass_fire"] = FirePasses(Res);
     }
     if (In.Loads.On) {
-        const bool beyond = In.Loads.System != SystemSimple;
-        const TBeamModel model = InputBeam(In.Loads);
-        // The spans that carry each variable action of C, from 1.
-        const auto placement = [&](const TCombination& C) {
-            nlohmann::json o = nlohmann::json::object();
-            static constexpr std::array<const char*, ActionCount> Letters = {"G", "Q", "S", "W"};
-            for (int a = ActQ; a < ActionCount; ++a)
-                if (C.Member[static_cast<std::size_t>(a)] &&
-                    In.Loads.Actions[static_cast<std::size_t>(a)].Line != 0)
-                    o[Letters[static_cast<std::size_t>(a)]] =
-                        PlacementSpans(C.Placement, model.SpanCount());
-            return o;
-        };
-        const auto position = [&](int Position, double X) {
-            return nlohmann::json{{"name", PositionName(model, Position)}, {"x", X}};
-        };
         if (beyond) {
             static constexpr std::array<const char*, StaticSystemCount> Systems = {
                 "prosta greda", "konzola", "kontinuirana greda"};
@@ -66,7 +78,7 @@ nlohmann::json CaseJson(const TTimberInput& In, const TTimberRes& Res) {
                 o["v_yd"] = c.Vyd;
             }
             if (beyond) {
-                o["placement"] = placement(c);
+                o["placement"] = placement(c, c.Placement);
                 o["position"] = position(c.Position, c.X);
             }
             combinations.push_back(o);
@@ -75,7 +87,7 @@ nlohmann::json CaseJson(const TTimberInput& In, const TTimberRes& Res) {
         j["governing"] = Res.Loads.Governing;
         if (beyond) {
             const TCombination& g = Res.Loads.Combinations.at(Res.Loads.Governing);
-            j["placement"] = placement(g);
+            j["placement"] = placement(g, g.Placement);
             j["position"] = position(g.Position, g.X);
             j["reactions"] = Res.Loads.Reactions;
         }

@@ -8,6 +8,7 @@
 #include "input/ConnectionFile.h"
 #include "input/ConnectionText.h"
 #include "calc/TimberCalc.h"
+#include "draw/FigConnection.h"
 #include "input/CaseList.h"
 #include "input/ReportText.h"
 
@@ -24,7 +25,7 @@ int PrintConnectionReport(const std::string& Json, std::string& Out, std::string
     TConnectionRes res;
     TReport lines;
     CalculateConnection(in, res, lines);
-    for (const std::string& l : ReportMemoLines(lines)) Out.append(l).push_back('\n');
+    for (const std::string& l : ReportMemoLines(lines, ConnectionCaptions)) Out.append(l).push_back('\n');
     Out += '\n';
     for (const std::string& l : ConnectionResultLines(res)) Out.append(l).push_back('\n');
     return ConnectionPasses(res) ? 0 : 1;

@@ -1,7 +1,6 @@
 // lamvera-core-report: the plain-text report of a case file from the Qt-free
 // core; the same text as lamvera-report prints for one case.
 //   lamvera-core-report [--date TEXT] case.json | -
-#include <clocale>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -61,8 +60,7 @@ int main(int argc, char** argv) {
         return ExitError;
     }
 
-    // Today's date in the short form of the user's locale, as in the window.
-    std::setlocale(LC_TIME, "");
+    // Today's date unless one is given (Croatian in any locale, as in the window).
     SetDecimalSeparator(',');
     if (!date.empty()) SetReportDateText(date);
 

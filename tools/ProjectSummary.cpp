@@ -181,12 +181,10 @@ nlohmann::json SummaryJson(const TProjectInfo& Info, const std::vector<TMemberSu
         all = all && m.Pass;
         members.push_back(j);
     }
-    return {{"project",
-             {{"name", Info.Name},
-              {"building", Info.Building},
-              {"client", Info.Client},
-              {"author", Info.Author},
-              {"date", Info.Date}}},
+    nlohmann::json info = nlohmann::json::object();
+    for (const TInfoKey& k : InfoKeys)
+        if (k.Always || !(Info.*(k.Text)).empty()) info[k.Key] = Info.*(k.Text);
+    return {{"project", info},
             {"members", members},
             {"pass", all}};
 }

@@ -344,7 +344,7 @@ bool TConnectionForm::Calculate(std::string& Error) {
     TReport lines;
     CalculateConnection(Input, Res, lines);
     QString memo;
-    for (const std::string& l : ReportMemoLines(lines)) memo += Q(l) + QLatin1Char('\n');
+    for (const std::string& l : ReportMemoLines(lines, ConnectionCaptions)) memo += Q(l) + QLatin1Char('\n');
     MemoReport->setPlainText(memo);
     HasResult = true;
     ShowResult();

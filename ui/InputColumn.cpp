@@ -77,12 +77,13 @@ void TInputColumn::WireHandlers() {
     connect(Cb(cfServiceClass), &QComboBox::activated, this, &TInputColumn::KModChange);
     connect(Cb(cfLoadDuration), &QComboBox::activated, this, &TInputColumn::KModChange);
     connect(Cb(cfQCategory), &QComboBox::activated, this, &TInputColumn::CategoryChange);
-    for (QComboBox* combo : {Cb(cfSupport), CbFireTime, Cb(cfFireSides), Cb(cfQDuration),
-                             Cb(cfSDuration), Cb(cfWDuration)})
+    for (QComboBox* combo : {Cb(cfSupport), CbFireTime, Cb(cfFireSides), Cb(cfNotchAt),
+                             Cb(cfNotchSide), Cb(cfQDuration), Cb(cfSDuration), Cb(cfWDuration)})
         connect(combo, &QComboBox::activated, this, &TInputColumn::Changed);
     connect(Cb(cfSystem), &QComboBox::activated, this, &TInputColumn::BoxToggled);
-    for (QCheckBox* box : {Chk(cfBearing), Chk(cfFire), Chk(cfLoads)})
+    for (QCheckBox* box : {Chk(cfBearing), Chk(cfFire), Chk(cfNotch), Chk(cfLoads), Chk(cfVibration)})
         connect(box, &QCheckBox::toggled, this, &TInputColumn::BoxToggled);
+    connect(Chk(cfKSys), &QCheckBox::toggled, this, &TInputColumn::Changed);
     connect(BtnCalc, &QPushButton::clicked, this, &TInputColumn::CalculateClicked);
     connect(BtnWord, &QPushButton::clicked, this, &TInputColumn::WordClicked);
     connect(EdElement, &QLineEdit::textChanged, this, &TInputColumn::ElementChanged);
@@ -443,6 +444,7 @@ void TInputColumn::UpdateBoxes() {
                            : (row.Flags & rfEditList)    ? static_cast<QWidget*>(CbFireTime)
                                                          : Ed(static_cast<TNumField>(row.Id));
         bool on = Chk(box)->isChecked();
+        if (row.Box == TRowBox::Vibration) on = on && Chk(cfLoads)->isChecked();
         if (row.Kind == TRowKind::Number && (row.Id == nfSpan || row.Id == nfSpans)) {
             // The system decides between the one span and the spans.
             TInputTexts t;

@@ -1,6 +1,8 @@
 // The fields the loads mode fills: while the loads box is ticked, N_d, M_y,d,
 // V_z,d, k_mod, F_c,90,d and the load duration show the governing
-// combination and cannot be typed; the typed texts are put aside.
+// combination and cannot be typed; the typed texts are put aside. T_d,
+// F_t,90,d, l_t,90 and η_fi are not used there: greyed and read-only, their
+// texts kept.
 #include "ui/InputColumn.h"
 
 #include "ui/WindowCommon.h"
@@ -24,6 +26,11 @@ void TInputColumn::SetActionsShadowed(bool On) {
         edit->setReadOnly(On);
         edit->setPalette(On ? readOnly : QPalette());
         edit->setPlaceholderText(On ? Q(NotCalculatedHint) : QString());
+    }
+    for (const TNumField f : UnusedInLoadsFields) {
+        QLineEdit* edit = NumEdits[f];
+        edit->setReadOnly(On);
+        edit->setPalette(On ? readOnly : QPalette());
     }
     BlankGoverningActions();
     Cb(cfLoadDuration)->setEnabled(!On);

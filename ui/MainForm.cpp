@@ -14,10 +14,8 @@ using namespace window;
 
 void PrepareApplication() {
     // Qt adopts the user's locale for everything; numbers must stay in the C
-    // form for the run-time library, while the report date follows the user's
-    // short date format.
+    // form for the run-time library (the report's date is Croatian in any locale).
     std::setlocale(LC_NUMERIC, "C");
-    std::setlocale(LC_TIME, "");
     // The application's name titles the message boxes. No display name is
     // set: Qt would append it to the window's caption, which is exactly the
     // document's.

@@ -153,5 +153,10 @@ inline void SetTextColor(QWidget* W, int R, int G, int B) {
 // them: each combination's V_z,d stands for it.
 constexpr std::array<TNumField, 7> ShadowedFields = {nfNd,   nfMyd,   nfVzd, nfKMod,
                                                      nfFc90d, nfMzd, nfVyd};
+// The typed values the loads mode does not use (every design action comes
+// from the loads, the actions in fire from the accidental combination):
+// greyed and read-only while the loads box is ticked, their texts kept; a
+// T_d or F_t,90,d other than 0 gives a warning.
+constexpr std::array<TNumField, 4> UnusedInLoadsFields = {nfTd, nfFt90d, nfLt90, nfEtaFi};
 
 } // namespace window

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,13 +73,17 @@ struct TDocxBlock {
 };
 
 struct TDocxPicture {
-    std::string Data; // the EMF file
+    // The EMF file, read when the package is made: it stays until then.
+    std::string File;
+    std::uint64_t Bytes = 0; // its size when it was added
     double Width = 0, Height = 0;
     bool LockAspect = false;
 };
 
 struct TDocxModel {
-    std::vector<TDocxBlock> Body{TDocxBlock{}}; // always ends with a paragraph
+    // Always ends with a paragraph. A deque: a large document's body grows
+    // without being moved whole to a buffer twice its size.
+    std::deque<TDocxBlock> Body{TDocxBlock{}};
     std::vector<TDocxPicture> Pictures;
     std::array<TDocxFont, 4> StyleFonts;        // Normal, Heading 1..3: what was set
     double TopMargin = 70.85, BottomMargin = 70.85, LeftMargin = 70.85, RightMargin = 70.85;
@@ -88,8 +95,33 @@ struct TDocxModel {
 inline constexpr double DocxPageWidth = 595.3;
 inline constexpr double DocxPageHeight = 841.9;
 
-// The .docx package of the model.
-std::string DocxPackage(const TDocxModel& Model);
+// The first blocks of a body written out while the rest is still being
+// typed: their document.xml text, kept deflated, so that a large document is
+// never held whole. The blocks are added in order, each once it will not
+// change any more; what comes after them may not change the page setup or the
+// styles (the widths of their tables) nor the pictures among them.
+class TDocxWrittenBody {
+public:
+    TDocxWrittenBody();
+    ~TDocxWrittenBody();
+    TDocxWrittenBody(const TDocxWrittenBody&) = delete;
+    TDocxWrittenBody& operator=(const TDocxWrittenBody&) = delete;
+
+    // Writes Block out, the next block of Model's body.
+    void Add(const TDocxModel& Model, const TDocxBlock& Block);
+    std::size_t Blocks() const;   // how many were written out
+    std::size_t Pictures() const; // pictures 0 .. Pictures() - 1 may be among them
+
+    struct TImpl;
+    const TImpl& Impl() const { return *Impl_; }
+
+private:
+    std::unique_ptr<TImpl> Impl_;
+};
+
+// The .docx package of the model; with Written, of the blocks written out
+// before the model's body.
+std::string DocxPackage(const TDocxModel& Model, const TDocxWrittenBody* Written = nullptr);
 
 // Approximate advance width in points of Text in an Arial-like or Times-like
 // font, for fitting table columns to their contents.

@@ -18,6 +18,8 @@ namespace {
 
 constexpr double MaxLength = 1584; // 22 inches, Word's largest page size and margin
 
+constexpr std::size_t EmfHeaderBytes = 88; // the EMR_HEADER record up to nPalEntries
+
 void CheckLength(double Points, double Min, const char* What) {
     if (!std::isfinite(Points) || Points < Min || Points > MaxLength)
         throw EError(std::string("Neispravna vrijednost: ") + What + ".");
@@ -53,6 +55,30 @@ struct TDocxWord::TState {
     TDocxFont Pending;         // font of the text typed next
     unsigned Version = 0;      // raised by every change of the document's structure
     int NextTableId = 1;
+    // Streamed: the blocks written out before M.Body, which then holds only
+    // the rest of the body.
+    std::unique_ptr<TDocxWrittenBody> Written;
+
+    // Streamed, a body paragraph typed to its end: the blocks well before
+    // the insertion point are written out and dropped, a batch at a time.
+    // The last KeepBlocks stay, so that the table or picture just made can
+    // still be formatted.
+    void WriteOutFinished() {
+        constexpr std::size_t KeepBlocks = 64, Batch = 256;
+        if (!Written || Loc.Row >= 0 || Loc.Block < KeepBlocks + Batch) return;
+        const std::size_t n = Loc.Block - KeepBlocks;
+        for (std::size_t i = 0; i < n; ++i) {
+            Written->Add(M, M.Body.front());
+            M.Body.pop_front();
+        }
+        Loc.Block -= n;
+        ++Version;
+    }
+    // Settings that the blocks written out depend on cannot change after them.
+    void CheckNothingWritten() const {
+        if (Written && Written->Blocks() > 0)
+            throw EError("Dio dokumenta je već zapisan: izgled stranice i stilovi više se ne mijenjaju.");
+    }
 
     std::vector<TDocxPara>& CellParas(const TLoc& L) {
         TDocxTable& t = M.Body[L.Block].Table;
@@ -61,9 +87,15 @@ struct TDocxWord::TState {
     TDocxPara& Para(const TLoc& L) { return L.Row >= 0 ? CellParas(L)[L.Para] : M.Body[L.Block].Para; }
     TDocxPara& Current() { return Para(Loc); }
 
-    std::size_t TableBlock(int Id) const {
-        for (std::size_t i = 0; i < M.Body.size(); ++i)
-            if (M.Body[i].IsTable && M.Body[i].Table.Id == Id) return i;
+    // The block of table Id. Hint is where it was last found: blocks are only
+    // ever inserted, so it is there or further on. A table is typed into
+    // right after it was added, near the end of the body, so the search goes
+    // on from the end: the cost does not grow with the document before it.
+    std::size_t TableBlock(int Id, std::size_t& Hint) const {
+        const auto isIt = [&](std::size_t I) { return M.Body[I].IsTable && M.Body[I].Table.Id == Id; };
+        if (Hint < M.Body.size() && isIt(Hint)) return Hint;
+        for (std::size_t i = M.Body.size(); i-- > 0;)
+            if (isIt(i)) return Hint = i;
         throw EError("Tablica više ne postoji u dokumentu.");
     }
 
@@ -117,8 +149,12 @@ public:
 
 private:
     void Change(const std::function<void(TDocxFont&)>& Apply) override {
-        if (Target) Apply(*Target);
-        else S.SetFont(Apply);
+        if (Target) {
+            S.CheckNothingWritten();
+            Apply(*Target);
+        } else {
+            S.SetFont(Apply);
+        }
     }
     TState& S;
     TDocxFont* Target;
@@ -165,7 +201,7 @@ public:
     void Select() override {
         if (TableId != 0) {
             TLoc at;
-            at.Block = S.TableBlock(TableId);
+            at.Block = S.TableBlock(TableId, TableHint);
             at.Row = L.Row;
             at.Col = L.Col;
             S.MoveTo(at, true);
@@ -181,6 +217,7 @@ public:
     TLoc L;
     bool Cell;
     int TableId; // non-zero: the content of cell (L.Row, L.Col) of this table
+    std::size_t TableHint = 0;
     unsigned Version;
 };
 
@@ -195,7 +232,9 @@ public:
         TLoc at;
         at.Row = Row - 1;
         at.Col = Column - 1;
-        return std::make_unique<TDocxRange>(S, at, true, Id);
+        auto range = std::make_unique<TDocxRange>(S, at, true, Id);
+        range->TableHint = Hint;
+        return range;
     }
     void SetRowShading(int Row, int Color) override {
         this->Row(Row).Shading = Color < 0 ? -1 : (Color & 0xFFFFFF);
@@ -214,7 +253,7 @@ public:
     }
 
 private:
-    TDocxTable& Table() { return S.M.Body[S.TableBlock(Id)].Table; }
+    TDocxTable& Table() { return S.M.Body[S.TableBlock(Id, Hint)].Table; }
     TDocxRow& Row(int Row) {
         TDocxTable& t = Table();
         if (Row < 1 || Row > static_cast<int>(t.Rows.size())) throw EError("Redak tablice ne postoji.");
@@ -222,6 +261,7 @@ private:
     }
     TState& S;
     int Id;
+    std::size_t Hint = 0;
 };
 
 class TDocxShape final : public TWordInlineShape {
@@ -230,17 +270,24 @@ public:
     void SetLockAspectRatio(int Value) override {
         if (Value != WordTrue && Value != 0 && Value != 1)
             throw EError("Neispravna vrijednost zaključavanja omjera.");
+        CheckHeld();
         S.M.Pictures[Index].LockAspect = Value != 0;
     }
     void SetWidth(double Points) override {
         CheckLength(Points, 0, "širina slike");
         if (Points == 0) throw EError("Neispravna vrijednost: širina slike.");
+        CheckHeld();
         TDocxPicture& p = S.M.Pictures[Index];
         if (p.LockAspect) p.Height *= Points / p.Width;
         p.Width = Points;
     }
 
 private:
+    // A picture written out with its paragraph keeps the size it was written with.
+    void CheckHeld() const {
+        if (S.Written && Index < S.Written->Pictures())
+            throw EError("Slika je već zapisana u dokument.");
+    }
     TState& S;
     std::size_t Index;
 };
@@ -254,8 +301,9 @@ public:
     void SetRightMargin(double P) override { Set(S.M.RightMargin, P, DocxPageWidth); }
 
 private:
-    static void Set(double& Margin, double P, double Page) {
+    void Set(double& Margin, double P, double Page) {
         if (!std::isfinite(P) || P < 0 || P > Page / 2) throw EError("Neispravna margina stranice.");
+        S.CheckNothingWritten();
         Margin = P;
     }
     TState& S;
@@ -301,6 +349,8 @@ public:
         const auto split = p.Runs.begin() + static_cast<std::ptrdiff_t>(S.Loc.Run);
         next.Runs.assign(std::make_move_iterator(split), std::make_move_iterator(p.Runs.end()));
         p.Runs.erase(split, p.Runs.end());
+        p.Runs.shrink_to_fit(); // typed to its end: the room it grew into is not needed
+
         if (S.Loc.Row >= 0) {
             std::vector<TDocxPara>& paras = S.CellParas(S.Loc);
             paras.insert(paras.begin() + static_cast<std::ptrdiff_t>(S.Loc.Para + 1), std::move(next));
@@ -313,6 +363,7 @@ public:
         }
         S.Loc.Run = 0;
         ++S.Version;
+        S.WriteOutFinished();
     }
 
     void EndKey(int Unit) override {
@@ -347,11 +398,17 @@ public:
     std::unique_ptr<TWordInlineShape> AddPicture(const std::string& FileName, bool LinkToFile,
                                                  bool SaveWithDocument) override {
         if (LinkToFile || !SaveWithDocument) throw EError("Povezane slike nisu podržane.");
-        std::ifstream in(Utf8Path(FileName), std::ios::binary);
+        // Only the header is read here; the package takes the file's bytes
+        // when it is made, so that a document's figures are not all held in
+        // memory at once.
+        std::ifstream in(Utf8Path(FileName), std::ios::binary | std::ios::ate);
         if (!in) throw EError("Nije moguće pročitati sliku: " + FileName);
-        std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) throw EError("Nije moguće pročitati sliku: " + FileName);
-        if (data.size() < 88 || ReadU32(data, 0) != 1 || ReadU32(data, 40) != 0x464D4520)
+        const std::streamoff size = in.tellg();
+        std::string data(EmfHeaderBytes, '\0');
+        in.seekg(0);
+        in.read(data.data(), static_cast<std::streamsize>(data.size()));
+        if (in.bad() || size < 0) throw EError("Nije moguće pročitati sliku: " + FileName);
+        if (!in || ReadU32(data, 0) != 1 || ReadU32(data, 40) != 0x464D4520)
             throw EError("Slika nije u formatu EMF: " + FileName);
         // Size from the frame (0.01 mm); the aspect ratio from the pixel bounds,
         // which are inclusive.
@@ -363,7 +420,8 @@ public:
         TDocxPicture pic;
         pic.Width = frameW > 0 && frameW < 1e7 ? frameW / 100.0 / 25.4 * 72.0 : boundsW * 0.75;
         pic.Height = pic.Width * boundsH / boundsW;
-        pic.Data = std::move(data);
+        pic.File = FileName;
+        pic.Bytes = static_cast<std::uint64_t>(size);
         S.M.Pictures.push_back(std::move(pic));
         const std::size_t index = S.M.Pictures.size() - 1;
         S.InsertRun(TDocxRun{{}, S.Pending, static_cast<int>(index)});
@@ -479,8 +537,10 @@ struct TDocxWord::TObjects {
     TDocxSelection Selection;
 };
 
-TDocxWord::TDocxWord(TShowHandler OnShow)
-    : State(std::make_unique<TState>()), OnShow(std::move(OnShow)) {}
+TDocxWord::TDocxWord(TShowHandler OnShow, bool Streamed)
+    : State(std::make_unique<TState>()), OnShow(std::move(OnShow)) {
+    if (Streamed) State->Written = std::make_unique<TDocxWrittenBody>();
+}
 
 TDocxWord::~TDocxWord() = default;
 
@@ -503,4 +563,4 @@ TWordSelection& TDocxWord::Selection() {
 
 const TDocxModel& TDocxWord::Model() const { return State->M; }
 
-std::string TDocxWord::DocxBytes() const { return DocxPackage(State->M); }
+std::string TDocxWord::DocxBytes() const { return DocxPackage(State->M, State->Written.get()); }

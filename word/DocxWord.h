@@ -16,10 +16,18 @@
 
 class TDocxWord final : public TWordApplication {
 public:
-    // Receives the finished package when the application is made visible.
-    using TShowHandler = std::function<void(const std::string& Docx)>;
+    // Receives the finished package when the application is made visible; a
+    // handler that keeps it takes it by value and moves it (a large
+    // project's package is not copied).
+    using TShowHandler = std::function<void(std::string Docx)>;
 
-    explicit TDocxWord(TShowHandler OnShow = {});
+    // Streamed: body blocks well before the insertion point are written out
+    // (deflated XML) and dropped from the model as the document grows, so
+    // that a large document is never held whole. Model() then holds the rest
+    // of the body only, HomeKey goes to the first block still held, and the
+    // page setup, the styles and pictures written out no longer change
+    // (EError); the package is the same as without.
+    explicit TDocxWord(TShowHandler OnShow = {}, bool Streamed = false);
     ~TDocxWord() override;
 
     void SetScreenUpdating(bool On) override;
@@ -27,7 +35,7 @@ public:
     TWordDocument& AddDocument() override; // one document per application
     TWordSelection& Selection() override;
 
-    const TDocxModel& Model() const;
+    const TDocxModel& Model() const; // streamed: without the blocks written out
     std::string DocxBytes() const; // the package of the document as it stands
 
     struct TState;

@@ -1,14 +1,20 @@
 // The document model as a .docx package: the XML parts written with TXmlText
-// (which escapes all text as QXmlStreamWriter would), zipped with libzip.
+// (which escapes all text as QXmlStreamWriter would), document.xml made piece
+// by piece as the zip (DocxZip) takes it, after the blocks written out while
+// the document was typed (TDocxWrittenBody, deflated with zlib).
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <new>
+#include <optional>
 #include <string>
 
-#include <zip.h>
+#include <zlib.h>
 
 #include "calc/Error.h"
 #include "word/DocxModel.h"
+#include "word/DocxZip.h"
 #include "word/WordApi.h"
 #include "word/XmlText.h"
 
@@ -67,6 +73,11 @@ int StyleIndex(int Style) { return Style <= -1 && Style >= -4 ? -Style - 1 : 0; 
 // Drops what XML 1.0 cannot carry at all (control characters, unpaired
 // surrogates, U+FFFE/U+FFFF); escaping is the XML writer's.
 std::u16string XmlSafe(const std::u16string& S) {
+    const auto unsafe = [](char16_t C) {
+        return (C < 0x20 && C != u'\t' && C != u'\n' && C != u'\r') || (C >= 0xD800 && C <= 0xDFFF) ||
+               C == 0xFFFE || C == 0xFFFF;
+    };
+    if (std::none_of(S.begin(), S.end(), unsafe)) return S; // the usual case, in one copy
     std::u16string out;
     out.reserve(S.size());
     for (std::size_t i = 0; i < S.size(); ++i) {
@@ -88,16 +99,23 @@ std::u16string XmlSafe(const std::u16string& S) {
 
 class TXml {
 public:
+    explicit TXml(bool Fragment = false) : W(Fragment) {}
     std::string Finish() { return W.Finish(); } // UTF-8, as the declaration says
+    void TakeWritten(std::string& Into) { W.TakeWritten(Into); }
+    std::size_t Size() const { return W.Size(); }
     void Start(const char* Name) { W.Start(Name); }
     void End() { W.End(); }
     void Attr(const char* Name, const QString& Value) { W.Attr(Name, Value); }
-    void Attr(const char* Name, const char* Value) { W.Attr(Name, Q(Value)); }
+    void Attr(const char* Name, const char* Value) { W.Attr(Name, std::string_view(Value)); }
     void Attr(const char* Name, long long Value) { W.Attr(Name, std::to_string(Value)); }
     // <Name w:val="Value"/>
     void Val(const char* Name, const QString& Value) {
         W.Empty(Name);
         W.Attr("w:val", Value);
+    }
+    void Val(const char* Name, const char* Value) {
+        W.Empty(Name);
+        W.Attr("w:val", std::string_view(Value));
     }
     void Val(const char* Name, long long Value) {
         W.Empty(Name);
@@ -147,29 +165,29 @@ void TextRun(TXml& X, const TDocxRun& R) {
     X.Start("w:r");
     RunProperties(X, R.Font);
     const std::u16string text = XmlSafe(R.Text);
-    std::u16string piece;
-    auto flush = [&] {
-        if (piece.empty()) return;
-        X.Start("w:t");
-        X.Attr("xml:space", "preserve");
-        X.Text(Q(piece));
-        X.End();
-        piece.clear();
+    // The text between tabs and line breaks, each piece in one w:t.
+    std::size_t from = 0;
+    auto flush = [&](std::size_t To) {
+        if (To > from) {
+            X.Start("w:t");
+            X.Attr("xml:space", "preserve");
+            X.Text(QString::fromUtf16(text.data() + from, static_cast<qsizetype>(To - from)));
+            X.End();
+        }
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
+        if (c != u'\t' && c != u'\r' && c != u'\n') continue;
+        flush(i);
         if (c == u'\t') {
-            flush();
             X.Empty("w:tab");
-        } else if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-            flush();
-            X.Empty("w:br");
         } else {
-            piece.push_back(c);
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            X.Empty("w:br");
         }
+        from = i + 1;
     }
-    flush();
+    flush(text.size());
     X.End();
 }
 
@@ -262,7 +280,7 @@ void FieldRuns(TXml& X, const TDocxRun& R) {
 void Paragraph(TXml& X, const TDocxModel& M, const TDocxPara& P, long long BookmarkId = 0) {
     X.Start("w:p");
     X.Start("w:pPr");
-    if (P.Style != -1) X.Val("w:pStyle", Q(StyleDefaults[StyleIndex(P.Style)].Id));
+    if (P.Style != -1) X.Val("w:pStyle", StyleDefaults[StyleIndex(P.Style)].Id);
     // keepNext follows pStyle; Normal does not keep, so "false" there is no element.
     if (P.KeepNext && *P.KeepNext) X.Empty("w:keepNext");
     else if (P.KeepNext && P.Style != -1) X.Val("w:keepNext", "0");
@@ -368,7 +386,7 @@ void Table(TXml& X, const TDocxModel& M, const TDocxTable& T) {
     if (T.Borders) {
         X.Start("w:tblBorders");
         for (const char* side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
-            X.Val(side, QStringLiteral("single"));
+            X.Val(side, "single");
             X.Attr("w:sz", 4LL);
             X.Attr("w:space", 0LL);
             X.Attr("w:color", "auto");
@@ -406,7 +424,7 @@ void Table(TXml& X, const TDocxModel& M, const TDocxTable& T) {
             X.Attr("w:w", Twips(widths[c]));
             X.Attr("w:type", "dxa");
             if (row.Shading >= 0) {
-                X.Val("w:shd", QStringLiteral("clear"));
+                X.Val("w:shd", "clear");
                 X.Attr("w:color", "auto");
                 X.Attr("w:fill", ColorHex(row.Shading));
             }
@@ -419,16 +437,188 @@ void Table(TXml& X, const TDocxModel& M, const TDocxTable& T) {
     X.End();
 }
 
-std::string DocumentXml(const TDocxModel& M) {
-    TXml X;
-    X.Start("w:document");
-    WordNamespaces(X);
-    X.Start("w:body");
-    long long bookmarks = 0;
-    for (const TDocxBlock& b : M.Body) {
-        if (b.IsTable) Table(X, M, b.Table);
-        else Paragraph(X, M, b.Para, b.Para.Bookmark.empty() ? 0 : ++bookmarks);
+// Plain text of a Heading 1 paragraph: the document's title, when it is the first.
+std::optional<QString> TitleOf(const TDocxBlock& B) {
+    if (B.IsTable || B.Para.Style != WordStyleHeading1) return std::nullopt;
+    std::u16string t;
+    for (const TDocxRun& r : B.Para.Runs) t += r.Text;
+    return Q(XmlSafe(t));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Blocks written out before the package is made: their XML through the
+// fastest deflate into memory, flushed to a byte boundary whenever it is read.
+
+struct TDocxWrittenBody::TImpl {
+    mutable z_stream Z{};
+    mutable std::string Deflated;
+    mutable bool Pending = false; // input not yet flushed out of the deflater
+    long long Bookmarks = 0;
+    std::optional<QString> Title;
+    std::size_t Blocks = 0, Pictures = 0;
+
+    TImpl() {
+        if (deflateInit(&Z, Z_BEST_SPEED) != Z_OK) throw std::bad_alloc();
     }
+    ~TImpl() { deflateEnd(&Z); }
+
+    void Deflate(const std::string& In, int Flush) const {
+        Z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(In.data()));
+        Z.avail_in = static_cast<uInt>(In.size());
+        do {
+            unsigned char buf[1 << 14];
+            Z.next_out = buf;
+            Z.avail_out = sizeof buf;
+            if (deflate(&Z, Flush) == Z_STREAM_ERROR) throw EError("Nije moguće složiti dokument (zlib).");
+            Deflated.append(reinterpret_cast<const char*>(buf), sizeof buf - Z.avail_out);
+        } while (Z.avail_out == 0 || Z.avail_in > 0);
+    }
+    // Everything added so far can be inflated from Deflated.
+    void Sync() const {
+        if (!Pending) return;
+        Deflate({}, Z_SYNC_FLUSH);
+        Pending = false;
+    }
+};
+
+TDocxWrittenBody::TDocxWrittenBody() : Impl_(std::make_unique<TImpl>()) {}
+TDocxWrittenBody::~TDocxWrittenBody() = default;
+std::size_t TDocxWrittenBody::Blocks() const { return Impl_->Blocks; }
+std::size_t TDocxWrittenBody::Pictures() const { return Impl_->Pictures; }
+
+void TDocxWrittenBody::Add(const TDocxModel& Model, const TDocxBlock& Block) {
+    TImpl& d = *Impl_;
+    TXml X(true);
+    if (Block.IsTable) Table(X, Model, Block.Table);
+    else Paragraph(X, Model, Block.Para, Block.Para.Bookmark.empty() ? 0 : ++d.Bookmarks);
+    std::string xml;
+    X.TakeWritten(xml);
+    d.Deflate(xml, Z_NO_FLUSH);
+    d.Pending = true;
+    ++d.Blocks;
+    if (!d.Title) d.Title = TitleOf(Block);
+    const auto pictures = [&](const TDocxPara& P) {
+        for (const TDocxRun& r : P.Runs)
+            if (r.Picture >= 0) d.Pictures = std::max(d.Pictures, static_cast<std::size_t>(r.Picture) + 1);
+    };
+    if (!Block.IsTable) pictures(Block.Para);
+    for (const TDocxRow& row : Block.Table.Rows)
+        for (const TDocxCell& c : row.Cells)
+            for (const TDocxPara& p : c.Paras) pictures(p);
+}
+
+namespace {
+
+// document.xml made a few blocks at a time as the zip takes it, so that the
+// whole part (hundreds of megabytes for a large project) is never held at
+// once: the blocks written out before (inflated), then the model's body.
+class TDocumentXml final : public TPartStream {
+public:
+    TDocumentXml(const TDocxModel& M, const TDocxWrittenBody* Written)
+        : M(M), Written(Written ? &Written->Impl() : nullptr) {}
+    ~TDocumentXml() {
+        if (Inflating) inflateEnd(&Z);
+    }
+    TDocumentXml(const TDocumentXml&) = delete;
+    TDocumentXml& operator=(const TDocumentXml&) = delete;
+
+    // Starts the part again from its first byte.
+    void Restart() override {
+        X = TXml();
+        Next = 0;
+        Bookmarks = Written ? Written->Bookmarks : 0;
+        Ended = false;
+        X.Start("w:document");
+        WordNamespaces(X);
+        X.Start("w:body");
+        if (Inflating) inflateEnd(&Z);
+        Inflating = false;
+        if (Written) {
+            X.Text(QString()); // the body's start tag complete before the blocks written out
+            Written->Sync();
+            Z = z_stream{};
+            if (inflateInit(&Z) != Z_OK) throw std::bad_alloc();
+            Z.next_in = reinterpret_cast<Bytef*>(Written->Deflated.data());
+            Z.avail_in = static_cast<uInt>(Written->Deflated.size());
+            Inflating = true;
+        }
+    }
+
+    // The next piece of the part into Into; empty once the part is complete.
+    void Piece(std::string& Into) override {
+        Into.clear();
+        if (Ended) return;
+        constexpr std::size_t PieceBytes = 1 << 16;
+        if (Inflating) {
+            X.TakeWritten(Into);
+            const std::size_t at = Into.size();
+            Into.resize(at + PieceBytes);
+            Z.next_out = reinterpret_cast<Bytef*>(Into.data() + at);
+            Z.avail_out = static_cast<uInt>(PieceBytes);
+            const int status = inflate(&Z, Z_NO_FLUSH);
+            if (status != Z_OK && status != Z_BUF_ERROR) throw EError("Nije moguće složiti dokument (zlib).");
+            Into.resize(at + PieceBytes - Z.avail_out);
+            if (Z.avail_in == 0 && Z.avail_out > 0) {
+                inflateEnd(&Z);
+                Inflating = false;
+            }
+            if (!Into.empty()) return;
+        }
+        while (Next < M.Body.size() && X.Size() < PieceBytes) {
+            const TDocxBlock& b = M.Body[Next++];
+            if (b.IsTable) Table(X, M, b.Table);
+            else Paragraph(X, M, b.Para, b.Para.Bookmark.empty() ? 0 : ++Bookmarks);
+        }
+        if (Next < M.Body.size()) {
+            X.TakeWritten(Into);
+            return;
+        }
+        SectionProperties();
+        Into = X.Finish();
+        Ended = true;
+    }
+
+    // The part's size, which the zip needs before the part's bytes (else it
+    // marks the entry as ZIP64, which not every reader of .docx files
+    // takes): from a pass that makes the part. The part of a document of a
+    // few blocks (a member's report, however long its texts) is kept from
+    // that pass (Whole) up to HoldBytes; the part of a long document, whose
+    // first blocks are written out already, is made again as it is read.
+    std::uint64_t Bytes() override {
+        if (Counted) return Total;
+        const std::size_t HoldBytes = Written && Written->Blocks > 0 ? 0 : std::size_t{16} << 20;
+        Restart();
+        std::string piece;
+        for (Piece(piece); !piece.empty(); Piece(piece)) {
+            Total += piece.size();
+            if (Total <= HoldBytes) Held += piece;
+        }
+        if (Total > HoldBytes) Held = std::string();
+        Counted = true;
+        return Total;
+    }
+    // The whole part when Bytes kept it, else null.
+    const std::string* Whole() const override { return Counted && Held.size() == Total ? &Held : nullptr; }
+
+private:
+    void SectionProperties();
+
+    const TDocxModel& M;
+    const TDocxWrittenBody::TImpl* Written;
+    z_stream Z{};
+    bool Inflating = false;
+    std::uint64_t Total = 0;
+    bool Counted = false;
+    std::string Held;
+    TXml X;
+    std::size_t Next = 0;
+    long long Bookmarks = 0;
+    bool Ended = false;
+};
+
+void TDocumentXml::SectionProperties() {
     X.Start("w:sectPr");
     if (M.PageNumbers) {
         X.Empty("w:footerReference");
@@ -449,7 +639,6 @@ std::string DocumentXml(const TDocxModel& M) {
     X.End();
     X.End();
     X.End();
-    return X.Finish();
 }
 
 std::string StylesXml(const TDocxModel& M) {
@@ -561,24 +750,15 @@ std::string FooterXml(int Alignment) {
     return X.Finish();
 }
 
-// Plain text of the first Heading 1 paragraph: the document's title.
-QString Title(const TDocxModel& M) {
-    for (const TDocxBlock& b : M.Body)
-        if (!b.IsTable && b.Para.Style == WordStyleHeading1) {
-            std::u16string t;
-            for (const TDocxRun& r : b.Para.Runs) t += r.Text;
-            return Q(XmlSafe(t));
-        }
-    return {};
-}
-
-std::string CoreXml(const TDocxModel& M) {
+std::string CoreXml(const TDocxModel& M, const std::optional<QString>& WrittenTitle) {
     TXml X;
     X.Start("cp:coreProperties");
     X.Attr("xmlns:cp", "http://schemas.openxmlformats.org/package/2006/metadata/core-properties");
     X.Attr("xmlns:dc", "http://purl.org/dc/elements/1.1/");
     X.Start("dc:title");
-    X.Text(Title(M));
+    std::optional<QString> title = WrittenTitle;
+    for (auto b = M.Body.begin(); !title && b != M.Body.end(); ++b) title = TitleOf(*b);
+    X.Text(title.value_or(QString()));
     X.End();
     X.Start("dc:creator");
     X.Text(QStringLiteral("Lamvera"));
@@ -654,67 +834,33 @@ std::string ContentTypesXml(const TDocxModel& M) {
     return X.Finish();
 }
 
-struct TPart {
-    std::string Name;
-    std::string Data;
-};
-
-// Zips the parts in memory; a fixed time stamp keeps the bytes the same run to run.
-std::string Zip(const std::vector<TPart>& Parts) {
-    constexpr time_t FixedTime = 1262304000; // 2010-01-01
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* out = zip_source_buffer_create(nullptr, 0, 0, &error);
-    if (!out) throw EError("Nije moguće složiti dokument (zip).");
-    zip_t* za = zip_open_from_source(out, ZIP_TRUNCATE, &error);
-    if (!za) {
-        zip_source_free(out);
-        throw EError("Nije moguće složiti dokument (zip).");
-    }
-    zip_source_keep(out);
-    bool ok = true;
-    for (const TPart& p : Parts) {
-        zip_source_t* s = zip_source_buffer(za, p.Data.data(), p.Data.size(), 0);
-        const zip_int64_t idx = s ? zip_file_add(za, p.Name.c_str(), s, ZIP_FL_ENC_UTF_8) : -1;
-        if (idx < 0) {
-            if (s) zip_source_free(s);
-            ok = false;
-            break;
-        }
-        zip_file_set_mtime(za, static_cast<zip_uint64_t>(idx), FixedTime, 0);
-        // The fastest deflate: the parts shrink nearly as much, at a fraction of the time.
-        zip_set_file_compression(za, static_cast<zip_uint64_t>(idx), ZIP_CM_DEFLATE, 1);
-    }
-    if (!ok || zip_close(za) != 0) {
-        zip_discard(za);
-        zip_source_free(out);
-        throw EError("Nije moguće složiti dokument (zip).");
-    }
-    std::string bytes;
-    zip_stat_t st;
-    if (zip_source_stat(out, &st) == 0 && zip_source_open(out) == 0) {
-        bytes.resize(static_cast<std::size_t>(st.size));
-        const zip_int64_t n = zip_source_read(out, bytes.data(), st.size);
-        zip_source_close(out);
-        if (n < 0 || static_cast<zip_uint64_t>(n) != st.size) bytes.clear();
-    }
-    zip_source_free(out);
-    if (bytes.empty()) throw EError("Nije moguće složiti dokument (zip).");
-    return bytes;
-}
-
 } // namespace
 
-std::string DocxPackage(const TDocxModel& Model) {
+std::string DocxPackage(const TDocxModel& Model, const TDocxWrittenBody* Written) {
     std::vector<TPart> parts;
-    parts.push_back({"[Content_Types].xml", ContentTypesXml(Model)});
-    parts.push_back({"_rels/.rels", PackageRelsXml()});
-    parts.push_back({"docProps/core.xml", CoreXml(Model)});
-    parts.push_back({"word/document.xml", DocumentXml(Model)});
-    parts.push_back({"word/styles.xml", StylesXml(Model)});
-    parts.push_back({"word/_rels/document.xml.rels", DocumentRelsXml(Model)});
-    if (Model.PageNumbers) parts.push_back({"word/footer1.xml", FooterXml(Model.PageNumberAlignment)});
-    for (std::size_t i = 0; i < Model.Pictures.size(); ++i)
-        parts.push_back({"word/media/image" + std::to_string(i + 1) + ".emf", Model.Pictures[i].Data});
+    const auto made = [&](const char* Name, std::string Data) {
+        TPart p;
+        p.Name = Name;
+        p.Data = std::move(Data);
+        parts.push_back(std::move(p));
+    };
+    made("[Content_Types].xml", ContentTypesXml(Model));
+    made("_rels/.rels", PackageRelsXml());
+    made("docProps/core.xml", CoreXml(Model, Written ? Written->Impl().Title : std::nullopt));
+    TDocumentXml document(Model, Written);
+    TPart body;
+    body.Name = "word/document.xml";
+    body.Stream = &document;
+    parts.push_back(std::move(body));
+    made("word/styles.xml", StylesXml(Model));
+    made("word/_rels/document.xml.rels", DocumentRelsXml(Model));
+    if (Model.PageNumbers) made("word/footer1.xml", FooterXml(Model.PageNumberAlignment));
+    for (std::size_t i = 0; i < Model.Pictures.size(); ++i) {
+        TPart p;
+        p.Name = "word/media/image" + std::to_string(i + 1) + ".emf";
+        p.File = Model.Pictures[i].File;
+        p.FileBytes = Model.Pictures[i].Bytes;
+        parts.push_back(std::move(p));
+    }
     return Zip(parts);
 }

@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QDir>
 
+#include "calc/AssumptionsReport.h"
 #include "calc/Error.h"
 #include "canvas/AtomicFile.h"
 #include "word/PdfWord.h"
@@ -17,6 +18,11 @@ std::string PdfFileName(const std::string& Element) {
 
 void ExportToPdfFile(const TReport& Lines, const TTimberInput& Input, const TTimberRes& Res,
                      const std::string& FileName) {
+    ExportToPdfFile(WithAssumptions(Lines, Input), Input.Element, TMemberFigures(Input, Res), FileName);
+}
+
+void ExportToPdfFile(const TReport& Lines, const std::string& Element, const TFigureSource& Source,
+                     const std::string& FileName) {
     const std::string failed = "Nije moguće spremiti PDF dokument:\r\n" +
                                QDir::toNativeSeparators(QString::fromStdString(FileName)).toStdString();
     // Printed into memory, then written and checked in one step: Qt's PDF
@@ -26,12 +32,12 @@ void ExportToPdfFile(const TReport& Lines, const TTimberInput& Input, const TTim
     if (!buffer.open(QIODevice::WriteOnly)) throw EError(failed);
     bool printed = false;
     auto start = [&] {
-        return std::make_unique<TPdfWord>(Input, Res, [&](TPdfWord& Word) {
-            Word.WritePdf(buffer, Input.Element.empty() ? "Proračun" : "Proračun - " + Input.Element);
+        return std::make_unique<TPdfWord>(Source, [&](TPdfWord& Word) {
+            Word.WritePdf(buffer, Element.empty() ? "Proračun" : "Proračun - " + Element);
             printed = true;
         });
     };
-    WriteWordReport(start, Lines, Input, Res, WriteFigureReference);
+    WriteWordReport(start, Lines, Source, WriteFigureReference);
     // The driver reports a failure of the walk after showing what was written;
     // reaching here means the whole report was printed.
     if (!printed) throw EError(failed);

@@ -96,7 +96,7 @@ enum TParaProp {
 constexpr int FigureObjectType = QTextFormat::UserObject + 1;
 enum TFigureProp {
     fpNumber = QTextFormat::UserProperty + 10,
-    fpSource,  // which of the figure sources (input and results) it is drawn from
+    fpSource,  // which of the figure sources it is drawn from
     fpPageRef, // on text: the bookmark whose page the text shows (a PAGEREF field's result)
     fpWidth,
     fpHeight,
@@ -110,14 +110,14 @@ class TFigureObject final : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
 public:
-    TFigureObject(const TTimberInput& Input, const TTimberRes& Res) { AddSource(Input, Res); }
-
-    // The figures inserted from now on are drawn from Input and Res; returns their source number.
-    int AddSource(const TTimberInput& Input, const TTimberRes& Res) {
-        Sources.push_back({&Input, &Res});
+    // The figures inserted from now on are drawn from Source; returns its number.
+    int AddSource(const TFigureSource& Source) {
+        Sources.push_back(&Source);
         return static_cast<int>(Sources.size()) - 1;
     }
-    int LastSource() const { return static_cast<int>(Sources.size()) - 1; }
+    // The source of the figures inserted now; nullptr before the first.
+    const TFigureSource* LastSource() const { return Sources.empty() ? nullptr : Sources.back(); }
+    int LastSourceNumber() const { return static_cast<int>(Sources.size()) - 1; }
 
     QSizeF intrinsicSize(QTextDocument* Doc, int, const QTextFormat& Format) override {
         const QPaintDevice* device = Doc->documentLayout()->paintDevice();
@@ -129,22 +129,22 @@ public:
                     const QTextFormat& Format) override {
         const int figure = Format.intProperty(fpNumber);
         const int source = Format.intProperty(fpSource);
-        if (!IsFigureNumber(figure) || source < 0 || source >= static_cast<int>(Sources.size())) return;
-        const TTimberInput& Input = *Sources[static_cast<std::size_t>(source)].first;
-        const TTimberRes& Res = *Sources[static_cast<std::size_t>(source)].second;
+        if (source < 0 || source >= static_cast<int>(Sources.size())) return;
+        const TFigureSource& from = *Sources[static_cast<std::size_t>(source)];
+        if (!from.HasFigure(figure)) return;
         Painter->save();
         Painter->translate(Rect.topLeft());
         Painter->scale(Rect.width() / FigureWidth, Rect.height() / FigureHeight);
         Painter->setClipRect(QRectF(0, 0, FigureWidth, FigureHeight), Qt::IntersectClip);
         {
             TQtPainterCanvas canvas(*Painter);
-            DrawFigure(canvas, FigureWidth, FigureHeight, figure, Input, Res);
+            from.Draw(canvas, FigureWidth, FigureHeight, figure);
         }
         Painter->restore();
     }
 
 private:
-    std::vector<std::pair<const TTimberInput*, const TTimberRes*>> Sources;
+    std::vector<const TFigureSource*> Sources;
 };
 
 // What the document is laid out for: an A4 page at the PDF's resolution,
@@ -178,7 +178,7 @@ protected:
 // Document and selection state
 
 struct TPdfWord::TState {
-    TState(const TTimberInput& Input, const TTimberRes& Res) : Cursor(&Doc), Figures(Input, Res) {
+    TState() : Cursor(&Doc) {
         Doc.setUseDesignMetrics(true);
         Doc.setDocumentMargin(0);
         Doc.setUndoRedoEnabled(false);
@@ -548,15 +548,15 @@ private:
     TState& S;
 };
 
-// The figure number in a file of WriteFigureReference.
-int ReadFigureReference(const std::string& FileName) {
+// The figure number in a file of WriteFigureReference, one that Source has.
+int ReadFigureReference(const std::string& FileName, const TFigureSource* Source) {
     std::ifstream in(Utf8Path(FileName), std::ios::binary);
     if (!in) throw EError("Nije moguće pročitati sliku: " + FileName);
     const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string tag = FigureTag;
     int n = -1;
-    if (data.compare(0, tag.size(), tag) != 0 || !ReadFigureNumber(data.substr(tag.size()), n) ||
-        !IsFigureNumber(n))
+    if (data.compare(0, tag.size(), tag) != 0 || !ReadFigureNumber(data.substr(tag.size()), n) || !Source ||
+        !Source->HasFigure(n))
         throw EError("Slika nije slika izvještaja: " + FileName);
     return n;
 }
@@ -638,13 +638,13 @@ public:
     std::unique_ptr<TWordInlineShape> AddPicture(const std::string& FileName, bool LinkToFile,
                                                  bool SaveWithDocument) override {
         if (LinkToFile || !SaveWithDocument) throw EError("Povezane slike nisu podržane.");
-        const int figure = ReadFigureReference(FileName);
+        const int figure = ReadFigureReference(FileName, S.Figures.LastSource());
         // At first the figure's own size, 800 × 330 pixels at 96 dpi.
         const double width = FigureWidth * 0.75, height = FigureHeight * 0.75;
         QTextCharFormat f = S.PendingFormat();
         f.setObjectType(FigureObjectType);
         f.setProperty(fpNumber, figure);
-        f.setProperty(fpSource, S.Figures.LastSource());
+        f.setProperty(fpSource, S.Figures.LastSourceNumber());
         f.setProperty(fpWidth, width);
         f.setProperty(fpHeight, height);
         S.ReplaceSelection();
@@ -768,8 +768,7 @@ private:
 
 } // namespace
 
-void WriteFigureReference(int Figure, const TTimberInput&, const TTimberRes&,
-                          const std::string& FileName) {
+void WriteFigureReference(int Figure, const TFigureSource&, const std::string& FileName) {
     std::ofstream out(Utf8Path(FileName), std::ios::binary | std::ios::trunc);
     out << FigureTag << std::to_string(Figure);
     out.close();
@@ -785,13 +784,16 @@ struct TPdfWord::TObjects {
     TPdfSelection Selection;
 };
 
-TPdfWord::TPdfWord(const TTimberInput& Input, const TTimberRes& Res, TShowHandler OnShow)
-    : State(std::make_unique<TState>(Input, Res)), OnShow(std::move(OnShow)) {}
+TPdfWord::TPdfWord(TShowHandler OnShow) : State(std::make_unique<TState>()), OnShow(std::move(OnShow)) {}
+
+TPdfWord::TPdfWord(const TFigureSource& Source, TShowHandler OnShow) : TPdfWord(std::move(OnShow)) {
+    AddFigureSource(Source);
+}
 
 TPdfWord::~TPdfWord() = default;
 
-void TPdfWord::AddFigureSource(const TTimberInput& Input, const TTimberRes& Res) {
-    State->Figures.AddSource(Input, Res);
+void TPdfWord::AddFigureSource(const TFigureSource& Source) {
+    State->Figures.AddSource(Source);
 }
 
 void TPdfWord::SetScreenUpdating(bool) {}

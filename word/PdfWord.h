@@ -7,7 +7,7 @@
 // insertion point keeps the selection's font when it moves, and a picture is
 // a figure of the report drawn with vectors when the page is printed. The
 // picture file it takes names the figure (WriteFigureReference); the
-// document holds the input and results the figures are drawn from.
+// document holds the figure sources the figures are drawn from.
 #pragma once
 
 #include <QIODevice>
@@ -15,27 +15,28 @@
 #include <memory>
 #include <string>
 
-#include "calc/TimberCalc.h"
+#include "draw/FigureSource.h"
 #include "word/WordApi.h"
 
 // Writes the file that AddPicture of this backend reads: the figure's number,
 // as "lamvera-figure N". A TFigureWriter for WriteWordReport.
-void WriteFigureReference(int Figure, const TTimberInput& Input, const TTimberRes& Res,
-                          const std::string& FileName);
+void WriteFigureReference(int Figure, const TFigureSource& Source, const std::string& FileName);
 
 class TPdfWord final : public TWordApplication {
 public:
     // Receives the application when it is made visible, to print it.
     using TShowHandler = std::function<void(TPdfWord& Word)>;
 
-    // Input and Res must outlive the application: figures are drawn from
-    // them when the document is printed.
-    TPdfWord(const TTimberInput& Input, const TTimberRes& Res, TShowHandler OnShow = {});
+    // Without a figure source, a picture is refused until one is added.
+    explicit TPdfWord(TShowHandler OnShow = {});
+    // Source must outlive the application: figures are drawn from it when
+    // the document is printed.
+    explicit TPdfWord(const TFigureSource& Source, TShowHandler OnShow = {});
     ~TPdfWord() override;
 
-    // The figures added from now on are drawn from Input and Res (the next
-    // member of a project), which must outlive the application too.
-    void AddFigureSource(const TTimberInput& Input, const TTimberRes& Res);
+    // The figures added from now on are drawn from Source (the next element
+    // of a project), which must outlive the application too.
+    void AddFigureSource(const TFigureSource& Source);
 
     void SetScreenUpdating(bool On) override;
     void SetVisible(bool Visible) override;

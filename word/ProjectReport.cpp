@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "calc/AssumptionsReport.h"
 #include "calc/ConnectionReport.h"
 #include "calc/Error.h"
 #include "canvas/AtomicFile.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr double TocIndent = 14;        // points, per level below the first
 constexpr double SummaryTitleGap = 12;  // points before the summary's table
+constexpr double SignatureGap = 28;     // points before the signature block, and room to sign
 
 // One entry of the table of contents: a heading of the document.
 struct TTocEntry {
@@ -38,7 +40,7 @@ std::string BookmarkName(std::size_t Index) { return "lv_toc_" + std::to_string(
 
 const char* const SummaryHeading = "Sažetak rezultata";
 
-// The calculation of one member, its report as a chapter and its summary row.
+// The calculation of one member, its report (with its assumptions) as a chapter and its summary row.
 struct TMember {
     TTimberRes Res;
     TReport Lines; // as chapter lines
@@ -48,7 +50,7 @@ void Calculate(const std::vector<TTimberInput>& Members, std::size_t I, TMember&
     TReport lines;
     M.Res = {};
     CalculateTimber(Members[I], M.Res, lines);
-    M.Lines = ChapterLines(lines, static_cast<int>(I + 1), Members[I].Element);
+    M.Lines = ChapterLines(WithAssumptions(lines, Members[I]), static_cast<int>(I + 1), Members[I].Element);
 }
 
 // What the cover, the contents and the summary need, gathered member by member.
@@ -108,15 +110,22 @@ void CoverParagraph(TWordSelection& S, const std::string& Text, double Size, boo
     S.TypeParagraph();
 }
 
+// The date of the cover and the signature block: as typed, or today's.
+std::string ProjectDate(const TProjectInfo& Info) { return Info.Date.empty() ? ReportDateText() : Info.Date; }
+
 void WriteCover(TWordSelection& S, const TProjectInfo& Info, std::size_t Members) {
     CoverParagraph(S, Info.Name.empty() ? "Proračun drvenih elemenata" : Info.Name, 24, true, WordAlignCenter,
                    160, 12);
     CoverParagraph(S, "Proračun drvenih elemenata prema HRN EN 1995-1-1", 14, false, WordAlignCenter, 0, 80);
     const std::pair<const char*, std::string> rows[] = {
+        {"Broj projekta", Info.Number},
         {"Građevina", Info.Building},
         {"Investitor", Info.Client},
+        {"Faza", PhaseName(Info.Phase)},
+        {"Tvrtka", Info.Firm},
         {"Projektant", Info.Author},
-        {"Datum", Info.Date.empty() ? ReportDateText() : Info.Date},
+        {"Kontrolirao", Info.Checker},
+        {"Datum", ProjectDate(Info)},
     };
     for (const auto& [caption, text] : rows) {
         if (text.empty()) continue;
@@ -177,49 +186,84 @@ void WriteSummary(TWordDocument& D, TWordSelection& S, const std::vector<TMember
     if (!Summary.empty()) WriteTable(D, S, SummaryTableRows(Summary));
 }
 
-// Called before each member's chapter with its input and results, which stay
-// alive until the export ends (the PDF draws the figures when it prints).
-using TMemberHook = std::function<void(const TTimberInput& In, const TTimberRes& Res)>;
+// The block the author and the checker sign, in two columns: who, their
+// names, the date (the checker's to be written in), signature and stamp.
+void WriteSignatures(TWordSelection& S, const TProjectInfo& Info, double TextWidth) {
+    const std::pair<std::string, std::string> lines[] = {
+        {"Izradio:", "Kontrolirao:"},
+        {Info.Author, Info.Checker},
+        {"Datum: " + ProjectDate(Info), "Datum:"},
+        {"Potpis:", "Potpis:"},
+        {"Pečat:", "Pečat:"},
+    };
+    for (const auto& l : lines) {
+        FormatParagraph(S, "TX");
+        // Room above the block, and to sign and to stamp.
+        const bool room = &l == &lines[0] || &l == &lines[3] || &l == &lines[4];
+        S.ParagraphFormat().SetSpaceBefore(room ? SignatureGap : 0);
+        S.ParagraphFormat().SetSpaceAfter(2);
+        S.ParagraphFormat().SetKeepWithNext(&l != &lines[4]);
+        S.ParagraphFormat().AddTabStop(TextWidth / 2, WordAlignTabLeft, WordTabLeaderSpaces);
+        // Plain text: the names are as typed, markup characters included.
+        S.Font().SetBold(&l == &lines[0]);
+        S.TypeText(ToWide(l.first + "\t" + l.second));
+        S.TypeParagraph();
+    }
+}
+
+// The results of every chapter and the figure sources drawn from them, kept
+// until the export ends: the PDF draws the figures when it prints.
+struct TKeptFigures {
+    std::deque<TTimberRes> MemberRes;
+    std::deque<TConnectionRes> ConnectionRes;
+    std::deque<TMemberFigures> Members;
+    std::deque<TConnectionFigures> Connections;
+};
+
+// Called before each chapter with the source of its figures, kept alive
+// until the export ends.
+using TSourceHook = std::function<void(const TFigureSource& Source)>;
 
 void WriteProject(TWordDocument& D, TWordSelection& S, TExportFigures& Figures, const TProjectInfo& Info,
                   const std::vector<TTimberInput>& Members, const std::vector<TConnectionInput>& Connections,
-                  std::deque<TTimberRes>* Keep, const TMemberHook& OnMember) {
+                  TKeptFigures* Keep, const TSourceHook& OnSource) {
     const TProjectOutline outline = Outline(Members, Connections);
     WriteCover(S, Info, Members.size() + Connections.size());
-    WriteContents(S, outline.Toc, DocxPageWidth - ReportLeftMargin - ReportRightMargin);
+    const double textWidth = DocxPageWidth - ReportLeftMargin - ReportRightMargin;
+    WriteContents(S, outline.Toc, textWidth);
     WriteSummary(D, S, outline.Summary);
+    WriteSignatures(S, Info, textWidth);
 
     std::size_t heading = 1; // the summary's is the first
-    TMember m;
-    for (std::size_t i = 0; i < Members.size(); ++i) {
-        Calculate(Members, i, m);
-        const TTimberRes* res = &m.Res;
-        if (Keep) {
-            Keep->push_back(std::move(m.Res));
-            res = &Keep->back();
-        }
-        if (OnMember) OnMember(Members[i], *res);
-        Figures.CaptionPrefix = ChapterPrefix(static_cast<int>(i + 1));
+    const auto writeChapter = [&](const TReport& Lines, std::size_t Number, const TFigureSource& Source) {
+        if (OnSource) OnSource(Source);
+        Figures.CaptionPrefix = ChapterPrefix(static_cast<int>(Number));
         Figures.ChapterFirst = Figures.FigureCounter;
-        WriteReportLines(D, S, m.Lines, Members[i], *res, Figures,
-                         [&](TWordSelection& Sel, const std::string& Kind) {
-                             if (Kind == "H1") Sel.ParagraphFormat().SetPageBreakBefore(true);
-                             Sel.AddBookmark(BookmarkName(heading++));
-                         });
-    }
-    // A connection's report places no figure: the member records stand empty.
-    static const TTimberInput noInput;
-    static const TTimberRes noRes;
-    for (std::size_t k = 0; k < Connections.size(); ++k) {
-        TConnectionRes res;
-        const std::size_t number = Members.size() + k + 1;
-        const TReport lines = ConnectionChapter(Connections[k], number, res);
-        Figures.CaptionPrefix = ChapterPrefix(static_cast<int>(number));
-        Figures.ChapterFirst = Figures.FigureCounter;
-        WriteReportLines(D, S, lines, noInput, noRes, Figures, [&](TWordSelection& Sel, const std::string& Kind) {
+        WriteReportLines(D, S, Lines, Source, Figures, [&](TWordSelection& Sel, const std::string& Kind) {
             if (Kind == "H1") Sel.ParagraphFormat().SetPageBreakBefore(true);
             Sel.AddBookmark(BookmarkName(heading++));
         });
+    };
+    TMember m;
+    for (std::size_t i = 0; i < Members.size(); ++i) {
+        Calculate(Members, i, m);
+        if (!Keep) {
+            writeChapter(m.Lines, i + 1, TMemberFigures(Members[i], m.Res));
+            continue;
+        }
+        Keep->MemberRes.push_back(std::move(m.Res));
+        writeChapter(m.Lines, i + 1, Keep->Members.emplace_back(Members[i], Keep->MemberRes.back()));
+    }
+    for (std::size_t k = 0; k < Connections.size(); ++k) {
+        const std::size_t number = Members.size() + k + 1;
+        TConnectionRes res;
+        const TReport lines = ConnectionChapter(Connections[k], number, res);
+        if (!Keep) {
+            writeChapter(lines, number, TConnectionFigures(Connections[k], res));
+            continue;
+        }
+        Keep->ConnectionRes.push_back(std::move(res));
+        writeChapter(lines, number, Keep->Connections.emplace_back(Connections[k], Keep->ConnectionRes.back()));
     }
 }
 
@@ -249,7 +293,7 @@ std::string ExportProjectToDocxBytes(const TProjectInfo& Info, const std::vector
                                      const std::vector<TConnectionInput>& Connections) {
     std::string bytes;
     const auto start = [&] {
-        return std::make_unique<TDocxWord>([&](const std::string& Docx) { bytes = Docx; });
+        return std::make_unique<TDocxWord>([&](std::string Docx) { bytes = std::move(Docx); }, true);
     };
     RunWordExport(start, SaveFigureMetafile, [&](TWordDocument& D, TWordSelection& S, TExportFigures& F) {
         WriteProject(D, S, F, Info, Members, Connections, nullptr, {});
@@ -273,15 +317,13 @@ void ExportProjectToPdfFile(const TProjectInfo& Info, const std::vector<TTimberI
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly)) throw EError(failed);
-    // The figures are drawn when the document is printed: every member's
+    // The figures are drawn when the document is printed: every chapter's
     // results stay until then (the report lines do not).
-    std::deque<TTimberRes> results;
-    static const TTimberInput noInput;
-    static const TTimberRes noRes;
+    TKeptFigures kept;
     TPdfWord* word = nullptr;
     bool printed = false;
     const auto start = [&] {
-        auto w = std::make_unique<TPdfWord>(noInput, noRes, [&](TPdfWord& Word) {
+        auto w = std::make_unique<TPdfWord>([&](TPdfWord& Word) {
             Word.WritePdf(buffer, ProjectTitle(Info));
             printed = true;
         });
@@ -289,8 +331,8 @@ void ExportProjectToPdfFile(const TProjectInfo& Info, const std::vector<TTimberI
         return w;
     };
     RunWordExport(start, WriteFigureReference, [&](TWordDocument& D, TWordSelection& S, TExportFigures& F) {
-        WriteProject(D, S, F, Info, Members, Connections, &results,
-                     [&](const TTimberInput& In, const TTimberRes& Res) { word->AddFigureSource(In, Res); });
+        WriteProject(D, S, F, Info, Members, Connections, &kept,
+                     [&](const TFigureSource& Source) { word->AddFigureSource(Source); });
     });
     if (!printed) throw EError(failed);
     WriteFileAtomically(FileName, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),

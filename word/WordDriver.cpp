@@ -34,8 +34,7 @@ void SetUpDocument(TWordDocument& Document) {
 }
 
 void WriteReportLines(TWordDocument& Document, TWordSelection& Selection, const TReport& Lines,
-                      const TTimberInput& Input, const TTimberRes& Res, TExportFigures& Figures,
-                      const THeadingHook& AtHeading) {
+                      const TFigureSource& Source, TExportFigures& Figures, const THeadingHook& AtHeading) {
     std::vector<std::string> tableRows;
     std::size_t i = 0;
     while (i < Lines.size()) {
@@ -50,7 +49,7 @@ void WriteReportLines(TWordDocument& Document, TWordSelection& Selection, const 
         FormatParagraph(Selection, kind);
         if (AtHeading && (kind == "H1" || kind == "H2")) AtHeading(Selection, kind);
         if (kind == "PI") {
-            InsertFigure(Selection, LineText(Lines[i]), Input, Res, Figures);
+            InsertFigure(Selection, LineText(Lines[i]), Source, Figures);
         } else {
             WriteRuns(Selection, LineText(Lines[i]), kind == "RS");
             Selection.TypeParagraph();
@@ -110,10 +109,10 @@ void RunWordExport(const TWordStarter& StartWord, TFigureWriter SaveFigure, cons
     if (finalFailure) std::rethrow_exception(finalFailure);
 }
 
-void WriteWordReport(const TWordStarter& StartWord, const TReport& Lines, const TTimberInput& Input,
-                     const TTimberRes& Res, TFigureWriter SaveFigure) {
+void WriteWordReport(const TWordStarter& StartWord, const TReport& Lines, const TFigureSource& Source,
+                     TFigureWriter SaveFigure) {
     RunWordExport(StartWord, SaveFigure,
                   [&](TWordDocument& Document, TWordSelection& Selection, TExportFigures& Figures) {
-                      WriteReportLines(Document, Selection, Lines, Input, Res, Figures);
+                      WriteReportLines(Document, Selection, Lines, Source, Figures);
                   });
 }

@@ -27,10 +27,9 @@ void SetUpDocument(TWordDocument& Document);
 using THeadingHook = std::function<void(TWordSelection& Selection, const std::string& Kind)>;
 
 // Types the report lines at the insertion point: paragraphs by their kind,
-// blocks of table rows as tables, picture lines as figures.
+// blocks of table rows as tables, picture lines as figures of Source.
 void WriteReportLines(TWordDocument& Document, TWordSelection& Selection, const TReport& Lines,
-                      const TTimberInput& Input, const TTimberRes& Res, TExportFigures& Figures,
-                      const THeadingHook& AtHeading = {});
+                      const TFigureSource& Source, TExportFigures& Figures, const THeadingHook& AtHeading = {});
 
 using TExportWalk =
     std::function<void(TWordDocument& Document, TWordSelection& Selection, TExportFigures& Figures)>;
@@ -44,9 +43,10 @@ using TExportWalk =
 // the final step only when Walk went well.
 void RunWordExport(const TWordStarter& StartWord, TFigureWriter SaveFigure, const TExportWalk& Walk);
 
-// Starts Word with StartWord and writes Lines into a new document. The figure
-// metafiles go into a private folder (mode 0700) made for this export, which
-// is removed with them at the end, also after a failure. Visible is set at the
-// end in every case; an error of the walk then travels on.
-void WriteWordReport(const TWordStarter& StartWord, const TReport& Lines, const TTimberInput& Input,
-                     const TTimberRes& Res, TFigureWriter SaveFigure = SaveFigureMetafile);
+// Starts Word with StartWord and writes Lines into a new document, its
+// figures drawn from Source. The figure metafiles go into a private folder
+// (mode 0700) made for this export, which is removed with them at the end,
+// also after a failure. Visible is set at the end in every case; an error of
+// the walk then travels on.
+void WriteWordReport(const TWordStarter& StartWord, const TReport& Lines, const TFigureSource& Source,
+                     TFigureWriter SaveFigure = SaveFigureMetafile);

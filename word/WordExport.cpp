@@ -9,6 +9,7 @@
 
 #include <chrono>
 
+#include "calc/AssumptionsReport.h"
 #include "calc/Error.h"
 #include "canvas/AtomicFile.h"
 #include "markup/MarkupUtil.h"
@@ -54,7 +55,7 @@ bool OpenForUser(const std::string& FileName) {
 }
 
 TWordStarter DocxStarter(TDocxWord::TShowHandler OnShow) {
-    return [OnShow] { return std::make_unique<TDocxWord>(OnShow); };
+    return [OnShow] { return std::make_unique<TDocxWord>(OnShow, true); };
 }
 
 } // namespace
@@ -101,7 +102,7 @@ TWordExportResult ExportToWord(const TReport& Lines, const TTimberInput& Input, 
         result.Opened = OpenForUser(result.FileName);
     };
     try {
-        WriteWordReport(DocxStarter(show), Lines, Input, Res);
+        WriteWordReport(DocxStarter(show), WithAssumptions(Lines, Input), TMemberFigures(Input, Res));
     } catch (const EError& e) {
         if (!result.FileName.empty() && !result.Opened)
             throw EError(std::string(e.what()) + "\r\n" + WordExportNotice(result));
@@ -123,12 +124,20 @@ void SaveWordReport(const TReport& Lines, const TTimberInput& Input, const TTimb
 
 void ExportToDocxFile(const TReport& Lines, const TTimberInput& Input, const TTimberRes& Res,
                       const std::string& FileName) {
-    WriteWordReport(DocxStarter([&](const std::string& Docx) { WriteFile(QPath(FileName), Docx); }),
-                    Lines, Input, Res);
+    ExportToDocxFile(WithAssumptions(Lines, Input), TMemberFigures(Input, Res), FileName);
+}
+
+void ExportToDocxFile(const TReport& Lines, const TFigureSource& Source, const std::string& FileName) {
+    WriteWordReport(DocxStarter([&](const std::string& Docx) { WriteFile(QPath(FileName), Docx); }), Lines,
+                    Source);
 }
 
 std::string ExportToDocxBytes(const TReport& Lines, const TTimberInput& Input, const TTimberRes& Res) {
+    return ExportToDocxBytes(WithAssumptions(Lines, Input), TMemberFigures(Input, Res));
+}
+
+std::string ExportToDocxBytes(const TReport& Lines, const TFigureSource& Source) {
     std::string bytes;
-    WriteWordReport(DocxStarter([&](const std::string& Docx) { bytes = Docx; }), Lines, Input, Res);
+    WriteWordReport(DocxStarter([&](std::string Docx) { bytes = std::move(Docx); }), Lines, Source);
     return bytes;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/TimberCalc.h"
+#include "draw/FigureSource.h"
 
 // Where ExportToWord put the document.
 struct TWordExportResult {
@@ -38,9 +39,13 @@ void SaveWordReport(const TReport& Lines, const TTimberInput& Input, const TTimb
 // failure it stays as it was and the EError names it.
 void ExportToDocxFile(const TReport& Lines, const TTimberInput& Input, const TTimberRes& Res,
                       const std::string& FileName);
+// The same for any element's report, its figures drawn from Source (a
+// connection's: TConnectionFigures).
+void ExportToDocxFile(const TReport& Lines, const TFigureSource& Source, const std::string& FileName);
 
 // The same document as the bytes of a .docx package.
 std::string ExportToDocxBytes(const TReport& Lines, const TTimberInput& Input, const TTimberRes& Res);
+std::string ExportToDocxBytes(const TReport& Lines, const TFigureSource& Source);
 
 // An element designation reduced to a safe part of a file name: characters
 // that file systems refuse or treat specially become "_", blanks and dots at

@@ -71,10 +71,16 @@ bool IsDigit(char16_t C) { return C >= u'0' && C <= u'9'; }
 
 // The length of the unit at At in Text that stands as a word of its own, or 0.
 std::size_t UnitAt(const std::u16string& Text, std::size_t At) {
+    switch (Text[At]) { // the first characters of Units
+    case u'm': case u'N': case u'k': case u'M': case u'G': case u'c': case u'%': case u'°':
+        break;
+    default:
+        return 0;
+    }
     if (At > 0 && IsLetter(Text[At - 1])) return 0;
     for (const char16_t* unit : Units) {
         const std::u16string_view u(unit);
-        if (Text.compare(At, u.size(), u) != 0) continue;
+        if (Text[At] != u[0] || Text.compare(At, u.size(), u) != 0) continue;
         const std::size_t end = At + u.size();
         if (end < Text.size() && IsLetter(Text[end])) continue;
         return u.size();
@@ -86,12 +92,13 @@ std::size_t UnitAt(const std::u16string& Text, std::size_t At) {
 
 std::vector<std::u16string> KeepUnitsTogether(std::vector<std::u16string> Texts) {
     std::u16string all;
-    std::vector<std::size_t> owner; // the text each character of all is in
-    for (std::size_t t = 0; t < Texts.size(); ++t) {
-        all += Texts[t];
-        owner.resize(all.size(), t);
+    std::vector<std::size_t> starts; // where each text begins in all, and the end
+    for (const std::u16string& t : Texts) {
+        starts.push_back(all.size());
+        all += t;
     }
-    std::vector<char> joinAfter(all.size(), 0);
+    starts.push_back(all.size());
+    std::vector<std::size_t> joinAfter; // positions of all followed by a word joiner, ascending
     bool changed = false;
     for (std::size_t i = 0; i < all.size();) {
         const std::size_t n = UnitAt(all, i);
@@ -105,17 +112,22 @@ std::vector<std::u16string> KeepUnitsTogether(std::vector<std::u16string> Texts)
         }
         for (std::size_t k = i; k + 1 < i + n; ++k)
             if (all[k] == u'/') {
-                joinAfter[k] = 1;
+                joinAfter.push_back(k);
                 changed = true;
             }
         i += n;
     }
     if (!changed) return Texts;
     std::vector<std::u16string> out(Texts.size());
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        out[owner[i]].push_back(all[i]);
-        if (joinAfter[i]) out[owner[i]].push_back(WordJoiner);
-    }
+    auto join = joinAfter.begin();
+    for (std::size_t t = 0; t < Texts.size(); ++t)
+        for (std::size_t i = starts[t]; i < starts[t + 1]; ++i) {
+            out[t].push_back(all[i]);
+            if (join != joinAfter.end() && *join == i) {
+                out[t].push_back(WordJoiner);
+                ++join;
+            }
+        }
     return out;
 }
 

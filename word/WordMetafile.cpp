@@ -6,31 +6,27 @@
 #include "canvas/EmfCanvas.h"
 #include "canvas/FigureImage.h"
 #include "canvas/QtFonts.h"
-#include "draw/TimberDraw.h"
 #include "word/WordTables.h"
 
 namespace {
 
-const std::vector<std::uint8_t>& DrawMetafile(TEmfCanvas& Canvas, int Figure, const TTimberInput& Input,
-                                              const TTimberRes& Res) {
+const std::vector<std::uint8_t>& DrawMetafile(TEmfCanvas& Canvas, int Figure, const TFigureSource& Source) {
     RegisterProgramFonts();
-    DrawFigure(Canvas, FigureWidth, FigureHeight, Figure, Input, Res);
+    Source.Draw(Canvas, FigureWidth, FigureHeight, Figure);
     return Canvas.Finish();
 }
 
 } // namespace
 
-void SaveFigureMetafile(int Figure, const TTimberInput& Input, const TTimberRes& Res,
-                        const std::string& FileName) {
+void SaveFigureMetafile(int Figure, const TFigureSource& Source, const std::string& FileName) {
     TEmfCanvas canvas(FigureWidth, FigureHeight);
-    const std::vector<std::uint8_t>& bytes = DrawMetafile(canvas, Figure, Input, Res);
+    const std::vector<std::uint8_t>& bytes = DrawMetafile(canvas, Figure, Source);
     WriteScratchFile(FileName, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                      "Nije moguće zapisati sliku u datoteku \"" + FileName + "\".");
 }
 
-void SaveFigureMetafileAtomically(int Figure, const TTimberInput& Input, const TTimberRes& Res,
-                                  const std::string& FileName) {
+void SaveFigureMetafileAtomically(int Figure, const TFigureSource& Source, const std::string& FileName) {
     TEmfCanvas canvas(FigureWidth, FigureHeight);
-    DrawMetafile(canvas, Figure, Input, Res);
+    DrawMetafile(canvas, Figure, Source);
     canvas.SaveToFile(FileName);
 }

@@ -12,10 +12,10 @@ namespace {
 constexpr int HeaderShading = 15263976; // grey 232, 232, 232
 constexpr double PictureWidth = 450;    // points
 
-int ParseFigureNumber(const std::string& Text) {
+int ParseFigureNumber(const std::string& Text, const TFigureSource& Source) {
     int value = 0;
     if (!ReadFigureNumber(Text, value)) throw EError("'" + Text + "' nije ispravan cijeli broj.");
-    if (!IsFigureNumber(value))
+    if (!Source.HasFigure(value))
         throw EError("Slika " + std::to_string(value) + " ne postoji.");
     return value;
 }
@@ -83,14 +83,14 @@ void WriteTable(TWordDocument& Document, TWordSelection& Selection,
     Selection.EndKey(WordStory);
 }
 
-void InsertFigure(TWordSelection& Selection, const std::string& Text, const TTimberInput& Input,
-                  const TTimberRes& Res, TExportFigures& Figures) {
-    const int figure = ParseFigureNumber(Text);
+void InsertFigure(TWordSelection& Selection, const std::string& Text, const TFigureSource& Source,
+                  TExportFigures& Figures) {
+    const int figure = ParseFigureNumber(Text, Source);
     ++Figures.FigureCounter;
     const std::string fileName = Figures.TempFolder + "drvo_slika_" +
                                  std::to_string(QCoreApplication::applicationPid()) + "_" +
                                  std::to_string(Figures.FigureCounter) + ".emf";
-    Figures.SaveFigure(figure, Input, Res, fileName);
+    Figures.SaveFigure(figure, Source, fileName);
     Figures.TempFiles.push_back(fileName);
 
     const std::unique_ptr<TWordInlineShape> shape = Selection.AddPicture(fileName, false, true);
@@ -102,7 +102,8 @@ void InsertFigure(TWordSelection& Selection, const std::string& Text, const TTim
     FormatParagraph(Selection, "CP");
     WriteRuns(Selection,
               "Slika " + Figures.CaptionPrefix +
-                  std::to_string(Figures.FigureCounter - Figures.ChapterFirst) + ": " + FigureCaptions[figure],
+                  std::to_string(Figures.FigureCounter - Figures.ChapterFirst) + ": " +
+                  Source.Captions()[static_cast<std::size_t>(figure)],
               false);
     Selection.TypeParagraph();
 }

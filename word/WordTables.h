@@ -7,21 +7,19 @@
 #include <vector>
 
 #include "calc/TimberCalc.h"
+#include "draw/FigureSource.h"
 #include "word/WordApi.h"
 
-// Draws figure 0..10 into an 800 × 330 Enhanced Metafile and writes it to
-// FileName, a working file in the export's private folder (WriteScratchFile:
-// no flush to the disk; a failed write leaves no part of it).
-void SaveFigureMetafile(int Figure, const TTimberInput& Input, const TTimberRes& Res,
-                        const std::string& FileName);
+// Draws figure Figure of Source into an 800 × 330 Enhanced Metafile and
+// writes it to FileName, a working file in the export's private folder
+// (WriteScratchFile: no flush to the disk; a failed write leaves no part of it).
+void SaveFigureMetafile(int Figure, const TFigureSource& Source, const std::string& FileName);
 
 // The same metafile as a file kept for the user: it replaces FileName only
 // once it is complete and on the disk (WriteFileAtomically).
-void SaveFigureMetafileAtomically(int Figure, const TTimberInput& Input, const TTimberRes& Res,
-                                  const std::string& FileName);
+void SaveFigureMetafileAtomically(int Figure, const TFigureSource& Source, const std::string& FileName);
 
-using TFigureWriter = void (*)(int Figure, const TTimberInput& Input, const TTimberRes& Res,
-                               const std::string& FileName);
+using TFigureWriter = void (*)(int Figure, const TFigureSource& Source, const std::string& FileName);
 
 // The figure state of one export, shared with the driver.
 struct TExportFigures {
@@ -51,9 +49,10 @@ inline constexpr std::size_t ShortTableRows = 15;
 void WriteTable(TWordDocument& Document, TWordSelection& Selection,
                 const std::vector<std::string>& Rows, bool KeepWithNext = false);
 
-// The picture line Text (a figure number): draws the figure into a new metafile
-// of the export's folder, inserts it 450 pt wide in the current (centred)
-// paragraph and types the caption "Slika N: ..." in a paragraph of its own
-// (N after the chapter's CaptionPrefix, counted from its ChapterFirst).
-void InsertFigure(TWordSelection& Selection, const std::string& Text, const TTimberInput& Input,
-                  const TTimberRes& Res, TExportFigures& Figures);
+// The picture line Text (a figure number of Source): draws the figure into a
+// new metafile of the export's folder, inserts it 450 pt wide in the current
+// (centred) paragraph and types the caption "Slika N: " and Source's caption
+// in a paragraph of its own (N after the chapter's CaptionPrefix, counted
+// from its ChapterFirst). A number that Source has no figure of raises EError.
+void InsertFigure(TWordSelection& Selection, const std::string& Text, const TFigureSource& Source,
+                  TExportFigures& Figures);

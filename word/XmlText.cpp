@@ -1,15 +1,20 @@
 // The .docx parts' XML writer (see word/XmlText.h).
 #include "word/XmlText.h"
 
-TXmlText::TXmlText() {
+TXmlText::TXmlText(bool Fragment) {
     Out.reserve(1 << 16);
-    Out += "<?xml version=\"1.0\" standalone=\"yes\"?>";
+    if (!Fragment) Out += "<?xml version=\"1.0\" standalone=\"yes\"?>";
 }
 
 std::string TXmlText::Finish() {
     while (!Open_.empty()) End();
     Out += '\n';
     return std::move(Out);
+}
+
+void TXmlText::TakeWritten(std::string& Into) {
+    Into.swap(Out);
+    Out.clear();
 }
 
 void TXmlText::FinishStart() {
@@ -60,8 +65,33 @@ void TXmlText::Attr(std::string_view Name, const QString& Value) {
     Out += '"';
 }
 
+// The value's bytes escaped as Escaped escapes them, without making a QString
+// of it first: most values of a part are numbers and names of this kind.
 void TXmlText::Attr(std::string_view Name, std::string_view Ascii) {
-    Attr(Name, QString::fromLatin1(Ascii.data(), static_cast<qsizetype>(Ascii.size())));
+    Out += ' ';
+    Out += Name;
+    Out += "=\"";
+    for (const char ch : Ascii) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '<': Out += "&lt;"; continue;
+        case '>': Out += "&gt;"; continue;
+        case '&': Out += "&amp;"; continue;
+        case '"': Out += "&quot;"; continue;
+        case '\t': Out += "&#9;"; continue;
+        case '\n': Out += "&#10;"; continue;
+        case '\r': Out += "&#13;"; continue;
+        default: break;
+        }
+        if (c < 0x20) continue;
+        if (c < 0x80) {
+            Out += static_cast<char>(c);
+        } else { // read as Latin-1, as QString::fromLatin1 reads it
+            Out += static_cast<char>(0xC0 | (c >> 6));
+            Out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    Out += '"';
 }
 
 void TXmlText::Text(const QString& S) {
@@ -70,26 +100,40 @@ void TXmlText::Text(const QString& S) {
 }
 
 void TXmlText::Escaped(const QString& S, bool InAttribute) {
+    // The bytes go through a small buffer: appending them to the part one
+    // at a time would cost more than escaping them.
+    char buf[512];
+    std::size_t k = 0;
+    const auto put = [&](char C) {
+        if (k == sizeof buf) {
+            Out.append(buf, k);
+            k = 0;
+        }
+        buf[k++] = C;
+    };
+    const auto puts = [&](const char* T) {
+        while (*T) put(*T++);
+    };
     const char16_t* p = reinterpret_cast<const char16_t*>(S.utf16());
     const qsizetype n = S.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char32_t c = p[i];
         switch (c) {
-        case u'<': Out += "&lt;"; continue;
-        case u'>': Out += "&gt;"; continue;
-        case u'&': Out += "&amp;"; continue;
-        case u'"': Out += "&quot;"; continue;
-        case u'\t': Out += InAttribute ? "&#9;" : "\t"; continue;
-        case u'\n': Out += InAttribute ? "&#10;" : "\n"; continue;
-        case u'\r': Out += InAttribute ? "&#13;" : "\r"; continue;
+        case u'<': puts("&lt;"); continue;
+        case u'>': puts("&gt;"); continue;
+        case u'&': puts("&amp;"); continue;
+        case u'"': puts("&quot;"); continue;
+        case u'\t': puts(InAttribute ? "&#9;" : "\t"); continue;
+        case u'\n': puts(InAttribute ? "&#10;" : "\n"); continue;
+        case u'\r': puts(InAttribute ? "&#13;" : "\r"); continue;
         default: break;
         }
         if (c < 0x20 || c == 0xFFFE || c == 0xFFFF) continue;
         if (c < 0x80) {
-            Out += static_cast<char>(c);
+            put(static_cast<char>(c));
         } else if (c < 0x800) {
-            Out += static_cast<char>(0xC0 | (c >> 6));
-            Out += static_cast<char>(0x80 | (c & 0x3F));
+            put(static_cast<char>(0xC0 | (c >> 6)));
+            put(static_cast<char>(0x80 | (c & 0x3F)));
         } else if (c >= 0xD800 && c <= 0xDFFF) {
             // A surrogate pair as one character; a lone one as "?", as Qt's UTF-8 does.
             char32_t u = 0xFFFD;
@@ -98,17 +142,18 @@ void TXmlText::Escaped(const QString& S, bool InAttribute) {
                 ++i;
             }
             if (u == 0xFFFD) {
-                Out += '?';
+                put('?');
             } else {
-                Out += static_cast<char>(0xF0 | (u >> 18));
-                Out += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-                Out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-                Out += static_cast<char>(0x80 | (u & 0x3F));
+                put(static_cast<char>(0xF0 | (u >> 18)));
+                put(static_cast<char>(0x80 | ((u >> 12) & 0x3F)));
+                put(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
+                put(static_cast<char>(0x80 | (u & 0x3F)));
             }
         } else {
-            Out += static_cast<char>(0xE0 | (c >> 12));
-            Out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            Out += static_cast<char>(0x80 | (c & 0x3F));
+            put(static_cast<char>(0xE0 | (c >> 12)));
+            put(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            put(static_cast<char>(0x80 | (c & 0x3F)));
         }
     }
+    Out.append(buf, k);
 }

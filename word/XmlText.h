@@ -13,10 +13,15 @@
 
 class TXmlText {
 public:
-    // Starts with <?xml version="1.0" standalone="yes"?>.
-    TXmlText();
+    // Starts with <?xml version="1.0" standalone="yes"?>; a fragment (a piece
+    // of a part written on its own) without it.
+    explicit TXmlText(bool Fragment = false);
     // Closes every open element and ends with a newline.
     std::string Finish();
+    // Moves what has been written so far into Into (replacing its content),
+    // for a part handed on in pieces; those bytes are final.
+    void TakeWritten(std::string& Into);
+    std::size_t Size() const { return Out.size(); } // bytes written and not yet taken
 
     void Start(std::string_view Name);       // <Name ...>
     void Empty(std::string_view Name);       // <Name .../>

@@ -301,15 +301,17 @@ TEST(Fire, CheckCaseIsThePassInFire) {
         EXPECT_EQ(fire.In.KMod, 1);
         EXPECT_EQ(fire.In.GammaM, 1);
         EXPECT_FALSE(fire.In.CheckBearing);
-        TTimberInput design = in;
         if (in.Loads.On) {
-            const TLoadsRes& L = res.Loads;
-            EXPECT_NE(L.FireGoverning, L.Governing);
-            ApplyActions(design, CombinationActions(L.Combinations.at(L.FireGoverning)));
+            // The accidental combination, not η_fi: g + ψ_2,Q·q = 2 + 0,3·1,5 =
+            // 2,45 kN/m on L = 4 m (ψ_2 of snow and wind are 0).
+            EXPECT_NEAR(fire.In.Myd, 2.45 * 16 / 8, 1e-12);
+            EXPECT_NEAR(fire.In.Vzd, 2.45 * 4 / 2, 1e-12);
+            EXPECT_EQ(fire.In.Nd, 0);
+        } else {
+            EXPECT_DOUBLE_EQ(fire.In.Myd, in.EtaFi * in.Myd);
+            EXPECT_DOUBLE_EQ(fire.In.Nd, in.EtaFi * in.Nd);
+            EXPECT_DOUBLE_EQ(fire.In.Vzd, in.EtaFi * in.Vzd);
         }
-        EXPECT_DOUBLE_EQ(fire.In.Myd, in.EtaFi * design.Myd);
-        EXPECT_DOUBLE_EQ(fire.In.Nd, in.EtaFi * design.Nd);
-        EXPECT_DOUBLE_EQ(fire.In.Vzd, in.EtaFi * design.Vzd);
     }
 
     // No pass in fire: the box off, or the section burns through.

@@ -566,13 +566,13 @@ TEST(Driver, ResultThatIsNotFiniteIsRefused) {
          [](TTimberInput& in) {
              in.Loads.On = true;
              in.Loads.System = SystemContinuous;
-             in.Loads.Spans = {7, 4e-300};
+             in.Loads.Spans = {7, 1e-310};
              in.Loads.Span = 7;
              SetAction(in, ActG, 2);
              SetAction(in, ActQ, 3);
-             in.Td = 0.5; // torsion with shear: V_z,d of 4e300 kN squared
+             // The support moment over a denormal span: V_z,d beyond the largest double.
          },
-         "eta_max"},
+         "tau_d"},
     };
     for (const TRow& r : rows) {
         TTimberInput in = BaseInput();

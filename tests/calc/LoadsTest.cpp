@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -237,9 +238,10 @@ TEST(LoadCombinations, AxialOnlyActionOnAnEndlessSpanDeflectsNothing) {
 }
 
 // GL30c typed by hand (E_0,mean = 13000), 140 × 585, L = 7,5 m, service class 1,
-// g_k = 4,35 and q_k = 10 kN/m, category A: w_inst,G = 6,45, w_inst,Q = 14,84,
-// w_inst = 21,29, w_fin = 6,45·1,6 + 14,84·(1 + 0,3·0,6) = 27,83 mm; bending
-// alone gives 25,45 mm.
+// g_k = 4,35 and q_k = 10 kN/m, category A, glulam's G_g,mean = 650 N/mm²
+// (HRN EN 14080, not E_0,mean / 16 = 812,5): w_inst,G = 5,902 + 0,689 = 6,592,
+// w_inst,Q = 13,568 + 1,585 = 15,153, w_inst = 21,745, w_fin = 6,592·1,6 +
+// 15,153·(1 + 0,3·0,6) = 28,428 mm; bending alone gives 25,45 mm.
 TEST(Deflection, HandWorkedGlulamBeam) {
     TTimberInput in = LoadsBase();
     in.Material = Materials[11];
@@ -254,21 +256,21 @@ TEST(Deflection, HandWorkedGlulamBeam) {
     TTimberRes res;
     EvaluateTimber(in, res);
     const TDeflection& d = res.Loads.Deflection;
-    EXPECT_NEAR(d.WAction[ActG], 6.45, 0.005);
-    EXPECT_NEAR(d.WAction[ActQ], 14.84, 0.005);
-    EXPECT_NEAR(d.WInst, 21.29, 0.005);
-    EXPECT_NEAR(d.WFin, 27.83, 0.005);
+    EXPECT_NEAR(d.WAction[ActG], 6.592, 0.0005);
+    EXPECT_NEAR(d.WAction[ActQ], 15.153, 0.0005);
+    EXPECT_NEAR(d.WInst, 21.745, 0.0005);
+    EXPECT_NEAR(d.WFin, 28.428, 0.0005);
     EXPECT_EQ(d.WNetFin, d.WFin);
     EXPECT_NEAR(d.WBending[ActG] * 1.6 + d.WBending[ActQ] * 1.18, 25.45, 0.005);
-    EXPECT_NEAR(d.GMean, 812.5, 1e-12);
+    EXPECT_EQ(d.GMean, 650);
     EXPECT_NEAR(d.WInstLim, 25, 1e-12);
     EXPECT_NEAR(d.WNetFinLim, 30, 1e-12);
     EXPECT_NEAR(d.WFinLim, 50, 1e-12);
     const std::size_t n = res.Checks.size();
     ASSERT_GE(n, 3u);
-    EXPECT_NEAR(res.Checks[n - 3].Eta, 21.290 / 25, 1e-4);
-    EXPECT_NEAR(res.Checks[n - 2].Eta, 27.833 / 30, 1e-4);
-    EXPECT_NEAR(res.Checks[n - 1].Eta, 27.833 / 50, 1e-4);
+    EXPECT_NEAR(res.Checks[n - 3].Eta, 21.745 / 25, 1e-4);
+    EXPECT_NEAR(res.Checks[n - 2].Eta, 28.428 / 30, 1e-4);
+    EXPECT_NEAR(res.Checks[n - 1].Eta, 28.428 / 50, 1e-4);
     EXPECT_GE(res.EtaMax, res.Checks[n - 2].Eta);
 
     // Editable limits and the creep factor of service class 3.
@@ -276,7 +278,12 @@ TEST(Deflection, HandWorkedGlulamBeam) {
     in.ServiceClass = 3;
     EvaluateTimber(in, res);
     EXPECT_NEAR(res.Loads.Deflection.WInstLim, 18.75, 1e-12);
-    EXPECT_NEAR(res.Loads.Deflection.WFin, 6.4538 * 3 + 14.8363 * 1.6, 1e-3);
+    EXPECT_NEAR(res.Loads.Deflection.WFin, 6.5917 * 3 + 15.1533 * 1.6, 1e-3);
+
+    // Solid timber keeps G_mean = E_0,mean / 16 (HRN EN 338): C24's 11000 / 16.
+    in.Material = Materials[5];
+    EvaluateTimber(in, res);
+    EXPECT_EQ(res.Loads.Deflection.GMean, 687.5);
 }
 
 // Each variable action leads in turn. The same action gives the largest w_inst
@@ -369,13 +376,16 @@ TEST(LoadsReport, HandWorkedDeflectionLinesInTheReport) {
     SetAction(in, ActG, 4.35);
     SetAction(in, ActQ, 10);
     const TRun r = Calc(in);
-    EXPECT_TRUE(HasLine(r.Lines, "FX|w_{inst} = 6,45 + 14,84 = 21,29 mm"));
-    EXPECT_TRUE(HasLine(r.Lines, "FX|w_{fin} = 6,45 ~x (1 + 0,60) + 14,84 ~x (1 + 0,3 ~x 0,60) = "
-                                 "27,83 mm"));
+    EXPECT_TRUE(HasLine(r.Lines, "FX|w_{inst} = 6,59 + 15,15 = 21,74 mm"));
+    EXPECT_TRUE(HasLine(r.Lines, "FX|w_{fin} = 6,59 ~x (1 + 0,60) + 15,15 ~x (1 + 0,3 ~x 0,60) = "
+                                 "28,43 mm"));
     EXPECT_TRUE(HasLine(r.Lines, "FX|w_{inst} ~< L / 300 = 7500 / 300 = 25,00 mm"));
-    EXPECT_TRUE(HasLine(r.Lines, "FX|21,29 ~< 25,00 mm"));
-    EXPECT_TRUE(HasLine(r.Lines, "RS|~h = w_{inst} / (L / 300) = 0,852 ~< 1,00   ~e   "
+    EXPECT_TRUE(HasLine(r.Lines, "FX|21,74 ~< 25,00 mm"));
+    EXPECT_TRUE(HasLine(r.Lines, "RS|~h = w_{inst} / (L / 300) = 0,870 ~< 1,00   ~e   "
                                  "@~GZADOVOLJAVA~K@"));
+    EXPECT_EQ(CountPrefix(r.Lines, "FX|E_{0,mean} = 13000 N/mm^{2};    G_{mean} = G_{g,mean} = "
+                                   "650,00 N/mm^{2} (HRN EN 14080);"),
+              1);
     EXPECT_EQ(CountPrefix(r.Lines, "FX|w_{inst,G} = 5 ~x 4,35 ~x 7500^{4} / (384 ~x 13000 ~x "), 1);
 }
 
@@ -436,9 +446,8 @@ TEST(LoadsSearch, SearchCoversCombinationsAndDeflections) {
 
 // Loads mode with the bearing and fire checks: the sections keep their order
 // (fire before the deflections), the bearing takes the governing combination's
-// V_z,d as its reaction, and the fire section is written for the combination
-// with the largest utilisation in fire, worked out here by running the fire
-// check on each combination's actions as typed design values.
+// V_z,d as its reaction, and the fire section is written for the accidental
+// combination of the situation in fire.
 TEST(LoadsReport, BearingAndFireFollowTheCombinations) {
     SetReportDateText("16.12.2026.");
     TTimberInput in = FourActions();
@@ -462,28 +471,130 @@ TEST(LoadsReport, BearingAndFireFollowTheCombinations) {
     EXPECT_DOUBLE_EQ(r.Res.SigmaC90d * r.Res.BearingAef / 1000,
                      L.Combinations[L.Governing].Vzd);
 
-    // Each combination's fire utilisation equals the fire check of its actions typed in.
-    std::size_t worst = 0;
-    for (std::size_t i = 0; i < L.Combinations.size(); ++i) {
-        const TCombination& C = L.Combinations[i];
-        TTimberInput typed = in;
-        typed.Loads.On = false;
-        ApplyActions(typed, CombinationActions(C));
-        TTimberRes t;
-        EvaluateTimber(typed, t);
-        EXPECT_EQ(C.EtaMaxFire, t.EtaMaxFire) << i;
-        if (C.EtaMaxFire > L.Combinations[worst].EtaMaxFire) worst = i;
-    }
-    EXPECT_EQ(L.FireGoverning, worst);
-    EXPECT_NE(L.FireGoverning, L.Governing); // k_mod does not count in fire
-    EXPECT_EQ(r.Res.EtaMaxFire, L.Combinations[worst].EtaMaxFire);
-    EXPECT_TRUE(HasLine(r.Lines, "TX|Mjerodavna je kombinacija K" + std::to_string(worst + 1) + ": " +
-                                     CombinationName(L.Combinations[worst]) +
-                                     " (najveća iskoristivost u požaru od svih kombinacija):"));
+    // The situation in fire takes the accidental combination, worked by hand:
+    // q_fi = g + ψ_2,Q·q = 2 + 0,3·1,5 = 2,45 kN/m (ψ_2 of snow and wind are 0),
+    // M_fi = 2,45·4²/8 = 4,90 kNm on the residual section 38 × 169 mm
+    // (d_ef = 0,8·30 + 7 = 31 mm): σ = 4,90e6 / (38·169²/6) = 27,09 N/mm²,
+    // f_m,d,fi = 1,25·24 = 30 N/mm² → η_fi = 0,903; η_fi of the input is not used.
+    const TCombination& A = L.Accidental;
+    EXPECT_EQ(CombinationName(A), "1~xG + 0,3~xQ");
+    EXPECT_DOUBLE_EQ(A.Qd, 2.45);
+    EXPECT_NEAR(L.FireActions.Myd, 4.9, 1e-12);
+    EXPECT_NEAR(L.FireActions.Vzd, 4.9, 1e-12);
+    const double etaFi = 4.9e6 / (38.0 * 169 * 169 / 6) / 30;
+    EXPECT_NEAR(etaFi, 0.903, 5e-4);
+    EXPECT_NEAR(r.Res.EtaMaxFire, etaFi, 1e-12);
+    in.EtaFi = 0.7;
+    EXPECT_EQ(Calc(in).Res.EtaMaxFire, r.Res.EtaMaxFire);
+    EXPECT_TRUE(HasLine(r.Lines, "FX|Požarna otpornost: t = 30 min;    izloženost s 3 strane"));
+    EXPECT_TRUE(HasLine(r.Lines, "TX|Proračunska djelovanja u požaru iz izvanredne kombinacije "
+                                 "(HRN EN 1990, izraz 6.11b s ~y_{2}, prema HRN EN 1991-1-2, "
+                                 "4.3.1): E_{d,fi} = G_{k} + ~y_{2,1} ~x Q_{k,1} + ~y_{2,i} ~x "
+                                 "Q_{k,i} = 1~xG + 0,3~xQ; k_{mod,fi} = 1,0 (~h_{fi} se ne "
+                                 "koristi):"));
+    EXPECT_TRUE(HasLine(r.Lines, "FX|N_{d,fi} = 0,00 kN;    M_{y,d,fi} = 4,90 kNm;    V_{z,d,fi} = "
+                                 "4,90 kN;    T_{d,fi} = 0,00 kNm"));
+    // The ratio that results: q_d,fi / q_d of the governing combination
+    // (1,35·2 + 1,05·1,5 + 1,5·2 = 7,275 kN/m): 2,45 / 7,275 = 0,337.
+    EXPECT_DOUBLE_EQ(L.Combinations[L.Governing].Qd, 7.275);
+    EXPECT_TRUE(HasLine(r.Lines, "FX|E_{d,fi} / E_{d} = q_{d,fi} / q_{d} = 2,45 / 7,28 = 0,337   "
+                                 "(E_{d} mjerodavne kombinacije K" +
+                                     std::to_string(L.Governing + 1) + ")"));
+    EXPECT_EQ(CountPrefix(r.Lines, "NT|Napomena: ~h_{fi} = 0,6"), 0);
     EXPECT_EQ(r.Lines.back(),
               "NT|Proračun obuhvaća granično stanje nosivosti poprečnog presjeka, stabilnost "
               "elementa za sve kombinacije djelovanja prema izrazu 6.10, tlak okomito na vlakna "
               "na ležaju i otpornost na požar (metoda smanjenog poprečnog presjeka) te progibe "
               "slobodno oslonjene grede. Vibracije i spojevi nisu obuhvaćeni. Provjeriti "
               "vrijednosti iz nacionalnog dodatka.");
+}
+
+namespace {
+// Spans 3 and 6 m, C24 100 × 300, g = 1, q = 5 kN/m (category A), a short
+// bearing (l = 40 mm) that governs at an end support.
+TTimberInput HiddenFailure() {
+    TTimberInput in = LoadsBase();
+    in.H = 300;
+    in.Loads.System = SystemContinuous;
+    in.Loads.Spans = {3, 6};
+    SetAction(in, ActG, 1);
+    SetAction(in, ActQ, 5);
+    in.CheckBearing = true;
+    in.BearingL = 40;
+    return in;
+}
+} // namespace
+
+// By hand: q = 1,35·1 + 1,5·5 = 8,85 kN/m on both spans; three-moment
+// M_B = -q·(3³ + 6³) / (8·(3 + 6)) = -29,87 kNm; σ = 29,87e6 / 1,5e6 =
+// 19,91 N/mm²; f_m,d = 0,8·24 / 1,3 = 14,77 → η = 1,348 at support 2, while
+// the bearing (η 3,39) governs with its largest reaction.
+TEST(CheckCases, EachCheckAtItsOwnWorstCaseShowsBendingOverTheMiddleSupport) {
+    const TRun r = Calc(HiddenFailure());
+    const TTimberRes& R = r.Res;
+    const double q = 1.35 + 1.5 * 5, m = q * (27 + 216) / 72;
+    const double eta = m * 1e6 / 1.5e6 / (0.8 * 24 / 1.3);
+    ASSERT_NEAR(eta, 1.348, 5e-4);
+    ASSERT_EQ(R.Loads.CheckCases.size(), 3u); // bending, shear, bearing
+    const auto bending = std::find_if(R.Checks.begin(), R.Checks.end(),
+                                      [](const TCheck& C) { return C.Title == "Savijanje M_y"; });
+    ASSERT_NE(bending, R.Checks.end());
+    EXPECT_NEAR(bending->Eta, eta, 1e-9);
+    EXPECT_EQ(bending->Point, "6.1");
+    const TCheckCase& c = R.Loads.CheckCases[0];
+    EXPECT_EQ(c.Combination, 1u);
+    EXPECT_EQ(c.Position, 1); // support 2
+    EXPECT_DOUBLE_EQ(c.X, 3.0);
+    EXPECT_TRUE(c.Own);
+    EXPECT_EQ(c.Text, "K2: 1,35~xG + 1,5~xQ, sva polja; ležaj 2, x = 3,00 m");
+    // The bearing governs and is written for the governing case.
+    EXPECT_FALSE(R.Loads.CheckCases[2].Own);
+    EXPECT_NEAR(R.EtaMax, R.Checks[2].Eta, 0);
+    EXPECT_GT(R.EtaMax, 3.3);
+    // The report writes bending for its own case, with its actions.
+    EXPECT_TRUE(HasLine(r.Lines, "TX|Najveća iskoristivost ove kontrole je u slučaju " + c.Text +
+                                     " (k_{mod} = 0,80), s proračunskim vrijednostima djelovanja:"));
+    EXPECT_EQ(CountPrefix(r.Lines, "FX|N_{d} = 0,00 kN;    M_{y,d} = -29,87 kNm;"), 2);
+
+    // A long bearing no longer governs the section: bending does, at the
+    // same place, and is written for the governing case.
+    TTimberInput longer = HiddenFailure();
+    longer.BearingL = 400;
+    const TTimberRes L = Calc(longer).Res;
+    EXPECT_NEAR(L.Checks[0].Eta, eta, 1e-9);
+    EXPECT_FALSE(L.Loads.CheckCases[0].Own);
+}
+
+// Each combination keeps its own largest η; the simple beam with one
+// combination writes every check for it and names no case of its own.
+TEST(CheckCases, SimpleBeamWithOneCombinationHasNoCaseOfItsOwn) {
+    TTimberInput in = LoadsBase();
+    SetAction(in, ActG, 2);
+    in.CheckBearing = true;
+    const TRun r = Calc(in);
+    ASSERT_EQ(r.Res.Loads.Combinations.size(), 1u);
+    for (const TCheckCase& c : r.Res.Loads.CheckCases) EXPECT_FALSE(c.Own);
+    EXPECT_EQ(CountPrefix(r.Lines, "TX|Najveća iskoristivost ove kontrole"), 0);
+}
+
+// The worked example with the loads box ticked: its typed T_d = 0,5 kNm is
+// not used, so no torsion check takes part (it governed before), and the
+// report shows T_d = 0 among the actions.
+TEST(LoadsReport, WorkedExampleInTheLoadsModeHasNoTorsionCheck) {
+    TTimberInput in = DefaultExampleInput();
+    ASSERT_EQ(in.Td, 0.5);
+    in.Ft90Force = 4;
+    in.Loads.On = true;
+    in.Loads.Span = 4;
+    SetAction(in, ActG, 2);
+    SetAction(in, ActQ, 3);
+    const TRun r = Calc(in);
+    for (const TCheck& c : r.Res.Checks) {
+        EXPECT_EQ(c.Clause.find("6.1.8"), std::string::npos) << c.Title;
+        EXPECT_NE(c.Clause, "6.1.3") << c.Title;
+    }
+    EXPECT_EQ(CountPrefix(r.Lines, "FX|N_{d} = 0,00 kN;    M_{y,d} = "), 1);
+    EXPECT_EQ(CountPrefix(r.Lines, "NT|Napomena: T_{d}"), 0);
+    // Bending is reported for the combination where it is largest (K2, k_mod 0,80).
+    EXPECT_EQ(r.Res.Loads.Governing, 1u);
 }

@@ -243,6 +243,41 @@ TEST(EmfCanvas, TextIsUtf16WithAdvancesThatAddUpToTheMeasuredWidth) {
     EXPECT_EQ(last.Blue, 0);
 }
 
+// Every prefix of a text ends where MeasureText of that prefix ends, whether
+// the widths come from one layout of the text (the simple scripts) or prefix
+// by prefix (ligatures, marks, right to left, fallback fonts, surrogates).
+TEST(EmfCanvas, PrefixWidthsAreTheWidthsOfThePrefixes) {
+    const std::u16string texts[] = {
+        u"M_y,d = 12,00 kNm",       u"σ_c,0,d = 1,25 N/mm²", u"Čvrstoća đ Ž ć",
+        u"  spaces at both ends  ", u"fi ffl office",         u"e\u0301 a\u0308",
+        u"\u0627\u0644\u0639\u0631\u0628\u064A\u0629 12", u"\u05E9\u05DC\u05D5\u05DD", u"木材 b × h",
+        u"a\U0001D70Eb",             u"x\u00A0y\u2009z",      u"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+        u"Привет мир",              u"1",                    u"",
+    };
+    for (const bool bold : {false, true})
+        for (const int points : {7, 9, 12}) {
+            const QFont font = Arial(points, bold);
+            for (const std::u16string& text : texts) {
+                const std::vector<int> upTo = PrefixWidths(font, text, MeasureText(font, text).Width);
+                ASSERT_EQ(upTo.size(), text.size());
+                for (std::size_t i = 0; i < text.size(); ++i) {
+                    const bool first = i + 1 < text.size() && text[i] >= 0xD800 && text[i] <= 0xDBFF;
+                    const std::size_t end = first ? i + 2 : i + 1; // a pair's units: the width after it
+                    EXPECT_EQ(upTo[i], MeasureText(font, text.substr(0, end)).Width)
+                        << "after " << end << " units of text " << &text - texts << ", " << points << " pt";
+                }
+                if (const std::optional<TTextMeasure> m = MeasureSimpleText(font, text)) {
+                    EXPECT_EQ(m->Size.Width, MeasureText(font, text).Width) << "text " << &text - texts;
+                    EXPECT_EQ(m->Size.Height, MeasureText(font, text).Height);
+                    EXPECT_EQ(m->UpTo, upTo);
+                }
+            }
+        }
+    // The simple scripts take the one-layout way, the others not.
+    EXPECT_TRUE(MeasureSimpleText(Arial(9, false), texts[1]));
+    EXPECT_FALSE(MeasureSimpleText(Arial(9, false), texts[6]));
+}
+
 TEST(EmfCanvas, AdvancesOfASurrogatePairGoToItsFirstUnit) {
     TEmfCanvas c(800, 330);
     c.SetFontName("Arial");

@@ -2,14 +2,11 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include <clocale>
 
 int main(int argc, char** argv) {
     // Headless unless told otherwise, also when CTest lists the tests.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // The report date in the user's short form, as the window and the tool write it.
-    std::setlocale(LC_TIME, "");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

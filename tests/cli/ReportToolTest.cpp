@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <algorithm>
+#include <sstream>
 #include <iterator>
 #include <set>
 
@@ -301,6 +301,37 @@ TEST_P(ReportToolWarnings, OnStandardErrorAndInTheJsonOnly) {
 INSTANTIATE_TEST_SUITE_P(Table, ReportToolWarnings, ::testing::ValuesIn(WarnCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// An array read and printed one case at a time prints exactly what one array
+// of all the cases' objects prints: the text of each case as its own file
+// gives it, in an array as dump(2) writes it; the verdicts of all set the status.
+TEST(ReportTool, ArrayOutputIsTheArrayOfEachCasesOutput) {
+    const std::vector<std::string> cases = {R"({"element": "a \"b\"\n", "k_mod": 1.2})", "{}",
+                                            R"({"fire": true})", R"({"b": 60, "h": 80})"};
+    nlohmann::json each = nlohmann::json::array();
+    std::string lines;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        each.push_back(nlohmann::json::parse(RunTool(cases[i], {QStringLiteral("--json")}).Out));
+    }
+    std::string array = "[";
+    for (const std::string& c : cases) array += (array.size() > 1 ? ", " : "") + c;
+    array += "]";
+    const TRun json = RunTool(array, {QStringLiteral("--json")});
+    EXPECT_EQ(json.Out, each.dump(2) + "\n");
+    EXPECT_EQ(json.Exit, 1) << "the last case fails";
+    EXPECT_EQ(json.Err, "Slučaj 1: Upozorenje: k_mod = 1,20 je veći od 1,1.\n");
+    const TRun text = RunTool(array);
+    EXPECT_EQ(text.Exit, 1);
+    EXPECT_EQ(text.Err, json.Err);
+    // One line a case, each with the verdict of its own run.
+    std::istringstream out(text.Out);
+    std::string line;
+    for (const nlohmann::json& j : each) {
+        ASSERT_TRUE(std::getline(out, line)) << text.Out;
+        EXPECT_EQ(line.find("NE ZADOVOLJAVA") == std::string::npos, j["pass"].get<bool>()) << line;
+    }
+    EXPECT_FALSE(std::getline(out, line)) << text.Out;
+}
+
 TEST(ReportTool, WarningsOfAnArrayNameTheirCase) {
     const std::string cases = R"([{}, {"k_mod": 1.2}, {"element": "Stup", "h": 3100}])";
     const TRun run = RunTool(cases);
@@ -412,10 +443,10 @@ TEST(ReportTool, JsonOfThePublishedBearingCheck) {
     EXPECT_EQ(j["pass_fire"], true);
 }
 
-// Loads worked by hand. GL beam 140 × 585, E_0,mean 13 000, L = 7,5 m, service
-// class 1: g_k = 4,35 and q_k = 10 kN/m (category A) give w_inst,G = 6,45,
-// w_inst,Q = 14,84, w_inst = 21,29 and w_fin = 6,45 · 1,6 + 14,84 · 1,18 =
-// 27,83 mm; limits L/300 = 25, L/250 = 30, L/150 = 50 mm.
+// Loads worked by hand. GL beam 140 × 585, E_0,mean 13 000, G_g,mean 650, L =
+// 7,5 m, service class 1: g_k = 4,35 and q_k = 10 kN/m (category A) give
+// w_inst,G = 6,592, w_inst,Q = 15,153, w_inst = 21,745 and w_fin = 6,592 · 1,6
+// + 15,153 · 1,18 = 28,428 mm; limits L/300 = 25, L/250 = 30, L/150 = 50 mm.
 TEST(ReportTool, JsonOfTheLoadsMode) {
     const std::string beam = R"("material": "GL24h", "e0mean": 13000, "b": 140, "h": 585,)"
                              R"( "service_class": 1, "loads": true, "span": "7,5", "g_k": 4.35, "q_k": 10)";
@@ -425,16 +456,16 @@ TEST(ReportTool, JsonOfTheLoadsMode) {
     ASSERT_EQ(j["combinations"].size(), 2u);
     EXPECT_EQ(j["combinations"][0]["name"], "1,35·G");
     EXPECT_EQ(j["combinations"][1]["name"], "1,35·G + 1,5·Q");
-    EXPECT_NEAR(j["deflection"]["w_inst"].get<double>(), 21.29, 0.006);
-    EXPECT_NEAR(j["deflection"]["w_fin"].get<double>(), 27.83, 0.006);
+    EXPECT_NEAR(j["deflection"]["w_inst"].get<double>(), 21.745, 0.0005);
+    EXPECT_NEAR(j["deflection"]["w_fin"].get<double>(), 28.428, 0.0005);
     EXPECT_DOUBLE_EQ(j["deflection"]["w_net_fin"].get<double>(), j["deflection"]["w_fin"].get<double>());
     std::vector<double> deflectionEtas;
     for (const auto& c : j["checks"])
         if (c["clause"] == "7.2") deflectionEtas.push_back(c["eta"].get<double>());
     ASSERT_EQ(deflectionEtas.size(), 3u); // w_inst, w_net,fin, w_fin
-    EXPECT_NEAR(deflectionEtas[0], 21.29 / 25, 0.0003);
-    EXPECT_NEAR(deflectionEtas[1], 27.83 / 30, 0.0003);
-    EXPECT_NEAR(deflectionEtas[2], 27.83 / 50, 0.0003);
+    EXPECT_NEAR(deflectionEtas[0], 21.745 / 25, 0.0003);
+    EXPECT_NEAR(deflectionEtas[1], 28.428 / 30, 0.0003);
+    EXPECT_NEAR(deflectionEtas[2], 28.428 / 50, 0.0003);
 
     // All four actions: 13 combinations in the order of expression 6.10, each
     // with the k_mod of its shortest action (0,6 / 0,8 / 0,9 / 1,1) and
@@ -729,9 +760,16 @@ TEST(ReportTool, EveryOtherFailureIsAMessageAndExitTwo) {
     }
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
     // Qt's fatal error (no such platform plugin) is no abort either.
-    const TRun run = RunTool("{}", {}, 0, QStringLiteral("no-such-platform"));
+    const TRun run = RunTool("{}", {QStringLiteral("--docx"), dir.filePath(QStringLiteral("r.docx"))}, 0,
+                             QStringLiteral("no-such-platform"));
     EXPECT_EQ(run.Exit, 2);
     EXPECT_NE(run.Err.find("platform plugin"), std::string::npos) << run.Err;
+    // A run that writes no figure and no document starts no display system at all.
+    for (const QStringList& args : {QStringList{}, QStringList{QStringLiteral("--json")}}) {
+        const TRun text = RunTool("{}", args, 0, QStringLiteral("no-such-platform"));
+        EXPECT_EQ(text.Exit, 0) << text.Err;
+        EXPECT_TRUE(text.Err.empty()) << text.Err;
+    }
 }
 
 std::string ReadFile(const QString& Path) {
@@ -767,7 +805,8 @@ TEST(ReportTool, SavedCaseGivesTheSameReport) {
         const TRun again = RunTool(saved);
         EXPECT_EQ(again.Exit, original.Exit);
         EXPECT_EQ(again.Out, original.Out);
-        EXPECT_EQ(again.Err, "");
+        // The same warnings (the loads case's typed T_d, which it does not use).
+        EXPECT_EQ(again.Err, original.Err);
     }
     // The saved texts are the given ones, not numbers rewritten.
     const std::string last = ReadFile(dir.filePath(QString::number(cases.size() - 1) + QStringLiteral(".json")));

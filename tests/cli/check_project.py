@@ -91,10 +91,19 @@ class Project(unittest.TestCase):
         self.assertFalse(out["pass"])
 
     def test_docx_cover_contents_summary_and_chapters(self):
-        info = self.project["project"]
+        info = dict(self.project["project"])
+        self.assertEqual(info["phase"], "main")
+        info["phase"] = "glavni projekt"  # the file's identifier, the document's name
         for text in info.values():
-            self.assertTrue(any(text in p for p in self.paras[:10]), text)
+            self.assertTrue(any(text in p for p in self.paras[:12]), text)
         self.assertIn("Sadržaj", self.paras)
+        # The summary ends with the block the author and the checker sign.
+        sign = self.paras.index("Izradio:\tKontrolirao:")
+        self.assertGreater(sign, self.paras.index("Sažetak rezultata"))
+        self.assertLess(sign, self.paras.index(self.h1[1]))
+        self.assertEqual(self.paras[sign + 1], info["author"] + "\t" + info["checker"])
+        self.assertEqual(self.paras[sign + 2], "Datum: " + info["date"] + "\tDatum:")
+        self.assertEqual(self.paras[sign + 3:sign + 5], ["Potpis:\tPotpis:", "Pečat:\tPečat:"])
         # The contents list the summary and every chapter title before the summary itself.
         toc_end = self.paras.index("Sažetak rezultata")
         toc = self.paras[:toc_end]

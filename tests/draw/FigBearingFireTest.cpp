@@ -257,17 +257,16 @@ TEST(FigFireCheck, DrawsTheChecksOwnFigureForTheResidualSectionAndTheActionsInFi
         for (const std::string& L : R.Hot) EXPECT_TRUE(FindLabel(Hot, L)) << L;
     }
 
-    // The loads mode: the actions of the governing combination in fire.
+    // The loads mode: the actions of the accidental combination in fire,
+    // G + ψ_2·S = 2 kN/m (snow's ψ_2 is 0): M = 2·4²/8 = 4,00 kNm.
     TTimberInput Loads = In;
     Loads.Loads.On = true;
     Loads.Loads.Span = 4;
     Loads.Loads.Actions[ActG].Line = 2;
     Loads.Loads.Actions[ActS].Line = 3;
     EvaluateTimber(Loads, Res);
-    const TCombination& Worst = Res.Loads.Combinations.at(Res.Loads.FireGoverning);
     EXPECT_TRUE(FindLabel(DrawFireCheckOnRecorder(FigBending, Loads, Res),
-                          "M_{y,d} = " + FixStr(0.6 * Worst.Myd, 2) + " kNm;   W_{y} = " + wy +
-                              " mm^{3}"));
+                          "M_{y,d} = 4,00 kNm;   W_{y} = " + wy + " mm^{3}"));
 
     // Burnt through there is no fire check; asked all the same, the section in fire is drawn.
     TTimberInput Burnt = In;

@@ -155,6 +155,25 @@ const std::vector<TTextCase>& TextCases() {
              Actions(T, "80", "12", "15", "0,5");
              AllChecksOn(T);
          }},
+        // A deep tapered notch on the supported side, both ends, a huge shear;
+        // a shallow notch on the opposite side with x = 0.
+        {"notch_deep_tapered",
+         [](TInputTexts& T) {
+             T.Notch = true;
+             T.NotchAt = 2;
+             T.Num[nfNotchHef] = "60";
+             T.Num[nfNotchX] = "12345,6";
+             T.Num[nfNotchI] = "2,5";
+             T.Num[nfVzd] = "-98765,4";
+         }},
+        {"notch_opposite_x0",
+         [](TInputTexts& T) {
+             T.Notch = true;
+             T.NotchTop = true;
+             T.NotchAt = 1;
+             T.Num[nfNotchHef] = "235";
+             T.Num[nfNotchX] = "0";
+         }},
     };
     return Cases;
 }

@@ -27,6 +27,10 @@ void ExpectSameTexts(const TInputTexts& A, const TInputTexts& B) {
     EXPECT_EQ(A.Bearing, B.Bearing);
     EXPECT_EQ(A.ContinuousSupport, B.ContinuousSupport);
     EXPECT_EQ(A.Fire, B.Fire);
+    EXPECT_EQ(A.KSys, B.KSys);
+    EXPECT_EQ(A.Notch, B.Notch);
+    EXPECT_EQ(A.NotchAt, B.NotchAt);
+    EXPECT_EQ(A.NotchTop, B.NotchTop);
     EXPECT_EQ(A.FireSides, B.FireSides);
     EXPECT_EQ(A.Loads, B.Loads);
     EXPECT_EQ(A.QCategory, B.QCategory);
@@ -140,10 +144,15 @@ TEST(CaseFile, SavedCaseHasEveryKeyNumbersAsTextsAndTheFormat) {
     EXPECT_EQ(text.back(), '\n');
     const auto j = nlohmann::json::parse(text);
     // γ_G,inf, the l_ef of the bottom edge, M_z,d, V_y,d, the roof pitch and
-    // the section's orientation, the static system and the spans only when changed,
-    // so a case that does not use them is saved as before they existed.
+    // the section's orientation, the static system, the spans, k_sys and the
+    // notch only when changed, so a case that does not use them is saved as
+    // before they existed.
     const std::set<std::string> sparse = {"gamma_g_inf", "l_ef_uplift", "m_zd", "v_yd", "pitch",
-                                          "orientation", "system", "spans"};
+                                          "orientation", "system", "spans", "k_sys", "notch",
+                                          "notch_at", "notch_side", "notch_h_ef", "notch_x",
+                                          "notch_i", "w_c", "vibration", "spacing",
+                                          "floor_width", "floor_mass", "floor_ei_b", "deck_t",
+                                          "deck_e", "damping", "vib_a", "vib_b", "k_dist"};
     for (const TCaseKey& k : CaseKeys()) EXPECT_EQ(j.contains(k.Key), !sparse.contains(k.Key)) << k.Key;
     EXPECT_EQ(j.size(), CaseKeys().size() - sparse.size());
     EXPECT_EQ(j["format"], "lamvera-case");
@@ -204,6 +213,10 @@ const TBadFile BadFiles[] = {
                        1, "version",       "Redak 1, ključ \"version\": neispravna inačica formata 0."},
     {"bad_support",    "{\"bearing\": true,\n \"support\": \"zid\"}",
                        2, "support",       "Redak 2, ključ \"support\": očekuje se \"diskretni\" ili \"kontinuirani\"."},
+    {"bad_notch_at",   "{\"notch\": true,\n \"notch_at\": \"sredina\"}",
+                       2, "notch_at",      "Redak 2, ključ \"notch_at\": očekuje se \"lijevi\", \"desni\" ili \"oba\"."},
+    {"bad_notch_side", "{\"notch_side\": 1}",
+                       1, "notch_side",    "Redak 1, ključ \"notch_side\": očekuje se \"donji rub\" ili \"gornji rub\"."},
     {"flag_number",    "{\"fire\": 1}",
                        1, "fire",          "Redak 1, ključ \"fire\": očekuje se true ili false."},
     {"bad_sides",      "{\"fire_sides\": 5}",
@@ -279,6 +292,10 @@ const TChoiceCase ChoiceCases[] = {
      [](TInputTexts& T) { T.Num[nfGammaGInf] = "0,9"; T.Num[nfLefUplift] = ""; T.Num[nfWk] = "-0,45"; }},
     {R"({"l_ef_uplift": 2.5, "gamma_g_inf": "1"})",
      [](TInputTexts& T) { T.Num[nfLefUplift] = "2,5"; T.Num[nfGammaGInf] = "1"; }},
+    {R"({"notch": true, "notch_at": "oba", "notch_side": "gornji rub", "notch_h_ef": 182, "notch_x": "24", "notch_i": 0.5})",
+     [](TInputTexts& T) { T.Notch = T.NotchTop = true; T.NotchAt = 2; T.Num[nfNotchHef] = "182"; T.Num[nfNotchX] = "24"; T.Num[nfNotchI] = "0,5"; }},
+    {R"({"notch_at": "desni", "notch_side": "donji rub"})",
+     [](TInputTexts& T) { T.NotchAt = 1; }},
 };
 // clang-format on
 
@@ -317,6 +334,22 @@ TEST(CaseFile, NewLoadsKeysAreSavedOnlyWhenChanged) {
     const auto j = nlohmann::json::parse(WriteCaseText(t));
     EXPECT_EQ(j["gamma_g_inf"], "1");
     EXPECT_EQ(j["l_ef_uplift"], "3,5");
+    ExpectSameTexts(ReadCaseText(WriteCaseText(t)), t);
+}
+
+// k_sys and the notch, ticked and changed, are saved and read back.
+TEST(CaseFile, SystemFactorAndNotchAreSavedWhenUsed) {
+    TInputTexts t = DefaultInputTexts();
+    t.KSys = t.Notch = t.NotchTop = true;
+    t.NotchAt = 2;
+    t.Num[nfNotchHef] = "182";
+    const auto j = nlohmann::json::parse(WriteCaseText(t));
+    EXPECT_EQ(j["k_sys"], true);
+    EXPECT_EQ(j["notch"], true);
+    EXPECT_EQ(j["notch_at"], "oba");
+    EXPECT_EQ(j["notch_side"], "gornji rub");
+    EXPECT_EQ(j["notch_h_ef"], "182");
+    EXPECT_FALSE(j.contains("notch_x")); // the default's text
     ExpectSameTexts(ReadCaseText(WriteCaseText(t)), t);
 }
 

@@ -35,6 +35,7 @@ TEST(FuzzSeeds, DictionaryNamesEveryKey) {
 // validation reach every box and the loads mode's variants.
 TEST(FuzzSeeds, CorpusCoversEveryKeyAndMode) {
     std::set<std::string> keys;
+    bool notchSupported = false, notchOpposite = false, vibration = false;
     bool bearing = false, fire3 = false, fire4 = false, oneAction = false, fourActions = false,
          roof = false, suction = false, refused = false, cantilever = false,
          continuous = false;
@@ -60,9 +61,12 @@ TEST(FuzzSeeds, CorpusCoversEveryKeyAndMode) {
                 continue;
             }
             bearing = bearing || in.CheckBearing;
+            notchSupported = notchSupported || (in.CheckNotch && !in.NotchTop);
+            notchOpposite = notchOpposite || (in.CheckNotch && in.NotchTop && in.Loads.On);
             fire3 = fire3 || (in.CheckFire && in.FireSides == 3);
             fire4 = fire4 || (in.CheckFire && in.FireSides == 4);
             if (!in.Loads.On) continue;
+            vibration = vibration || in.Vibration.On;
             int present = 0;
             for (int a = 0; a < ActionCount; ++a) present += ActionPresent(in.Loads, a) ? 1 : 0;
             oneAction = oneAction || present == 1;
@@ -75,6 +79,9 @@ TEST(FuzzSeeds, CorpusCoversEveryKeyAndMode) {
     }
     for (const TCaseKey& k : CaseKeys()) EXPECT_TRUE(keys.count(k.Key)) << k.Key;
     EXPECT_TRUE(bearing);
+    EXPECT_TRUE(notchSupported);
+    EXPECT_TRUE(notchOpposite);
+    EXPECT_TRUE(vibration);
     EXPECT_TRUE(fire3);
     EXPECT_TRUE(fire4);
     EXPECT_TRUE(oneAction);

@@ -101,9 +101,11 @@ TEST(FillIn, DefaultsAreTheWorkedExampleWithC24) {
         "160", "240", "24,0", "14,5", "0,40", "21,0", "2,5", "4,0", "11000", "7400", "350",
         "0,80", "1,30", "0,67", "0,7", "-50", "12", "0", "15", "0", "0,5", "0", "200", "3,0", "3,0", "4,0",
         "", // l_ef of the bottom edge: as l_ef
-        // bearing, fire, loads
-        "30", "100", "0", "0", "30", "0,6",
-        "4,0", "4,0; 4,0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1,35", "1,00", "1,5", "300", "250", "150"};
+        // bearing, fire, notch, loads
+        "30", "100", "0", "0", "30", "0,6", "200", "50", "0",
+        "4,0", "4,0; 4,0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1,35", "1,00", "1,5", "300", "250", "150", "0",
+        // the floor's vibration
+        "0,5", "4,0", "", "", "18", "4930", "0,01", "1,5", "100", ""};
     EXPECT_EQ(t.Num, expected);
     EXPECT_EQ(t.Material, 5);
     EXPECT_EQ(t.ServiceClass, 0);
@@ -398,6 +400,19 @@ const TExtraCase ExtraCases[] = {
     {"SidesTwo",          [](TTimberInput& i) { i.FireSides = 2; }, "Požaru mogu biti izložene 3 ili 4 strane presjeka."},
     {"FourSides",         [](TTimberInput& i) { i.FireSides = 4; }, ""},
     {"FireOff",           [](TTimberInput& i) { i.CheckFire = false; i.FireTime = 0; i.FireSides = 7; }, ""},
+    // The notch (h = 240 mm).
+    {"NotchValid",        [](TTimberInput& i) { i.CheckNotch = true; i.NotchHef = 239; i.NotchX = 0; i.NotchI = 0; }, ""},
+    {"NotchHefZero",      [](TTimberInput& i) { i.CheckNotch = true; i.NotchHef = 0; }, "Visina u zasjeku h_ef mora biti u rasponu 0 < h_ef < h."},
+    {"NotchHefIsH",       [](TTimberInput& i) { i.CheckNotch = true; i.NotchHef = 240; }, "Visina u zasjeku h_ef mora biti u rasponu 0 < h_ef < h."},
+    {"NotchHefNaN",       [](TTimberInput& i) { i.CheckNotch = true; i.NotchHef = std::nan(""); }, "Visina u zasjeku h_ef mora biti u rasponu 0 < h_ef < h."},
+    {"NotchXNegative",    [](TTimberInput& i) { i.CheckNotch = true; i.NotchX = -1; }, "Udaljenost x od reakcije do kuta zasjeka mora biti >= 0."},
+    {"NotchXInfinite",    [](TTimberInput& i) { i.CheckNotch = true; i.NotchX = std::numeric_limits<double>::infinity(); }, "Udaljenost x od reakcije do kuta zasjeka mora biti >= 0."},
+    {"NotchINegative",    [](TTimberInput& i) { i.CheckNotch = true; i.NotchI = -0.5; }, "Nagib zasjeka i mora biti >= 0 (0 = pravokutni zasjek)."},
+    {"NotchAtOutside",    [](TTimberInput& i) { i.CheckNotch = true; i.NotchAt = 3; }, "Zasječeni ležaj mora biti lijevi, desni ili oba."},
+    {"NotchCantileverRight", [](TTimberInput& i) { i.CheckNotch = true; i.NotchAt = 1; i.Loads.On = true; i.Loads.System = SystemCantilever; },
+                          "Konzola ima ležaj samo na lijevom kraju: zasjek može biti samo na lijevom ležaju."},
+    {"NotchCantileverLeft", [](TTimberInput& i) { i.CheckNotch = true; i.NotchAt = 0; i.Loads.On = true; i.Loads.System = SystemCantilever; }, ""},
+    {"NotchOff",          [](TTimberInput& i) { i.CheckNotch = false; i.NotchHef = 0; i.NotchX = -1; }, ""},
 };
 // clang-format on
 

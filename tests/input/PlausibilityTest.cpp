@@ -42,7 +42,14 @@ const TPlausibleCase Cases[] = {
                           {{nfKMod, "Upozorenje: k_mod = 1,104 je veći od 1,1."}}},
     {"KModAtLimit",       [](TInputTexts& t) { Set(t, nfKMod, "1,1"); }, {}},
     // In the loads mode the combinations bring k_mod; the typed one is not read.
-    {"KModInLoadsMode",   [](TInputTexts& t) { Set(t, nfKMod, "1,5"); Set(t, nfGk, "2"); t.Loads = true; }, {}},
+    {"KModInLoadsMode",   [](TInputTexts& t) { Set(t, nfKMod, "1,5"); Set(t, nfGk, "2"); Set(t, nfTd, "0"); t.Loads = true; }, {}},
+    // In the loads mode the loads give every design action: a typed T_d or
+    // F_t,90,d is not used, and says so (the example's T_d = 0,5 kNm).
+    {"TorsionInLoadsMode", [](TInputTexts& t) { Set(t, nfGk, "2"); Set(t, nfFt90d, "-3"); t.Loads = true; },
+                          {{nfTd, "Upozorenje: T_d = 0,50 kNm se ne koristi: uz djelovanja iz opterećenja sva "
+                                  "proračunska djelovanja daju opterećenja."},
+                           {nfFt90d, "Upozorenje: F_t,90,d = -3,00 kN se ne koristi: uz djelovanja iz "
+                                     "opterećenja sva proračunska djelovanja daju opterećenja."}}},
     {"GammaMLow",         [](TInputTexts& t) { Set(t, nfGammaM, "0,9"); },
                           {{nfGammaM, "Upozorenje: gama_M = 0,90 je manji od 1,0."}}},
     {"GammaMOne",         [](TInputTexts& t) { Set(t, nfGammaM, "1"); }, {}},
@@ -88,6 +95,14 @@ const TPlausibleCase Cases[] = {
                           {{nfB, "Upozorenje: širina b = 3000,5 mm je veća od 3000 mm."}}},
     {"HeightAbove",       [](TInputTexts& t) { Set(t, nfH, "3200"); },
                           {{nfH, "Upozorenje: visina h = 3200 mm je veća od 3000 mm."}}},
+    // A notch on the supported side that leaves less than half the depth; on
+    // the opposite side, or with the box off, no finding.
+    {"NotchDeep",         [](TInputTexts& t) { t.Notch = true; Set(t, nfNotchHef, "119"); },
+                          {{nfNotchHef, "Upozorenje: h_ef (zasjek) = 119 mm je manja od 0,5 h = 120 mm: "
+                                        "zasjek na strani ležaja oduzima više od pola visine presjeka."}}},
+    {"NotchHalf",         [](TInputTexts& t) { t.Notch = true; Set(t, nfNotchHef, "120"); }, {}},
+    {"NotchDeepOpposite", [](TInputTexts& t) { t.Notch = t.NotchTop = true; Set(t, nfNotchHef, "80"); }, {}},
+    {"NotchDeepOff",      [](TInputTexts& t) { Set(t, nfNotchHef, "80"); }, {}},
     // Several findings, one each, in the order of the fields.
     {"Several",           [](TInputTexts& t) { Set(t, nfGammaM, "0,5"); Set(t, nfKMod, "2"); Set(t, nfH, "4000"); },
                           {{nfH, "Upozorenje: visina h = 4000 mm je veća od 3000 mm."},

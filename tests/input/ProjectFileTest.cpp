@@ -14,8 +14,11 @@ template <std::size_t N> std::string Bytes(const char (&Text)[N]) { return std::
 
 TProject SampleProject() {
     TProject p;
-    p.Info = {"Krovište dvorane", "Sportska dvorana Čakovec", "Grad Čakovec", "Ivo Ivić, dipl. ing.",
-              "prosinac 2026."};
+    p.Info.Name = "Krovište dvorane";
+    p.Info.Building = "Sportska dvorana Čakovec";
+    p.Info.Client = "Grad Čakovec";
+    p.Info.Author = "Ivo Ivić, dipl. ing.";
+    p.Info.Date = "prosinac 2026.";
     TInputTexts a = DefaultInputTexts();
     a.Element = "Greda G1 \"krov\" <š>";
     TInputTexts b = DefaultInputTexts();
@@ -49,6 +52,35 @@ TEST(ProjectFile, SavedProjectReadsBackToTheSameTextsAndMembers) {
     EXPECT_EQ(WriteProjectText(back), text);
 }
 
+// The texts added later (number, firm, checker, phase) are written only when
+// typed: a project without them keeps the bytes it had, empty texts included;
+// with them they read back, the phase as its neutral identifier.
+TEST(ProjectFile, LaterTextsOnlyWhenTyped) {
+    TProject p = SampleProject();
+    p.Info.Building.clear();
+    const std::string old = WriteProjectText(p);
+    EXPECT_NE(old.find("  \"project\": {\n    \"name\": \"Krovište dvorane\",\n    \"building\": \"\",\n"
+                       "    \"client\": \"Grad Čakovec\",\n    \"author\": \"Ivo Ivić, dipl. ing.\",\n"
+                       "    \"date\": \"prosinac 2026.\"\n  },\n"),
+              std::string::npos)
+        << old;
+
+    p.Info.Number = "TD 12/26";
+    p.Info.Checker = "Ana Anić, dipl. ing.";
+    p.Info.Phase = "detailed";
+    const std::string text = WriteProjectText(p);
+    EXPECT_NE(text.find("    \"date\": \"prosinac 2026.\",\n    \"number\": \"TD 12/26\",\n"
+                        "    \"checker\": \"Ana Anić, dipl. ing.\",\n    \"phase\": \"detailed\"\n  },"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(ReadProjectText(text).Info, p.Info);
+    TProjectInfo firmOnly;
+    firmOnly.Firm = "Drvo d.o.o.";
+    EXPECT_FALSE(firmOnly.Empty());
+    EXPECT_EQ(PhaseName("main"), "glavni projekt");
+    EXPECT_EQ(PhaseName("glavni projekt"), "");
+}
+
 std::string ErrorOf(const std::string& Json, bool Validate) {
     try {
         const TProject p = ReadProjectText(Json);
@@ -70,6 +102,12 @@ TEST(ProjectFile, CaseFileAndEmptyProject) {
     EXPECT_FALSE(IsProjectText(WriteCaseText(t)));
     EXPECT_FALSE(IsProjectText("[{}]"));
     EXPECT_FALSE(IsProjectText("{nije json"));
+    // Only the top level tells, and of a repeated "format" its last value.
+    EXPECT_FALSE(IsProjectText(R"({"project": {"members": []}, "b": 120})"));
+    EXPECT_TRUE(IsProjectText(R"({"b": 120, "members": 5})"));
+    EXPECT_FALSE(IsProjectText(R"({"format": "lamvera-project", "format": "lamvera-case"})"));
+    EXPECT_TRUE(IsProjectText(R"({"format": "lamvera-case", "format": "lamvera-project"})"));
+    EXPECT_FALSE(IsProjectText(R"({"format": "lamvera-project", "members": [{}, )"));
 
     // A project of no members has nothing to calculate: refused, also
     // without the "members" key.
@@ -102,6 +140,8 @@ TEST(ProjectFile, ErrorsNameTheMemberAndTheKey) {
          "ovaj program čita do 1)"},
         {R"({"format":"lamvera-project","project":{"name":3}})", false,
          "Ključ \"project.name\": očekuje se tekst"},
+        {R"({"format":"lamvera-project","project":{"phase":"glavni projekt"},"members":[{}]})", false,
+         "Ključ \"project.phase\": očekuje se \"preliminary\", \"main\", \"detailed\" ili prazan tekst"},
         {R"({"format":"lamvera-project","project":{"naziv":"x"}})", false,
          "Ključ \"project.naziv\": nepoznat ključ"},
         {R"({"format":"lamvera-project","members":{}})", false,

@@ -38,7 +38,8 @@ protected:
 TEST_F(Column, ASectionCollapsesOpensAndIsRemembered) {
     const auto before = Places();
     const int height = W->SbContent->height();
-    const int bTop = W->EdB->y(), materialTop = W->CbMaterial->y(), serviceTop = W->CbServiceClass->y();
+    const int bTop = W->EdB->y(), materialTop = W->CbMaterial->y(), serviceTop = W->CbServiceClass->y(),
+              calcTop = W->BtnCalc->y();
     ClickTitle("Materijal");
     EXPECT_TRUE(W->CbMaterial->isHidden());
     EXPECT_TRUE(W->EdRhoK->isHidden());
@@ -48,7 +49,7 @@ TEST_F(Column, ASectionCollapsesOpensAndIsRemembered) {
     const int rows = 25 + 22 + 9 * 24;
     EXPECT_EQ(W->SbContent->height(), height - rows);
     EXPECT_EQ(W->CbServiceClass->y(), serviceTop - rows);
-    EXPECT_EQ(W->BtnCalc->y(), 1870 - rows);
+    EXPECT_EQ(W->BtnCalc->y(), calcTop - rows);
     // Tab passes the collapsed rows by.
     W->EdH->setFocus();
     QTest::keyClick(W->EdH, Qt::Key_Tab);
@@ -100,9 +101,11 @@ TEST_F(Column, LoadsLeadTheColumnWhileTheirBoxIsTicked) {
     EXPECT_TRUE(view.contains(W->EdGk->geometry()));
     for (QWidget* filled : {W->EdNd, W->EdMyd, W->EdVzd, Edit("EdMzd"), Edit("EdVyd")})
         EXPECT_TRUE(filled->isHidden()) << filled->objectName().toStdString();
-    // What the loads mode does not fill is still read, and stays in view.
-    EXPECT_FALSE(W->EdFt90d->isHidden());
-    EXPECT_FALSE(W->EdLt90->isHidden());
+    // A row of the section that can still be typed stays in view: no value
+    // the calculation reads is out of sight.
+    for (QLineEdit* typed : {W->EdTd, W->EdFt90d, W->EdLt90})
+        EXPECT_EQ(typed->isHidden(), typed->isReadOnly() || !typed->isEnabled())
+            << typed->objectName().toStdString();
     EXPECT_FALSE(W->EdKMod->isHidden());
     EXPECT_LT(W->EdLcy->y(), W->BtnCalc->y());
     Shoot("window_loads_first.png");

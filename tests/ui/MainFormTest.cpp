@@ -36,14 +36,16 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
     for (const char* name :
          {"SbInput", "EdElement", "EdB", "EdH", "CbMaterial", "ChkGlulam", "EdFmk", "EdFt0k",
           "EdFt90k", "EdFc0k", "EdFc90k", "EdFvk", "EdE0Mean", "EdE005", "EdRhoK", "CbServiceClass",
-          "CbLoadDuration", "EdKMod", "EdGammaM", "EdKCr", "EdKm", "EdNd", "EdMyd", "EdMzd", "EdVzd", "EdVyd", "EdTd",
+          "CbLoadDuration", "EdKMod", "EdGammaM", "EdKCr", "EdKm", "ChkKSys", "EdNd", "EdMyd", "EdMzd", "EdVzd", "EdVyd", "EdTd",
           "EdFt90d", "EdLt90", "ChkBuckling", "EdLcy", "EdLcz", "ChkLTB", "EdLef", "BtnCalc",
           "BtnWord", "LblNote", "PnlRight", "LbResults", "PnlFigure", "PbFigure", "MemoReport",
           "ChkBearing", "EdFc90d", "EdBearingL", "EdBearingA", "EdBearingL1", "CbSupport",
-          "ChkFire", "CbFireTime", "EdFireTime", "CbFireSides", "EdEtaFi", "ChkLoads", "EdSpan", "EdPitch", "CbOrientation",
+          "ChkFire", "CbFireTime", "EdFireTime", "CbFireSides", "EdEtaFi", "ChkNotch", "CbNotchAt",
+          "CbNotchSide", "EdNotchHef", "EdNotchX", "EdNotchI", "ChkLoads", "EdSpan", "EdPitch", "CbOrientation",
           "EdGk", "EdNg", "EdQk", "EdNq", "CbQCategory", "CbQDuration", "EdSk", "EdNs",
           "CbSDuration", "EdWk", "EdNw", "CbWDuration", "EdGammaG", "EdGammaQ", "EdWInstLimit",
-          "EdWNetLimit", "EdWFinLimit", "EdLefUplift", "EdGammaGInf", "LblWarnings"})
+          "EdWNetLimit", "EdWFinLimit", "EdWc", "ChkVibration", "EdSpacing", "EdFloorWidth", "EdFloorMass",
+          "EdFloorEiB", "EdDeckT", "EdDeckE", "EdDamping", "EdVibA", "EdVibB", "EdKDist", "EdLefUplift", "EdGammaGInf", "LblWarnings"})
         EXPECT_NE(Frm->findChild<QWidget*>(name), nullptr) << name;
 
     EXPECT_EQ(W->SbInput->width(), 345);
@@ -51,20 +53,21 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
     EXPECT_EQ(W->EdB->geometry(), QRect(172, 86, 74, 21));
     EXPECT_EQ(W->CbMaterial->geometry(), QRect(172, 162, 145, 21));
     EXPECT_EQ(W->ChkGlulam->geometry(), QRect(8, 187, 300, 17));
-    EXPECT_EQ(W->EdLef->geometry().topLeft(), QPoint(172, 939));
-    EXPECT_EQ(Edit("EdLefUplift")->geometry(), QRect(172, 963, 74, 21));
+    EXPECT_EQ(W->EdLef->geometry().topLeft(), QPoint(172, 961));
+    EXPECT_EQ(Edit("EdLefUplift")->geometry(), QRect(172, 985, 74, 21));
     // The boxes below the stability rows, then the buttons and the note.
-    EXPECT_EQ(W->ChkBearing->geometry(), QRect(8, 1015, 300, 17));
-    EXPECT_EQ(W->CbSupport->geometry(), QRect(172, 1133, 145, 21));
-    EXPECT_EQ(W->CbFireTime->geometry(), QRect(172, 1180, 74, 21));
-    EXPECT_EQ(W->ChkLoads->geometry(), QRect(8, 1282, 300, 17));
+    EXPECT_EQ(W->ChkBearing->geometry(), QRect(8, 1037, 300, 17));
+    EXPECT_EQ(W->CbSupport->geometry(), QRect(172, 1155, 145, 21));
+    EXPECT_EQ(W->CbFireTime->geometry(), QRect(172, 1202, 74, 21));
+    EXPECT_EQ(Frm->findChild<QWidget*>("ChkNotch")->geometry(), QRect(8, 1276, 300, 17));
+    EXPECT_EQ(W->ChkLoads->geometry(), QRect(8, 1448, 300, 17));
     EXPECT_EQ(Edit("EdGammaGInf")->geometry(), QRect(172, W->EdGammaG->y() + 24, 74, 21));
     EXPECT_EQ(W->EdGammaQ->y(), W->EdGammaG->y() + 48);
-    EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 1838, 74, 21));
-    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 1870, 145, 30));
-    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 1870, 145, 30));
-    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 1910, 300, 40));
-    EXPECT_EQ(W->SbContent->height(), 1950);
+    EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 2004, 74, 21));
+    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 2322, 145, 30));
+    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 2322, 145, 30));
+    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 2362, 300, 40));
+    EXPECT_EQ(W->SbContent->height(), 2402);
     EXPECT_EQ(W->PbFigure->geometry(), QRect(4, 4, 800, 330));
 
     Frm->show();
@@ -110,26 +113,31 @@ TEST_F(Window, TabFollowsTheOrderOfTheRows) {
     // The fields of an unticked box are skipped; so is the load-duration list
     // while the loads box is ticked.
     const std::vector<QWidget*> unticked = {
-        W->CbLoadDuration, W->EdKMod, W->EdGammaM, W->EdKCr, W->EdKm, W->EdNd, W->EdMyd,
+        W->CbLoadDuration, W->EdKMod, W->EdGammaM, W->EdKCr, W->EdKm, Frm->findChild<QWidget*>("ChkKSys"), W->EdNd, W->EdMyd,
         Edit("EdMzd"), W->EdVzd, Edit("EdVyd"), W->EdTd, W->EdFt90d, W->EdLt90, W->ChkBuckling, W->EdLcy, W->EdLcz, W->ChkLTB,
-        W->EdLef, W->ChkBearing, W->ChkFire, W->ChkLoads};
+        W->EdLef, W->ChkBearing, W->ChkFire, Frm->findChild<QWidget*>("ChkNotch"), W->ChkLoads};
     // Ticked, the loads lead the column and the Tab order; the design actions
-    // that the loads mode fills are collapsed, so Tab passes them by.
+    // that the loads mode fills or does not use are collapsed, so Tab passes
+    // them by.
     const std::vector<QWidget*> loads = {
         W->ChkLoads, Frm->findChild<QComboBox*>("CbSystem"), W->EdSpan, Edit("EdPitch"),
         Frm->findChild<QComboBox*>("CbOrientation"), W->EdGk,
         W->EdNg, W->EdQk, W->EdNq, W->CbQCategory, W->CbQDuration, W->EdSk, W->EdNs,
         W->CbSDuration, W->EdWk, W->EdNw, W->CbWDuration, W->EdGammaG, Edit("EdGammaGInf"),
-        W->EdGammaQ, W->EdWInstLimit, W->EdWNetLimit, W->EdWFinLimit};
+        W->EdGammaQ, W->EdWInstLimit, W->EdWNetLimit, W->EdWFinLimit, Edit("EdWc"),
+        Frm->findChild<QWidget*>("ChkVibration")};
     const std::vector<QWidget*> ticked = {
-        W->EdKMod, W->EdGammaM, W->EdKCr, W->EdKm, W->EdTd, W->EdFt90d, W->EdLt90,
+        W->EdKMod, W->EdGammaM, W->EdKCr, W->EdKm, Frm->findChild<QWidget*>("ChkKSys"),
         W->ChkBuckling, W->EdLcy, W->EdLcz, W->ChkLTB, W->EdLef,
         Edit("EdLefUplift"), W->ChkBearing, W->EdFc90d, W->EdBearingL, W->EdBearingA, W->EdBearingL1, W->CbSupport,
-        W->ChkFire, W->CbFireTime, W->CbFireSides, W->EdEtaFi};
+        W->ChkFire, W->CbFireTime, W->CbFireSides, W->EdEtaFi, Frm->findChild<QWidget*>("ChkNotch"),
+        Frm->findChild<QWidget*>("CbNotchAt"), Frm->findChild<QWidget*>("CbNotchSide"), Edit("EdNotchHef"),
+        Edit("EdNotchX"), Edit("EdNotchI")};
     for (const auto* middle : {&unticked, &ticked}) {
         std::vector<QWidget*> order;
         if (middle == &ticked) {
-            for (QCheckBox* box : {W->ChkBearing, W->ChkFire, W->ChkLoads}) box->setChecked(true);
+            for (QCheckBox* box : {W->ChkBearing, W->ChkFire, Frm->findChild<QCheckBox*>("ChkNotch"), W->ChkLoads})
+                box->setChecked(true);
             order = loads;
         }
         order.insert(order.end(), common.begin(), common.end());
@@ -322,7 +330,7 @@ TEST_F(Window, ShowResultsWritesLinesByKind) {
         "H2|1. Ulazni podaci",
         "PI|0",
         "PI|4",
-        "PI|15",
+        "PI|16",
         "PI|-1",
         "RW|Svojstvo\tOznaka\tVrijednost",
         "RW|Čvrstoća\tf_{m,k}\t24,0",
@@ -348,7 +356,7 @@ TEST_F(Window, ShowResultsWritesLinesByKind) {
         U("----------------"),
         U("      [Slika: Poprečni presjek i proračunska djelovanja]"),
         U("      [Slika: Izvijanje tlačnog štapa - krivulja k_c]"),
-        U("      [Slika: 15]"),
+        U("      [Slika: 16]"),
         U("      [Slika: -1]"),
         U("   Svojstvo  |  Oznaka  |  Vrijednost"),
         U("   Čvrstoća  |  f_m,k  |  24,0"),
@@ -521,6 +529,39 @@ TEST_F(Window, ScreenshotAfterCalculating) {
     EXPECT_TRUE(Frm->grab().toImage().save(QDir(LAMVERA_TEST_OUTPUT).filePath("window_scrolled.png")));
 }
 
+// A floor joist with the floor's boxes ticked (k_sys, the notch, the
+// vibration): calculated from the window, its notch and vibration checks in
+// the list; the column scrolled to the vibration's rows saved for a look.
+TEST_F(Window, FloorJoistWithItsBoxesCalculates) {
+    TInputTexts t = DefaultInputTexts();
+    t.Num[nfB] = "60";
+    t.Num[nfH] = "240";
+    t.KSys = true;
+    t.Notch = true;
+    t.Loads = true;
+    t.Num[nfSpan] = "4,2";
+    t.Num[nfGk] = "0,8";
+    t.Num[nfQk] = "0,75";
+    t.Vibration = true;
+    Frm->SetInputTexts(t);
+    Frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+    for (const char* name : {"EdNotchHef", "EdSpacing", "EdKDist"})
+        EXPECT_TRUE(Edit(name)->isEnabled()) << name;
+    Calculate();
+    const QString list = ListLines().join('\n');
+    for (const char* title : {"Posmik na zasjeku ležaja", "Vlastita frekvencija f_1",
+                              "Progib od jedinične sile w/F", "Brzina od jediničnog impulsa v"})
+        EXPECT_TRUE(list.contains(U(title))) << title;
+    // Unticking the loads box leaves the vibration's rows disabled with it.
+    W->SbInput->ensureWidgetVisible(Edit("EdKDist"));
+    QDir().mkpath(LAMVERA_TEST_OUTPUT);
+    EXPECT_TRUE(Frm->grab().toImage().save(QDir(LAMVERA_TEST_OUTPUT).filePath("window_floor.png")));
+    ClickBox(W->ChkLoads);
+    EXPECT_FALSE(Edit("EdSpacing")->isEnabled());
+    EXPECT_FALSE(Frm->findChild<QWidget*>("ChkVibration")->isEnabled());
+}
+
 // A three-span beam in the loads mode: calculated from the window, its
 // governing actions shown, the scrolled column with the system's rows saved
 // for a look.
@@ -556,9 +597,13 @@ namespace {
 std::vector<QWidget*> BoxFields(const TFrmMainTestAccess& W, const QCheckBox* Box) {
     if (Box == W.ChkBearing) return {W.EdFc90d, W.EdBearingL, W.EdBearingA, W.EdBearingL1, W.CbSupport};
     if (Box == W.ChkFire) return {W.CbFireTime, W.CbFireSides, W.EdEtaFi};
+    if (Box == W.F.findChild<QCheckBox*>("ChkNotch"))
+        return {W.F.findChild<QWidget*>("CbNotchAt"), W.F.findChild<QWidget*>("CbNotchSide"),
+                W.F.findChild<QWidget*>("EdNotchHef"), W.F.findChild<QWidget*>("EdNotchX"),
+                W.F.findChild<QWidget*>("EdNotchI")};
     return {W.EdSpan, W.EdGk, W.EdNg, W.EdQk, W.EdNq, W.CbQCategory, W.CbQDuration, W.EdSk,
             W.EdNs, W.CbSDuration, W.EdWk, W.EdNw, W.CbWDuration, W.EdGammaG, W.EdGammaQ,
-            W.EdWInstLimit, W.EdWNetLimit, W.EdWFinLimit,
+            W.EdWInstLimit, W.EdWNetLimit, W.EdWFinLimit, W.F.findChild<QLineEdit*>("EdWc"),
             W.F.findChild<QLineEdit*>("EdGammaGInf"), W.F.findChild<QLineEdit*>("EdLefUplift")};
 }
 
@@ -578,6 +623,7 @@ TEST_F(Window, EachBoxAddsItsChecksWithTheirFiguresToListAndMemo) {
     const std::vector<TCase> cases = {
         {W->ChkBearing, nullptr, 11, false, "Tlak okomito na vlakna na ležaju 6.1.5          eta =", "   PRESJEK ZADOVOLJAVA"},
         {W->ChkFire, nullptr, 12, true, " - požar", "   eta_max,fi = "},
+        {Frm->findChild<QCheckBox*>("ChkNotch"), nullptr, FigNotch, false, "Posmik na zasjeku ležaja", "   PRESJEK ZADOVOLJAVA"},
         {W->ChkLoads, "2", 13, false, " progib w_", "   PRESJEK ZADOVOLJAVA"},
     };
     Calculate();
@@ -1827,7 +1873,6 @@ TEST_F(CaseFiles, EveryNewControlMarksTheCaseAndDropsTheResult) {
         {"fire time list", [&] { Choose(W->CbFireTime, "60"); }},
         {"fire time typed", [&] { Retype(fireTime, "75"); }},
         {"sides", [&] { Choose(W->CbFireSides, U("3 strane: donja i bočne")); }},
-        {"eta_fi", [&] { Retype(W->EdEtaFi, "0,6"); }},
         {"category", [&] { Choose(W->CbQCategory, "B - uredi"); }},
         {"Q duration", [&] { Choose(W->CbQDuration, "trenutno"); }},
         {"S duration", [&] { Choose(W->CbSDuration, "stalno"); }},
@@ -1849,6 +1894,20 @@ TEST_F(CaseFiles, EveryNewControlMarksTheCaseAndDropsTheResult) {
         EXPECT_FALSE(W->Calculated) << name;
         EXPECT_EQ(ListLines(), QStringList{U(Notice)}) << name;
     }
+    // In the loads mode the typed values it does not use are greyed and
+    // cannot be typed, their texts kept; without it η_fi is typed again.
+    Frm->SetInputTexts(AllBoxesCase());
+    for (QLineEdit* edit : {W->EdTd, W->EdFt90d, W->EdEtaFi}) {
+        EXPECT_TRUE(edit->isReadOnly()) << edit->objectName().toStdString();
+        EXPECT_FALSE(edit->text().isEmpty()) << edit->objectName().toStdString();
+    }
+    ClickBox(W->ChkLoads);
+    EXPECT_FALSE(W->EdEtaFi->isReadOnly());
+    ASSERT_TRUE(Frm->SaveCaseAs());
+    Calculate();
+    Retype(W->EdEtaFi, "0,6");
+    EXPECT_EQ(Frm->windowTitle(), Caption + " - sve.json*");
+    EXPECT_FALSE(W->Calculated);
     EXPECT_TRUE(Frm->Errors.isEmpty()) << Frm->Errors.join(";").toStdString();
 
     // Another category and then the saved one again, with its own duration:

@@ -2,6 +2,8 @@
 // commands, "Proračunaj sve", project files and the project's document.
 #include "WindowTestSupport.h"
 
+#include <QComboBox>
+
 #include "input/ProjectFile.h"
 #include "ui/ProjectInfoDialog.h"
 
@@ -42,7 +44,9 @@ protected:
         Retype(W->EdB, "abc");
     }
     static TProjectInfo SomeInfo() {
-        return {"Obiteljska kuća", "Krovište", "Ivan Horvat", "Ana Kovač, dipl. ing. građ.", "prosinac 2026."};
+        return {"Obiteljska kuća", "Krovište",   "Ivan Horvat",          "Ana Kovač, dipl. ing. građ.",
+                "prosinac 2026.",  "TD 7/2026", "Drvogradnja d.o.o.", "Marko Marić, dipl. ing. građ.",
+                "main"};
     }
 };
 
@@ -238,8 +242,11 @@ TEST_F(Projects, ProjectSavedAndOpenedAgainIsTheSame) {
     // The dialog itself gives back what its fields hold.
     TProjectInfoDialog dialog(Frm.get(), SomeInfo());
     EXPECT_EQ(dialog.Info(), SomeInfo());
-    dialog.Fields()[4]->setText("1.1.2027.");
+    EXPECT_EQ(dialog.PhaseList()->currentText(), "glavni projekt");
+    dialog.Fields()[7]->setText("1.1.2027.");
     EXPECT_EQ(dialog.Info().Date, "1.1.2027.");
+    dialog.PhaseList()->setCurrentIndex(0);
+    EXPECT_EQ(dialog.Info().Phase, "");
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QDir().mkpath(LAMVERA_TEST_OUTPUT);

@@ -371,13 +371,22 @@ TInputTexts AllBoxesCase() {
     t.Num[nfFireTime] = "37,5";
     t.FireSides = 4;
     t.Num[nfEtaFi] = "0,7";
+    t.KSys = true;
+    t.Notch = true;
+    t.NotchAt = 2;
+    t.NotchTop = true;
+    t.Num[nfNotchHef] = "180";
+    t.Num[nfNotchX] = "60";
+    t.Num[nfNotchI] = "0,5";
     t.Loads = true;
     t.Num[nfSpan] = "5,5";
     const std::vector<std::pair<TNumField, const char*>> loads = {
         {nfGk, "2,1"}, {nfNg, "-3"}, {nfQk, "4"}, {nfNq, "-5"}, {nfSk, "1,2"}, {nfNs, "0"},
         {nfWk, "0,8"}, {nfNw, "2"}, {nfGammaG, "1,3"}, {nfGammaGInf, "0,95"}, {nfGammaQ, "1,4"},
         {nfLefUplift, "2,5"},
-        {nfWInstLimit, "350"}, {nfWNetLimit, "300"}, {nfWFinLimit, "200"}};
+        {nfWInstLimit, "350"}, {nfWNetLimit, "300"}, {nfWFinLimit, "200"}, {nfWc, "5"},
+        {nfSpacing, "0,4"}, {nfFloorWidth, "4,4"}, {nfFloorMass, "35"}, {nfDeckT, "22"}, {nfDamping, "0,02"}};
+    t.Vibration = true;
     for (const auto& [field, text] : loads) t.Num[field] = text;
     t.QCategory = 4;
     t.QDuration = 0;
@@ -482,7 +491,9 @@ protected:
             {0, 0},
             {W->ChkBearing->y() - 40, rowOf("6.1.5")},
             {W->ChkLoads->y() - 140, rowOf(" - požar")},
-            {bar->maximum(), rowOf(" progib w_")}};
+            {W->F.findChild<QWidget*>("ChkNotch")->y() - 40, rowOf("Posmik na zasjeku")},
+            {bar->maximum(), rowOf(" progib w_")},
+            {bar->maximum(), rowOf("Brzina od jediničnog impulsa")}};
         for (std::size_t i = 0; i < views.size(); ++i) {
             bar->setValue(views[i].first);
             ClickListRow(views[i].second);

@@ -1,6 +1,7 @@
 // Writes the .docx of the window's default example, of an element name full of
 // XML characters and of a small hand-written report into a folder, with the
-// report lines of the default example and the element name (sample.json), for
+// report lines of the default example as the document shows them (with the
+// section of the assumptions) and the element name (sample.json), for
 // the checks with python-docx, LibreOffice and the schemas. What a reader must
 // find in the documents is worked out by those checks on their own.
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "calc/AssumptionsReport.h"
 #include "tests/calc/CalcTestInput.h"
 #include "word/WordExport.h"
 
@@ -50,6 +52,6 @@ int main(int argc, char** argv) {
     ExportToDocxFile(small, in, res, dir + "/small.docx");
 
     std::ofstream(dir + "/sample.json")
-        << nlohmann::json{{"default_lines", lines}, {"element", odd.Element}}.dump(1);
+        << nlohmann::json{{"default_lines", WithAssumptions(lines, in)}, {"element", odd.Element}}.dump(1);
     return 0;
 }

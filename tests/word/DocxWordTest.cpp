@@ -12,12 +12,15 @@
 
 #include <zip.h>
 
+#include "calc/ConnectionReport.h"
 #include "calc/Error.h"
 #include "markup/MarkupUtil.h"
 #include "tests/calc/CalcTestInput.h"
 #include "tests/word/TempFolderVariable.h"
 #include "tools/ProgramIo.h"
 #include "word/DocxWord.h"
+#include "word/ProjectReport.h"
+#include "word/WordDriver.h"
 #include "word/WordExport.h"
 #include "word/WordFormat.h"
 #include "word/WordTables.h"
@@ -90,7 +93,7 @@ protected:
         TTimberRes res;
         TReport lines;
         CalculateTimber(in, res, lines);
-        SaveFigureMetafile(0, in, res, File);
+        SaveFigureMetafile(0, TMemberFigures(in, res), File);
     }
     void TearDown() override { std::filesystem::remove(Utf8Path(File)); }
     std::string File;
@@ -105,7 +108,7 @@ TEST_F(DocxPictureTest, EmbeddedAndScaledWithItsAspect) {
     const TDocxPicture& p = word.Model().Pictures.at(0);
     EXPECT_DOUBLE_EQ(p.Width, 450);
     EXPECT_NEAR(p.Height, 185.625, 1e-9);
-    EXPECT_EQ(p.Data.size(), fs::file_size(Utf8Path(File)));
+    EXPECT_EQ(p.Bytes, fs::file_size(Utf8Path(File)));
     EXPECT_EQ(word.Model().Body[0].Para.Runs.at(0).Picture, 0);
 }
 
@@ -178,6 +181,29 @@ std::string PartOf(const std::string& Docx, const char* Name) {
     return out;
 }
 
+// A connection's report places its figure as a member's report does: the
+// metafile in the package, then its caption; in a project numbered in the
+// connection's chapter after a member's figures.
+TEST(DocxExport, ConnectionFigureWithItsCaption) {
+    const TConnectionInput in; // the window's default example
+    TConnectionRes res;
+    TReport lines;
+    CalculateConnection(in, res, lines);
+    const std::string docx = ExportToDocxBytes(lines, TConnectionFigures(in, res));
+    const std::string emf = PartOf(docx, "word/media/image1.emf");
+    ASSERT_GE(emf.size(), 44u);
+    EXPECT_EQ(emf.substr(40, 4), " EMF"); // the signature of an EMF header record
+    EXPECT_TRUE(PartOf(docx, "word/media/image2.emf").empty());
+    const std::string doc = PartOf(docx, "word/document.xml");
+    const std::size_t caption = doc.find(">Slika 1: Spoj: raspored spajala, razmaci i sila<");
+    ASSERT_NE(caption, std::string::npos);
+    EXPECT_LT(doc.find("r:embed=\"rIdImage1\""), caption);
+
+    const std::string project = ExportProjectToDocxBytes({}, {DefaultExampleInput()}, {in});
+    EXPECT_NE(PartOf(project, "word/document.xml").find(">Slika 2.1: Spoj: raspored spajala, razmaci i sila<"),
+              std::string::npos);
+}
+
 TEST(DocxWord, TextThatXmlCannotCarryIsDroppedTheRestEscaped) {
     TDocxWord word;
     word.AddDocument();
@@ -201,6 +227,99 @@ TEST(DocxWord, TextThatXmlCannotCarryIsDroppedTheRestEscaped) {
     EXPECT_EQ(breaks, 1);
     // The title in the document's properties is escaped as well.
     EXPECT_NE(PartOf(word.DocxBytes(), "docProps/core.xml").find("<dc:title>a&lt;w:p&gt;&amp;"), std::string::npos);
+}
+
+// A long streamed document's XML is made again as the zip reads it, after the
+// blocks written out: the part is complete and well formed, the package the
+// same each time, and the entry an ordinary one (its size known beforehand,
+// so no ZIP64, which not every reader of .docx files takes).
+TEST(DocxWord, LargeDocumentIsStreamedWhole) {
+    TDocxWord word({}, true);
+    word.AddDocument();
+    TWordSelection& sel = word.Selection();
+    const std::u16string line(200, u'x');
+    constexpr int paragraphs = 20000; // some 5 MB of document.xml
+    for (int i = 0; i < paragraphs; ++i) {
+        sel.TypeText(line + u" č<&>");
+        sel.TypeParagraph();
+    }
+    sel.TypeText(u"kraj");
+    const std::string docx = word.DocxBytes();
+    EXPECT_EQ(word.DocxBytes(), docx);
+    const std::string xml = PartOf(docx, "word/document.xml");
+    ASSERT_GT(xml.size(), std::size_t{4} << 20);
+    QXmlStreamReader reader(QByteArray::fromStdString(xml));
+    int paras = 0;
+    QString last;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.qualifiedName() == u"w:p") ++paras;
+        if (reader.isCharacters()) last = reader.text().toString();
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    EXPECT_EQ(paras, paragraphs + 1);
+    EXPECT_EQ(last, QStringLiteral("kraj"));
+    // The local header of document.xml: "version needed to extract" 2.0, not 4.5.
+    const std::string name = "word/document.xml";
+    std::size_t header = std::string::npos;
+    for (std::size_t p = docx.find("PK\x03\x04"); p != std::string::npos; p = docx.find("PK\x03\x04", p + 4))
+        if (docx.compare(p + 30, name.size(), name) == 0) {
+            header = p;
+            break;
+        }
+    ASSERT_NE(header, std::string::npos);
+    EXPECT_EQ(static_cast<unsigned char>(docx[header + 4]), 20);
+}
+
+// A streamed document writes its earlier blocks out as it grows and holds only
+// the last ones, yet makes the same package as one held whole: headings (the
+// title among them), bookmarks, tables fitted to their text, fields and a
+// picture. What the written blocks depend on no longer changes.
+TEST_F(DocxPictureTest, StreamedDocumentMakesTheSamePackage) {
+    const auto type = [&](TDocxWord& Word) {
+        TWordDocument& doc = Word.AddDocument();
+        SetUpDocument(doc);
+        TWordSelection& sel = Word.Selection();
+        for (int i = 0; i < 700; ++i) {
+            FormatParagraph(sel, i % 50 == 0 ? "H1" : "TX");
+            if (i % 50 == 0) sel.AddBookmark("B" + std::to_string(i));
+            WriteRuns(sel, "Odlomak " + std::to_string(i) + " f_{m,d} = 14,77 N/mm^2", false);
+            sel.TypeParagraph();
+            if (i % 20 == 0) WriteTable(doc, sel, {"a\tb", "1\t" + std::string(i, 'x')}, i % 40 == 0);
+            if (i == 10) {
+                sel.StartField(u" PAGE ");
+                sel.EndField();
+                auto shape = sel.AddPicture(File, false, true);
+                shape->SetWidth(300);
+                sel.TypeParagraph();
+            }
+        }
+        sel.HomeKey(WordStory);
+    };
+    TDocxWord whole;
+    type(whole);
+    TDocxWord streamed({}, true);
+    type(streamed);
+    EXPECT_GT(whole.Model().Body.size(), 700u);
+    EXPECT_LT(streamed.Model().Body.size(), 400u) << "the blocks written out are not held";
+    const std::string docx = whole.DocxBytes();
+    EXPECT_EQ(streamed.DocxBytes(), docx);
+    EXPECT_NE(PartOf(docx, "docProps/core.xml").find("<dc:title>Odlomak 0 f"), std::string::npos);
+
+    // The page setup, the styles and the written picture stay as written.
+    TDocxWord again({}, true);
+    TWordDocument& doc = again.AddDocument();
+    TWordSelection& sel = again.Selection();
+    auto picture = sel.AddPicture(File, false, true);
+    for (int i = 0; i < 400; ++i) {
+        sel.TypeText(u"x");
+        sel.TypeParagraph();
+    }
+    EXPECT_THROW(doc.PageSetup().SetLeftMargin(50), EError);
+    EXPECT_THROW(doc.StyleFont(WordStyleNormal).SetSize(12), EError);
+    EXPECT_THROW(picture->SetWidth(100), EError);
+    sel.TypeText(u"kraj"); // typing goes on
+    EXPECT_NE(PartOf(again.DocxBytes(), "word/document.xml").find(">kraj<"), std::string::npos);
 }
 
 // The picture paragraph keeps with its caption (keepNext, second in w:pPr

@@ -265,6 +265,11 @@ private:
 
 // A figure writer for the exports under test: a stand-in file where the
 // metafile would go.
-inline void DummyFigure(int, const TTimberInput&, const TTimberRes&, const std::string& FileName) {
+inline void DummyFigure(int, const TFigureSource&, const std::string& FileName) {
     std::ofstream(Utf8Path(FileName)) << "emf";
 }
+
+// The figures of an empty member, for walks whose figure writer draws nothing.
+inline const TTimberInput NoFigureInput{};
+inline const TTimberRes NoFigureRes{};
+inline const TMemberFigures NoFigures(NoFigureInput, NoFigureRes);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <set>
 
+#include "calc/ConnectionReport.h"
 #include "calc/Error.h"
 #include "markup/ReportLines.h"
 #include "tests/calc/CalcTestInput.h"
@@ -149,6 +150,28 @@ TEST(PdfExport, FigureStaysOnThePageOfItsCaption) {
     EXPECT_EQ(captionPages, (std::set<int>{0, 1}));
 }
 
+// A connection's figure is drawn on the page of its caption: the page shows
+// the figure's title (which the caption repeats) and its labels.
+TEST(PdfExport, ConnectionFigureOnThePageOfItsCaption) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const TConnectionInput in; // the window's default example
+    TConnectionRes res;
+    TReport lines;
+    CalculateConnection(in, res, lines);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("spoj.pdf"));
+    ExportToPdfFile(lines, "S1", TConnectionFigures(in, res), path.toStdString());
+    const QString title = QStringLiteral("Spoj: raspored spajala, razmaci i sila");
+    const QStringList pages = PdfPages(path);
+    int captionPage = -1;
+    for (int i = 0; i < pages.size(); ++i)
+        if (pages[i].contains(QStringLiteral("Slika 1: ") + title)) captionPage = i;
+    ASSERT_GE(captionPage, 0);
+    EXPECT_EQ(pages[captionPage].count(title), 2) << pages[captionPage].toStdString();
+    EXPECT_TRUE(pages[captionPage].contains(QStringLiteral("Presjek spoja")));
+}
+
 } // namespace
 
 namespace {
@@ -184,9 +207,7 @@ TEST(PdfExport, UnitNeverWraps) {
 // A cell's range is the cell's content as it stands: typed at its start or
 // end, the text lands there, also in a table that another table followed.
 TEST(PdfWord, CellRangeIsTheCellsContentInAnyTable) {
-    const TTimberInput in;
-    const TTimberRes res;
-    TPdfWord word(in, res);
+    TPdfWord word;
     TWordDocument& doc = word.AddDocument();
     TWordSelection& sel = word.Selection();
     const auto type = [&](TWordTable& T, int Row, int Column, int Where, const char16_t* Text) {

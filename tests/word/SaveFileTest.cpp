@@ -48,10 +48,9 @@ int ExportChild(const std::string& Mode, const std::string& File, const std::str
             ExportToDocxFile(lines, in, res, File);
         } else if (Mode == "--killed") {
             const auto start = [] { return std::make_unique<TDocxWord>(); };
-            WriteWordReport(start, lines, in, res,
-                            [](int Figure, const TTimberInput& In, const TTimberRes& Res,
-                               const std::string& F) {
-                                SaveFigureMetafile(Figure, In, Res, F);
+            WriteWordReport(start, lines, TMemberFigures(in, res),
+                            [](int Figure, const TFigureSource& Source, const std::string& F) {
+                                SaveFigureMetafile(Figure, Source, F);
                                 raise(SIGKILL);
                             });
         } else {

@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void FailingFigure(int, const TTimberInput&, const TTimberRes&, const std::string& FileName) {
+void FailingFigure(int, const TFigureSource&, const std::string& FileName) {
     std::ofstream(Utf8Path(FileName)) << "half";
     throw EError("crtanje nije uspjelo");
 }
@@ -48,7 +48,7 @@ class DriverTest : public testing::Test {
 protected:
     // Runs the export; the temporary folder is a fresh one of this test.
     void Run(const TReport& Lines, TFigureWriter Figure = DummyFigure) {
-        WriteWordReport([this] { return std::make_unique<TFakeWord>(Log); }, Lines, {}, {}, Figure);
+        WriteWordReport([this] { return std::make_unique<TFakeWord>(Log); }, Lines, NoFigures, Figure);
     }
     void SetUp() override {
         Tmp = TempPath() / ("word-driver-" + std::to_string(getpid()));
@@ -102,7 +102,7 @@ TEST_F(DriverTest, HeadingTextTableFigureResult) {
 }
 
 int FolderMode = -1;
-void ModeRecordingFigure(int, const TTimberInput&, const TTimberRes&, const std::string& FileName) {
+void ModeRecordingFigure(int, const TFigureSource&, const std::string& FileName) {
 #ifndef _WIN32
     struct stat s {};
     if (stat(fs::path(FileName).parent_path().c_str(), &s) == 0) FolderMode = static_cast<int>(s.st_mode & 0777);
@@ -261,7 +261,7 @@ TEST_F(DriverTest, FirstErrorOfTheFinalStepTravelsOn) {
 TEST_F(DriverTest, WordThatCannotStart) {
     const auto expectStartError = [&](const TWordStarter& Start) {
         try {
-            WriteWordReport(Start, {"TX|a"}, {}, {}, DummyFigure);
+            WriteWordReport(Start, {"TX|a"}, NoFigures, DummyFigure);
             FAIL() << "no error";
         } catch (const EError& e) {
             EXPECT_STREQ(e.what(), "Nije moguće pokrenuti Microsoft Word.\r\n"

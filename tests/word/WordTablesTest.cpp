@@ -158,8 +158,8 @@ TEST(InsertFigure, PictureThenCaptionNumberedByCounter) {
     TExportFigures figures;
     figures.TempFolder = TempDirText();
     figures.SaveFigure = DummyFigure;
-    InsertFigure(word.Selection(), "4", {}, {}, figures);
-    InsertFigure(word.Selection(), "4", {}, {}, figures);
+    InsertFigure(word.Selection(), "4", NoFigures, figures);
+    InsertFigure(word.Selection(), "4", NoFigures, figures);
 
     ASSERT_EQ(figures.TempFiles.size(), 2u);
     const std::string pid = std::to_string(getpid());
@@ -189,7 +189,7 @@ const TBadFigure BadFigures[] = {
     {"x", "'x' nije ispravan cijeli broj."},
     {"", "'' nije ispravan cijeli broj."},
     {"4 ", "'4 ' nije ispravan cijeli broj."},
-    {"15", "Slika 15 ne postoji."},
+    {"16", "Slika 16 ne postoji."},
     {"-1", "Slika -1 ne postoji."},
     {"99999999999", "'99999999999' nije ispravan cijeli broj."},
 };
@@ -202,7 +202,7 @@ TEST_P(InsertFigureBadTest, RaisesBeforeAnythingIsWritten) {
     TExportFigures figures;
     figures.SaveFigure = DummyFigure;
     try {
-        InsertFigure(word.Selection(), GetParam().Text, {}, {}, figures);
+        InsertFigure(word.Selection(), GetParam().Text, NoFigures, figures);
         FAIL() << "no error";
     } catch (const EError& e) {
         EXPECT_STREQ(e.what(), GetParam().Message);

@@ -32,6 +32,8 @@ class DefaultReport(unittest.TestCase):
         self.assertEqual(texts(self.doc, "Heading 2"), self.expected["h2"])
         self.assertEqual(texts(self.doc, "Heading 3"), self.expected["h3"])
         self.assertEqual(len(self.expected["h2"]), 6)
+        # The assumptions close the input section, which the plain-text report leaves out.
+        self.assertEqual(self.expected["h3"][0], "1.1 Pretpostavke proračuna")
         # The outline level makes them show in the navigation pane.
         for level in (1, 2, 3):
             style = self.doc.styles[f"Heading {level}"]
