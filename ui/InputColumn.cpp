@@ -518,7 +518,12 @@ void TInputColumn::Paint(const QRect& Area) {
     const int normalAscent = QFontMetrics(normal).ascent();
     const int boldAscent = QFontMetrics(bold).ascent();
     const QPalette& palette = SbContent->palette();
-    for (const TColumnText& t : ColumnTexts) {
+    // The titles of the collapsed sections, by their index in ColumnTexts.
+    std::vector<bool> collapsedTitle(ColumnTexts.size(), false);
+    for (std::size_t i = 0; i < Sections.size(); ++i)
+        collapsedTitle[Sections[i].Title] = SectionCollapsed(i);
+    for (std::size_t k = 0; k < ColumnTexts.size(); ++k) {
+        const TColumnText& t = ColumnTexts[k];
         if (!t.Shown) continue;
         const int y = t.Pos.y();
         if (y > Area.bottom() || y + 16 < Area.top()) continue;
@@ -534,9 +539,7 @@ void TInputColumn::Paint(const QRect& Area) {
         qDrawShadeLine(&painter, 8, y + 15, 8 + 310 - 1, y + 15, palette, true, 1, 0);
         // At the right end of the title, the mark that a click on it opens
         // (a triangle pointing right) or collapses (pointing down) the section.
-        const bool collapsed = std::any_of(Sections.begin(), Sections.end(), [&](const TColumnSection& S) {
-            return &ColumnTexts[S.Title] == &t && SectionCollapsed(static_cast<std::size_t>(&S - Sections.data()));
-        });
+        const bool collapsed = collapsedTitle[k];
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
