@@ -123,6 +123,24 @@ std::vector<std::string> ResultListLines(const TTimberRes& Res) {
     return out;
 }
 
+std::vector<int> UnlistedFigures(const TReport& Lines, const TTimberRes& Res) {
+    std::vector<int> out;
+    for (const std::string& line : Lines) {
+        int n = 0;
+        if (LineKind(line) != "PI" || !ReadFigureNumber(LineText(line), n) || !IsFigureNumber(n) ||
+            n == FigSection)
+            continue;
+        const bool listed = std::any_of(Res.Checks.begin(), Res.Checks.end(),
+                                        [n](const TCheck& C) { return C.Figure == n; });
+        if (!listed && std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);
+    }
+    return out;
+}
+
+std::string FigureListLine(int Figure) {
+    return "      Slika: " + MarkupToPlain(FigureCaptions[static_cast<std::size_t>(Figure)]);
+}
+
 namespace {
 // "(point title)" of the first check of the kind (fire or not) whose η is Eta,
 // as the list names it; empty when there is none (a NaN η).

@@ -32,6 +32,13 @@ std::vector<std::string> ReportMemoLines(const TReport& Lines);
 // section burns through.
 std::vector<std::string> ResultListLines(const TTimberRes& Res);
 
+// The figures of a report that no line of the results list shows (the
+// section line shows figure 0, each check's line its own figure), in the
+// order of their picture lines, each once: e.g. the residual section in fire.
+std::vector<int> UnlistedFigures(const TReport& Lines, const TTimberRes& Res);
+// The window's list line of such a figure: "      Slika: " and its caption.
+std::string FigureListLine(int Figure);
+
 // The verdict the window keeps in view above the list: "PRESJEK ZADOVOLJAVA"
 // or "PRESJEK NE ZADOVOLJAVA", then η_max with the check that governs it
 // (point and title as the list names it), and with fire η_max,fi with its

@@ -1,7 +1,11 @@
 // The project's connections in the window: their rows in the element list
 // after the members, "Novi spoj", and the connection's form shown in place
 // of the member's input column and result area while one is selected.
+#include "ui/MainForm.h"
 #include "ui/WindowCommon.h"
+#include "ui/InputColumn.h"
+#include "ui/MemberPanel.h"
+#include "ui/ResultArea.h"
 
 #include "input/ConnectionRules.h"
 #include "ui/ConnectionForm.h"
@@ -30,20 +34,20 @@ QWidget* TFrmMain::BuildConnectionForm(QWidget* Parent) {
 }
 
 // "Spoj N" while the element is empty; the verdict mark after a current calculation.
-void TFrmMain::UpdateConnectionItem(std::size_t Index) {
-    if (LbMembers == nullptr || Index >= Connections.size()) return;
-    QListWidgetItem* item = LbMembers->item(static_cast<int>(Members.size() + Index));
-    if (item == nullptr) return;
+TMemberRow TFrmMain::ConnectionRow(std::size_t Index) const {
     const bool shown = ConnectionShown && Index == CurrentConnection;
     const TConnectionEntry& c = Connections[Index];
     const std::string element = shown ? FrmConnection->TypedInput(c.Input).Element : c.Input.Element;
-    const bool calculated = shown ? FrmConnection->Calculated() : c.Calculated;
-    const bool passes = calculated && ConnectionPasses(shown ? FrmConnection->Result() : c.Res);
-    QString text = element.empty() ? QStringLiteral("Spoj %1").arg(Members.size() + Index + 1) : Q(element);
-    if (calculated) text += QStringLiteral("  ") + Q(passes ? PassMark : FailMark);
-    if (item->text() != text) item->setText(text);
-    item->setToolTip(text);
-    item->setForeground(calculated && !passes ? QBrush(FailColor) : QBrush());
+    TMemberRow row;
+    row.Name = element.empty() ? QStringLiteral("Spoj %1").arg(Members.size() + Index + 1) : Q(element);
+    row.Calculated = shown ? FrmConnection->Calculated() : c.Calculated;
+    row.Passes = row.Calculated && ConnectionPasses(shown ? FrmConnection->Result() : c.Res);
+    return row;
+}
+
+void TFrmMain::UpdateConnectionItem(std::size_t Index) {
+    if (PnlMembers == nullptr || Index >= Connections.size()) return;
+    PnlMembers->SetRow(static_cast<int>(Members.size() + Index), ConnectionRow(Index));
 }
 
 void TFrmMain::StoreConnection() {
@@ -64,14 +68,10 @@ void TFrmMain::ShowConnection(std::size_t Index) {
         std::string error;
         FrmConnection->Calculate(error); // the same input gives the same result
     }
-    SbInput->hide();
-    PnlRight->hide();
+    Column->hide();
+    Results->hide();
     FrmConnection->show();
-    if (LbMembers->currentRow() != static_cast<int>(Members.size() + Index)) {
-        FillingMembers = true;
-        LbMembers->setCurrentRow(static_cast<int>(Members.size() + Index));
-        FillingMembers = false;
-    }
+    PnlMembers->SetCurrent(static_cast<int>(Members.size() + Index));
     UpdateConnectionItem(Index);
     UpdateMemberButtons();
     UpdateCaption();
@@ -81,8 +81,8 @@ void TFrmMain::HideConnection() {
     if (!ConnectionShown) return;
     ConnectionShown = false;
     FrmConnection->hide();
-    SbInput->show();
-    PnlRight->show();
+    Column->show();
+    Results->show();
     UpdateMemberButtons();
 }
 

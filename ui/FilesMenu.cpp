@@ -1,6 +1,9 @@
 // The menu and the tool bar, case and project files (new, open, save, recent,
 // dropped), and the Word and PDF reports.
+#include "ui/MainForm.h"
 #include "ui/WindowCommon.h"
+
+#include "ui/InputColumn.h"
 
 using namespace window;
 
@@ -149,7 +152,7 @@ void TFrmMain::BuildToolBar() {
 }
 
 void TFrmMain::UpdateCaption() {
-    if (MnuFile == nullptr || !ColumnBuilt || Members.empty()) return; // still being built
+    if (MnuFile == nullptr || Column == nullptr || Members.empty()) return; // still being built
     const TProject now = Project();
     Modified = now.Info != SavedProject.Info || now.Members != SavedProject.Members ||
                now.Connections != SavedProject.Connections;
@@ -267,7 +270,7 @@ bool TFrmMain::SaveCase() {
 bool TFrmMain::SaveCaseAs() {
     const bool asCase = SavesAsCase();
     const std::string stem =
-        SafeFileStem(asCase ? EdElement->text().toStdString() : Info.Name);
+        SafeFileStem(asCase ? Column->Element().toStdString() : Info.Name);
     const char* fallback = asCase ? "Slučaj.json" : "Projekt.json";
     const QString suggested =
         QDir(CaseFileName.isEmpty() ? LastFolder() : QFileInfo(CaseFileName).absolutePath())

@@ -3,11 +3,13 @@
 // combination and cannot be typed; the typed texts are put aside. T_d,
 // F_t,90,d, l_t,90 and η_fi are not used there: greyed and read-only, their
 // texts kept.
+#include "ui/InputColumn.h"
+
 #include "ui/WindowCommon.h"
 
 using namespace window;
 
-void TFrmMain::SetActionsShadowed(bool On) {
+void TInputColumn::SetActionsShadowed(bool On) {
     if (On == ActionsShadowed) return;
     if (On) {
         for (std::size_t k = 0; k < ShadowedFields.size(); ++k)
@@ -46,8 +48,8 @@ void TFrmMain::SetActionsShadowed(bool On) {
     }
 }
 
-void TFrmMain::BlankGoverningActions() {
-    if (!ActionsShadowed || Calculated) return;
+void TInputColumn::BlankGoverningActions() {
+    if (!ActionsShadowed) return;
     // What the fields show is not part of the case (InputTexts gives the typed
     // texts), so emptying them changes nothing else.
     for (const TNumField f : ShadowedFields) {
@@ -58,7 +60,7 @@ void TFrmMain::BlankGoverningActions() {
     }
 }
 
-void TFrmMain::ShowGoverningActions() {
+void TInputColumn::ShowGoverningActions(const TTimberInput& Input, const TTimberRes& Res) {
     if (!Input.Loads.On || Res.Loads.Combinations.empty()) return;
     const TDesignActions& c = Res.Loads.Actions;
     const std::array<std::string, 7> texts = {FixStr(c.Nd, 2),        FixStr(c.Myd, 2),

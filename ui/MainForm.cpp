@@ -1,6 +1,11 @@
 // The main window: construction, the handlers wired to its controls, its
 // placement on the screen and the events of the window as a whole.
+#include "ui/MainForm.h"
 #include "ui/WindowCommon.h"
+
+#include "ui/InputColumn.h"
+#include "ui/MemberPanel.h"
+#include "ui/ResultArea.h"
 
 using namespace window;
 
@@ -50,20 +55,9 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     PlaceOnScreen();
     setAcceptDrops(true);
 
-    auto* central = new QWidget(this);
-    setCentralWidget(central);
-    auto* columns = new QHBoxLayout(central);
-    columns->setContentsMargins(0, 0, 0, 0);
-    columns->setSpacing(0);
-    columns->addWidget(BuildInputColumn(central));
-    columns->addWidget(BuildResultArea(central), 1);
-    columns->addWidget(BuildConnectionForm(central), 1);
-    // The member panel goes left of the input column but is built last, so
-    // that it follows the result area in the order of the Tab key and the
-    // window opens with the focus in the first field.
-    columns->insertWidget(0, BuildMemberPanel(central));
+    BuildPanes();
     WireHandlers();
-    ApplyDefaults();
+    // The project the window opens with: the worked example alone.
     InitialTexts = InputTexts();
     Members.emplace_back(InitialTexts);
     FillMemberList();
@@ -71,45 +65,56 @@ TFrmMain::TFrmMain(QWidget* Owner) : QMainWindow(Owner) {
     UpdateCaption();
 }
 
-TFrmMain::~TFrmMain() = default;
-
-// Handlers of the controls, the focus tracking of the column and the keys.
-void TFrmMain::WireHandlers() {
-    // The fill-in runs on every choice the user makes, also of the item
-    // already shown, so choosing a class again restores its table values.
-    connect(Cb(cfMaterial), &QComboBox::activated, this, &TFrmMain::CbMaterialChange);
-    connect(Chk(cfGlulam), &QCheckBox::clicked, this, &TFrmMain::ChkGlulamClick);
-    connect(Cb(cfServiceClass), &QComboBox::activated, this, &TFrmMain::KModChange);
-    connect(Cb(cfLoadDuration), &QComboBox::activated, this, &TFrmMain::KModChange);
-    connect(Cb(cfQCategory), &QComboBox::activated, this, &TFrmMain::CategoryChange);
-    for (QComboBox* combo : {Cb(cfSupport), CbFireTime, Cb(cfFireSides), Cb(cfNotchAt),
-                             Cb(cfNotchSide), Cb(cfQDuration), Cb(cfSDuration), Cb(cfWDuration)})
-        connect(combo, &QComboBox::activated, this, &TFrmMain::DataChanged);
-    connect(Cb(cfSystem), &QComboBox::activated, this, &TFrmMain::BoxToggled);
-    for (QCheckBox* box : {Chk(cfBearing), Chk(cfFire), Chk(cfNotch), Chk(cfLoads), Chk(cfVibration)})
-        connect(box, &QCheckBox::toggled, this, &TFrmMain::BoxToggled);
-    connect(Chk(cfKSys), &QCheckBox::toggled, this, &TFrmMain::DataChanged);
-    connect(BtnCalc, &QPushButton::clicked, this, &TFrmMain::BtnCalcClick);
-    connect(BtnWord, &QPushButton::clicked, this, &TFrmMain::BtnWordClick);
-    connect(LbResults, &QListWidget::currentRowChanged, this, &TFrmMain::LbResultsClick);
-    // The element field names the member in the list.
-    connect(EdElement, &QLineEdit::textChanged, this, [this] { UpdateMemberItem(Current); });
-    // Whatever gets the focus in the input column is scrolled into view, also
-    // when Tab wraps round from the result area to the first field.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) {
-        if (Now != nullptr && SbContent->isAncestorOf(Now)) SbInput->ensureWidgetVisible(Now);
-    });
-    // "Proračunaj" from anywhere in the window: F9 and Ctrl+Return are the
-    // shortcuts of its command (BuildMenu).
-    PnlRight->installEventFilter(this);
+// The member panel and the work (input column, result area, or in their
+// place a connection's form) side by side in a splitter: the panel can be
+// widened for long names, and keeps its width from one run to the next.
+void TFrmMain::BuildPanes() {
+    SplMembers = new QSplitter(Qt::Horizontal, this);
+    SplMembers->setObjectName("SplMembers");
+    SplMembers->setChildrenCollapsible(false);
+    SplMembers->setHandleWidth(MemberSplitterHandle);
+    setCentralWidget(SplMembers);
+    auto* work = new QWidget(SplMembers);
+    work->setObjectName("PnlWork");
+    auto* columns = new QHBoxLayout(work);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
+    Column = new TInputColumn(work);
+    columns->addWidget(Column);
+    Results = new TResultArea(work);
+    columns->addWidget(Results, 1);
+    columns->addWidget(BuildConnectionForm(work), 1);
+    SplMembers->addWidget(work);
+    // The member panel goes left of the input column but is built last, so
+    // that it follows the result area in the order of the Tab key and the
+    // window opens with the focus in the first field.
+    PnlMembers = new TMemberPanel(SplMembers);
+    SplMembers->insertWidget(0, PnlMembers);
+    SplMembers->setStretchFactor(0, 0);
+    SplMembers->setStretchFactor(1, 1);
+    RestoreMemberPanelWidth();
 }
 
-// The worked example's material values, γ_M and k_mod, filled in from the
-// preselected choices as the handlers would. No calculation runs.
-void TFrmMain::ApplyDefaults() {
-    CbMaterialChange();
-    KModChange();
-    UpdateBoxes();
+TFrmMain::~TFrmMain() = default;
+
+// What the input column, the member panel and the splitter tell the window.
+void TFrmMain::WireHandlers() {
+    connect(Column, &TInputColumn::Changed, this, &TFrmMain::DataChanged);
+    connect(Column, &TInputColumn::Edited, this, &TFrmMain::UpdateCaption);
+    // The element field names the member in the list.
+    connect(Column, &TInputColumn::ElementChanged, this, [this] { UpdateMemberItem(Current); });
+    connect(Column, &TInputColumn::CalculateClicked, this, &TFrmMain::BtnCalcClick);
+    connect(Column, &TInputColumn::WordClicked, this, &TFrmMain::BtnWordClick);
+    // A case file dropped on a field opens rather than becoming its text.
+    Column->WatchDrops(this);
+
+    connect(PnlMembers, &TMemberPanel::RowSelected, this, &TFrmMain::MemberRowChanged);
+    connect(PnlMembers, &TMemberPanel::NewMemberClicked, this, &TFrmMain::NewMemberClick);
+    connect(PnlMembers, &TMemberPanel::NewConnectionClicked, this, &TFrmMain::NewConnectionClick);
+    connect(PnlMembers, &TMemberPanel::CopyClicked, this, &TFrmMain::CopyMemberClick);
+    connect(PnlMembers, &TMemberPanel::RemoveClicked, this, &TFrmMain::RemoveMemberClick);
+    connect(PnlMembers, &TMemberPanel::MoveClicked, this, &TFrmMain::MoveMember);
+    connect(SplMembers, &QSplitter::splitterMoved, this, &TFrmMain::SaveMemberPanelWidth);
 }
 
 QRect TFrmMain::FitIntoArea(const QSize& Client, const QMargins& Frame, const QRect& Area,
@@ -169,23 +174,6 @@ bool TFrmMain::eventFilter(QObject* Watched, QEvent* Event) {
                 drop->acceptProposedAction();
             return true;
         }
-    }
-    if (Event->type() == QEvent::Wheel) {
-        // A drop-down without the focus lets the wheel scroll the column.
-        auto* combo = qobject_cast<QComboBox*>(Watched);
-        if (combo != nullptr && !combo->hasFocus()) {
-            QCoreApplication::sendEvent(SbInput->verticalScrollBar(), Event);
-            return true;
-        }
-    }
-    if (Watched == PnlRight && Event->type() == QEvent::Resize) FitResultsList();
-    if (Watched == PbFigure && Event->type() == QEvent::Paint) {
-        PbFigurePaint();
-        return true;
-    }
-    if (Watched == SbContent && Event->type() == QEvent::Paint) {
-        PaintInputColumn(static_cast<QPaintEvent*>(Event)->rect());
-        return true;
     }
     return QMainWindow::eventFilter(Watched, Event);
 }

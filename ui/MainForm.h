@@ -1,12 +1,13 @@
-// The program's one window: the input column on the left, the results list,
-// the figure view and the plain-text report on the right. Built entirely in
-// code; the reading and the fill-in rules of the fields live in InputRules.
+// The program's one window: the member panel, the input column and the
+// result area side by side (TMemberPanel, TInputColumn, TResultArea, each a
+// widget of its own), the menu and the tool bar. The window keeps the project
+// and the member on show, and wires the panes' signals to its commands.
+// Built entirely in code; the reading and the fill-in rules of the fields
+// live in InputRules.
 #pragma once
 
 #include <QMainWindow>
-#include <QPoint>
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -20,23 +21,18 @@
 #include "word/WordExport.h"
 
 class QAction;
-class QCheckBox;
 class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
 class QMenu;
 class QMimeData;
-class QComboBox;
-class QFrame;
 class QImage;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPlainTextEdit;
-class QPushButton;
-class QScrollArea;
+class QSplitter;
 class QToolBar;
-class TCanvas;
+class TResultArea;
+class TInputColumn;
+class TMemberPanel;
+struct TMemberRow;
 class TConnectionForm;
 
 // Sets up the application object for the window: number and date locale,
@@ -135,43 +131,19 @@ private:
     friend struct TFrmMainTestAccess;
 
     // Construction, step by step.
-    QWidget* BuildInputColumn(QWidget* Parent);
-    QWidget* BuildResultArea(QWidget* Parent);
-    QWidget* BuildMemberPanel(QWidget* Parent);
+    // The member panel, the input column and the result area in a splitter.
+    void BuildPanes();
     // The connection's form, hidden until a connection is selected.
     QWidget* BuildConnectionForm(QWidget* Parent);
+    // The signals of the panes to the window's handlers.
     void WireHandlers();
-    void ApplyDefaults();
     void BuildMenu();
     // The "Proračun" commands in a tool bar below the menu.
     void BuildToolBar();
     QSize DesignSize() const; // the design's client area plus the menu and tool bars
-    void AddSection(const char* Caption);
-    QLineEdit* AddEdit(const char* Name, const char* Caption, const std::string& Default,
-                       const char* Unit, bool Wide);
-    QComboBox* AddCombo(const char* Name, const char* Caption);
-    QCheckBox* AddCheck(const char* Name, const char* Caption, bool Ticked);
-    // One row of the table of fields: its caption, control and unit.
-    void AddRow(const TInputRow& Row, const TInputTexts& Defaults);
-
-    // Fill-in handlers: run the rules of InputRules on the fields.
-    void CbMaterialChange();
-    void ChkGlulamClick();
-    void KModChange();
-    // A category of imposed load chosen: its load duration is filled in.
-    void CategoryChange();
-    // A box ticked or unticked: its fields follow, the result is dropped.
-    void BoxToggled();
-    // Enables the fields of each ticked box and disables the others; while
-    // the loads box is ticked the typed design actions, k_mod and the load
-    // duration are put aside and their fields cannot be changed.
-    void UpdateBoxes();
-    void SetActionsShadowed(bool On);
-    // After a calculation in the loads mode: the governing combination's
-    // actions, k_mod, duration and support reaction in their (read-only) fields.
-    void ShowGoverningActions();
 
     // Commands and the result views.
+    // The input changed: a result on show is no longer current.
     void DataChanged();
     void BtnCalcClick();
     // Calculates the member on show; false with the message on invalid input.
@@ -188,26 +160,13 @@ private:
     // onto a folder, a device or a FIFO: true (and the message shown, after
     // Prefix) when FileName is one of them.
     bool ReportTargetRefused(const QString& FileName, const char* Prefix);
-    void ShowResults();
     // Input, Res and Report hold a result (Calculated still false): shows its governing
-    // actions, list, figure choice and warnings, and marks it valid.
+    // actions, the result and the warnings, and marks it valid.
     void ShowNewResult();
-    // The verdict line above the list, in green or red, for the result on show.
-    void ShowVerdict();
-    // A result no longer current: the memo and the verdict keep their text in
-    // grey until the next calculation; false shows them in their colours.
-    void SetResultStale(bool Stale);
-    // While the loads mode has no current result, the read-only fields of the
-    // governing actions are empty (marked as not yet calculated).
-    void BlankGoverningActions();
     // The plausibility warnings of the result on show: a mark with the texts
     // as its tooltip at each field concerned, and the lines above the results
     // list (hidden when there are none). Empty: every mark goes.
     void ShowWarnings(const std::vector<TPlausibilityWarning>& Warnings);
-    void LbResultsClick();
-    void PbFigurePaint();
-    void FitResultsList();
-    static void DrawFigureHint(TCanvas& Canvas);
 
     // The member panel: the commands on the members and the selection.
     void NewMemberClick();
@@ -249,73 +208,19 @@ private:
     void RememberFile(const QString& FileName);
     QString LastFolder() const;
     static QString DroppedCase(const QMimeData* Data);
-    void PaintInputColumn(const QRect& Area);
 
-    // Reads the fields into Target; on a number error focuses that edit and
-    // raises the error again.
-    void ReadInput(TTimberInput& Target);
-    QLineEdit* NumEdit(TNumField Field) const;
-    // The control of a row of the table.
-    QLineEdit* Ed(TNumField Field) const { return NumEdits[static_cast<std::size_t>(Field)]; }
-    QComboBox* Cb(TChoiceField Field) const { return Lists[static_cast<std::size_t>(Field)]; }
-    QCheckBox* Chk(TChoiceField Field) const { return Boxes[static_cast<std::size_t>(Field)]; }
-
-    // Result state.
+    // Result state: the member on show's last calculation.
     TReport Report;
     bool Calculated = false;
-    std::uint8_t SelectedFigure = 0;
-    bool SelectedFire = false; // the selected check is a check in fire
     TTimberInput Input;
     TTimberRes Res;
 
     // Input column.
-    QScrollArea* SbInput = nullptr;
-    QWidget* SbContent = nullptr;
-    QLineEdit* EdElement = nullptr;
-    QComboBox* CbFireTime = nullptr; // editable: the list's times or any typed value
-    QPushButton* BtnCalc = nullptr;
-    QPushButton* BtnWord = nullptr;
-    QLabel* LblNote = nullptr;
+    TInputColumn* Column = nullptr;
 
-    // Result area. The verdict panel sits above the list and holds its rows
-    // (the verdict line first); it never scrolls with the list.
-    QWidget* PnlRight = nullptr;
-    QWidget* PnlVerdict = nullptr;
-    QLabel* LblVerdict = nullptr;
-    int VerdictDesignHeight = 0; // the panel's height with the verdict line alone
-    QLabel* LblWarnings = nullptr;
-    std::vector<QAction*> WarningMarks; // the marks at the fields, owned by their edits
-    QListWidget* LbResults = nullptr;
-    QFrame* PnlFigure = nullptr;
-    QWidget* PbFigure = nullptr;
-    QPlainTextEdit* MemoReport = nullptr;
+    // Result area.
+    TResultArea* Results = nullptr;
 
-    // A caption, unit or section title of the input column. The column paints
-    // them itself, as lightweight labels and bevels without a widget of their
-    // own; a section title is bold navy with a lowered rule below it. The
-    // caption of a disabled control is drawn in the disabled text colour.
-    struct TColumnText {
-        QPoint Pos; // top left of the text
-        QString Text;
-        bool Section = false;
-        const QWidget* Control = nullptr; // the control the caption or unit belongs to
-    };
-    std::vector<TColumnText> ColumnTexts;
-
-    int NextTop = 0; // layout cursor of the input column while the window is built
-    // The controls of the table's rows: the number edits by TNumField, the
-    // lists and the boxes by TChoiceField (null where a choice is the other kind).
-    std::array<QLineEdit*, NumFieldCount> NumEdits{};
-    std::array<QComboBox*, ChoiceFieldCount> Lists{};
-    std::array<QCheckBox*, ChoiceFieldCount> Boxes{};
-    bool ColumnBuilt = false; // every row is there (handlers run before that do nothing)
-    // While the loads box is ticked: the texts typed into N_d, M_y,d, V_z,d,
-    // k_mod, F_c,90,d, M_z,d and V_y,d and the load duration chosen, which the fields give
-    // back when the box is unticked; the fields themselves show the governing
-    // combination's values.
-    bool ActionsShadowed = false;
-    std::array<std::string, 7> TypedActionTexts;
-    int TypedLoadDuration = 0;
     bool Placed = false; // checked on the screen once, when first shown
 
     // Menu.
@@ -353,7 +258,6 @@ private:
     std::size_t CurrentConnection = 0;
     bool ConnectionShown = false;
     TConnectionForm* FrmConnection = nullptr;
-    QPushButton* BtnNewConnection = nullptr;
     void NewConnectionClick();
     void ShowConnection(std::size_t Index);
     // The member's views again, the connection's texts kept.
@@ -369,15 +273,16 @@ private:
     // Every connection validated for the project's document; the first invalid one raises EError.
     std::vector<TConnectionInput> ValidConnections() const;
 
-    // Member panel.
-    QWidget* PnlMembers = nullptr;
-    QListWidget* LbMembers = nullptr;
-    QPushButton* BtnNewMember = nullptr;
-    QPushButton* BtnCopyMember = nullptr;
-    QPushButton* BtnRemoveMember = nullptr;
-    QPushButton* BtnMemberUp = nullptr;
-    QPushButton* BtnMemberDown = nullptr;
-    bool FillingMembers = false; // the list is being refilled: its signals do nothing
+    // Member panel, in a splitter with the rest of the window.
+    QSplitter* SplMembers = nullptr;
+    TMemberPanel* PnlMembers = nullptr;
+    // The panel's width from the settings (the design's at first), and the
+    // width dragged to into them.
+    void RestoreMemberPanelWidth();
+    void SaveMemberPanelWidth();
+    // The panel's row of member Index, of connection Index.
+    TMemberRow MemberRow(std::size_t Index) const;
+    TMemberRow ConnectionRow(std::size_t Index) const;
 
     // The file on show (empty for a new project), the project last opened or
     // saved, and whether the project differs from it.

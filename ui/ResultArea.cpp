@@ -1,20 +1,21 @@
 // The result area: the verdict line, the results list, the figure view and
-// the report memo, and the commands that fill them (calculate, section search).
+// the report memo, and what they show of a result.
+#include "ui/ResultArea.h"
+
 #include "ui/WindowCommon.h"
 
 using namespace window;
 
-// The result area: the results list, the figure view and the report memo,
-// stacked; the memo takes the height the other two leave.
-QWidget* TFrmMain::BuildResultArea(QWidget* Parent) {
-    PnlRight = new QWidget(Parent);
-    PnlRight->setObjectName("PnlRight");
-    auto* rows = new QVBoxLayout(PnlRight);
+// The results list, the figure view and the report memo, stacked under the
+// verdict panel; the memo takes the height the others leave.
+TResultArea::TResultArea(QWidget* Parent) : QWidget(Parent) {
+    setObjectName("PnlRight");
+    auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
 
     // The verdict line, always in view above the list.
-    PnlVerdict = new QWidget(PnlRight);
+    PnlVerdict = new QWidget(this);
     PnlVerdict->setObjectName("PnlVerdict");
     PnlVerdict->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* verdictRows = new QVBoxLayout(PnlVerdict);
@@ -44,14 +45,15 @@ QWidget* TFrmMain::BuildResultArea(QWidget* Parent) {
     rows->addWidget(PnlVerdict);
     VerdictDesignHeight = PnlVerdict->sizeHint().height();
 
-    LbResults = new QListWidget(PnlRight);
+    LbResults = new QListWidget(this);
     LbResults->setObjectName("LbResults");
     LbResults->setFixedHeight(ResultsListHeight);
     LbResults->setFont(ProgramFont("Courier New", 9));
     LbResults->setUniformItemSizes(true);
     rows->addWidget(LbResults);
+    connect(LbResults, &QListWidget::currentRowChanged, this, &TResultArea::RowChosen);
 
-    PnlFigure = new QFrame(PnlRight);
+    PnlFigure = new QFrame(this);
     PnlFigure->setObjectName("PnlFigure");
     PnlFigure->setFixedHeight(FigurePanelHeight);
     PnlFigure->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -67,7 +69,7 @@ QWidget* TFrmMain::BuildResultArea(QWidget* Parent) {
     PbFigure->installEventFilter(this);
     rows->addWidget(PnlFigure);
 
-    MemoReport = new QPlainTextEdit(PnlRight);
+    MemoReport = new QPlainTextEdit(this);
     MemoReport->setObjectName("MemoReport");
     MemoReport->setReadOnly(true);
     MemoReport->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -75,26 +77,85 @@ QWidget* TFrmMain::BuildResultArea(QWidget* Parent) {
     MemoReport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoReport->setFont(ProgramFont("Courier New", 9));
     rows->addWidget(MemoReport, 1);
-    return PnlRight;
 }
 
 // ---------------------------------------------------------------------------
-// Commands
+// What the area shows
 
-void TFrmMain::DataChanged() {
-    if (!Calculated) return;
-    Calculated = false;
+void TResultArea::ShowResult(const TTimberInput& In, const TTimberRes& R, const TReport& Report) {
+    Input = In;
+    Res = R;
+    Current = true;
+    SelectedFigure = 0;
+    SelectedFire = false;
+
+    QStringList memo;
+    for (const std::string& line : ReportMemoLines(Report))
+        memo << Q(line);
+    MemoReport->setPlainText(memo.join(QLatin1Char('\n')));
+
+    QStringList items;
+    for (const std::string& line : ResultListLines(Res))
+        items << Q(line);
+    // The report's figures that no line shows follow, a row each.
+    FigureRowsFrom = static_cast<int>(items.size());
+    FigureRows = UnlistedFigures(Report, Res);
+    for (const int figure : FigureRows)
+        items << Q(FigureListLine(figure));
+    LbResults->setUpdatesEnabled(false);
+    LbResults->clear();
+    LbResults->addItems(items);
+    // Failing checks and a failing summary in red; the texts stay as they are.
+    for (std::size_t k = 0; k < Res.Checks.size(); ++k)
+        if (!Passes(Res.Checks[k].Eta))
+            LbResults->item(static_cast<int>(k) + 1)->setForeground(FailColor);
+    if (FigureRowsFrom > static_cast<int>(Res.Checks.size()) + 1 && !SectionPasses(Res))
+        LbResults->item(FigureRowsFrom - 1)->setForeground(FailColor);
+    LbResults->setUpdatesEnabled(true);
+    LbResults->setCurrentRow(0);
+    LblVerdict->setText(Q(VerdictText(Res)));
+    SetStale(false);
+    FitResultsList();
+    PbFigure->update();
+}
+
+void TResultArea::ShowNoResult() {
+    Current = false;
+    LbResults->clear();
+    MemoReport->clear();
+    LblVerdict->clear();
+    SetStale(false);
+    ShowWarnings({});
+    PbFigure->update();
+}
+
+void TResultArea::ShowChanged() {
+    if (!Current) return;
+    Current = false;
     ShowWarnings({});
     LbResults->clear();
     LbResults->addItem(Q(ChangedNotice));
-    SetResultStale(true);
-    BlankGoverningActions();
+    SetStale(true);
     FitResultsList();
     PbFigure->update();
-    UpdateMemberItem(Current); // its mark goes with the result
 }
 
-void TFrmMain::SetResultStale(bool Stale) {
+void TResultArea::ShowFailed() {
+    if (Current) SetStale(true);
+    Current = false;
+    ShowWarnings({});
+    PbFigure->update();
+}
+
+void TResultArea::ShowWarnings(const QStringList& Lines) {
+    LblWarnings->setText(Lines.join(QLatin1Char('\n')));
+    LblWarnings->setHidden(Lines.isEmpty());
+    FitResultsList();
+}
+
+// A result no longer current: the memo and the verdict keep their text in
+// grey until the next calculation; false shows them in their colours.
+void TResultArea::SetStale(bool Stale) {
     QPalette memo = MemoReport->palette();
     memo.setColor(QPalette::Active, QPalette::Text,
                   Stale ? StaleColor : palette().color(QPalette::Active, QPalette::Text));
@@ -109,107 +170,16 @@ void TFrmMain::SetResultStale(bool Stale) {
     LblVerdict->setPalette(verdict);
 }
 
-void TFrmMain::ShowVerdict() {
-    LblVerdict->setText(Q(VerdictText(Res)));
-}
-
-void TFrmMain::SectionSearchClick() {
-    TTimberInput in;
-    try {
-        ReadInput(in);
-    } catch (const std::exception& e) {
-        ShowError(QString::fromUtf8(e.what()));
-        return;
-    }
-    RunSectionDialog(
-        CreateSectionDialog(this, in, [this](const TSectionCandidate& C, bool KeptWidth) {
-            // A kept width stays as typed; the catalogue's sizes are whole millimetres.
-            if (!KeptWidth) Ed(nfB)->setText(Q(FixStr(C.B, 0)));
-            Ed(nfH)->setText(Q(FixStr(C.H, 0)));
-            BtnCalcClick();
-        }));
-}
-
-void TFrmMain::RunSectionDialog(const TSectionDialog& Dialog) {
-    Dialog.Dialog->exec();
-}
-
-void TFrmMain::BtnCalcClick() {
-    if (ConnectionShown) return ConnectionCalcClick();
-    QString error;
-    if (!CalculateShown(error)) ShowError(error);
-}
-
-void TFrmMain::ShowNewResult() {
-    // The governing actions go into their fields before the result is
-    // marked valid, so that writing them does not drop it.
-    ShowGoverningActions();
-    Calculated = true;
-    SelectedFigure = 0;
-    SelectedFire = false;
-    ShowResults();
-    ShowWarnings(PlausibilityWarnings(Input));
-}
-
-bool TFrmMain::CalculateShown(QString& Error) {
-    try {
-        ReadInput(Input);
-        CalculateTimber(Input, Res, Report);
-        Calculated = false;
-        ShowNewResult();
-        PbFigure->update();
-        UpdateMemberItem(Current);
-        return true;
-    } catch (const std::exception& e) {
-        // EError carries the user's message; anything else (an exhausted heap)
-        // is shown the same way rather than let out of the event loop.
-        const bool wasCalculated = Calculated;
-        Calculated = false;
-        if (wasCalculated) SetResultStale(true);
-        BlankGoverningActions();
-        ShowWarnings({});
-        PbFigure->update();
-        UpdateMemberItem(Current);
-        Error = QString::fromUtf8(e.what());
-        return false;
-    }
-}
-
-void TFrmMain::ShowResults() {
-    QStringList memo;
-    for (const std::string& line : ReportMemoLines(Report))
-        memo << Q(line);
-    MemoReport->setPlainText(memo.join(QLatin1Char('\n')));
-
-    QStringList items;
-    for (const std::string& line : ResultListLines(Res))
-        items << Q(line);
-    LbResults->setUpdatesEnabled(false);
-    LbResults->clear();
-    LbResults->addItems(items);
-    // Failing checks and a failing summary in red; the texts stay as they are.
-    for (std::size_t k = 0; k < Res.Checks.size(); ++k)
-        if (!Passes(Res.Checks[k].Eta))
-            LbResults->item(static_cast<int>(k) + 1)->setForeground(FailColor);
-    if (LbResults->count() > static_cast<int>(Res.Checks.size()) + 1 && !SectionPasses(Res))
-        LbResults->item(LbResults->count() - 1)->setForeground(FailColor);
-    LbResults->setUpdatesEnabled(true);
-    LbResults->setCurrentRow(0);
-    ShowVerdict();
-    SetResultStale(false);
-    FitResultsList();
-}
-
 // At the design height the list has its design height and the memo the rest.
 // A taller window gives the extra height to the list first, until every line
 // of it is visible, and then to the memo.
-void TFrmMain::FitResultsList() {
+void TResultArea::FitResultsList() {
     const int memoDesignHeight =
         WindowHeight - VerdictDesignHeight - ResultsListHeight - FigurePanelHeight;
     const int verdictHeight = PnlVerdict->hasHeightForWidth()
-                                  ? PnlVerdict->heightForWidth(PnlRight->width())
+                                  ? PnlVerdict->heightForWidth(width())
                                   : PnlVerdict->sizeHint().height();
-    const int room = PnlRight->height() - verdictHeight - FigurePanelHeight - memoDesignHeight;
+    const int room = height() - verdictHeight - FigurePanelHeight - memoDesignHeight;
     int needed = 2 * LbResults->frameWidth();
     if (LbResults->count() > 0) needed += LbResults->count() * LbResults->sizeHintForRow(0);
     if (LbResults->horizontalScrollBar()->isVisible())
@@ -219,46 +189,25 @@ void TFrmMain::FitResultsList() {
         LbResults->setFixedHeight(height);
 }
 
-void TFrmMain::ShowWarnings(const std::vector<TPlausibilityWarning>& Warnings) {
-    for (QAction* mark : WarningMarks)
-        delete mark; // leaves its edit
-    WarningMarks.clear();
-    for (QLineEdit* edit : NumEdits)
-        if (edit != nullptr && !edit->toolTip().isEmpty()) edit->setToolTip({});
-    QStringList lines;
-    for (const TPlausibilityWarning& w : Warnings) {
-        lines << Q(w.Text);
-        QLineEdit* edit = NumEdit(w.Field);
-        if (edit == nullptr) continue;
-        // One mark per field; a second finding joins its tooltip.
-        const QString tip =
-            edit->toolTip().isEmpty() ? Q(w.Text) : edit->toolTip() + QLatin1Char('\n') + Q(w.Text);
-        edit->setToolTip(tip);
-        QAction* mark = edit->findChild<QAction*>(QStringLiteral("WarningMark"));
-        if (mark == nullptr) {
-            mark = edit->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
-                                   QLineEdit::TrailingPosition);
-            mark->setObjectName("WarningMark");
-            WarningMarks.push_back(mark);
-        }
-        mark->setToolTip(tip);
-    }
-    LblWarnings->setText(lines.join(QLatin1Char('\n')));
-    LblWarnings->setHidden(lines.isEmpty());
+void TResultArea::resizeEvent(QResizeEvent* Event) {
+    QWidget::resizeEvent(Event);
     FitResultsList();
 }
 
 // ---------------------------------------------------------------------------
 // Figure view
 
-void TFrmMain::LbResultsClick() {
-    if (!Calculated) return;
+void TResultArea::RowChosen() {
+    if (!Current) return;
     const int i = LbResults->currentRow();
     if (i >= 1 && static_cast<std::size_t>(i) <= Res.Checks.size()) {
         // A check in fire shows its own figure drawn for the residual section.
         const TCheck& c = Res.Checks[static_cast<std::size_t>(i - 1)];
         SelectedFigure = c.Figure;
         SelectedFire = c.Fire;
+    } else if (i >= FigureRowsFrom && i - FigureRowsFrom < static_cast<int>(FigureRows.size())) {
+        SelectedFigure = static_cast<std::uint8_t>(FigureRows[static_cast<std::size_t>(i - FigureRowsFrom)]);
+        SelectedFire = false;
     } else {
         SelectedFigure = 0;
         SelectedFire = false;
@@ -266,7 +215,7 @@ void TFrmMain::LbResultsClick() {
     PbFigure->update();
 }
 
-QImage TFrmMain::FigureImage(double PixelRatio) const {
+QImage TResultArea::FigureImage(double PixelRatio) const {
     // At a ratio above 1 the figure is drawn on that many device pixels per
     // layout pixel, so a scaled screen shows it sharp rather than stretched.
     const double ratio = std::isfinite(PixelRatio) ? std::clamp(PixelRatio, 1.0, 8.0) : 1.0;
@@ -282,9 +231,9 @@ QImage TFrmMain::FigureImage(double PixelRatio) const {
     {
         // The canvas paints until it is destroyed, before the image is handed out.
         TQtImageCanvas canvas(image);
-        if (Calculated && SelectedFire)
+        if (Current && SelectedFire)
             DrawFireCheckFigure(canvas, FigureWidth, FigureHeight, SelectedFigure, Input, Res);
-        else if (Calculated)
+        else if (Current)
             DrawFigure(canvas, FigureWidth, FigureHeight, SelectedFigure, Input, Res);
         else
             DrawFigureHint(canvas);
@@ -293,7 +242,7 @@ QImage TFrmMain::FigureImage(double PixelRatio) const {
 }
 
 // The hint on the white figure view while no result is on show.
-void TFrmMain::DrawFigureHint(TCanvas& Canvas) {
+void TResultArea::DrawFigureHint(TCanvas& Canvas) {
     Canvas.SetFontName("Arial");
     Canvas.SetFontSize(11);
     Canvas.SetFontBold(false);
@@ -302,8 +251,12 @@ void TFrmMain::DrawFigureHint(TCanvas& Canvas) {
     Canvas.TextOut(30, 157, ToWide(FigureHint));
 }
 
-void TFrmMain::PbFigurePaint() {
-    const QImage image = FigureImage(PbFigure->devicePixelRatioF());
-    QPainter painter(PbFigure);
-    painter.drawImage(0, 0, image);
+bool TResultArea::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == PbFigure && Event->type() == QEvent::Paint) {
+        const QImage image = FigureImage(PbFigure->devicePixelRatioF());
+        QPainter painter(PbFigure);
+        painter.drawImage(0, 0, image);
+        return true;
+    }
+    return QWidget::eventFilter(Watched, Event);
 }

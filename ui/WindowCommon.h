@@ -26,6 +26,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPolygonF>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -36,6 +38,7 @@
 #include <QSettings>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QStringList>
 #include <QStyle>
 #include <QTimer>
@@ -69,12 +72,16 @@
 #include "word/TempFolder.h"
 #include "word/WordExport.h"
 
-#include "ui/MainForm.h"
 
 namespace window {
 
 // Sizes of the window and its result area, in pixels.
+// The member panel's width with the splitter's handle beside it, as the
+// window opens the first time; dragged, it keeps to the limits.
 constexpr int MemberPanelWidth = 130;
+constexpr int MemberSplitterHandle = 4;
+constexpr int MemberPanelMinWidth = 100;
+constexpr int MemberPanelMaxWidth = 480;
 constexpr int WindowWidth = 1210 + MemberPanelWidth;
 constexpr int WindowHeight = 820;
 constexpr int InputColumnWidth = 345;
@@ -98,6 +105,9 @@ const char* const WordFilter = "Word dokument (*.docx)";
 constexpr int RecentFileCount = 5;
 const char* const RecentFilesKey = "RecentFiles";
 const char* const LastFolderKey = "LastFolder";
+const char* const MemberPanelWidthKey = "MemberPanelWidth";
+const char* const CollapsedSectionsKey = "CollapsedSections";
+const char* const ActionsCollapsedWithLoadsKey = "ActionsCollapsedWithLoads";
 const char* const WordErrorPrefix = "Greška pri izvozu u Word:\r\n";
 const char* const PdfErrorPrefix = "Greška pri izvozu u PDF:\r\n";
 const char* const FigureHint = "Unesite podatke i pritisnite \"Proračunaj\".";
@@ -112,7 +122,8 @@ inline QString Q(const std::string& S) {
     return QString::fromStdString(S);
 }
 
-// The one setting the program keeps: recent case files and the last folder.
+// The program's settings: recent case files, the last folder, the member
+// panel's width and the input column's collapsed sections.
 inline QSettings ProgramSettings() {
     return QSettings(QStringLiteral("Lamvera"), QStringLiteral("Lamvera"));
 }
@@ -138,7 +149,7 @@ inline void SetTextColor(QWidget* W, int R, int G, int B) {
 
 
 // The design actions and k_mod that the loads mode puts aside, in the order
-// of TFrmMain::TypedActionTexts. The bearing's support reaction is among
+// of TInputColumn::TypedActionTexts. The bearing's support reaction is among
 // them: each combination's V_z,d stands for it.
 constexpr std::array<TNumField, 7> ShadowedFields = {nfNd,   nfMyd,   nfVzd, nfKMod,
                                                      nfFc90d, nfMzd, nfVyd};

@@ -116,28 +116,34 @@ TEST_F(Window, TabFollowsTheOrderOfTheRows) {
         W->CbLoadDuration, W->EdKMod, W->EdGammaM, W->EdKCr, W->EdKm, Frm->findChild<QWidget*>("ChkKSys"), W->EdNd, W->EdMyd,
         Edit("EdMzd"), W->EdVzd, Edit("EdVyd"), W->EdTd, W->EdFt90d, W->EdLt90, W->ChkBuckling, W->EdLcy, W->EdLcz, W->ChkLTB,
         W->EdLef, W->ChkBearing, W->ChkFire, Frm->findChild<QWidget*>("ChkNotch"), W->ChkLoads};
-    const std::vector<QWidget*> ticked = {
-        W->EdKMod, W->EdGammaM, W->EdKCr, W->EdKm, Frm->findChild<QWidget*>("ChkKSys"), W->EdNd, W->EdMyd, Edit("EdMzd"),
-        W->EdVzd, Edit("EdVyd"), W->EdTd,
-        W->EdFt90d, W->EdLt90, W->ChkBuckling, W->EdLcy, W->EdLcz, W->ChkLTB, W->EdLef,
-        Edit("EdLefUplift"), W->ChkBearing, W->EdFc90d, W->EdBearingL, W->EdBearingA, W->EdBearingL1, W->CbSupport,
-        W->ChkFire, W->CbFireTime, W->CbFireSides, W->EdEtaFi, Frm->findChild<QWidget*>("ChkNotch"),
-        Frm->findChild<QWidget*>("CbNotchAt"), Frm->findChild<QWidget*>("CbNotchSide"), Edit("EdNotchHef"),
-        Edit("EdNotchX"), Edit("EdNotchI"), W->ChkLoads,
-        Frm->findChild<QComboBox*>("CbSystem"), W->EdSpan, Edit("EdPitch"),
+    // Ticked, the loads lead the column and the Tab order; the design actions
+    // that the loads mode fills or does not use are collapsed, so Tab passes
+    // them by.
+    const std::vector<QWidget*> loads = {
+        W->ChkLoads, Frm->findChild<QComboBox*>("CbSystem"), W->EdSpan, Edit("EdPitch"),
         Frm->findChild<QComboBox*>("CbOrientation"), W->EdGk,
         W->EdNg, W->EdQk, W->EdNq, W->CbQCategory, W->CbQDuration, W->EdSk, W->EdNs,
         W->CbSDuration, W->EdWk, W->EdNw, W->CbWDuration, W->EdGammaG, Edit("EdGammaGInf"),
         W->EdGammaQ, W->EdWInstLimit, W->EdWNetLimit, W->EdWFinLimit, Edit("EdWc"),
         Frm->findChild<QWidget*>("ChkVibration")};
+    const std::vector<QWidget*> ticked = {
+        W->EdKMod, W->EdGammaM, W->EdKCr, W->EdKm, Frm->findChild<QWidget*>("ChkKSys"),
+        W->ChkBuckling, W->EdLcy, W->EdLcz, W->ChkLTB, W->EdLef,
+        Edit("EdLefUplift"), W->ChkBearing, W->EdFc90d, W->EdBearingL, W->EdBearingA, W->EdBearingL1, W->CbSupport,
+        W->ChkFire, W->CbFireTime, W->CbFireSides, W->EdEtaFi, Frm->findChild<QWidget*>("ChkNotch"),
+        Frm->findChild<QWidget*>("CbNotchAt"), Frm->findChild<QWidget*>("CbNotchSide"), Edit("EdNotchHef"),
+        Edit("EdNotchX"), Edit("EdNotchI")};
     for (const auto* middle : {&unticked, &ticked}) {
-        if (middle == &ticked)
+        std::vector<QWidget*> order;
+        if (middle == &ticked) {
             for (QCheckBox* box : {W->ChkBearing, W->ChkFire, Frm->findChild<QCheckBox*>("ChkNotch"), W->ChkLoads})
                 box->setChecked(true);
-        std::vector<QWidget*> order = common;
+            order = loads;
+        }
+        order.insert(order.end(), common.begin(), common.end());
         order.insert(order.end(), middle->begin(), middle->end());
         order.insert(order.end(), end.begin(), end.end());
-        W->EdElement->setFocus();
+        order.front()->setFocus();
         for (std::size_t i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             ASSERT_EQ(QApplication::focusWidget(), order[i]) << i;
@@ -370,6 +376,8 @@ TEST_F(Window, ShowResultsWritesLinesByKind) {
         U("5.10  Torzija + posmik (T, V_z) i još dulji naslov 6.1.7 + 6.1.8 (x) eta =  1,000  "
           "NE ZADOVOLJAVA"),
         U("      eta_max = 1,000   PRESJEK NE ZADOVOLJAVA"),
+        // The report's figure that no check shows, a row of its own.
+        U("      Slika: Izvijanje tlačnog štapa - krivulja k_c"),
     };
     EXPECT_EQ(ListLines(), list);
     EXPECT_EQ(W->LbResults->currentRow(), 0);
@@ -632,7 +640,8 @@ TEST_F(Window, EachBoxAddsItsChecksWithTheirFiguresToListAndMemo) {
         Calculate();
 
         const QStringList list = ListLines();
-        EXPECT_TRUE(list.back().contains(c.Summary)) << list.back().toStdString();
+        const QString summary = list.value(static_cast<int>(W->Res.Checks.size()) + 1);
+        EXPECT_TRUE(summary.contains(c.Summary)) << summary.toStdString();
         // The longer titles widen the title column for every line alike.
         for (int row = 1; row <= static_cast<int>(W->Res.Checks.size()); ++row)
             EXPECT_EQ(list[row].indexOf(" eta = "), list[1].indexOf(" eta = ")) << list[row].toStdString();
@@ -677,7 +686,10 @@ TEST_F(Window, SectionBurningThroughFailsTheVerdictThoughTheColdChecksPass) {
     Choose(W->CbFireTime, "120");
     Calculate();
     const QStringList list = ListLines();
-    EXPECT_EQ(list.back(), U("      eta_max = 0,646   u požaru presjek izgara   PRESJEK NE ZADOVOLJAVA"));
+    ASSERT_EQ(list.size(), 1 + static_cast<int>(W->Res.Checks.size()) + 2);
+    EXPECT_EQ(list[list.size() - 2], U("      eta_max = 0,646   u požaru presjek izgara   PRESJEK NE ZADOVOLJAVA"));
+    // The residual section's figure has a row of its own; here it shows that nothing is left.
+    EXPECT_EQ(list.back(), U("      Slika: Požarna otpornost - preostali poprečni presjek"));
     EXPECT_EQ(list.filter(U(" - požar")), QStringList{});
     EXPECT_TRUE(W->MemoReport->toPlainText().split('\n').contains(FigureLine(12)));
 }
@@ -1283,7 +1295,8 @@ TEST_F(Window, FailingVerdictStaysInViewAboveTheListAt1366x768) {
     Calculate();
     QDir().mkpath(LAMVERA_TEST_OUTPUT);
     const QStringList lines = ListLines();
-    ASSERT_TRUE(lines.last().endsWith("PRESJEK NE ZADOVOLJAVA")) << lines.last().toStdString();
+    const QString summary = lines.value(static_cast<int>(W->Res.Checks.size()) + 1);
+    ASSERT_TRUE(summary.endsWith("PRESJEK NE ZADOVOLJAVA")) << summary.toStdString();
     for (const std::pair<int, int>& screen : {std::pair{1366, 768}, std::pair{1600, 1000}}) {
         ResizeForScreen(Frm.get(), screen.first, screen.second);
         QApplication::processEvents();
@@ -1304,7 +1317,7 @@ TEST_F(Window, FailingVerdictStaysInViewAboveTheListAt1366x768) {
     // Its text: the list's verdict and η_max, the check that governs and that
     // check's row; the failing rows and the summary in red, the others not.
     const QString text = W->LblVerdict->text();
-    const QString etaMax = lines.last().section("eta_max = ", 1).section(' ', 0, 0);
+    const QString etaMax = summary.section("eta_max = ", 1).section(' ', 0, 0);
     EXPECT_TRUE(text.startsWith(U("PRESJEK NE ZADOVOLJAVA   η_max = ") + etaMax + " (")) << text.toStdString();
     const QString governing = text.section(" (", 1).section(")", 0, 0);
     int governingRows = 0;

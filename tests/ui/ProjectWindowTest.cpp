@@ -110,7 +110,7 @@ TEST_F(Projects, SelectingAMemberShowsItsTextsAndItsLastResult) {
     const QStringList list = ListLines();
     const QString memo = W->MemoReport->toPlainText();
     const QString verdict = W->LblVerdict->text();
-    EXPECT_EQ(List()->item(0)->text(), U("Rog R1  ✓"));
+    EXPECT_EQ(List()->item(0)->text(), U("Rog R1 — η\u00A00,65  ✓"));
 
     Select(1);
     EXPECT_EQ(W->EdElement->text(), "Greda G2");
@@ -121,7 +121,7 @@ TEST_F(Projects, SelectingAMemberShowsItsTextsAndItsLastResult) {
     EXPECT_TRUE(W->LblVerdict->text().isEmpty());
     EXPECT_TRUE(IsPlaceholder(Frm->FigureImage()));
     Calculate();
-    EXPECT_EQ(List()->item(1)->text(), U("Greda G2  ✗"));
+    EXPECT_EQ(List()->item(1)->text(), U("Greda G2 — η\u00A03,66  ✗"));
     EXPECT_EQ(List()->item(1)->foreground().color(), QColor(192, 0, 0));
 
     Select(0);
@@ -174,7 +174,7 @@ TEST_F(Projects, CalculateAllSetsEveryMarkAndNamesTheSkippedMember) {
     EXPECT_EQ(all->text(), U("Proračunaj sve"));
     EXPECT_EQ(all->shortcut(), QKeySequence("Shift+F9"));
     all->trigger();
-    EXPECT_EQ(Names(), (QStringList{U("Rog R1  ✓"), U("Greda G2  ✗"), "Stup S3"}));
+    EXPECT_EQ(Names(), (QStringList{U("Rog R1 — η\u00A00,65  ✓"), U("Greda G2 — η\u00A03,66  ✗"), "Stup S3"}));
     ASSERT_EQ(Frm->Errors.size(), 1);
     EXPECT_EQ(Frm->Errors[0], U("Nije proračunato:\r\nElement 3 (Stup S3): Neispravan broj u polju: širina b"));
     EXPECT_TRUE(W->Calculated); // the member on show with its result
@@ -192,7 +192,7 @@ TEST_F(Projects, CalculateAllSetsEveryMarkAndNamesTheSkippedMember) {
     all->trigger();
     EXPECT_EQ(Frm->Errors.size(), 1);
     EXPECT_FALSE(W->Calculated);
-    EXPECT_EQ(Names(), (QStringList{U("Rog R1  ✓"), U("Greda G2  ✗"), "Stup S3"}));
+    EXPECT_EQ(Names(), (QStringList{U("Rog R1 — η\u00A00,65  ✓"), U("Greda G2 — η\u00A03,66  ✗"), "Stup S3"}));
 }
 
 // A project saved and opened again gives the same members and cover texts;
@@ -370,6 +370,64 @@ TEST_F(Projects, ReportsOfAProjectAreTheProjectsDocument) {
     EXPECT_TRUE(Read(Path("krov.docx")).startsWith("PK"));
     EXPECT_TRUE(Read(Path("krov.pdf")).startsWith("%PDF"));
     EXPECT_EQ(Frm->Errors.size(), 1);
+}
+
+// At 1366 × 768 the member panel is widened by its splitter; the width comes
+// back with the next window. Long names wrap whole, so the pressure and the
+// suction variant of a member are told apart, each with its η.
+TEST_F(Projects, MemberPanelWidensAndKeepsItsWidthAndTheWholeNames) {
+    ResizeForScreen(Frm.get(), 1366, 768);
+    Frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+    W->EdElement->setText(U("Podrožnica P1 (w_k=0,36)"));
+    QTest::mouseClick(Button("BtnCopyMember"), Qt::LeftButton);
+    W->EdElement->setText(U("Podrožnica P1 (w_k=-0,36)"));
+    Frm->findChild<QAction*>("ActCalcAll")->trigger();
+    QApplication::processEvents();
+    const QStringList names = Names();
+    ASSERT_EQ(names.size(), 2);
+    EXPECT_EQ(names[0], U("Podrožnica P1 (w_k=0,36) — η\u00A00,65  ✓"));
+    EXPECT_EQ(names[1], U("Podrožnica P1 (w_k=-0,36) — η\u00A00,65  ✓"));
+    // Every word of each name lies inside its row: nothing is cut off.
+    auto wholeNames = [this] {
+        for (int i = 0; i < List()->count(); ++i) {
+            const QRect row = List()->visualItemRect(List()->item(i));
+            const QRect text = List()->fontMetrics().boundingRect(
+                row.adjusted(4, 0, -4, 0), Qt::TextWordWrap, List()->item(i)->text());
+            EXPECT_LE(text.height(), row.height()) << i;
+            EXPECT_LE(row.right(), List()->viewport()->width()) << i;
+        }
+    };
+    wholeNames();
+
+    auto* splitter = Frm->findChild<QSplitter*>("SplMembers");
+    ASSERT_NE(splitter, nullptr);
+    const QWidget* panel = Frm->findChild<QWidget*>("PnlMembers");
+    EXPECT_EQ(panel->width() + splitter->handleWidth(), 130);
+    // The handle dragged 90 pixels to the right (it follows the mouse, so
+    // the release is where the handle now is).
+    QSplitterHandle* handle = splitter->handle(1);
+    const QPoint grip = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(handle, grip + QPoint(90, 0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip);
+    QApplication::processEvents();
+    const int widened = panel->width();
+    EXPECT_EQ(widened, 126 + 90);
+    EXPECT_EQ(W->SbInput->mapTo(Frm.get(), QPoint(0, 0)).x(), widened + splitter->handleWidth());
+    wholeNames();
+    QDir().mkpath(LAMVERA_TEST_OUTPUT);
+    EXPECT_TRUE(Frm->grab().save(QDir(LAMVERA_TEST_OUTPUT).filePath("window_members_widened.png")));
+
+    // A new window opens with the panel as wide as it was left.
+    W.reset();
+    Frm.reset();
+    Frm = std::make_unique<TTestFrm>();
+    W = std::make_unique<TFrmMainTestAccess>(*Frm);
+    ResizeForScreen(Frm.get(), 1366, 768);
+    Frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+    EXPECT_EQ(Frm->findChild<QWidget*>("PnlMembers")->width(), widened);
 }
 
 // The window with a project of several members, calculated, for review.

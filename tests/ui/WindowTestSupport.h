@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSettings>
+#include <QSplitter>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QScreen>
@@ -54,6 +55,8 @@
 #include "markup/ReportLines.h"
 #include "input/CaseFile.h"
 #include "ui/MainForm.h"
+#include "ui/InputColumn.h"
+#include "ui/ResultArea.h"
 #include "input/ReportText.h"
 #include "word/DesktopOpen.h"
 
@@ -67,94 +70,104 @@ inline void PrintTo(const QRect& R, std::ostream* Os) {
 struct TFrmMainTestAccess {
     explicit TFrmMainTestAccess(TFrmMain& F)
         : F(F),
-          SbInput(F.SbInput),
-          SbContent(F.SbContent),
-          EdElement(F.EdElement),
-          EdB(F.Ed(nfB)),
-          EdH(F.Ed(nfH)),
-          CbMaterial(F.Cb(cfMaterial)),
-          ChkGlulam(F.Chk(cfGlulam)),
-          EdFmk(F.Ed(nfFmk)),
-          EdFt0k(F.Ed(nfFt0k)),
-          EdFt90k(F.Ed(nfFt90k)),
-          EdFc0k(F.Ed(nfFc0k)),
-          EdFc90k(F.Ed(nfFc90k)),
-          EdFvk(F.Ed(nfFvk)),
-          EdE0Mean(F.Ed(nfE0Mean)),
-          EdE005(F.Ed(nfE005)),
-          EdRhoK(F.Ed(nfRhoK)),
-          CbServiceClass(F.Cb(cfServiceClass)),
-          CbLoadDuration(F.Cb(cfLoadDuration)),
-          EdKMod(F.Ed(nfKMod)),
-          EdGammaM(F.Ed(nfGammaM)),
-          EdKCr(F.Ed(nfKCr)),
-          EdKm(F.Ed(nfKm)),
-          EdNd(F.Ed(nfNd)),
-          EdMyd(F.Ed(nfMyd)),
-          EdVzd(F.Ed(nfVzd)),
-          EdTd(F.Ed(nfTd)),
-          EdFt90d(F.Ed(nfFt90d)),
-          EdLt90(F.Ed(nfLt90)),
-          ChkBuckling(F.Chk(cfBuckling)),
-          EdLcy(F.Ed(nfLcy)),
-          EdLcz(F.Ed(nfLcz)),
-          ChkLTB(F.Chk(cfLTB)),
-          EdLef(F.Ed(nfLef)),
-          ChkBearing(F.Chk(cfBearing)),
-          EdFc90d(F.Ed(nfFc90d)),
-          EdBearingL(F.Ed(nfBearingL)),
-          EdBearingA(F.Ed(nfBearingA)),
-          EdBearingL1(F.Ed(nfBearingL1)),
-          CbSupport(F.Cb(cfSupport)),
-          ChkFire(F.Chk(cfFire)),
-          CbFireTime(F.CbFireTime),
-          CbFireSides(F.Cb(cfFireSides)),
-          EdEtaFi(F.Ed(nfEtaFi)),
-          ChkLoads(F.Chk(cfLoads)),
-          EdSpan(F.Ed(nfSpan)),
-          EdGk(F.Ed(nfGk)),
-          EdNg(F.Ed(nfNg)),
-          EdQk(F.Ed(nfQk)),
-          EdNq(F.Ed(nfNq)),
-          CbQCategory(F.Cb(cfQCategory)),
-          CbQDuration(F.Cb(cfQDuration)),
-          EdSk(F.Ed(nfSk)),
-          EdNs(F.Ed(nfNs)),
-          CbSDuration(F.Cb(cfSDuration)),
-          EdWk(F.Ed(nfWk)),
-          EdNw(F.Ed(nfNw)),
-          CbWDuration(F.Cb(cfWDuration)),
-          EdGammaG(F.Ed(nfGammaG)),
-          EdGammaQ(F.Ed(nfGammaQ)),
-          EdWInstLimit(F.Ed(nfWInstLimit)),
-          EdWNetLimit(F.Ed(nfWNetLimit)),
-          EdWFinLimit(F.Ed(nfWFinLimit)),
-          BtnCalc(F.BtnCalc),
-          BtnWord(F.BtnWord),
-          LblNote(F.LblNote),
-          PnlRight(F.PnlRight),
-          PnlVerdict(F.PnlVerdict),
-          LblVerdict(F.LblVerdict),
-          LbResults(F.LbResults),
-          PnlFigure(F.PnlFigure),
-          PbFigure(F.PbFigure),
-          MemoReport(F.MemoReport),
+          SbInput(F.Column),
+          SbContent(F.Column->SbContent),
+          EdElement(F.Column->EdElement),
+          EdB(F.Column->Ed(nfB)),
+          EdH(F.Column->Ed(nfH)),
+          CbMaterial(F.Column->Cb(cfMaterial)),
+          ChkGlulam(F.Column->Chk(cfGlulam)),
+          EdFmk(F.Column->Ed(nfFmk)),
+          EdFt0k(F.Column->Ed(nfFt0k)),
+          EdFt90k(F.Column->Ed(nfFt90k)),
+          EdFc0k(F.Column->Ed(nfFc0k)),
+          EdFc90k(F.Column->Ed(nfFc90k)),
+          EdFvk(F.Column->Ed(nfFvk)),
+          EdE0Mean(F.Column->Ed(nfE0Mean)),
+          EdE005(F.Column->Ed(nfE005)),
+          EdRhoK(F.Column->Ed(nfRhoK)),
+          CbServiceClass(F.Column->Cb(cfServiceClass)),
+          CbLoadDuration(F.Column->Cb(cfLoadDuration)),
+          EdKMod(F.Column->Ed(nfKMod)),
+          EdGammaM(F.Column->Ed(nfGammaM)),
+          EdKCr(F.Column->Ed(nfKCr)),
+          EdKm(F.Column->Ed(nfKm)),
+          EdNd(F.Column->Ed(nfNd)),
+          EdMyd(F.Column->Ed(nfMyd)),
+          EdVzd(F.Column->Ed(nfVzd)),
+          EdTd(F.Column->Ed(nfTd)),
+          EdFt90d(F.Column->Ed(nfFt90d)),
+          EdLt90(F.Column->Ed(nfLt90)),
+          ChkBuckling(F.Column->Chk(cfBuckling)),
+          EdLcy(F.Column->Ed(nfLcy)),
+          EdLcz(F.Column->Ed(nfLcz)),
+          ChkLTB(F.Column->Chk(cfLTB)),
+          EdLef(F.Column->Ed(nfLef)),
+          ChkBearing(F.Column->Chk(cfBearing)),
+          EdFc90d(F.Column->Ed(nfFc90d)),
+          EdBearingL(F.Column->Ed(nfBearingL)),
+          EdBearingA(F.Column->Ed(nfBearingA)),
+          EdBearingL1(F.Column->Ed(nfBearingL1)),
+          CbSupport(F.Column->Cb(cfSupport)),
+          ChkFire(F.Column->Chk(cfFire)),
+          CbFireTime(F.Column->CbFireTime),
+          CbFireSides(F.Column->Cb(cfFireSides)),
+          EdEtaFi(F.Column->Ed(nfEtaFi)),
+          ChkLoads(F.Column->Chk(cfLoads)),
+          EdSpan(F.Column->Ed(nfSpan)),
+          EdGk(F.Column->Ed(nfGk)),
+          EdNg(F.Column->Ed(nfNg)),
+          EdQk(F.Column->Ed(nfQk)),
+          EdNq(F.Column->Ed(nfNq)),
+          CbQCategory(F.Column->Cb(cfQCategory)),
+          CbQDuration(F.Column->Cb(cfQDuration)),
+          EdSk(F.Column->Ed(nfSk)),
+          EdNs(F.Column->Ed(nfNs)),
+          CbSDuration(F.Column->Cb(cfSDuration)),
+          EdWk(F.Column->Ed(nfWk)),
+          EdNw(F.Column->Ed(nfNw)),
+          CbWDuration(F.Column->Cb(cfWDuration)),
+          EdGammaG(F.Column->Ed(nfGammaG)),
+          EdGammaQ(F.Column->Ed(nfGammaQ)),
+          EdWInstLimit(F.Column->Ed(nfWInstLimit)),
+          EdWNetLimit(F.Column->Ed(nfWNetLimit)),
+          EdWFinLimit(F.Column->Ed(nfWFinLimit)),
+          BtnCalc(F.Column->BtnCalc),
+          BtnWord(F.Column->BtnWord),
+          LblNote(F.Column->LblNote),
+          PnlRight(F.Results),
+          PnlVerdict(F.Results->PnlVerdict),
+          LblVerdict(F.Results->LblVerdict),
+          LbResults(F.Results->LbResults),
+          PnlFigure(F.Results->PnlFigure),
+          PbFigure(F.Results->PbFigure),
+          MemoReport(F.Results->MemoReport),
           Report(F.Report),
           Calculated(F.Calculated),
-          SelectedFigure(F.SelectedFigure),
-          SelectedFire(F.SelectedFire),
+          SelectedFigure(F.Results->SelectedFigure),
+          SelectedFire(F.Results->SelectedFire),
           Input(F.Input),
           Res(F.Res) {}
-    void ShowResults() { F.ShowResults(); }
+    // The result area shows Report, Res and Input as a result.
+    void ShowResults() { F.Results->ShowResult(F.Input, F.Res, F.Report); }
     // Where each caption and unit of the input column is painted, and the
-    // control it belongs to (none for a section title).
+    // control it belongs to (none for a section title); a collapsed section's
+    // rows are not painted.
     std::vector<std::pair<QRect, const QWidget*>> ColumnTextRects() const {
         std::vector<std::pair<QRect, const QWidget*>> out;
-        for (const TFrmMain::TColumnText& t : F.ColumnTexts) {
-            const QFontMetrics m(t.Section ? QFont(F.BtnCalc->font()) : F.SbContent->font());
+        for (const TInputColumn::TColumnText& t : F.Column->ColumnTexts) {
+            if (!t.Shown) continue; // in a collapsed section
+            const QFontMetrics m(t.Section ? QFont(F.Column->BtnCalc->font()) : F.Column->SbContent->font());
             out.emplace_back(QRect(t.Pos, QSize(m.horizontalAdvance(t.Text), m.height())), t.Control);
         }
         return out;
+    }
+
+    // The middle of a section's title in the column (-1, -1 for none).
+    QPoint SectionTitle(const QString& Caption) const {
+        for (const TInputColumn::TColumnText& t : F.Column->ColumnTexts)
+            if (t.Section && t.Text == Caption) return t.Pos + QPoint(40, 7);
+        return {-1, -1};
     }
 
     TFrmMain& F;
