@@ -263,11 +263,10 @@ nlohmann::json SizeJson(const TSectionSearch& S) {
 // A project: the summary of every member (text or, with --json, JSON with
 // every member's checks), the project document, the CSV; exit status by the
 // verdicts of all members.
-int RunProject(const TOptions& O, const std::string& Text) {
+int RunProject(const TOptions& O, const TProject& project) {
     if (O.Size || !O.Figures.empty())
         throw EError("Uz projekt --size i --figures traže --member N.");
     // Every member is read and validated before anything is calculated or written.
-    const TProject project = ReadProjectText(Text);
     const std::vector<TTimberInput> inputs = ValidateProject(project);
     CheckTargets({O.Docx, O.Pdf, O.Csv, O.SaveCase}, O.Input);
     std::vector<std::vector<TPlausibilityWarning>> warnings;
@@ -324,12 +323,13 @@ int RunProject(const TOptions& O, const std::string& Text) {
     return j["pass"].get<bool>() ? ExitPass : ExitFail;
 }
 
-// --member N: the N-th member of a project, or case of an array, as a file of one case.
-TCaseList PickMember(const std::string& Text, std::size_t Member) {
+// --member N: the N-th member of a project (when Project is given, the
+// project read from Text), or case of an array, as a file of one case.
+TCaseList PickMember(const TProject* Project, const std::string& Text, std::size_t Member) {
     TCaseList list;
     std::string element;
-    if (IsProjectText(Text)) {
-        const TProject project = ReadProjectText(Text);
+    if (Project) {
+        const TProject& project = *Project;
         if (Member > project.Members.size())
             throw EError("Projekt nema element " + std::to_string(Member) + " (elemenata: " +
                          std::to_string(project.Members.size() + project.Connections.size()) + ").");
@@ -420,7 +420,8 @@ std::optional<int> RunCaseStream(const TOptions& O, const std::string& Text) {
 
 int Run(const TOptions& O) {
     const std::string text = ReadAll(O.Input);
-    if (!O.Member && IsProjectText(text)) return RunProject(O, text);
+    std::optional<TProject> project;
+    if (!O.Member && (project = ReadIfProject(text))) return RunProject(O, *project);
     if (!O.Member && IsConnectionText(text)) {
         if (O.Size || !O.Csv.empty()) throw EError("Uz spoj --size i --csv nisu mogući.");
         const bool pass = RunConnectionCase(text, {O.Docx, O.Pdf, O.SaveCase, O.Figures, O.Json});
@@ -432,20 +433,19 @@ int Run(const TOptions& O) {
     if (!O.Member && !O.Size && O.Docx.empty() && O.Pdf.empty() && O.SaveCase.empty() && O.Figures.empty())
         if (const std::optional<int> status = RunCaseStream(O, text)) return *status;
     // Every case is read and validated before anything is calculated or written.
-    if (O.Member && IsProjectText(text)) {
+    if (O.Member && (project = ReadIfProject(text))) {
         // --member N of a connection: the connection as a case of its own.
-        const TProject project = ReadProjectText(text);
-        const std::size_t members = project.Members.size();
-        if (O.Member > members && O.Member <= members + project.Connections.size()) {
+        const std::size_t members = project->Members.size();
+        if (O.Member > members && O.Member <= members + project->Connections.size()) {
             if (O.Size) throw EError("Uz spoj --size nije moguć.");
-            const std::string one = WriteConnectionText(project.Connections[O.Member - members - 1]);
+            const std::string one = WriteConnectionText(project->Connections[O.Member - members - 1]);
             const bool pass = RunConnectionCase(one, {O.Docx, O.Pdf, O.SaveCase, O.Figures, O.Json});
             std::cout.flush();
             if (!std::cout) throw EError("Greška pri pisanju izlaza.");
             return pass ? ExitPass : ExitFail;
         }
     }
-    TCaseList list = O.Member ? PickMember(text, O.Member) : ReadCaseList(text);
+    TCaseList list = O.Member ? PickMember(project ? &*project : nullptr, text, O.Member) : ReadCaseList(text);
     const bool isArray = list.IsArray;
     std::vector<TTimberInput>& inputs = list.Inputs;
     std::vector<std::string> targets;

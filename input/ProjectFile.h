@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,10 @@ bool IsProjectText(const std::string& Json);
 // Also refused: a NUL byte, a key given twice in one object (naming the key
 // and its line) and a project with no members ("Projekt nema elemenata.").
 TProject ReadProjectText(const std::string& Json);
+
+// IsProjectText and ReadProjectText in one parse: nothing when Json is not a
+// project, else the project read with ReadProjectText's messages.
+std::optional<TProject> ReadIfProject(const std::string& Json);
 
 // Every member validated with the window's rules, in member order. Raises
 // EError for the first invalid member: its MemberPrefix, the key of a field
