@@ -72,12 +72,13 @@ int StyleIndex(int Style) { return Style <= -1 && Style >= -4 ? -Style - 1 : 0; 
 
 // Drops what XML 1.0 cannot carry at all (control characters, unpaired
 // surrogates, U+FFFE/U+FFFF); escaping is the XML writer's.
+inline bool XmlUnsafe(char16_t C) {
+    return (C < 0x20 && C != u'\t' && C != u'\n' && C != u'\r') || (C >= 0xD800 && C <= 0xDFFF) ||
+           C == 0xFFFE || C == 0xFFFF;
+}
+
 std::u16string XmlSafe(const std::u16string& S) {
-    const auto unsafe = [](char16_t C) {
-        return (C < 0x20 && C != u'\t' && C != u'\n' && C != u'\r') || (C >= 0xD800 && C <= 0xDFFF) ||
-               C == 0xFFFE || C == 0xFFFF;
-    };
-    if (std::none_of(S.begin(), S.end(), unsafe)) return S; // the usual case, in one copy
+    if (std::none_of(S.begin(), S.end(), [](char16_t C) { return XmlUnsafe(C); })) return S; // the usual case, in one copy
     std::u16string out;
     out.reserve(S.size());
     for (std::size_t i = 0; i < S.size(); ++i) {
@@ -123,6 +124,7 @@ public:
     }
     void Empty(const char* Name) { W.Empty(Name); }
     void Text(const QString& S) { W.Text(S); }
+    void Text(std::u16string_view S) { W.Text(S); }
 
 private:
     TXmlText W;
@@ -164,20 +166,24 @@ void RunProperties(TXml& X, const TDocxFont& F) {
 void TextRun(TXml& X, const TDocxRun& R) {
     X.Start("w:r");
     RunProperties(X, R.Font);
-    const std::u16string text = XmlSafe(R.Text);
+    // The usual text, safe as it is, is not copied.
+    std::u16string safe;
+    const bool unsafe = std::any_of(R.Text.begin(), R.Text.end(), [](char16_t C) { return XmlUnsafe(C); });
+    if (unsafe) safe = XmlSafe(R.Text);
+    const std::u16string_view text = unsafe ? std::u16string_view(safe) : std::u16string_view(R.Text);
     // The text between tabs and line breaks, each piece in one w:t.
     std::size_t from = 0;
     auto flush = [&](std::size_t To) {
         if (To > from) {
             X.Start("w:t");
             X.Attr("xml:space", "preserve");
-            X.Text(QString::fromUtf16(text.data() + from, static_cast<qsizetype>(To - from)));
+            X.Text(text.substr(from, To - from));
             X.End();
         }
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
-        if (c != u'\t' && c != u'\r' && c != u'\n') continue;
+        if (c >= 0x20 || (c != u'\t' && c != u'\r' && c != u'\n')) continue;
         flush(i);
         if (c == u'\t') {
             X.Empty("w:tab");

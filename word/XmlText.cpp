@@ -1,6 +1,17 @@
 // The .docx parts' XML writer (see word/XmlText.h).
 #include "word/XmlText.h"
 
+namespace {
+
+std::u16string_view View(const QString& S) {
+    return {reinterpret_cast<const char16_t*>(S.utf16()), static_cast<std::size_t>(S.size())};
+}
+
+// Printable ASCII that is written as it is.
+bool Plain(char16_t C) { return C >= 0x20 && C < 0x80 && C != u'<' && C != u'>' && C != u'&' && C != u'"'; }
+
+} // namespace
+
 TXmlText::TXmlText(bool Fragment) {
     Out.reserve(1 << 16);
     if (!Fragment) Out += "<?xml version=\"1.0\" standalone=\"yes\"?>";
@@ -61,7 +72,7 @@ void TXmlText::Attr(std::string_view Name, const QString& Value) {
     Out += ' ';
     Out += Name;
     Out += "=\"";
-    Escaped(Value, true);
+    Escaped(View(Value), true);
     Out += '"';
 }
 
@@ -94,12 +105,18 @@ void TXmlText::Attr(std::string_view Name, std::string_view Ascii) {
     Out += '"';
 }
 
+
 void TXmlText::Text(const QString& S) {
+    FinishStart();
+    Escaped(View(S), false);
+}
+
+void TXmlText::Text(std::u16string_view S) {
     FinishStart();
     Escaped(S, false);
 }
 
-void TXmlText::Escaped(const QString& S, bool InAttribute) {
+void TXmlText::Escaped(std::u16string_view S, bool InAttribute) {
     // The bytes go through a small buffer: appending them to the part one
     // at a time would cost more than escaping them.
     char buf[512];
@@ -114,9 +131,23 @@ void TXmlText::Escaped(const QString& S, bool InAttribute) {
     const auto puts = [&](const char* T) {
         while (*T) put(*T++);
     };
-    const char16_t* p = reinterpret_cast<const char16_t*>(S.utf16());
-    const qsizetype n = S.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    const char16_t* p = S.data();
+    const std::size_t n = S.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (Plain(p[i])) {
+            // A run of plain ASCII straight into the part, in one pass: long
+            // texts are mostly that.
+            Out.append(buf, k);
+            k = 0;
+            const std::size_t at = Out.size();
+            Out.resize(at + (n - i));
+            char* const d = Out.data() + at;
+            std::size_t j = 0;
+            for (; i + j < n && Plain(p[i + j]); ++j) d[j] = static_cast<char>(p[i + j]);
+            Out.resize(at + j);
+            i += j - 1;
+            continue;
+        }
         const char32_t c = p[i];
         switch (c) {
         case u'<': puts("&lt;"); continue;
