@@ -1,6 +1,9 @@
 // Project files: a saved project reads back to the same cover texts and
 // members, a case file is a project of one member, and a bad member is named
 // by its position, its element and the key.
+#include <functional>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "calc/Error.h"
@@ -165,6 +168,66 @@ TEST(ProjectFile, ConnectionsAreElementsAfterTheMembers) {
     } catch (const EError& e) {
         EXPECT_STREQ(e.what(), "Element 2 (S3): Ključ \"d\": promjer d mora biti veći od 0 i najviše 30 mm");
     }
+}
+
+} // namespace
+
+namespace {
+
+std::string Outcome(const std::function<std::optional<TProject>()>& Read) {
+    try {
+        const std::optional<TProject> p = Read();
+        if (!p) return "(nije projekt)";
+        return std::to_string(p->Members.size()) + " elemenata, " + WriteProjectText(*p);
+    } catch (const EError& e) {
+        return e.what();
+    }
+}
+
+// Telling and reading in one parse gives what telling and then reading
+// give: the same project, the same message, and nothing for what is not a
+// project (whose message is then the case reader's).
+TEST(ProjectFile, ReadIfProjectIsIsProjectTextThenReadProjectText) {
+    const std::string texts[] = {
+        WriteProjectText(SampleProject()),
+        R"({"format":"lamvera-project","members":[{"element":"A"},{"bx":1}]})",
+        "{\"members\":[{}],\n\"members\":[]}",
+        Bytes("{\"format\":\"lamvera-project\",\"members\":[{}]}\0{\"b\":1}"),
+        R"({"format":"lamvera-project","members":[]})",
+        R"({"format": "lamvera-case", "format": "lamvera-project", "members": [{}]})",
+        R"({"format": "lamvera-project", "members": [{}, )",
+        R"({"b": 1e400, "members": [{}]})",
+        R"({"b": 120})",
+        "[{}, {\"members\": [{}]}]",
+        "7",
+    };
+    for (const std::string& t : texts)
+        EXPECT_EQ(Outcome([&] { return ReadIfProject(t); }),
+                  Outcome([&]() -> std::optional<TProject> {
+                      if (!IsProjectText(t)) return std::nullopt;
+                      return ReadProjectText(t);
+                  }))
+            << t;
+}
+
+// A member read from the parsed project takes the imposed-load duration by
+// the order of its keys, as the same object read as a case file does.
+TEST(ProjectFile, AMemberKeepsTheOrderOfItsDurationKeys) {
+    for (const char* member : {R"({"loads": true, "q_category": "E", "q_duration": "stalno"})",
+                               R"({"loads": true, "q_duration": "stalno", "q_category": "E"})"}) {
+        bool isArray = false;
+        const TInputTexts asCase = ReadCaseFile(member, isArray).front().Texts;
+        const TProject p =
+            ReadProjectText(std::string(R"({"format":"lamvera-project","members":[)") + member + "]}");
+        ASSERT_EQ(p.Members.size(), 1u);
+        EXPECT_EQ(p.Members[0].QDuration, asCase.QDuration) << member;
+    }
+    // The two orders do differ: the category's own duration, or the one written after it.
+    bool isArray = false;
+    EXPECT_NE(ReadCaseFile(R"({"loads": true, "q_category": "E", "q_duration": "stalno"})", isArray)
+                  .front().Texts.QDuration,
+              ReadCaseFile(R"({"loads": true, "q_duration": "stalno", "q_category": "E"})", isArray)
+                  .front().Texts.QDuration);
 }
 
 } // namespace
