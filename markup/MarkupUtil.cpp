@@ -1,6 +1,8 @@
 // Inline markup: styled and plain readings, and UTF-8/UTF-16 conversion.
 #include "markup/MarkupUtil.h"
 
+#include <utility>
+
 namespace {
 
 struct TSymbol {
@@ -80,12 +82,16 @@ std::u16string ToWide(const std::string& S) {
     std::u16string out;
     out.reserve(S.size());
     for (std::size_t i = 0; i < S.size();) {
-        // A run of ASCII in one piece: a long text is mostly that.
-        std::size_t ascii = i;
-        while (ascii < S.size() && static_cast<unsigned char>(S[ascii]) < 0x80) ++ascii;
-        if (ascii > i) {
-            out.append(S.begin() + static_cast<std::ptrdiff_t>(i), S.begin() + static_cast<std::ptrdiff_t>(ascii));
-            i = ascii;
+        // A run of ASCII in one pass: a long text is mostly that.
+        if (static_cast<unsigned char>(S[i]) < 0x80) {
+            const std::size_t at = out.size();
+            out.resize(at + (S.size() - i));
+            char16_t* const d = out.data() + at;
+            std::size_t j = 0;
+            for (; i + j < S.size() && static_cast<unsigned char>(S[i + j]) < 0x80; ++j)
+                d[j] = static_cast<char16_t>(S[i + j]);
+            out.resize(at + j);
+            i += j;
             continue;
         }
         char32_t cp;
@@ -121,6 +127,21 @@ std::size_t Utf8Length(const std::string& S) {
     return n;
 }
 
+std::size_t Utf16Length(const std::string& S) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < S.size();) {
+        if (static_cast<unsigned char>(S[i]) < 0x80) {
+            ++i;
+            ++n;
+            continue;
+        }
+        char32_t cp;
+        i += DecodeUtf8(S, i, cp);
+        n += cp >= 0x10000 ? 2 : 1;
+    }
+    return n;
+}
+
 char16_t SymbolChar(char16_t Code) {
     for (const TSymbol& s : Symbols)
         if (static_cast<char16_t>(s.Code) == Code) return s.Char;
@@ -140,7 +161,8 @@ TSegArray ParseMarkup(const std::string& S) {
     TSeg cur;
     auto flush = [&] {
         if (!cur.Text.empty()) {
-            result.push_back(cur);
+            // The text is handed on; the looks stay for the next piece.
+            result.push_back(std::move(cur));
             cur.Text.clear();
         }
     };

@@ -163,27 +163,35 @@ void RunProperties(TXml& X, const TDocxFont& F) {
     X.End();
 }
 
+// One piece of text between tabs and line breaks.
+void TextPiece(TXml& X, std::u16string_view Text) {
+    X.Start("w:t");
+    X.Attr("xml:space", "preserve");
+    X.Text(Text);
+    X.End();
+}
+
 void TextRun(TXml& X, const TDocxRun& R) {
     X.Start("w:r");
     RunProperties(X, R.Font);
-    // The usual text, safe as it is, is not copied.
-    std::u16string safe;
-    const bool unsafe = std::any_of(R.Text.begin(), R.Text.end(), [](char16_t C) { return XmlUnsafe(C); });
-    if (unsafe) safe = XmlSafe(R.Text);
-    const std::u16string_view text = unsafe ? std::u16string_view(safe) : std::u16string_view(R.Text);
+    // The usual text, printable and below the surrogates, is safe as it is
+    // and holds no tab or line break: one piece, not copied.
+    const bool plain = std::all_of(R.Text.begin(), R.Text.end(), [](char16_t C) { return C >= 0x20 && C < 0xD800; });
+    if (plain) {
+        if (!R.Text.empty()) TextPiece(X, R.Text);
+        X.End();
+        return;
+    }
+    const std::u16string safe = XmlSafe(R.Text);
+    const std::u16string_view text(safe);
     // The text between tabs and line breaks, each piece in one w:t.
     std::size_t from = 0;
     auto flush = [&](std::size_t To) {
-        if (To > from) {
-            X.Start("w:t");
-            X.Attr("xml:space", "preserve");
-            X.Text(text.substr(from, To - from));
-            X.End();
-        }
+        if (To > from) TextPiece(X, text.substr(from, To - from));
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
-        if (c >= 0x20 || (c != u'\t' && c != u'\r' && c != u'\n')) continue;
+        if (c != u'\t' && c != u'\r' && c != u'\n') continue;
         flush(i);
         if (c == u'\t') {
             X.Empty("w:tab");

@@ -1,14 +1,22 @@
 // The .docx parts' XML writer (see word/XmlText.h).
 #include "word/XmlText.h"
 
+#include <array>
+
 namespace {
 
 std::u16string_view View(const QString& S) {
     return {reinterpret_cast<const char16_t*>(S.utf16()), static_cast<std::size_t>(S.size())};
 }
 
-// Printable ASCII that is written as it is.
-bool Plain(char16_t C) { return C >= 0x20 && C < 0x80 && C != u'<' && C != u'>' && C != u'&' && C != u'"'; }
+// Printable ASCII that is written as it is, by its code.
+constexpr auto PlainAscii = [] {
+    std::array<bool, 128> t{};
+    for (int c = 0x20; c < 0x80; ++c) t[static_cast<std::size_t>(c)] = c != '<' && c != '>' && c != '&' && c != '"';
+    return t;
+}();
+
+bool Plain(char16_t C) { return C < 0x80 && PlainAscii[C]; }
 
 } // namespace
 
