@@ -323,9 +323,16 @@ int RunProject(const TOptions& O, const TProject& project) {
     return j["pass"].get<bool>() ? ExitPass : ExitFail;
 }
 
+// The cases of a case file, read and validated (ReadCaseList).
+TCaseList ReadCases(TInputFile& Input) {
+    bool isArray = false;
+    std::vector<TCase> cases = Input.ReadCases(isArray);
+    return ValidatedCaseList(std::move(cases), isArray);
+}
+
 // --member N: the N-th member of a project (when Project is given, the
-// project read from Text), or case of an array, as a file of one case.
-TCaseList PickMember(const TProject* Project, const std::string& Text, std::size_t Member) {
+// project of Input), or case of an array, as a file of one case.
+TCaseList PickMember(const TProject* Project, TInputFile& Input, std::size_t Member) {
     TCaseList list;
     std::string element;
     if (Project) {
@@ -336,7 +343,7 @@ TCaseList PickMember(const TProject* Project, const std::string& Text, std::size
         list.Cases.push_back({project.Members[Member - 1]});
         element = project.Members[Member - 1].Element;
     } else {
-        TCaseList all = ReadCaseList(Text);
+        TCaseList all = ReadCases(Input);
         if (Member > all.Cases.size())
             throw EError("Datoteka nema slučaj " + std::to_string(Member) + " (slučajeva: " +
                          std::to_string(all.Cases.size()) + ").");
@@ -420,9 +427,9 @@ std::optional<int> RunCaseStream(const TOptions& O, const std::string& Text) {
 
 int Run(const TOptions& O) {
     const std::string text = ReadAll(O.Input);
-    std::optional<TProject> project;
-    if (!O.Member && (project = ReadIfProject(text))) return RunProject(O, *project);
-    if (!O.Member && IsConnectionText(text)) {
+    TInputFile input(text);
+    if (!O.Member && input.IsProject()) return RunProject(O, input.ReadProject());
+    if (!O.Member && input.IsConnection()) {
         if (O.Size || !O.Csv.empty()) throw EError("Uz spoj --size i --csv nisu mogući.");
         const bool pass = RunConnectionCase(text, {O.Docx, O.Pdf, O.SaveCase, O.Figures, O.Json});
         std::cout.flush();
@@ -433,7 +440,9 @@ int Run(const TOptions& O) {
     if (!O.Member && !O.Size && O.Docx.empty() && O.Pdf.empty() && O.SaveCase.empty() && O.Figures.empty())
         if (const std::optional<int> status = RunCaseStream(O, text)) return *status;
     // Every case is read and validated before anything is calculated or written.
-    if (O.Member && (project = ReadIfProject(text))) {
+    std::optional<TProject> project;
+    if (O.Member && input.IsProject()) {
+        project = input.ReadProject();
         // --member N of a connection: the connection as a case of its own.
         const std::size_t members = project->Members.size();
         if (O.Member > members && O.Member <= members + project->Connections.size()) {
@@ -445,7 +454,7 @@ int Run(const TOptions& O) {
             return pass ? ExitPass : ExitFail;
         }
     }
-    TCaseList list = O.Member ? PickMember(project ? &*project : nullptr, text, O.Member) : ReadCaseList(text);
+    TCaseList list = O.Member ? PickMember(project ? &*project : nullptr, input, O.Member) : ReadCases(input);
     const bool isArray = list.IsArray;
     std::vector<TTimberInput>& inputs = list.Inputs;
     std::vector<std::string> targets;

@@ -3,7 +3,6 @@
 #include "input/ProjectFile.h"
 
 #include <cstdint>
-#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "calc/Error.h"
@@ -157,24 +156,36 @@ ojson ParseForKind(const std::string& Json, bool& Repeated) {
 
 } // namespace
 
-bool IsProjectText(const std::string& Json) {
-    bool repeated = false;
-    const ojson doc = ParseForKind(Json, repeated);
-    return !doc.is_discarded() && IsProject(doc);
-}
+bool IsProjectText(const std::string& Json) { return TInputFile(Json).IsProject(); }
 
 TProject ReadProjectText(const std::string& Json) {
     return ReadProjectDoc(ParseJsonText<ojson>(Json, ProjectFileName));
 }
 
-std::optional<TProject> ReadIfProject(const std::string& Json) {
-    bool repeated = false;
-    const ojson doc = ParseForKind(Json, repeated);
-    if (doc.is_discarded() || !IsProject(doc)) return std::nullopt;
+TInputFile::TInputFile(const std::string& Json) : Json(Json) {
+    Doc = std::make_unique<ojson>(ParseForKind(Json, Repeated));
+    Project = !Doc->is_discarded() && ::IsProject(*Doc);
+    Connection = !Doc->is_discarded() && IsConnectionObject(*Doc);
+}
+
+TInputFile::~TInputFile() = default;
+
+TProject TInputFile::ReadProject() {
+    const std::unique_ptr<ojson> doc = std::move(Doc);
+    if (!Project || !doc) return ReadProjectText(Json);
     // ReadProjectText's refusals of what the parser let through, in its order.
     if (const std::size_t nul = FirstNulByte(Json)) FailNotJson(ProjectFileName, nul);
-    if (repeated) FailRepeatedKey(Json);
-    return ReadProjectDoc(doc);
+    if (Repeated) FailRepeatedKey(Json);
+    return ReadProjectDoc(*doc);
+}
+
+std::vector<TCase> TInputFile::ReadCases(bool& IsArray) {
+    const std::unique_ptr<ojson> doc = std::move(Doc);
+    if (!doc || doc->is_discarded() || !doc->is_object() || FirstNulByte(Json)) return ReadCaseFile(Json, IsArray);
+    // The case reader's refusal of a key twice, then its reading of the object.
+    if (Repeated) FailRepeatedKey(Json);
+    IsArray = false;
+    return {TCase{ReadCaseObject(*doc)}};
 }
 
 std::vector<TTimberInput> ValidateProject(const TProject& Project) {

@@ -1,12 +1,10 @@
 // Project files: a saved project reads back to the same cover texts and
 // members, a case file is a project of one member, and a bad member is named
 // by its position, its element and the key.
-#include <functional>
-#include <optional>
-
 #include <gtest/gtest.h>
 
 #include "calc/Error.h"
+#include "input/ConnectionFile.h"
 #include "input/ProjectFile.h"
 
 namespace {
@@ -174,20 +172,25 @@ TEST(ProjectFile, ConnectionsAreElementsAfterTheMembers) {
 
 namespace {
 
-std::string Outcome(const std::function<std::optional<TProject>()>& Read) {
+template <class TRead> std::string Outcome(const TRead& Read) {
     try {
-        const std::optional<TProject> p = Read();
-        if (!p) return "(nije projekt)";
-        return std::to_string(p->Members.size()) + " elemenata, " + WriteProjectText(*p);
+        return Read();
     } catch (const EError& e) {
         return e.what();
     }
 }
 
-// Telling and reading in one parse gives what telling and then reading
-// give: the same project, the same message, and nothing for what is not a
-// project (whose message is then the case reader's).
-TEST(ProjectFile, ReadIfProjectIsIsProjectTextThenReadProjectText) {
+std::string ProjectText(const TProject& P) { return std::to_string(P.Members.size()) + " elemenata, " + WriteProjectText(P); }
+
+std::string CasesText(const std::vector<TCase>& Cases, bool IsArray) {
+    std::string s = IsArray ? "niz: " : "";
+    for (const TCase& c : Cases) s += WriteCaseText(c.Texts);
+    return s;
+}
+
+// A file parsed once for telling and reading gives what telling and then
+// reading the text give: the same kind, project, cases and message.
+TEST(ProjectFile, AnInputFileParsedOnceReadsAsItsTextDoes) {
     const std::string texts[] = {
         WriteProjectText(SampleProject()),
         R"({"format":"lamvera-project","members":[{"element":"A"},{"bx":1}]})",
@@ -197,17 +200,38 @@ TEST(ProjectFile, ReadIfProjectIsIsProjectTextThenReadProjectText) {
         R"({"format": "lamvera-case", "format": "lamvera-project", "members": [{}]})",
         R"({"format": "lamvera-project", "members": [{}, )",
         R"({"b": 1e400, "members": [{}]})",
-        R"({"b": 120})",
+        R"({"element": "G1", "loads": true, "q_duration": "stalno", "q_category": "E"})",
+        "{\"b\": 100,\n\"b\": 120}",
+        R"({"b": 120, "bx": 1})",
+        Bytes("{\"b\": 120}\0"),
+        R"({"kind": "connection", "d": 4})",
         "[{}, {\"members\": [{}]}]",
+        "[{\"b\": 1,\n \"b\": 2}]",
         "7",
+        "{nije json",
     };
-    for (const std::string& t : texts)
-        EXPECT_EQ(Outcome([&] { return ReadIfProject(t); }),
-                  Outcome([&]() -> std::optional<TProject> {
-                      if (!IsProjectText(t)) return std::nullopt;
-                      return ReadProjectText(t);
+    for (const std::string& t : texts) {
+        TInputFile project(t);
+        EXPECT_EQ(project.IsProject(), IsProjectText(t)) << t;
+        EXPECT_EQ(project.IsConnection(), IsConnectionText(t)) << t;
+        if (IsProjectText(t)) {
+            EXPECT_EQ(Outcome([&] { return ProjectText(project.ReadProject()); }),
+                      Outcome([&] { return ProjectText(ReadProjectText(t)); }))
+                << t;
+        }
+        TInputFile cases(t);
+        EXPECT_EQ(Outcome([&] {
+                      bool isArray = false;
+                      const std::vector<TCase> c = cases.ReadCases(isArray);
+                      return CasesText(c, isArray);
+                  }),
+                  Outcome([&] {
+                      bool isArray = false;
+                      const std::vector<TCase> c = ReadCaseFile(t, isArray);
+                      return CasesText(c, isArray);
                   }))
             << t;
+    }
 }
 
 // A member read from the parsed project takes the imposed-load duration by
