@@ -213,14 +213,33 @@ std::string MarkupToPlain(const std::string& S) {
     W.reserve(S.size());
     for (std::size_t i = 0; i < S.size();) {
         char32_t cp;
-        i += DecodeUtf8(S, i, cp);
+        if (static_cast<unsigned char>(S[i]) < 0x80) {
+            cp = static_cast<unsigned char>(S[i]);
+            ++i;
+        } else {
+            i += DecodeUtf8(S, i, cp);
+        }
         W.push_back(cp);
     }
     std::string out;
     out.reserve(S.size());
+    // ASCII that is no markup character stands for itself: a run of it is
+    // copied in one piece.
+    const auto plainAscii = [](char32_t C) {
+        return C < 0x80 && C != U'_' && C != U'^' && C != U'}' && C != U'~' && C != U'@';
+    };
     bool group = false;
     std::size_t i = 0;
     while (i < W.size()) {
+        if (plainAscii(W[i])) {
+            const std::size_t at = out.size();
+            out.resize(at + (W.size() - i));
+            std::size_t j = 0;
+            for (; i + j < W.size() && plainAscii(W[i + j]); ++j) out[at + j] = static_cast<char>(W[i + j]);
+            out.resize(at + j);
+            i += j;
+            continue;
+        }
         char32_t c = W[i];
         char32_t n = i + 1 < W.size() ? W[i + 1] : 0;
         if ((c == U'_' || c == U'^') && n == U'{') {
