@@ -82,16 +82,14 @@ std::u16string ToWide(const std::string& S) {
     std::u16string out;
     out.reserve(S.size());
     for (std::size_t i = 0; i < S.size();) {
-        // A run of ASCII in one pass: a long text is mostly that.
-        if (static_cast<unsigned char>(S[i]) < 0x80) {
+        // A run of ASCII in one piece: a long text is mostly that.
+        std::size_t ascii = i;
+        while (ascii < S.size() && static_cast<unsigned char>(S[ascii]) < 0x80) ++ascii;
+        if (ascii > i) {
             const std::size_t at = out.size();
-            out.resize(at + (S.size() - i));
-            char16_t* const d = out.data() + at;
-            std::size_t j = 0;
-            for (; i + j < S.size() && static_cast<unsigned char>(S[i + j]) < 0x80; ++j)
-                d[j] = static_cast<char16_t>(S[i + j]);
-            out.resize(at + j);
-            i += j;
+            out.resize(at + (ascii - i));
+            for (std::size_t j = i; j < ascii; ++j) out[at + (j - i)] = static_cast<char16_t>(S[j]);
+            i = ascii;
             continue;
         }
         char32_t cp;
@@ -232,12 +230,12 @@ std::string MarkupToPlain(const std::string& S) {
     std::size_t i = 0;
     while (i < W.size()) {
         if (plainAscii(W[i])) {
+            std::size_t end = i + 1;
+            while (end < W.size() && plainAscii(W[end])) ++end;
             const std::size_t at = out.size();
-            out.resize(at + (W.size() - i));
-            std::size_t j = 0;
-            for (; i + j < W.size() && plainAscii(W[i + j]); ++j) out[at + j] = static_cast<char>(W[i + j]);
-            out.resize(at + j);
-            i += j;
+            out.resize(at + (end - i));
+            for (std::size_t j = i; j < end; ++j) out[at + (j - i)] = static_cast<char>(W[j]);
+            i = end;
             continue;
         }
         char32_t c = W[i];

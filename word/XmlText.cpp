@@ -143,17 +143,16 @@ void TXmlText::Escaped(std::u16string_view S, bool InAttribute) {
     const std::size_t n = S.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (Plain(p[i])) {
-            // A run of plain ASCII straight into the part, in one pass: long
-            // texts are mostly that.
+            // A run of plain ASCII in one piece: long texts are mostly that.
+            std::size_t end = i + 1;
+            while (end < n && Plain(p[end])) ++end;
             Out.append(buf, k);
             k = 0;
             const std::size_t at = Out.size();
-            Out.resize(at + (n - i));
+            Out.resize(at + (end - i));
             char* const d = Out.data() + at;
-            std::size_t j = 0;
-            for (; i + j < n && Plain(p[i + j]); ++j) d[j] = static_cast<char>(p[i + j]);
-            Out.resize(at + j);
-            i += j - 1;
+            for (std::size_t j = i; j < end; ++j) d[j - i] = static_cast<char>(p[j]);
+            i = end - 1;
             continue;
         }
         const char32_t c = p[i];
