@@ -263,11 +263,10 @@ nlohmann::json SizeJson(const TSectionSearch& S) {
 // A project: the summary of every member (text or, with --json, JSON with
 // every member's checks), the project document, the CSV; exit status by the
 // verdicts of all members.
-int RunProject(const TOptions& O, const std::string& Text) {
+int RunProject(const TOptions& O, const TProject& project) {
     if (O.Size || !O.Figures.empty())
         throw EError("Uz projekt --size i --figures traže --member N.");
     // Every member is read and validated before anything is calculated or written.
-    const TProject project = ReadProjectText(Text);
     const std::vector<TTimberInput> inputs = ValidateProject(project);
     CheckTargets({O.Docx, O.Pdf, O.Csv, O.SaveCase}, O.Input);
     std::vector<std::vector<TPlausibilityWarning>> warnings;
@@ -324,19 +323,27 @@ int RunProject(const TOptions& O, const std::string& Text) {
     return j["pass"].get<bool>() ? ExitPass : ExitFail;
 }
 
-// --member N: the N-th member of a project, or case of an array, as a file of one case.
-TCaseList PickMember(const std::string& Text, std::size_t Member) {
+// The cases of a case file, read and validated (ReadCaseList).
+TCaseList ReadCases(TInputFile& Input) {
+    bool isArray = false;
+    std::vector<TCase> cases = Input.ReadCases(isArray);
+    return ValidatedCaseList(std::move(cases), isArray);
+}
+
+// --member N: the N-th member of a project (when Project is given, the
+// project of Input), or case of an array, as a file of one case.
+TCaseList PickMember(const TProject* Project, TInputFile& Input, std::size_t Member) {
     TCaseList list;
     std::string element;
-    if (IsProjectText(Text)) {
-        const TProject project = ReadProjectText(Text);
+    if (Project) {
+        const TProject& project = *Project;
         if (Member > project.Members.size())
             throw EError("Projekt nema element " + std::to_string(Member) + " (elemenata: " +
                          std::to_string(project.Members.size() + project.Connections.size()) + ").");
         list.Cases.push_back({project.Members[Member - 1]});
         element = project.Members[Member - 1].Element;
     } else {
-        TCaseList all = ReadCaseList(Text);
+        TCaseList all = ReadCases(Input);
         if (Member > all.Cases.size())
             throw EError("Datoteka nema slučaj " + std::to_string(Member) + " (slučajeva: " +
                          std::to_string(all.Cases.size()) + ").");
@@ -420,8 +427,9 @@ std::optional<int> RunCaseStream(const TOptions& O, const std::string& Text) {
 
 int Run(const TOptions& O) {
     const std::string text = ReadAll(O.Input);
-    if (!O.Member && IsProjectText(text)) return RunProject(O, text);
-    if (!O.Member && IsConnectionText(text)) {
+    TInputFile input(text);
+    if (!O.Member && input.IsProject()) return RunProject(O, input.ReadProject());
+    if (!O.Member && input.IsConnection()) {
         if (O.Size || !O.Csv.empty()) throw EError("Uz spoj --size i --csv nisu mogući.");
         const bool pass = RunConnectionCase(text, {O.Docx, O.Pdf, O.SaveCase, O.Figures, O.Json});
         std::cout.flush();
@@ -432,20 +440,21 @@ int Run(const TOptions& O) {
     if (!O.Member && !O.Size && O.Docx.empty() && O.Pdf.empty() && O.SaveCase.empty() && O.Figures.empty())
         if (const std::optional<int> status = RunCaseStream(O, text)) return *status;
     // Every case is read and validated before anything is calculated or written.
-    if (O.Member && IsProjectText(text)) {
+    std::optional<TProject> project;
+    if (O.Member && input.IsProject()) {
+        project = input.ReadProject();
         // --member N of a connection: the connection as a case of its own.
-        const TProject project = ReadProjectText(text);
-        const std::size_t members = project.Members.size();
-        if (O.Member > members && O.Member <= members + project.Connections.size()) {
+        const std::size_t members = project->Members.size();
+        if (O.Member > members && O.Member <= members + project->Connections.size()) {
             if (O.Size) throw EError("Uz spoj --size nije moguć.");
-            const std::string one = WriteConnectionText(project.Connections[O.Member - members - 1]);
+            const std::string one = WriteConnectionText(project->Connections[O.Member - members - 1]);
             const bool pass = RunConnectionCase(one, {O.Docx, O.Pdf, O.SaveCase, O.Figures, O.Json});
             std::cout.flush();
             if (!std::cout) throw EError("Greška pri pisanju izlaza.");
             return pass ? ExitPass : ExitFail;
         }
     }
-    TCaseList list = O.Member ? PickMember(text, O.Member) : ReadCaseList(text);
+    TCaseList list = O.Member ? PickMember(project ? &*project : nullptr, input, O.Member) : ReadCases(input);
     const bool isArray = list.IsArray;
     std::vector<TTimberInput>& inputs = list.Inputs;
     std::vector<std::string> targets;

@@ -233,32 +233,33 @@ struct TKeyOrder {
     long Duration = -1;
 };
 
-// Parses a case file, noting the key order of each case: of the object when
-// the file is one, of each object of the array when it is an array. The
-// reading stops at the first element of an array that is not an object, so
-// the n-th order noted belongs to the n-th element whenever that is read.
-// Repeated tells whether some object has a key twice.
-json ParseCases(const std::string& Text, std::vector<TKeyOrder>& Orders, bool& Repeated) {
+// The next key of a case object, as written.
+void NoteKey(TKeyOrder& Order, const std::string& Key) {
+    if (Key == "q_category") Order.Category = Order.Keys;
+    if (Key == "q_duration") Order.Duration = Order.Keys;
+    ++Order.Keys;
+}
+
+// How the case reader names the file in its messages.
+constexpr const char* CaseFileName = "Ulazna datoteka";
+
+// Parses a case file (ParseJsonText's refusals, in the case reader's words),
+// noting the key order of each case: of the object when the file is one, of
+// each object of the array when it is an array. The reading stops at the
+// first element of an array that is not an object, so the n-th order noted
+// belongs to the n-th element whenever that is read.
+json ParseCases(const std::string& Text, std::vector<TKeyOrder>& Orders) {
     Orders.clear();
     bool topArray = false;
-    TKeyRepeats repeats;
     const json::parser_callback_t note = [&](int Depth, json::parse_event_t Event, json& Parsed) {
-        repeats.Note(Event, Parsed);
         if (Depth == 0 && Event == json::parse_event_t::array_start) topArray = true;
         if (Event == json::parse_event_t::object_start && Depth == (topArray ? 1 : 0))
             Orders.emplace_back();
-        if (Event == json::parse_event_t::key && Depth == (topArray ? 2 : 1) && !Orders.empty()) {
-            TKeyOrder& o = Orders.back();
-            const std::string& key = Parsed.get_ref<const std::string&>();
-            if (key == "q_category") o.Category = o.Keys;
-            if (key == "q_duration") o.Duration = o.Keys;
-            ++o.Keys;
-        }
+        if (Event == json::parse_event_t::key && Depth == (topArray ? 2 : 1) && !Orders.empty())
+            NoteKey(Orders.back(), Parsed.get_ref<const std::string&>());
         return true;
     };
-    json doc = json::parse(Text, note);
-    Repeated = repeats.Found();
-    return doc;
+    return ParseJsonText<json>(Text, CaseFileName, note);
 }
 
 TKeyOrder OrderOf(const std::vector<TKeyOrder>& Orders, std::size_t Index) {
@@ -419,24 +420,8 @@ const std::vector<TCaseKey>& CaseKeys() {
 }
 
 std::vector<TCase> ReadCaseFile(const std::string& Json, bool& IsArray) {
-    json doc;
     std::vector<TKeyOrder> orders;
-    bool repeated = false;
-    // The parser would end the text at a NUL byte and ignore what follows.
-    if (const std::size_t nul = FirstNulByte(Json))
-        Fail("Ulazna datoteka nije ispravan JSON (greška kod bajta " + std::to_string(nul) + ").");
-    try {
-        doc = ParseCases(Json, orders, repeated);
-    } catch (const json::parse_error& e) {
-        Fail("Ulazna datoteka nije ispravan JSON (greška kod bajta " + std::to_string(e.byte) +
-             ").");
-    } catch (const json::exception&) {
-        // A number too large for a double ("1e400").
-        Fail("Ulazna datoteka sadrži broj izvan raspona.");
-    }
-    std::string key;
-    int line = 0;
-    if (repeated && FindRepeatedKey(Json, key, line)) Fail(RepeatedKeyText(key, line));
+    const json doc = ParseCases(Json, orders);
     std::vector<TCase> cases;
     IsArray = doc.is_array();
     if (IsArray) {
@@ -460,28 +445,30 @@ std::vector<TCase> ReadCaseFile(const std::string& Json, bool& IsArray) {
     return cases;
 }
 
+TInputTexts ReadCaseObject(const nlohmann::ordered_json& Obj) {
+    TKeyOrder order;
+    if (Obj.is_object())
+        for (auto it = Obj.begin(); it != Obj.end(); ++it) NoteKey(order, it.key());
+    try {
+        return ReadCase(json(Obj), order).Texts;
+    } catch (const TKeyFault& f) {
+        Fail(FaultText(f));
+    }
+}
+
 bool ReadCaseArray(const std::string& Json, const std::function<void(std::size_t, TCase&&)>& Each) {
     const std::size_t start = Json.find_first_not_of(" \t\n\r");
     if (start == std::string::npos || Json[start] != '[') return false;
     // Faults are kept until the whole text has been parsed, so that the
     // message is the one ReadCaseFile (which parses first) would give: a
     // JSON error before a case's fault, a case's fault before one of Each.
-    if (const std::size_t nul = FirstNulByte(Json))
-        Fail("Ulazna datoteka nije ispravan JSON (greška kod bajta " + std::to_string(nul) + ").");
     std::size_t n = 0;
     TKeyOrder order;
     std::string fault;
     std::exception_ptr eachFault;
-    TKeyRepeats repeats;
     const json::parser_callback_t element = [&](int Depth, json::parse_event_t Event, json& Parsed) {
-        repeats.Note(Event, Parsed);
         if (Depth == 1 && Event == json::parse_event_t::object_start) order = {};
-        if (Depth == 2 && Event == json::parse_event_t::key) {
-            const std::string& key = Parsed.get_ref<const std::string&>();
-            if (key == "q_category") order.Category = order.Keys;
-            if (key == "q_duration") order.Duration = order.Keys;
-            ++order.Keys;
-        }
+        if (Depth == 2 && Event == json::parse_event_t::key) NoteKey(order, Parsed.get_ref<const std::string&>());
         const bool whole = Depth == 1 && (Event == json::parse_event_t::value ||
                                           Event == json::parse_event_t::object_end ||
                                           Event == json::parse_event_t::array_end);
@@ -499,16 +486,8 @@ bool ReadCaseArray(const std::string& Json, const std::function<void(std::size_t
         }
         return false; // read: the element is not kept in the parsed array
     };
-    try {
-        [[maybe_unused]] const json none = json::parse(Json, element); // every element was dropped
-    } catch (const json::parse_error& e) {
-        Fail("Ulazna datoteka nije ispravan JSON (greška kod bajta " + std::to_string(e.byte) + ").");
-    } catch (const json::exception&) {
-        Fail("Ulazna datoteka sadrži broj izvan raspona.");
-    }
-    std::string key;
-    int line = 0;
-    if (repeats.Found() && FindRepeatedKey(Json, key, line)) Fail(RepeatedKeyText(key, line));
+    // Every element was dropped: nothing of the parsed array is left to keep.
+    ParseJsonText<json>(Json, CaseFileName, element);
     if (n == 0) Fail("Ulazna datoteka ne sadrži nijedan slučaj.");
     if (!fault.empty()) Fail(fault);
     if (eachFault) std::rethrow_exception(eachFault);
@@ -518,25 +497,17 @@ bool ReadCaseArray(const std::string& Json, const std::function<void(std::size_t
 TInputTexts ReadCaseText(const std::string& Json) {
     json doc;
     std::vector<TKeyOrder> orders;
-    bool repeated = false;
-    const auto notJson = [&Json](std::size_t Byte) {
-        // Byte counts from 1 and points at the character that broke the text.
-        const int line = LineAt(Json, Byte > 0 ? Byte - 1 : 0);
-        return ECaseError("Datoteka nije ispravan JSON: greška u retku " + std::to_string(line) + ".",
-                          line, "");
-    };
-    if (const std::size_t nul = FirstNulByte(Json)) throw notJson(nul);
     try {
-        doc = ParseCases(Json, orders, repeated);
-    } catch (const json::parse_error& e) {
-        throw notJson(e.byte);
-    } catch (const json::exception&) {
-        throw ECaseError("Datoteka sadrži broj izvan raspona.", 0, "");
+        doc = ParseCases(Json, orders);
+    } catch (const EJsonText& e) {
+        // The window's words: the line rather than the byte.
+        if (e.Kind == EJsonText::OutOfRange) throw ECaseError("Datoteka sadrži broj izvan raspona.", 0, "");
+        if (e.Kind == EJsonText::RepeatedKey)
+            throw ECaseError(RepeatedKeyText(e.Key, e.Line) + ".", e.Line, e.Key);
+        // Byte counts from 1 and points at the character that broke the text.
+        const int line = LineAt(Json, e.Byte > 0 ? e.Byte - 1 : 0);
+        throw ECaseError("Datoteka nije ispravan JSON: greška u retku " + std::to_string(line) + ".", line, "");
     }
-    std::string key;
-    int line = 0;
-    if (repeated && FindRepeatedKey(Json, key, line))
-        throw ECaseError(RepeatedKeyText(key, line) + ".", line, key);
     try {
         return ReadCase(doc, OrderOf(orders, 0)).Texts;
     } catch (const TKeyFault& f) {

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +46,12 @@ struct TCase {
 // other than "lamvera-case" or a "version" newer than this program's. IsArray
 // tells whether the file held an array.
 std::vector<TCase> ReadCaseFile(const std::string& Json, bool& IsArray);
+
+// One case object already parsed (a member of a project): the texts
+// ReadCaseFile gives for the object written out as a file, with its messages
+// (the keys' order as they stand in Obj, which keeps the order of the text).
+// Raises EError; Obj is expected to hold no key twice.
+TInputTexts ReadCaseObject(const nlohmann::ordered_json& Obj);
 
 // An array of cases read one case at a time: each is handed to Each (with its
 // index from 0) as soon as it is read and then dropped, so that a file of

@@ -1,5 +1,7 @@
 #include "input/CaseList.h"
 
+#include <utility>
+
 #include "calc/Error.h"
 #include "input/InputRules.h"
 
@@ -8,8 +10,15 @@ std::string CasePrefix(bool IsArray, std::size_t Index) {
 }
 
 TCaseList ReadCaseList(const std::string& Json) {
+    bool isArray = false;
+    std::vector<TCase> cases = ReadCaseFile(Json, isArray);
+    return ValidatedCaseList(std::move(cases), isArray);
+}
+
+TCaseList ValidatedCaseList(std::vector<TCase> Cases, bool IsArray) {
     TCaseList list;
-    list.Cases = ReadCaseFile(Json, list.IsArray);
+    list.IsArray = IsArray;
+    list.Cases = std::move(Cases);
     list.Inputs.resize(list.Cases.size());
     for (std::size_t i = 0; i < list.Cases.size(); ++i) {
         try {

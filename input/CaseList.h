@@ -25,6 +25,9 @@ std::string CasePrefix(bool IsArray, std::size_t Index);
 // invalid case's message after its CasePrefix.
 TCaseList ReadCaseList(const std::string& Json);
 
+// The same for cases already read (ReadCaseFile's result and IsArray).
+TCaseList ValidatedCaseList(std::vector<TCase> Cases, bool IsArray);
+
 // One pass over the cases of an array: each case's texts and its validated input.
 using TCaseWalk = std::function<void(std::size_t Index, const TCase& Case, const TTimberInput& Input)>;
 

@@ -192,49 +192,27 @@ ojson TimberJson(const TConnTimber& T) {
     return o;
 }
 
-// Refused as a case file is: a NUL byte (the parser would end the text
-// there) and a key twice in one object.
-ojson Parse(const std::string& Json) {
-    const auto notJson = [](std::size_t Byte) {
-        return EError("Ulazna datoteka nije ispravan JSON (greška kod bajta " + std::to_string(Byte) + ").");
-    };
-    if (const std::size_t nul = FirstNulByte(Json)) throw notJson(nul);
-    ojson doc;
-    TKeyRepeats repeats;
-    try {
-        doc = ojson::parse(Json, [&repeats](int, ojson::parse_event_t Event, ojson& Parsed) {
-            repeats.Note(Event, Parsed);
-            return true;
-        });
-    } catch (const ojson::parse_error& e) {
-        throw notJson(e.byte);
-    } catch (const ojson::exception&) {
-        throw EError("Ulazna datoteka sadrži broj izvan raspona.");
-    }
-    std::string key;
-    int line = 0;
-    if (repeats.Found() && FindRepeatedKey(Json, key, line)) throw EError(RepeatedKeyText(key, line));
-    return doc;
-}
-
 } // namespace
 
 const char* FastenerKey(TFastener F) { return NameOf(static_cast<int>(F), Fasteners); }
 const char* JointKey(TJoint J) { return NameOf(static_cast<int>(J), Joints); }
 
-bool IsConnectionText(const std::string& Json) {
-    const ojson doc = ojson::parse(Json, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return false;
-    const auto it = doc.find("kind");
-    return it != doc.end() && it->is_string() && it->get<std::string>() == ConnectionKind;
+bool IsConnectionObject(const ojson& Doc) {
+    if (!Doc.is_object()) return false;
+    const auto it = Doc.find("kind");
+    return it != Doc.end() && it->is_string() && it->get<std::string>() == ConnectionKind;
 }
 
-TConnectionInput ReadConnectionText(const std::string& Json) {
-    const ojson doc = Parse(Json);
-    if (!doc.is_object()) throw EError("Spoj mora biti JSON objekt s ključevima spoja.");
-    CheckFormat(doc);
+bool IsConnectionText(const std::string& Json) {
+    const ojson doc = ojson::parse(Json, nullptr, false);
+    return !doc.is_discarded() && IsConnectionObject(doc);
+}
+
+TConnectionInput ReadConnectionObject(const ojson& Doc) {
+    if (!Doc.is_object()) throw EError("Spoj mora biti JSON objekt s ključevima spoja.");
+    CheckFormat(Doc);
     TConnectionInput in;
-    for (auto it = doc.begin(); it != doc.end(); ++it) {
+    for (auto it = Doc.begin(); it != Doc.end(); ++it) {
         const TKey* key = nullptr;
         for (const TKey& k : Keys)
             if (it.key() == k.Key) key = &k;
@@ -243,6 +221,11 @@ TConnectionInput ReadConnectionText(const std::string& Json) {
     }
     ValidateConnection(in);
     return in;
+}
+
+TConnectionInput ReadConnectionText(const std::string& Json) {
+    // Refused as a case file is, in the case reader's words.
+    return ReadConnectionObject(ParseJsonText<ojson>(Json, "Ulazna datoteka"));
 }
 
 std::string WriteConnectionText(const TConnectionInput& In) {

@@ -4,6 +4,7 @@
 // example's values (TConnectionInput).
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@ bool IsConnectionText(const std::string& Json);
 // or load duration, a "format" other than a case's, a "version" newer than
 // this program's, and every broken rule.
 TConnectionInput ReadConnectionText(const std::string& Json);
+
+// The same for a value already parsed (an element of a project): whether it
+// is a connection object, and the connection it holds (ReadConnectionText's
+// messages after the parse).
+bool IsConnectionObject(const nlohmann::ordered_json& Doc);
+TConnectionInput ReadConnectionObject(const nlohmann::ordered_json& Doc);
 
 // The connection as it is saved: "format", "version", "kind" and every key
 // (also those its joint and fastener do not use), pretty-printed UTF-8 ending

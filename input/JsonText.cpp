@@ -69,3 +69,19 @@ bool FindRepeatedKey(const std::string& Text, std::string& Key, int& Line) {
 std::string RepeatedKeyText(const std::string& Key, int Line) {
     return "Redak " + std::to_string(Line) + ", ključ \"" + Key + "\": zadan je više puta";
 }
+
+void FailNotJson(const std::string& File, std::size_t Byte) {
+    throw EJsonText(File + " nije ispravan JSON (greška kod bajta " + std::to_string(Byte) + ").",
+                    EJsonText::NotJson, Byte, "", 0);
+}
+
+void FailOutOfRange(const std::string& File) {
+    throw EJsonText(File + " sadrži broj izvan raspona.", EJsonText::OutOfRange, 0, "", 0);
+}
+
+void FailRepeatedKey(const std::string& Text) {
+    std::string key;
+    int line = 0;
+    if (FindRepeatedKey(Text, key, line))
+        throw EJsonText(RepeatedKeyText(key, line), EJsonText::RepeatedKey, 0, key, line);
+}

@@ -1,15 +1,18 @@
 // What the JSON parser lets through but a case or project file must not
 // hold: a NUL byte (the parser takes it for the end of the text, so whatever
 // follows it would be ignored) and a key given twice in one object (the
-// parser keeps the last value without a word). Shared by the case and the
-// project reader.
+// parser keeps the last value without a word). Shared by the case, the
+// project and the connection reader, which parse through ParseJsonText.
 #pragma once
 
 #include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
+
+#include "calc/Error.h"
 
 // The 1-based position of the first NUL byte of Text, 0 when there is none.
 std::size_t FirstNulByte(const std::string& Text);
@@ -47,3 +50,51 @@ bool FindRepeatedKey(const std::string& Text, std::string& Key, int& Line);
 
 // "Redak 3, ključ \"m_yd\": zadan je više puta" for the first repeated key.
 std::string RepeatedKeyText(const std::string& Key, int Line);
+
+// A text refused by ParseJsonText. what() is the reader's message; the parts
+// are kept for a reader that words its messages in its own way (the window
+// names the line).
+class EJsonText : public EError {
+public:
+    enum TKind { NotJson, OutOfRange, RepeatedKey };
+    EJsonText(const std::string& Msg, TKind Kind, std::size_t Byte, std::string Key, int Line)
+        : EError(Msg), Kind(Kind), Byte(Byte), Key(std::move(Key)), Line(Line) {}
+    TKind Kind;
+    std::size_t Byte; // NotJson: the 1-based byte where the text broke
+    std::string Key;  // RepeatedKey: the key given twice ...
+    int Line;         // ... and the line of its second occurrence
+};
+
+// The messages of ParseJsonText for a file called File ("Ulazna datoteka",
+// "Datoteka projekta"): "<File> nije ispravan JSON (greška kod bajta N).",
+// "<File> sadrži broj izvan raspona." and RepeatedKeyText (raised when
+// FindRepeatedKey finds a key of Text given twice, else nothing).
+[[noreturn]] void FailNotJson(const std::string& File, std::size_t Byte);
+[[noreturn]] void FailOutOfRange(const std::string& File);
+void FailRepeatedKey(const std::string& Text);
+
+// Text parsed as TJson (json or ordered_json), refused with EJsonText for a
+// NUL byte, text that is not JSON, a number out of range and a key given
+// twice in one object, in that order. Extra, when given, sees every event of
+// the parse first-hand (as a parser callback: false drops the value); a
+// json::exception it raises is taken for a number out of range, as the
+// parser's own.
+template <class TJson>
+TJson ParseJsonText(const std::string& Text, const std::string& File,
+                    const typename TJson::parser_callback_t& Extra = nullptr) {
+    if (const std::size_t nul = FirstNulByte(Text)) FailNotJson(File, nul);
+    TKeyRepeats repeats;
+    TJson doc;
+    try {
+        doc = TJson::parse(Text, [&](int Depth, typename TJson::parse_event_t Event, TJson& Parsed) {
+            repeats.Note(Event, Parsed);
+            return Extra ? Extra(Depth, Event, Parsed) : true;
+        });
+    } catch (const typename TJson::parse_error& e) {
+        FailNotJson(File, e.byte);
+    } catch (const typename TJson::exception&) {
+        FailOutOfRange(File);
+    }
+    if (repeats.Found()) FailRepeatedKey(Text);
+    return doc;
+}

@@ -19,28 +19,8 @@ using ojson = nlohmann::ordered_json;
 
 [[noreturn]] void Fail(const std::string& Message) { throw EError(Message); }
 
-// The project's JSON, refused for the faults the parser lets through: a NUL
-// byte (it would end the text there) and a key twice in one object.
-ojson Parse(const std::string& Json) {
-    if (const std::size_t nul = FirstNulByte(Json))
-        Fail("Datoteka projekta nije ispravan JSON (greška kod bajta " + std::to_string(nul) + ").");
-    ojson doc;
-    TKeyRepeats repeats;
-    try {
-        doc = ojson::parse(Json, [&repeats](int, ojson::parse_event_t Event, ojson& Parsed) {
-            repeats.Note(Event, Parsed);
-            return true;
-        });
-    } catch (const ojson::parse_error& e) {
-        Fail("Datoteka projekta nije ispravan JSON (greška kod bajta " + std::to_string(e.byte) + ").");
-    } catch (const ojson::exception&) {
-        Fail("Datoteka projekta sadrži broj izvan raspona.");
-    }
-    std::string key;
-    int line = 0;
-    if (repeats.Found() && FindRepeatedKey(Json, key, line)) Fail(RepeatedKeyText(key, line));
-    return doc;
-}
+// How the project reader names the file in its messages.
+constexpr const char* ProjectFileName = "Datoteka projekta";
 
 bool IsProject(const ojson& Doc) {
     if (!Doc.is_object()) return false;
@@ -117,76 +97,98 @@ std::string MemberPrefix(std::size_t Index, const std::string& Element) {
     return p + ": ";
 }
 
-// As IsProject on the parsed text, but nothing below the top level is kept:
-// telling a project from an array of many cases does not hold the whole file
-// as parsed values.
-bool IsProjectText(const std::string& Json) {
-    bool object = false, members = false, format = false, formatNext = false;
-    const ojson::parser_callback_t look = [&](int Depth, ojson::parse_event_t Event, ojson& Parsed) {
-        using E = ojson::parse_event_t;
-        if (Depth == 0 && Event == E::object_start) object = true;
-        if (Depth == 1 && Event == E::key) {
-            const std::string& key = Parsed.get_ref<const std::string&>();
-            members = members || key == "members";
-            formatNext = key == "format";
-        }
-        if (Depth >= 1 && (Event == E::value || Event == E::object_end || Event == E::array_end)) {
-            if (Depth == 1 && formatNext) {
-                // The last "format" counts, as the last value of a repeated key does.
-                format = Parsed.is_string() && Parsed.get_ref<const std::string&>() == ProjectFormatName;
-                formatNext = false;
-            }
-            return false;
-        }
-        return true;
-    };
-    const ojson doc = ojson::parse(Json, look, false);
-    return !doc.is_discarded() && object && (format || members);
-}
+namespace {
 
-TProject ReadProjectText(const std::string& Json) {
-    const ojson doc = Parse(Json);
+// A project (or a case object read as one) from its parsed text, which holds
+// no key twice.
+TProject ReadProjectDoc(const ojson& Doc) {
     TProject project;
-    if (!IsProject(doc)) {
+    if (!IsProject(Doc)) {
         // A case file: the case reader's own messages.
-        if (!doc.is_object()) Fail("Datoteka projekta mora biti JSON objekt.");
-        if (IsConnectionText(Json)) {
-            project.Connections.push_back(ReadConnectionText(Json));
-            project.FromCase = true;
-            return project;
-        }
-        bool isArray = false;
-        project.Members.push_back(ReadCaseFile(Json, isArray).front().Texts);
+        if (!Doc.is_object()) Fail("Datoteka projekta mora biti JSON objekt.");
         project.FromCase = true;
+        if (IsConnectionObject(Doc))
+            project.Connections.push_back(ReadConnectionObject(Doc));
+        else
+            project.Members.push_back(ReadCaseObject(Doc));
         return project;
     }
-    for (auto it = doc.begin(); it != doc.end(); ++it)
+    for (auto it = Doc.begin(); it != Doc.end(); ++it)
         if (it.key() != "format" && it.key() != "version" && it.key() != "project" &&
             it.key() != "members")
             Fail(KeyText(it.key(), "nepoznat ključ"));
-    CheckProjectFormat(doc);
-    if (auto it = doc.find("project"); it != doc.end()) project.Info = ReadInfo(*it);
-    const auto members = doc.find("members");
-    if (members == doc.end()) Fail("Projekt nema elemenata.");
+    CheckProjectFormat(Doc);
+    if (auto it = Doc.find("project"); it != Doc.end()) project.Info = ReadInfo(*it);
+    const auto members = Doc.find("members");
+    if (members == Doc.end()) Fail("Projekt nema elemenata.");
     if (!members->is_array()) Fail(KeyText("members", "očekuje se niz elemenata"));
     for (std::size_t i = 0; i < members->size(); ++i) {
         const ojson& m = (*members)[i];
         if (!m.is_object())
             Fail(MemberPrefix(i, {}) + "element mora biti JSON objekt s ključevima polja.");
         try {
-            const std::string text = m.dump();
-            if (IsConnectionText(text)) {
-                project.Connections.push_back(ReadConnectionText(text));
-                continue;
-            }
-            bool isArray = false;
-            project.Members.push_back(ReadCaseFile(text, isArray).front().Texts);
+            if (IsConnectionObject(m))
+                project.Connections.push_back(ReadConnectionObject(m));
+            else
+                project.Members.push_back(ReadCaseObject(m));
         } catch (const EError& e) {
             Fail(MemberPrefix(i, ElementOf(m)) + e.what());
         }
     }
     if (project.Members.empty()) Fail("Projekt nema elemenata.");
     return project;
+}
+
+// Json parsed for telling a project from a case file or an array of cases:
+// the elements of an array at the top are dropped as soon as they are
+// parsed, so that an array of many cases is never held whole. Discarded when
+// the text is not JSON. Repeated tells whether some object has a key twice.
+ojson ParseForKind(const std::string& Json, bool& Repeated) {
+    TKeyRepeats repeats;
+    bool topArray = false;
+    const ojson::parser_callback_t look = [&](int Depth, ojson::parse_event_t Event, ojson& Parsed) {
+        using E = ojson::parse_event_t;
+        repeats.Note(Event, Parsed);
+        if (Depth == 0 && Event == E::array_start) topArray = true;
+        return !(topArray && Depth == 1 && (Event == E::value || Event == E::object_end || Event == E::array_end));
+    };
+    ojson doc = ojson::parse(Json, look, false);
+    Repeated = repeats.Found();
+    return doc;
+}
+
+} // namespace
+
+bool IsProjectText(const std::string& Json) { return TInputFile(Json).IsProject(); }
+
+TProject ReadProjectText(const std::string& Json) {
+    return ReadProjectDoc(ParseJsonText<ojson>(Json, ProjectFileName));
+}
+
+TInputFile::TInputFile(const std::string& Json) : Json(Json) {
+    Doc = std::make_unique<ojson>(ParseForKind(Json, Repeated));
+    Project = !Doc->is_discarded() && ::IsProject(*Doc);
+    Connection = !Doc->is_discarded() && IsConnectionObject(*Doc);
+}
+
+TInputFile::~TInputFile() = default;
+
+TProject TInputFile::ReadProject() {
+    const std::unique_ptr<ojson> doc = std::move(Doc);
+    if (!Project || !doc) return ReadProjectText(Json);
+    // ReadProjectText's refusals of what the parser let through, in its order.
+    if (const std::size_t nul = FirstNulByte(Json)) FailNotJson(ProjectFileName, nul);
+    if (Repeated) FailRepeatedKey(Json);
+    return ReadProjectDoc(*doc);
+}
+
+std::vector<TCase> TInputFile::ReadCases(bool& IsArray) {
+    const std::unique_ptr<ojson> doc = std::move(Doc);
+    if (!doc || doc->is_discarded() || !doc->is_object() || FirstNulByte(Json)) return ReadCaseFile(Json, IsArray);
+    // The case reader's refusal of a key twice, then its reading of the object.
+    if (Repeated) FailRepeatedKey(Json);
+    IsArray = false;
+    return {TCase{ReadCaseObject(*doc)}};
 }
 
 std::vector<TTimberInput> ValidateProject(const TProject& Project) {

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,30 @@ bool IsProjectText(const std::string& Json);
 // Also refused: a NUL byte, a key given twice in one object (naming the key
 // and its line) and a project with no members ("Projekt nema elemenata.").
 TProject ReadProjectText(const std::string& Json);
+
+// A file's text parsed once, for telling what it holds and reading it from
+// that parse: each answer and each message is the one of the function named
+// for the same text. The elements of an array at the top are dropped as soon
+// as they are parsed, so that an array of many cases is never held whole
+// (ReadCaseArray reads it). Json must outlive the object. Reading lets the
+// parse go (its memory is not held beside what was read): read once.
+class TInputFile {
+public:
+    explicit TInputFile(const std::string& Json);
+    ~TInputFile();
+    bool IsProject() const { return Project; }       // IsProjectText
+    bool IsConnection() const { return Connection; } // IsConnectionText
+    TProject ReadProject();                          // ReadProjectText, for a project
+    // ReadCaseFile: one case object from the parse, anything else from Json.
+    std::vector<TCase> ReadCases(bool& IsArray);
+
+private:
+    const std::string& Json;
+    std::unique_ptr<nlohmann::ordered_json> Doc; // discarded when Json is not JSON
+    bool Repeated = false;                       // some object has a key twice
+    bool Project = false;
+    bool Connection = false;
+};
 
 // Every member validated with the window's rules, in member order. Raises
 // EError for the first invalid member: its MemberPrefix, the key of a field

@@ -1,6 +1,8 @@
 // Inline markup: styled and plain readings, and UTF-8/UTF-16 conversion.
 #include "markup/MarkupUtil.h"
 
+#include <utility>
+
 namespace {
 
 struct TSymbol {
@@ -84,7 +86,9 @@ std::u16string ToWide(const std::string& S) {
         std::size_t ascii = i;
         while (ascii < S.size() && static_cast<unsigned char>(S[ascii]) < 0x80) ++ascii;
         if (ascii > i) {
-            out.append(S.begin() + static_cast<std::ptrdiff_t>(i), S.begin() + static_cast<std::ptrdiff_t>(ascii));
+            const std::size_t at = out.size();
+            out.resize(at + (ascii - i));
+            for (std::size_t j = i; j < ascii; ++j) out[at + (j - i)] = static_cast<char16_t>(S[j]);
             i = ascii;
             continue;
         }
@@ -121,6 +125,21 @@ std::size_t Utf8Length(const std::string& S) {
     return n;
 }
 
+std::size_t Utf16Length(const std::string& S) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < S.size();) {
+        if (static_cast<unsigned char>(S[i]) < 0x80) {
+            ++i;
+            ++n;
+            continue;
+        }
+        char32_t cp;
+        i += DecodeUtf8(S, i, cp);
+        n += cp >= 0x10000 ? 2 : 1;
+    }
+    return n;
+}
+
 char16_t SymbolChar(char16_t Code) {
     for (const TSymbol& s : Symbols)
         if (static_cast<char16_t>(s.Code) == Code) return s.Char;
@@ -140,7 +159,8 @@ TSegArray ParseMarkup(const std::string& S) {
     TSeg cur;
     auto flush = [&] {
         if (!cur.Text.empty()) {
-            result.push_back(cur);
+            // The text is handed on; the looks stay for the next piece.
+            result.push_back(std::move(cur));
             cur.Text.clear();
         }
     };
@@ -191,14 +211,33 @@ std::string MarkupToPlain(const std::string& S) {
     W.reserve(S.size());
     for (std::size_t i = 0; i < S.size();) {
         char32_t cp;
-        i += DecodeUtf8(S, i, cp);
+        if (static_cast<unsigned char>(S[i]) < 0x80) {
+            cp = static_cast<unsigned char>(S[i]);
+            ++i;
+        } else {
+            i += DecodeUtf8(S, i, cp);
+        }
         W.push_back(cp);
     }
     std::string out;
     out.reserve(S.size());
+    // ASCII that is no markup character stands for itself: a run of it is
+    // copied in one piece.
+    const auto plainAscii = [](char32_t C) {
+        return C < 0x80 && C != U'_' && C != U'^' && C != U'}' && C != U'~' && C != U'@';
+    };
     bool group = false;
     std::size_t i = 0;
     while (i < W.size()) {
+        if (plainAscii(W[i])) {
+            std::size_t end = i + 1;
+            while (end < W.size() && plainAscii(W[end])) ++end;
+            const std::size_t at = out.size();
+            out.resize(at + (end - i));
+            for (std::size_t j = i; j < end; ++j) out[at + (j - i)] = static_cast<char>(W[j]);
+            i = end;
+            continue;
+        }
         char32_t c = W[i];
         char32_t n = i + 1 < W.size() ? W[i + 1] : 0;
         if ((c == U'_' || c == U'^') && n == U'{') {

@@ -30,6 +30,8 @@ std::u16string ToWide(const std::string& S);
 std::string ToUtf8(const std::u16string& S);
 // Number of characters (code points) of a UTF-8 string; an invalid byte counts as one.
 std::size_t Utf8Length(const std::string& S);
+// ToWide(S).size(), without making the UTF-16 text.
+std::size_t Utf16Length(const std::string& S);
 
 // The character of a symbol code, or 0 when Code is not a symbol.
 char16_t SymbolChar(char16_t Code);

@@ -136,14 +136,15 @@ std::vector<std::string> SummaryTextLines(const std::vector<TMemberSummary>& Row
     std::vector<std::size_t> widths(cells[0].size(), 0);
     for (const auto& row : cells)
         for (std::size_t c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], ToWide(row[c]).size());
+            widths[c] = std::max(widths[c], Utf16Length(row[c]));
     std::vector<std::string> lines;
     for (const auto& row : cells) {
         std::string l;
         for (std::size_t c = 0; c < row.size(); ++c) {
             const bool right = c == 0 || c == 5 || (fire && c == 6);
             const bool last = c + 1 == row.size();
-            l += (c ? "  " : "") + (last && !right ? row[c] : PadText(row[c], widths[c], !right));
+            if (c) l += "  ";
+            l += last && !right ? row[c] : PadText(row[c], widths[c], !right);
         }
         lines.push_back(l);
     }

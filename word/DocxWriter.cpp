@@ -72,12 +72,13 @@ int StyleIndex(int Style) { return Style <= -1 && Style >= -4 ? -Style - 1 : 0; 
 
 // Drops what XML 1.0 cannot carry at all (control characters, unpaired
 // surrogates, U+FFFE/U+FFFF); escaping is the XML writer's.
+inline bool XmlUnsafe(char16_t C) {
+    return (C < 0x20 && C != u'\t' && C != u'\n' && C != u'\r') || (C >= 0xD800 && C <= 0xDFFF) ||
+           C == 0xFFFE || C == 0xFFFF;
+}
+
 std::u16string XmlSafe(const std::u16string& S) {
-    const auto unsafe = [](char16_t C) {
-        return (C < 0x20 && C != u'\t' && C != u'\n' && C != u'\r') || (C >= 0xD800 && C <= 0xDFFF) ||
-               C == 0xFFFE || C == 0xFFFF;
-    };
-    if (std::none_of(S.begin(), S.end(), unsafe)) return S; // the usual case, in one copy
+    if (std::none_of(S.begin(), S.end(), [](char16_t C) { return XmlUnsafe(C); })) return S; // the usual case, in one copy
     std::u16string out;
     out.reserve(S.size());
     for (std::size_t i = 0; i < S.size(); ++i) {
@@ -123,6 +124,7 @@ public:
     }
     void Empty(const char* Name) { W.Empty(Name); }
     void Text(const QString& S) { W.Text(S); }
+    void Text(std::u16string_view S) { W.Text(S); }
 
 private:
     TXmlText W;
@@ -161,19 +163,31 @@ void RunProperties(TXml& X, const TDocxFont& F) {
     X.End();
 }
 
+// One piece of text between tabs and line breaks.
+void TextPiece(TXml& X, std::u16string_view Text) {
+    X.Start("w:t");
+    X.Attr("xml:space", "preserve");
+    X.Text(Text);
+    X.End();
+}
+
 void TextRun(TXml& X, const TDocxRun& R) {
     X.Start("w:r");
     RunProperties(X, R.Font);
-    const std::u16string text = XmlSafe(R.Text);
+    // The usual text, printable and below the surrogates, is safe as it is
+    // and holds no tab or line break: one piece, not copied.
+    const bool plain = std::all_of(R.Text.begin(), R.Text.end(), [](char16_t C) { return C >= 0x20 && C < 0xD800; });
+    if (plain) {
+        if (!R.Text.empty()) TextPiece(X, R.Text);
+        X.End();
+        return;
+    }
+    const std::u16string safe = XmlSafe(R.Text);
+    const std::u16string_view text(safe);
     // The text between tabs and line breaks, each piece in one w:t.
     std::size_t from = 0;
     auto flush = [&](std::size_t To) {
-        if (To > from) {
-            X.Start("w:t");
-            X.Attr("xml:space", "preserve");
-            X.Text(QString::fromUtf16(text.data() + from, static_cast<qsizetype>(To - from)));
-            X.End();
-        }
+        if (To > from) TextPiece(X, text.substr(from, To - from));
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];

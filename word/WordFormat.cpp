@@ -1,6 +1,7 @@
 // Paragraph formats of the line kinds and markup typed as runs.
 #include "word/WordFormat.h"
 
+#include <array>
 #include <string_view>
 
 #include "markup/MarkupUtil.h"
@@ -69,14 +70,19 @@ bool IsLetter(char16_t C) {
 }
 bool IsDigit(char16_t C) { return C >= u'0' && C <= u'9'; }
 
+// Whether C is the first character of one of Units, told by a table of
+// the first characters below U+0100.
+constexpr auto UnitStarts = [] {
+    std::array<bool, 256> t{};
+    for (const char16_t* unit : Units) t[unit[0]] = true;
+    return t;
+}();
+
+bool MayStartUnit(char16_t C) { return C < UnitStarts.size() && UnitStarts[C]; }
+
 // The length of the unit at At in Text that stands as a word of its own, or 0.
 std::size_t UnitAt(const std::u16string& Text, std::size_t At) {
-    switch (Text[At]) { // the first characters of Units
-    case u'm': case u'N': case u'k': case u'M': case u'G': case u'c': case u'%': case u'°':
-        break;
-    default:
-        return 0;
-    }
+    if (!MayStartUnit(Text[At])) return 0;
     if (At > 0 && IsLetter(Text[At - 1])) return 0;
     for (const char16_t* unit : Units) {
         const std::u16string_view u(unit);
@@ -101,6 +107,10 @@ std::vector<std::u16string> KeepUnitsTogether(std::vector<std::u16string> Texts)
     std::vector<std::size_t> joinAfter; // positions of all followed by a word joiner, ascending
     bool changed = false;
     for (std::size_t i = 0; i < all.size();) {
+        if (!MayStartUnit(all[i])) { // most characters, told at once
+            ++i;
+            continue;
+        }
         const std::size_t n = UnitAt(all, i);
         if (n == 0) {
             ++i;
@@ -133,10 +143,10 @@ std::vector<std::u16string> KeepUnitsTogether(std::vector<std::u16string> Texts)
 
 void WriteRuns(TWordSelection& Selection, const std::string& Markup, bool AllBold) {
     TWordFont& font = Selection.Font();
-    const TSegArray segs = ParseMarkup(Markup);
-    std::vector<std::u16string> texts;
+    TSegArray segs = ParseMarkup(Markup);
+    std::vector<std::u16string> texts; // the texts of segs, which keep their looks
     texts.reserve(segs.size());
-    for (const TSeg& seg : segs) texts.push_back(seg.Text);
+    for (TSeg& seg : segs) texts.push_back(std::move(seg.Text));
     texts = KeepUnitsTogether(std::move(texts));
     for (std::size_t i = 0; i < segs.size(); ++i) {
         const TSeg& seg = segs[i];

@@ -24,21 +24,14 @@ int ParseFigureNumber(const std::string& Text, const TFigureSource& Source) {
 
 std::vector<std::string> SplitCells(const std::string& Row) {
     std::vector<std::string> cells;
-    std::string cur;
-    bool open = false; // a cell has started and not yet ended
-    for (std::size_t i = 0; i < Row.size(); ++i) {
-        const char c = Row[i];
-        if (c == '\t' || c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < Row.size() && Row[i + 1] == '\n') ++i;
-            cells.push_back(cur);
-            cur.clear();
-            open = false;
-        } else {
-            cur.push_back(c);
-            open = true;
-        }
+    std::size_t i = 0;
+    while (i < Row.size()) {
+        std::size_t end = i;
+        while (end < Row.size() && Row[end] != '\t' && Row[end] != '\r' && Row[end] != '\n') ++end;
+        cells.push_back(Row.substr(i, end - i));
+        if (end == Row.size()) break; // the last cell, not ended by a separator
+        i = end + (Row[end] == '\r' && end + 1 < Row.size() && Row[end + 1] == '\n' ? 2 : 1);
     }
-    if (open) cells.push_back(cur);
     return cells;
 }
 

@@ -1,6 +1,25 @@
 // The .docx parts' XML writer (see word/XmlText.h).
 #include "word/XmlText.h"
 
+#include <array>
+
+namespace {
+
+std::u16string_view View(const QString& S) {
+    return {reinterpret_cast<const char16_t*>(S.utf16()), static_cast<std::size_t>(S.size())};
+}
+
+// Printable ASCII that is written as it is, by its code.
+constexpr auto PlainAscii = [] {
+    std::array<bool, 128> t{};
+    for (int c = 0x20; c < 0x80; ++c) t[static_cast<std::size_t>(c)] = c != '<' && c != '>' && c != '&' && c != '"';
+    return t;
+}();
+
+bool Plain(char16_t C) { return C < 0x80 && PlainAscii[C]; }
+
+} // namespace
+
 TXmlText::TXmlText(bool Fragment) {
     Out.reserve(1 << 16);
     if (!Fragment) Out += "<?xml version=\"1.0\" standalone=\"yes\"?>";
@@ -61,7 +80,7 @@ void TXmlText::Attr(std::string_view Name, const QString& Value) {
     Out += ' ';
     Out += Name;
     Out += "=\"";
-    Escaped(Value, true);
+    Escaped(View(Value), true);
     Out += '"';
 }
 
@@ -94,12 +113,18 @@ void TXmlText::Attr(std::string_view Name, std::string_view Ascii) {
     Out += '"';
 }
 
+
 void TXmlText::Text(const QString& S) {
+    FinishStart();
+    Escaped(View(S), false);
+}
+
+void TXmlText::Text(std::u16string_view S) {
     FinishStart();
     Escaped(S, false);
 }
 
-void TXmlText::Escaped(const QString& S, bool InAttribute) {
+void TXmlText::Escaped(std::u16string_view S, bool InAttribute) {
     // The bytes go through a small buffer: appending them to the part one
     // at a time would cost more than escaping them.
     char buf[512];
@@ -114,9 +139,22 @@ void TXmlText::Escaped(const QString& S, bool InAttribute) {
     const auto puts = [&](const char* T) {
         while (*T) put(*T++);
     };
-    const char16_t* p = reinterpret_cast<const char16_t*>(S.utf16());
-    const qsizetype n = S.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    const char16_t* p = S.data();
+    const std::size_t n = S.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (Plain(p[i])) {
+            // A run of plain ASCII in one piece: long texts are mostly that.
+            std::size_t end = i + 1;
+            while (end < n && Plain(p[end])) ++end;
+            Out.append(buf, k);
+            k = 0;
+            const std::size_t at = Out.size();
+            Out.resize(at + (end - i));
+            char* const d = Out.data() + at;
+            for (std::size_t j = i; j < end; ++j) d[j - i] = static_cast<char>(p[j]);
+            i = end - 1;
+            continue;
+        }
         const char32_t c = p[i];
         switch (c) {
         case u'<': puts("&lt;"); continue;

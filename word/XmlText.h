@@ -29,6 +29,7 @@ public:
     void Attr(std::string_view Name, const QString& Value);
     void Attr(std::string_view Name, std::string_view Ascii); // a value of ASCII only
     void Text(const QString& S);
+    void Text(std::u16string_view S); // the same for UTF-16 not held in a QString
 
 private:
     void Open(std::string_view Name, bool IsEmpty);
@@ -36,7 +37,7 @@ private:
     // Escapes as QXmlStreamWriter does: < > & " always; tab, line feed and
     // carriage return as character references in attribute values; other
     // control characters, U+FFFE and U+FFFF dropped.
-    void Escaped(const QString& S, bool InAttribute);
+    void Escaped(std::u16string_view S, bool InAttribute);
 
     std::string Out;
     std::vector<std::string> Open_;

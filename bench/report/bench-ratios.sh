@@ -8,7 +8,9 @@
 #   3. the one-member .docx of the default example: instructions of the whole
 #      process and of one export (an array of three cases less an array of one,
 #      halved: the export without the program's and the font library's start);
-#   4. a project .docx whose element name is 1 MB long against a short name.
+#   4. a project .docx whose element name is 1 MB long against a short name:
+#      of one letter, and of letters, escaped, non-ASCII and markup
+#      characters in turn (every pass over the name taken in short pieces).
 # With a second program (an earlier build), its figures are printed beside.
 # Usage: bench/report/bench-ratios.sh [build dir] [earlier lamvera-report]
 set -euo pipefail
@@ -26,7 +28,7 @@ for count in (50, 1000):
     p = dict(project, members=[dict(members[i % len(members)], element=f"E{i + 1} " + members[i % len(members)]["element"])
                                for i in range(count)])
     json.dump(p, open(f"{work}/p{count}.json", "w", encoding="utf-8"), ensure_ascii=False)
-for name, element in (("short", "E"), ("long", "E" * (1 << 20))):
+for name, element in (("short", "E"), ("long", "E" * (1 << 20)), ("mixed", "a<é_" * (1 << 18))):
     json.dump(dict(project, members=[dict(members[0], element=element)]), open(f"{work}/{name}.json", "w"))
 json.dump({}, open(f"{work}/default.json", "w"))
 json.dump([{}], open(f"{work}/one.json", "w"))
@@ -87,6 +89,8 @@ def figures(exe):
     ts = median_s([exe, "--docx", "short.docx", "short.json"], 7)
     tl = median_s([exe, "--docx", "long.docx", "long.json"], 7)
     f["1 MB element name / short name, .docx time (target <= 2)"] = (tl / ts, f"{tl * 1000:.0f} ms / {ts * 1000:.0f} ms")
+    tm = median_s([exe, "--docx", "mixed.docx", "mixed.json"], 7)
+    f["1 MB mixed element name / short name, .docx time"] = (tm / ts, f"{tm * 1000:.0f} ms / {ts * 1000:.0f} ms")
     return f
 
 results = [figures(p) for p in programs]

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/Error.h"
+#include "input/ConnectionFile.h"
 #include "input/ProjectFile.h"
 
 namespace {
@@ -199,6 +200,92 @@ TEST(ProjectFile, ConnectionsAreElementsAfterTheMembers) {
     } catch (const EError& e) {
         EXPECT_STREQ(e.what(), "Element 2 (S3): Ključ \"d\": promjer d mora biti veći od 0 i najviše 30 mm");
     }
+}
+
+} // namespace
+
+namespace {
+
+template <class TRead> std::string Outcome(const TRead& Read) {
+    try {
+        return Read();
+    } catch (const EError& e) {
+        return e.what();
+    }
+}
+
+std::string ProjectText(const TProject& P) { return std::to_string(P.Members.size()) + " elemenata, " + WriteProjectText(P); }
+
+std::string CasesText(const std::vector<TCase>& Cases, bool IsArray) {
+    std::string s = IsArray ? "niz: " : "";
+    for (const TCase& c : Cases) s += WriteCaseText(c.Texts);
+    return s;
+}
+
+// A file parsed once for telling and reading gives what telling and then
+// reading the text give: the same kind, project, cases and message.
+TEST(ProjectFile, AnInputFileParsedOnceReadsAsItsTextDoes) {
+    const std::string texts[] = {
+        WriteProjectText(SampleProject()),
+        R"({"format":"lamvera-project","members":[{"element":"A"},{"bx":1}]})",
+        "{\"members\":[{}],\n\"members\":[]}",
+        Bytes("{\"format\":\"lamvera-project\",\"members\":[{}]}\0{\"b\":1}"),
+        R"({"format":"lamvera-project","members":[]})",
+        R"({"format": "lamvera-case", "format": "lamvera-project", "members": [{}]})",
+        R"({"format": "lamvera-project", "members": [{}, )",
+        R"({"b": 1e400, "members": [{}]})",
+        R"({"element": "G1", "loads": true, "q_duration": "stalno", "q_category": "E"})",
+        "{\"b\": 100,\n\"b\": 120}",
+        R"({"b": 120, "bx": 1})",
+        Bytes("{\"b\": 120}\0"),
+        R"({"kind": "connection", "d": 4})",
+        "[{}, {\"members\": [{}]}]",
+        "[{\"b\": 1,\n \"b\": 2}]",
+        "7",
+        "{nije json",
+    };
+    for (const std::string& t : texts) {
+        TInputFile project(t);
+        EXPECT_EQ(project.IsProject(), IsProjectText(t)) << t;
+        EXPECT_EQ(project.IsConnection(), IsConnectionText(t)) << t;
+        if (IsProjectText(t)) {
+            EXPECT_EQ(Outcome([&] { return ProjectText(project.ReadProject()); }),
+                      Outcome([&] { return ProjectText(ReadProjectText(t)); }))
+                << t;
+        }
+        TInputFile cases(t);
+        EXPECT_EQ(Outcome([&] {
+                      bool isArray = false;
+                      const std::vector<TCase> c = cases.ReadCases(isArray);
+                      return CasesText(c, isArray);
+                  }),
+                  Outcome([&] {
+                      bool isArray = false;
+                      const std::vector<TCase> c = ReadCaseFile(t, isArray);
+                      return CasesText(c, isArray);
+                  }))
+            << t;
+    }
+}
+
+// A member read from the parsed project takes the imposed-load duration by
+// the order of its keys, as the same object read as a case file does.
+TEST(ProjectFile, AMemberKeepsTheOrderOfItsDurationKeys) {
+    for (const char* member : {R"({"loads": true, "q_category": "E", "q_duration": "stalno"})",
+                               R"({"loads": true, "q_duration": "stalno", "q_category": "E"})"}) {
+        bool isArray = false;
+        const TInputTexts asCase = ReadCaseFile(member, isArray).front().Texts;
+        const TProject p =
+            ReadProjectText(std::string(R"({"format":"lamvera-project","members":[)") + member + "]}");
+        ASSERT_EQ(p.Members.size(), 1u);
+        EXPECT_EQ(p.Members[0].QDuration, asCase.QDuration) << member;
+    }
+    // The two orders do differ: the category's own duration, or the one written after it.
+    bool isArray = false;
+    EXPECT_NE(ReadCaseFile(R"({"loads": true, "q_category": "E", "q_duration": "stalno"})", isArray)
+                  .front().Texts.QDuration,
+              ReadCaseFile(R"({"loads": true, "q_duration": "stalno", "q_category": "E"})", isArray)
+                  .front().Texts.QDuration);
 }
 
 } // namespace

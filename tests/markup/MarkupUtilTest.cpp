@@ -89,6 +89,10 @@ TEST(Markup, InvalidUtf8BecomesReplacementCharacter) {
     ASSERT_EQ(segs.size(), 1u);
     EXPECT_EQ(segs[0].Text, u"a\uFFFDb\uFFFD");
     EXPECT_EQ(Utf8Length("čb"), 2u);
+    // UTF-16 units without the text: a character beyond U+FFFF is two, a bad byte one.
+    for (const std::string& t : {std::string("a\xFF" "b\xC3", 4), std::string("čb σ😀 x"), std::string()})
+        EXPECT_EQ(Utf16Length(t), ToWide(t).size()) << t;
+    EXPECT_EQ(Utf16Length("😀"), 2u);
     EXPECT_EQ(ToUtf8(u"\u03C3\U0001F600"), "σ😀");
 }
 
