@@ -5,6 +5,7 @@
 #include "calc/LoadsPass.h"
 #include "calc/LoadCases.h"
 #include "calc/Loads.h"
+#include "calc/SelfWeight.h"
 #include "calc/Vibration.h"
 
 #include <algorithm>
@@ -305,7 +306,9 @@ std::shared_ptr<TSectionRun> EvaluateAccidental(const TTimberInput& Input, TLoad
 }
 } // namespace
 
-void EvaluateLoads(const TTimberInput& Input, TLoadsPass& Run) {
+void EvaluateLoads(const TTimberInput& Typed, TLoadsPass& Run) {
+    // The self-weight of this section joins the permanent load.
+    const TTimberInput Input = WithSelfWeight(Typed);
     TLoadsRes loads;
     loads.Combinations = LoadCombinations(Input);
     std::shared_ptr<TSectionRun> governing;
@@ -347,7 +350,9 @@ std::vector<TDesignActions> CaseActions(const TTimberInput& Input,
 }
 } // namespace
 
-bool LoadsPasses(const TTimberInput& Input, TLoadsPass& Run) {
+bool LoadsPasses(const TTimberInput& Typed, TLoadsPass& Run) {
+    // The self-weight follows the section: its cases are the section's own.
+    const TTimberInput Input = WithSelfWeight(Typed);
     if (Run.Cases.empty() || !(Run.CasesLoads == Input.Loads) ||
         Run.CasesServiceClass != Input.ServiceClass) {
         Run.Cases = CaseActions(Input, LoadCombinations(Input));

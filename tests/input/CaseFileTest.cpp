@@ -152,7 +152,8 @@ TEST(CaseFile, SavedCaseHasEveryKeyNumbersAsTextsAndTheFormat) {
                                           "notch_at", "notch_side", "notch_h_ef", "notch_x",
                                           "notch_i", "w_c", "vibration", "spacing",
                                           "floor_width", "floor_mass", "floor_ei_b", "deck_t",
-                                          "deck_e", "damping", "vib_a", "vib_b", "k_dist"};
+                                          "deck_e", "damping", "vib_a", "vib_b", "k_dist",
+                                          "self_weight", "unit_weight", "snow_high"};
     for (const TCaseKey& k : CaseKeys()) EXPECT_EQ(j.contains(k.Key), !sparse.contains(k.Key)) << k.Key;
     EXPECT_EQ(j.size(), CaseKeys().size() - sparse.size());
     EXPECT_EQ(j["format"], "lamvera-case");
