@@ -415,7 +415,8 @@ void CheckLoadsRules(const TTimberInput& Input) {
     if (!(L.Span > 0 && std::isfinite(L.Span))) throw EError("Raspon L mora biti veći od nule.");
     if (!(L.Pitch >= 0 && L.Pitch < 90))
         throw EError("Nagib krova alfa mora biti u rasponu 0 <= alfa < 90.");
-    bool any = false;
+    // The self-weight is a load of its own.
+    bool any = L.SelfWeight;
     for (std::size_t a = 0; a < L.Actions.size(); ++a) {
         const TLoadAction& A = L.Actions[a];
         // Wind alone may act upwards (suction); the other loads act downwards.

@@ -354,6 +354,34 @@ TEST(CaseFile, SystemFactorAndNotchAreSavedWhenUsed) {
     ExpectSameTexts(ReadCaseText(WriteCaseText(t)), t);
 }
 
+// The self-weight, its unit weight and the snow above 1000 m, ticked, are
+// saved, read back and reach the loads mode; its unit weight keeps to its
+// range, and without the loads box neither box acts.
+TEST(CaseFile, SelfWeightAndHighSnowAreSavedAndRead) {
+    TInputTexts t = DefaultInputTexts();
+    t.Loads = t.SelfWeight = t.SnowHigh = true;
+    t.Num[nfUnitWeight] = "4,5";
+    const auto j = nlohmann::json::parse(WriteCaseText(t));
+    EXPECT_EQ(j["self_weight"], true);
+    EXPECT_EQ(j["snow_high"], true);
+    EXPECT_EQ(j["unit_weight"], "4,5");
+    ExpectSameTexts(ReadCaseText(WriteCaseText(t)), t);
+    TTimberInput in;
+    ReadInputTexts(t, in);
+    EXPECT_TRUE(in.Loads.SelfWeight);
+    EXPECT_TRUE(in.Loads.SnowHigh);
+    EXPECT_EQ(in.Loads.UnitWeight, 4.5);
+    t.Num[nfUnitWeight] = "";
+    ReadInputTexts(t, in);
+    EXPECT_EQ(in.Loads.UnitWeight, 0); // from the class
+    t.Num[nfUnitWeight] = "200";
+    EXPECT_THROW(ReadInputTexts(t, in), EError);
+    t.Loads = false;
+    ReadInputTexts(t, in);
+    EXPECT_FALSE(in.Loads.SelfWeight);
+    EXPECT_FALSE(in.Loads.SnowHigh);
+}
+
 struct TNumberTextCase {
     const char* Json;  // the value of "l_ef" as written in the file
     const char* Text;  // the field's text
