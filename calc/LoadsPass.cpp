@@ -306,9 +306,19 @@ std::shared_ptr<TSectionRun> EvaluateAccidental(const TTimberInput& Input, TLoad
 }
 } // namespace
 
+namespace {
+// Input itself, or with the self-weight of its section in Store.
+const TTimberInput& Loaded(const TTimberInput& Input, TTimberInput& Store) {
+    if (!Input.Loads.SelfWeight) return Input;
+    Store = WithSelfWeight(Input);
+    return Store;
+}
+} // namespace
+
 void EvaluateLoads(const TTimberInput& Typed, TLoadsPass& Run) {
     // The self-weight of this section joins the permanent load.
-    const TTimberInput Input = WithSelfWeight(Typed);
+    TTimberInput loaded;
+    const TTimberInput& Input = Loaded(Typed, loaded);
     TLoadsRes loads;
     loads.Combinations = LoadCombinations(Input);
     std::shared_ptr<TSectionRun> governing;
@@ -352,7 +362,8 @@ std::vector<TDesignActions> CaseActions(const TTimberInput& Input,
 
 bool LoadsPasses(const TTimberInput& Typed, TLoadsPass& Run) {
     // The self-weight follows the section: its cases are the section's own.
-    const TTimberInput Input = WithSelfWeight(Typed);
+    TTimberInput loaded;
+    const TTimberInput& Input = Loaded(Typed, loaded);
     if (Run.Cases.empty() || !(Run.CasesLoads == Input.Loads) ||
         Run.CasesServiceClass != Input.ServiceClass) {
         Run.Cases = CaseActions(Input, LoadCombinations(Input));

@@ -2,6 +2,7 @@
 // against numbers worked out by hand.
 #include "CalcTestInput.h"
 #include "CalcTestUtil.h"
+#include "calc/AssumptionsReport.h"
 #include "calc/Loads.h"
 #include "calc/SectionSearch.h"
 #include "calc/SelfWeight.h"
@@ -148,4 +149,6 @@ TEST(SnowHigh, PsiOfSnowChangesTheGoverningCombination) {
                                     "0,7\t0,5\t0,2\tkratkotrajno"));
     EXPECT_FALSE(HasLine(low.Lines, "RW|S - snijeg (iznad 1000 m nadmorske visine)\t1,00\t0,00\t"
                                     "0,7\t0,5\t0,2\tkratkotrajno"));
+    EXPECT_TRUE(HasLine(AssumptionLines(in), "RW|S - snijeg (iznad 1000 m nadmorske visine)\t0,7\t"
+                                             "0,5\t0,2\tkratkotrajno\t0,90"));
 }
