@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -145,19 +146,20 @@ void WriteLimits(TLines& R, const TTimberInput& In) {
 
 void WriteNotCovered(TLines& R, const TTimberInput& In) {
     const TLoadsInput& L = In.Loads;
-    R.Add("TX", "Proračun ne obuhvaća:");
-    R.Add("TX", "– spojeve i spojna sredstva (HRN EN 1995-1-1, odjeljak 8);");
-    R.Add("TX", "– potkonstrukciju: ležajeve, elemente i temelje na koje se element oslanja "
-                "(njihov proračun preuzima reakcije ovog elementa);");
-    if (!In.CheckBearing)
-        R.Add("TX", "– tlak okomito na vlakna na ležajevima (HRN EN 1995-1-1, 6.1.5);");
-    if (!In.CheckFire) R.Add("TX", "– požarnu otpornost (HRN EN 1995-1-2);");
+    std::vector<std::string> items = {
+        "spojeve i spojna sredstva (HRN EN 1995-1-1, odjeljak 8)",
+        "potkonstrukciju: ležajeve, elemente i temelje na koje se element oslanja "
+        "(njihov proračun preuzima reakcije ovog elementa)"};
+    if (!In.CheckBearing) items.push_back("tlak okomito na vlakna na ležajevima (HRN EN 1995-1-1, 6.1.5)");
+    if (!In.CheckFire) items.push_back("požarnu otpornost (HRN EN 1995-1-2)");
     if (L.On && (ActionActs(L, ActS) || ActionActs(L, ActW)))
-        R.Add("TX",
-              "– određivanje opterećenja snijegom i vjetrom (HRN EN 1991-1-3, HRN EN 1991-1-4): "
-              "s_{k} i w_{k} su ulazni podaci;");
-    if (!L.On) R.Add("TX", "– određivanje djelovanja i njihovih kombinacija;");
-    R.Add("TX", "– vibracije (HRN EN 1995-1-1, 7.3).");
+        items.push_back("određivanje opterećenja snijegom i vjetrom (HRN EN 1991-1-3, HRN EN 1991-1-4): "
+                        "s_{k} i w_{k} su ulazni podaci");
+    if (!L.On) items.push_back("određivanje djelovanja i njihovih kombinacija");
+    if (!(L.On && In.Vibration.On)) items.push_back("vibracije (HRN EN 1995-1-1, 7.3)");
+    R.Add("TX", "Proračun ne obuhvaća:");
+    for (std::size_t i = 0; i < items.size(); ++i)
+        R.Add("TX", Cat({"– ", items[i], i + 1 == items.size() ? "." : ";"}));
 }
 
 } // namespace

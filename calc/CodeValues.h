@@ -40,11 +40,15 @@ struct TMemberValues {
     // G_mean = E_0,mean / GMeanRatio for the shear deflection of solid timber.
     double GMeanRatio;
     // ψ_0, ψ_1, ψ_2 of the imposed-load categories A, B, C, D, E, H
-    // (HRN EN 1990 table A1.1), of snow (sites up to 1000 m) and of wind.
+    // (HRN EN 1990 table A1.1), of snow (sites up to 1000 m), of snow at
+    // sites above 1000 m and of wind.
     std::array<TPsi, 6> CategoryPsi;
-    TPsi SnowPsi, WindPsi;
+    TPsi SnowPsi, SnowHighPsi, WindPsi;
     double D0; // d_0 in mm, HRN EN 1995-1-2 4.2.2(1)
     double KSys; // k_sys of a load-sharing system, 6.6(2)
+    double Gravity; // g, m/s²: the self-weight γ = ρ_mean · g
+    // ρ_mean of a typed material from its ρ_k (no class gives it).
+    double TypedRhoMeanRatio;
 };
 
 // The values of solid timber (false) or glulam (true).

@@ -68,6 +68,15 @@ struct TLoadsInput {
     int System = SystemSimple;
     // The spans of the continuous beam, m; Span is the span of the others.
     std::vector<double> Spans;
+    // The snow of a site above 1000 m: its ψ are 0,7 / 0,5 / 0,2.
+    bool SnowHigh = false;
+    // The member's self-weight as a uniform permanent load γ · b · h, with
+    // the unit weight γ in kN/m³ (0: ρ_mean · g of the material).
+    bool SelfWeight = false;
+    double UnitWeight = 0;
+    // The self-weight's part of Actions[ActG].Line (kN/m), set where the loads
+    // pass adds it for the section (WithSelfWeight); 0 in the input.
+    double SelfWeightLine = 0;
     bool operator==(const TLoadsInput&) const = default;
 };
 

@@ -50,7 +50,7 @@ TPsi ActionPsi(const TLoadsInput& Loads, int Action) {
     case ActQ:
         return MemberValues().CategoryPsi.at(Index(Loads.QCategory));
     case ActS:
-        return MemberValues().SnowPsi;
+        return Loads.SnowHigh ? MemberValues().SnowHighPsi : MemberValues().SnowPsi;
     case ActW:
         return MemberValues().WindPsi;
     default:

@@ -19,7 +19,7 @@ extern const std::array<const char*, ImposedCategoryCount> ImposedCategoryNames;
 extern const std::array<const char*, ImposedCategoryCount> ImposedCategoryUses;
 
 // ψ_0, ψ_1, ψ_2 of a variable action: Q after its category (HRN EN 1990,
-// table A1.1), snow for sites up to 1000 m, wind. G gets 1, 1, 1.
+// table A1.1), snow for sites up to or above 1000 m, wind. G gets 1, 1, 1.
 TPsi ActionPsi(const TLoadsInput& Loads, int Action);
 // The duration class recommended for an imposed-load category: "srednjetrajno"
 // for A to D, "dugotrajno" for E, "kratkotrajno" for H.

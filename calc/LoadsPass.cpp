@@ -5,6 +5,7 @@
 #include "calc/LoadsPass.h"
 #include "calc/LoadCases.h"
 #include "calc/Loads.h"
+#include "calc/SelfWeight.h"
 #include "calc/Vibration.h"
 
 #include <algorithm>
@@ -305,7 +306,19 @@ std::shared_ptr<TSectionRun> EvaluateAccidental(const TTimberInput& Input, TLoad
 }
 } // namespace
 
-void EvaluateLoads(const TTimberInput& Input, TLoadsPass& Run) {
+namespace {
+// Input itself, or with the self-weight of its section in Store.
+const TTimberInput& Loaded(const TTimberInput& Input, TTimberInput& Store) {
+    if (!Input.Loads.SelfWeight) return Input;
+    Store = WithSelfWeight(Input);
+    return Store;
+}
+} // namespace
+
+void EvaluateLoads(const TTimberInput& Typed, TLoadsPass& Run) {
+    // The self-weight of this section joins the permanent load.
+    TTimberInput loaded;
+    const TTimberInput& Input = Loaded(Typed, loaded);
     TLoadsRes loads;
     loads.Combinations = LoadCombinations(Input);
     std::shared_ptr<TSectionRun> governing;
@@ -347,7 +360,10 @@ std::vector<TDesignActions> CaseActions(const TTimberInput& Input,
 }
 } // namespace
 
-bool LoadsPasses(const TTimberInput& Input, TLoadsPass& Run) {
+bool LoadsPasses(const TTimberInput& Typed, TLoadsPass& Run) {
+    // The self-weight follows the section: its cases are the section's own.
+    TTimberInput loaded;
+    const TTimberInput& Input = Loaded(Typed, loaded);
     if (Run.Cases.empty() || !(Run.CasesLoads == Input.Loads) ||
         Run.CasesServiceClass != Input.ServiceClass) {
         Run.Cases = CaseActions(Input, LoadCombinations(Input));

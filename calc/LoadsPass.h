@@ -53,7 +53,8 @@ struct TLoadsPass {
     std::size_t FailHint = 0;
     // The design actions of every case, kept for the next input with the
     // same loads and service class (the section search changes only b and h;
-    // the forces do not depend on the section).
+    // the forces depend on the section only through the self-weight, which
+    // is part of the loads compared).
     std::vector<TDesignActions> Cases;
     std::vector<TDesignActions> FireCases; // of the accidental combination, with the fire check
     TLoadsInput CasesLoads;
@@ -61,6 +62,7 @@ struct TLoadsPass {
 };
 
 // Checks every combination of Input (Input.Loads.On) with the section
+// (its self-weight in the permanent load when Loads.SelfWeight is set)
 // calculation, each once, and keeps in Run.Governing the pass of the
 // governing one (largest η_max, the first on a tie) with the deflections.
 // With the fire check, the accidental combination's cases are checked in

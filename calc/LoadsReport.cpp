@@ -5,6 +5,7 @@
 #include "calc/LoadCases.h"
 #include "calc/Loads.h"
 #include "calc/LoadsPass.h"
+#include "calc/SelfWeight.h"
 #include "markup/ReportLines.h"
 
 #include <algorithm>
@@ -21,7 +22,8 @@ std::string ActionName(const TLoadsInput& L, int Action) {
         return Cat({"Q - uporabno, kategorija ", ImposedCategoryNames.at(static_cast<std::size_t>(L.QCategory)),
                     " (", ImposedCategoryUses.at(static_cast<std::size_t>(L.QCategory)), ")"});
     case ActS:
-        return "S - snijeg (do 1000 m nadmorske visine)";
+        return L.SnowHigh ? "S - snijeg (iznad 1000 m nadmorske visine)"
+                          : "S - snijeg (do 1000 m nadmorske visine)";
     default:
         return WindSuction(L) ? "W - vjetar (sisanje)" : "W - vjetar (pritisak)";
     }
@@ -179,6 +181,36 @@ void WriteContinuousPoint(const TLoadsInput& L, const TBeamModel& Model, const T
     }
     WriteLeadBlock(L, D);
 }
+// The self-weight in the permanent action: γ from the material's ρ_mean
+// (or as typed) and g_k,vl = γ · b · h of the section, and the sum g_k.
+void WriteSelfWeight(const TTimberInput& In) {
+    const TLoadsInput& L = In.Loads;
+    AddTX("Vlastita težina elementa, jednoliko raspodijeljena po cijeloj duljini, uključena je u "
+          "stalno djelovanje G:");
+    const double gamma = UnitWeight(In);
+    if (L.UnitWeight > 0) {
+        AddFX(Cat({"~g = ", FixStr(gamma, 2), " kN/m^{3}   (zadano)"}));
+    } else {
+        const TMaterial& M = In.Material;
+        const double rho = RhoMean(M);
+        const char* source = M.Glulam ? "HRN EN 14080" : "HRN EN 338";
+        if (!(M.RhoMean > 0)) {
+            AddFX(Cat({"~o_{mean} = ", ShortNumber(MemberValues().TypedRhoMeanRatio), " ~x ~o_{k} = ",
+                       ShortNumber(MemberValues().TypedRhoMeanRatio), " ~x ", FixStr(M.RhoK, 0),
+                       " = ", FixStr(rho, 0), " kg/m^{3}"}));
+            source = "";
+        }
+        AddFX(Cat({"~g = ~o_{mean} ~x g = ", FixStr(rho, 0), " ~x ", FixStr(MemberValues().Gravity, 2),
+                   " / 1000 = ", FixStr(gamma, 2), " kN/m^{3}",
+                   *source ? Cat({"   (~o_{mean} prema ", source, ")"}) : std::string()}));
+    }
+    const double g = L.Actions[ActG].Line;
+    AddFX(Cat({"g_{k,vl} = ~g ~x b ~x h = ", FixStr(gamma, 2), " ~x ", FixStr(In.B / 1000, 3),
+               " ~x ", FixStr(In.H / 1000, 3), " = ", FixStr(L.SelfWeightLine, 4),
+               " kN/m;    g_{k} = ", FixStr(g - L.SelfWeightLine, 2), " + ",
+               FixStr(L.SelfWeightLine, 4), " = ", FixStr(g, 2), " kN/m"}));
+}
+
 // The static system and its spans: the first sentence of the loads section.
 std::string SystemText(const TLoadsInput& L) {
     if (L.System == SystemCantilever)
@@ -332,6 +364,7 @@ void WriteLoadsSection(const TCalcPass& P) {
     AddRW("Djelovanje\tq_{k} [kN/m]\tN_{k} [kN]\t~y_{0}\t~y_{1}\t~y_{2}\tTrajanje");
     for (int a = 0; a < ActionCount; ++a)
         AddRW(ActionRow(L, a));
+    if (L.SelfWeight) WriteSelfWeight(In);
     AddNT("Napomena: koeficijenti ~y (HRN EN 1990, tablica A1.1) i razredi trajanja djelovanja "
           "su preporučene vrijednosti; provjeriti ih prema nacionalnom dodatku.");
     const bool pitched = L.Pitch != 0;

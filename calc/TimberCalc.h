@@ -24,6 +24,9 @@ struct TMaterial {
     double E0Mean = 0;   // E_0,mean (printed only)
     double E005 = 0;     // E_0,05
     double RhoK = 0;     // ρ_k (printed only)
+    // ρ_mean, the self-weight's density; 0 for a typed material, whose
+    // ρ_mean is taken as ρ_k · TMemberValues::TypedRhoMeanRatio.
+    double RhoMean = 0;
 };
 
 // The vibration of a residential floor of joists (7.3.3), in the loads mode

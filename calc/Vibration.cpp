@@ -13,7 +13,6 @@
 #include <string>
 
 namespace {
-constexpr double Gravity = 9.81;      // m/s², the mass of the permanent load
 constexpr double LowestFrequency = 8; // Hz, 7.3.3(1)
 constexpr double UnitForce = 1000;    // F = 1 kN in N
 
@@ -46,7 +45,7 @@ TTimberRes::TVibrationRes FloorVibration(const TTimberInput& In, const TTimberRe
     const double s = V.Spacing, e = In.Material.E0Mean;
     out.L = Span(In.Loads);
     // Σ G line loads / s: kN/m² of the floor, as mass.
-    out.Mass = V.Mass > 0 ? V.Mass : In.Loads.Actions[ActG].Line / s * 1000 / Gravity;
+    out.Mass = V.Mass > 0 ? V.Mass : In.Loads.Actions[ActG].Line / s * 1000 / MemberValues().Gravity;
     out.EIL = e * R.Iy / s * 1e-6;
     const double eibMm = DeckStiffness(V);
     out.EIB = eibMm * 1e-6;

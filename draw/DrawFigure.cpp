@@ -1,6 +1,7 @@
 // The entries of the diagrams: clear, pick the figure's routine, frame;
 // for a check in fire the same routine with the input of the pass in fire.
 #include "calc/FireCheck.h"
+#include "calc/SelfWeight.h"
 #include "draw/DrawFigures.h"
 #include "draw/DrawPrimitives.h"
 #include "draw/TimberDraw.h"
@@ -49,11 +50,12 @@ void DrawFrame(TCanvas& Canvas, int Width, int Height) {
 void DrawFigure(TCanvas& Canvas, int Width, int Height, int Figure, const TTimberInput& Loaded,
                 const TTimberRes& Res) {
     // In the loads mode the figures show the actions of the governing
-    // combination, as the calculation kept them in the result.
+    // combination, as the calculation kept them in the result, and the loads
+    // with the self-weight as the calculation took them.
     const bool loads = Loaded.Loads.On && !Res.Loads.Combinations.empty();
     TTimberInput governing;
     if (loads) {
-        governing = Loaded;
+        governing = WithSelfWeight(Loaded);
         ApplyActions(governing, Res.Loads.Actions);
     }
     const TTimberInput& Input = loads ? governing : Loaded;

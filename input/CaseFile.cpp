@@ -334,6 +334,8 @@ TCase ReadCase(const json& Obj, const TKeyOrder& Order) {
     if (auto it = Obj.find("s_duration"); it != Obj.end()) t.SDuration = LoadDurationItem("s_duration", *it);
     if (auto it = Obj.find("w_duration"); it != Obj.end()) t.WDuration = LoadDurationItem("w_duration", *it);
     if (auto it = Obj.find("vibration"); it != Obj.end()) t.Vibration = Flag("vibration", *it);
+    if (auto it = Obj.find("self_weight"); it != Obj.end()) t.SelfWeight = Flag("self_weight", *it);
+    if (auto it = Obj.find("snow_high"); it != Obj.end()) t.SnowHigh = Flag("snow_high", *it);
 
     for (const TInputRow* r : CaseRows())
         if (auto it = Obj.find(r->Key); r->Kind == TRowKind::Number && it != Obj.end())

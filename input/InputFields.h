@@ -26,7 +26,7 @@ enum TNumField {
     nfFc90d, nfBearingL, nfBearingA, nfBearingL1,
     nfFireTime, nfEtaFi,
     nfNotchHef, nfNotchX, nfNotchI,
-    nfSpan, nfSpans, nfPitch, nfGk, nfNg, nfQk, nfNq, nfSk, nfNs, nfWk, nfNw, nfGammaG, nfGammaGInf, nfGammaQ,
+    nfSpan, nfSpans, nfPitch, nfGk, nfNg, nfUnitWeight, nfQk, nfNq, nfSk, nfNs, nfWk, nfNw, nfGammaG, nfGammaGInf, nfGammaQ,
     nfWInstLimit, nfWNetLimit, nfWFinLimit,
     nfWc,
     nfSpacing, nfFloorWidth, nfFloorMass, nfFloorEiB, nfDeckT, nfDeckE, nfDamping, nfVibA, nfVibB, nfKDist,
@@ -37,7 +37,7 @@ enum TNumField {
 enum TChoiceField {
     cfMaterial, cfGlulam, cfServiceClass, cfLoadDuration, cfKSys, cfBuckling, cfLTB,
     cfBearing, cfSupport, cfFire, cfFireSides, cfNotch, cfNotchAt, cfNotchSide, cfLoads, cfSystem, cfOrientation,
-    cfQCategory, cfQDuration, cfSDuration, cfWDuration, cfVibration,
+    cfSelfWeight, cfQCategory, cfQDuration, cfSDuration, cfSnowHigh, cfWDuration, cfVibration,
     ChoiceFieldCount
 };
 

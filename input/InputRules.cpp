@@ -150,6 +150,8 @@ int* ChoiceMember(TInputTexts& T, TChoiceField Field, bool*& Flag) {
     case cfSDuration: return &T.SDuration;
     case cfWDuration: return &T.WDuration;
     case cfVibration: Flag = &T.Vibration; return nullptr;
+    case cfSelfWeight: Flag = &T.SelfWeight; return nullptr;
+    case cfSnowHigh: Flag = &T.SnowHigh; return nullptr;
     default: return nullptr;
     }
 }
@@ -285,6 +287,8 @@ void ReadInputTexts(const TInputTexts& T, TTimberInput& Input) {
     TLoadsInput& L = Input.Loads;
     L.On = T.Loads;
     Input.Vibration.On = T.Loads && T.Vibration;
+    L.SelfWeight = T.Loads && T.SelfWeight;
+    L.SnowHigh = T.Loads && T.SnowHigh;
 
     // Every number of a ticked box, in the table's order; in the loads mode
     // N_d, M_y,d, V_z,d and k_mod come from the combinations. The first value
@@ -411,7 +415,8 @@ void CheckLoadsRules(const TTimberInput& Input) {
     if (!(L.Span > 0 && std::isfinite(L.Span))) throw EError("Raspon L mora biti veći od nule.");
     if (!(L.Pitch >= 0 && L.Pitch < 90))
         throw EError("Nagib krova alfa mora biti u rasponu 0 <= alfa < 90.");
-    bool any = false;
+    // The self-weight is a load of its own.
+    bool any = L.SelfWeight;
     for (std::size_t a = 0; a < L.Actions.size(); ++a) {
         const TLoadAction& A = L.Actions[a];
         // Wind alone may act upwards (suction); the other loads act downwards.
@@ -464,7 +469,7 @@ void CheckVibrationRules(const TTimberInput& Input) {
         throw EError("Razmak nosača s mora biti veći od nule.");
     if (!(V.Mass >= 0 && finite(V.Mass)))
         throw EError("Masa stropa m mora biti >= 0 (prazno = iz stalnog opterećenja).");
-    if (V.Mass == 0 && !(Input.Loads.Actions[ActG].Line > 0))
+    if (V.Mass == 0 && !Input.Loads.SelfWeight && !(Input.Loads.Actions[ActG].Line > 0))
         throw EError("Za vibracije stropa zadajte masu stropa m ili stalno opterećenje g_k > 0.");
     if (!(V.EIB >= 0 && finite(V.EIB)))
         throw EError("Krutost ploče (EI)_B mora biti >= 0 (prazno = iz t i E ploče).");

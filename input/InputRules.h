@@ -44,6 +44,8 @@ struct TInputTexts {
     int QDuration = 2;  // list items 0..4 of LoadDurationNames
     int SDuration = 3;
     int WDuration = 4;
+    bool SelfWeight = false; // "Vlastita težina", read only with the loads box
+    bool SnowHigh = false;   // "Snijeg iznad 1000 m n. v.", read only with the loads box
     bool Vibration = false; // "Vibracije stropa (7.3)", read only with the loads box
 
     // Every text and choice the same.

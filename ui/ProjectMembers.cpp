@@ -134,7 +134,10 @@ void TFrmMain::ShowMember(std::size_t Index) {
 
 void TFrmMain::NewMemberClick() {
     StoreMember();
+    // A new member carries its self-weight from the start (the example shown
+    // at start-up keeps its own loads as they are).
     Members.emplace_back(InitialTexts);
+    Members.back().Texts.SelfWeight = true;
     FillMemberList();
     ShowMember(Members.size() - 1);
 }

@@ -89,7 +89,9 @@ BENCHMARK(BM_EvaluateTimber)->Arg(0)->Arg(1);
 // and glulam (551 sections, target ≤ 2 ms) with typed actions; in the loads
 // mode with all four actions (13 combinations and the deflections of each
 // section tried) solid timber, and glulam (target ≤ 1 ms); argument 4 is
-// glulam as a purlin turned with a roof of 30° (target ≤ 10 ms).
+// glulam as a purlin turned with a roof of 30° (target ≤ 10 ms); 5 glulam
+// on three spans; 6 and 7 are 3 and 5 with the self-weight, which follows
+// each section tried (target ≤ 20 ms).
 void BM_SearchSection(benchmark::State& state) {
     const auto arg = state.range(0);
     TTimberInput in = DefaultExampleInput();
@@ -98,7 +100,8 @@ void BM_SearchSection(benchmark::State& state) {
         in.Loads.Pitch = 30;
         in.Loads.RoofNormal = true;
     }
-    if (arg == 5) {
+    if (arg >= 6) in.Loads.SelfWeight = true;
+    if (arg == 5 || arg == 7) {
         in.Loads.System = SystemContinuous;
         in.Loads.Spans = {4.5, 5.0, 4.5};
     }
@@ -114,7 +117,9 @@ void BM_SearchSection(benchmark::State& state) {
         TSectionSearch s = SearchSection(in, {});
         benchmark::DoNotOptimize(s.Best.EtaMax);
     }
-    state.SetLabel(arg == 5   ? "glulam, three spans, 13 combinations x 7 placements + deflections"
+    state.SetLabel(arg == 7   ? "glulam, three spans, self-weight of each section"
+                   : arg == 6 ? "glulam, 551 sections, self-weight of each section"
+                   : arg == 5 ? "glulam, three spans, 13 combinations x 7 placements + deflections"
                    : arg == 4 ? "glulam purlin, roof 30 degrees, 13 combinations + deflections"
                    : arg == 3 ? "glulam, 551 sections, 13 combinations + deflections each"
                    : arg == 2 ? "solid, 120 sections, 13 combinations + deflections each"
@@ -128,6 +133,8 @@ BENCHMARK(BM_SearchSection)
     ->Arg(3)
     ->Arg(4)
     ->Arg(5)
+    ->Arg(6)
+    ->Arg(7)
     ->Unit(benchmark::kMicrosecond);
 
 // The analysis of one case beyond the simple beam: the three-span beam's

@@ -86,6 +86,14 @@ TEST(Assumptions, LoadsModeListsTheActionsPresentWithTheirFactors) {
            "i elementa\n"));
     EXPECT_FALSE(HasStart(a, "TX|– požarnu otpornost"));
     EXPECT_FALSE(HasStart(a, "NT|"));
+    // The list of what is not covered ends with its full stop.
+    EXPECT_TRUE(Has(a, "TX|– vibracije (HRN EN 1995-1-1, 7.3)."));
+    // A floor checked for vibration does not list vibration as left out; the
+    // item before it then ends the list.
+    in.Vibration.On = true;
+    const TReport v = AssumptionLines(in);
+    EXPECT_FALSE(HasStart(v, "TX|– vibracije"));
+    EXPECT_TRUE(v.back().starts_with("TX|– ") && v.back().ends_with(".")) << v.back();
 }
 
 // The section goes at the end of the input section; every line of the

@@ -104,3 +104,17 @@ TEST(FigDeflection, FiguresOfTheLoadsModeShowTheGoverningActions) {
 }
 
 } // namespace
+
+// The load the figure names is the one the calculation took: with the
+// self-weight of C24 60 × 200 (0,0494 kN/m), g_k = 1 + 0,0494 = 1,05.
+TEST(FigDeflection, LoadLabelIncludesTheSelfWeight) {
+    TTimberInput In = LoadsInput({"self_weight", 3, 1, 2, 0, 0, 1});
+    In.B = 60;
+    In.H = 200;
+    In.Material = Materials[5];
+    In.Loads.SelfWeight = true;
+    TTimberRes Res;
+    EvaluateTimber(In, Res);
+    const TRecordingCanvas C = DrawOnRecorder(FigDeflection, In, Res);
+    EXPECT_TRUE(FindLabel(C, "g_{k} = 1,05;   q_{k} = 2,00 kN/m"));
+}

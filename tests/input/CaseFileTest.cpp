@@ -152,7 +152,8 @@ TEST(CaseFile, SavedCaseHasEveryKeyNumbersAsTextsAndTheFormat) {
                                           "notch_at", "notch_side", "notch_h_ef", "notch_x",
                                           "notch_i", "w_c", "vibration", "spacing",
                                           "floor_width", "floor_mass", "floor_ei_b", "deck_t",
-                                          "deck_e", "damping", "vib_a", "vib_b", "k_dist"};
+                                          "deck_e", "damping", "vib_a", "vib_b", "k_dist",
+                                          "self_weight", "unit_weight", "snow_high"};
     for (const TCaseKey& k : CaseKeys()) EXPECT_EQ(j.contains(k.Key), !sparse.contains(k.Key)) << k.Key;
     EXPECT_EQ(j.size(), CaseKeys().size() - sparse.size());
     EXPECT_EQ(j["format"], "lamvera-case");
@@ -351,6 +352,34 @@ TEST(CaseFile, SystemFactorAndNotchAreSavedWhenUsed) {
     EXPECT_EQ(j["notch_h_ef"], "182");
     EXPECT_FALSE(j.contains("notch_x")); // the default's text
     ExpectSameTexts(ReadCaseText(WriteCaseText(t)), t);
+}
+
+// The self-weight, its unit weight and the snow above 1000 m, ticked, are
+// saved, read back and reach the loads mode; its unit weight keeps to its
+// range, and without the loads box neither box acts.
+TEST(CaseFile, SelfWeightAndHighSnowAreSavedAndRead) {
+    TInputTexts t = DefaultInputTexts();
+    t.Loads = t.SelfWeight = t.SnowHigh = true;
+    t.Num[nfUnitWeight] = "4,5";
+    const auto j = nlohmann::json::parse(WriteCaseText(t));
+    EXPECT_EQ(j["self_weight"], true);
+    EXPECT_EQ(j["snow_high"], true);
+    EXPECT_EQ(j["unit_weight"], "4,5");
+    ExpectSameTexts(ReadCaseText(WriteCaseText(t)), t);
+    TTimberInput in;
+    ReadInputTexts(t, in);
+    EXPECT_TRUE(in.Loads.SelfWeight);
+    EXPECT_TRUE(in.Loads.SnowHigh);
+    EXPECT_EQ(in.Loads.UnitWeight, 4.5);
+    t.Num[nfUnitWeight] = "";
+    ReadInputTexts(t, in);
+    EXPECT_EQ(in.Loads.UnitWeight, 0); // from the class
+    t.Num[nfUnitWeight] = "200";
+    EXPECT_THROW(ReadInputTexts(t, in), EError);
+    t.Loads = false;
+    ReadInputTexts(t, in);
+    EXPECT_FALSE(in.Loads.SelfWeight);
+    EXPECT_FALSE(in.Loads.SnowHigh);
 }
 
 struct TNumberTextCase {

@@ -42,8 +42,8 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
           "ChkBearing", "EdFc90d", "EdBearingL", "EdBearingA", "EdBearingL1", "CbSupport",
           "ChkFire", "CbFireTime", "EdFireTime", "CbFireSides", "EdEtaFi", "ChkNotch", "CbNotchAt",
           "CbNotchSide", "EdNotchHef", "EdNotchX", "EdNotchI", "ChkLoads", "EdSpan", "EdPitch", "CbOrientation",
-          "EdGk", "EdNg", "EdQk", "EdNq", "CbQCategory", "CbQDuration", "EdSk", "EdNs",
-          "CbSDuration", "EdWk", "EdNw", "CbWDuration", "EdGammaG", "EdGammaQ", "EdWInstLimit",
+          "EdGk", "EdNg", "ChkSelfWeight", "EdUnitWeight", "EdQk", "EdNq", "CbQCategory", "CbQDuration", "EdSk", "EdNs",
+          "CbSDuration", "ChkSnowHigh", "EdWk", "EdNw", "CbWDuration", "EdGammaG", "EdGammaQ", "EdWInstLimit",
           "EdWNetLimit", "EdWFinLimit", "EdWc", "ChkVibration", "EdSpacing", "EdFloorWidth", "EdFloorMass",
           "EdFloorEiB", "EdDeckT", "EdDeckE", "EdDamping", "EdVibA", "EdVibB", "EdKDist", "EdLefUplift", "EdGammaGInf", "LblWarnings"})
         EXPECT_NE(Frm->findChild<QWidget*>(name), nullptr) << name;
@@ -63,11 +63,11 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
     EXPECT_EQ(W->ChkLoads->geometry(), QRect(8, 1448, 300, 17));
     EXPECT_EQ(Edit("EdGammaGInf")->geometry(), QRect(172, W->EdGammaG->y() + 24, 74, 21));
     EXPECT_EQ(W->EdGammaQ->y(), W->EdGammaG->y() + 48);
-    EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 2004, 74, 21));
-    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 2322, 145, 30));
-    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 2322, 145, 30));
-    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 2362, 300, 40));
-    EXPECT_EQ(W->SbContent->height(), 2402);
+    EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 2072, 74, 21));
+    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 2390, 145, 30));
+    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 2390, 145, 30));
+    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 2430, 300, 40));
+    EXPECT_EQ(W->SbContent->height(), 2470);
     EXPECT_EQ(W->PbFigure->geometry(), QRect(4, 4, 800, 330));
 
     Frm->show();
@@ -122,8 +122,9 @@ TEST_F(Window, TabFollowsTheOrderOfTheRows) {
     const std::vector<QWidget*> loads = {
         W->ChkLoads, Frm->findChild<QComboBox*>("CbSystem"), W->EdSpan, Edit("EdPitch"),
         Frm->findChild<QComboBox*>("CbOrientation"), W->EdGk,
-        W->EdNg, W->EdQk, W->EdNq, W->CbQCategory, W->CbQDuration, W->EdSk, W->EdNs,
-        W->CbSDuration, W->EdWk, W->EdNw, W->CbWDuration, W->EdGammaG, Edit("EdGammaGInf"),
+        W->EdNg, Frm->findChild<QWidget*>("ChkSelfWeight"), Edit("EdUnitWeight"), W->EdQk, W->EdNq,
+        W->CbQCategory, W->CbQDuration, W->EdSk, W->EdNs, W->CbSDuration,
+        Frm->findChild<QWidget*>("ChkSnowHigh"), W->EdWk, W->EdNw, W->CbWDuration, W->EdGammaG, Edit("EdGammaGInf"),
         W->EdGammaQ, W->EdWInstLimit, W->EdWNetLimit, W->EdWFinLimit, Edit("EdWc"),
         Frm->findChild<QWidget*>("ChkVibration")};
     const std::vector<QWidget*> ticked = {

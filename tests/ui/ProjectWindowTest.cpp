@@ -140,6 +140,21 @@ TEST_F(Projects, SelectingAMemberShowsItsTextsAndItsLastResult) {
     EXPECT_EQ(W->EdH->text(), "220");
 }
 
+// The example at start-up keeps its loads as they are; a new member carries
+// its self-weight.
+TEST_F(Projects, NewMemberCarriesItsSelfWeight) {
+    ShowActive();
+    auto* box = Frm->findChild<QCheckBox*>("ChkSelfWeight");
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isChecked());
+    QTest::mouseClick(Button("BtnNewMember"), Qt::LeftButton);
+    EXPECT_TRUE(box->isChecked());
+    const TProject p = Frm->Project();
+    ASSERT_EQ(p.Members.size(), 2u);
+    EXPECT_FALSE(p.Members[0].SelfWeight);
+    EXPECT_TRUE(p.Members[1].SelfWeight);
+}
+
 // A member in the loads mode and one with typed actions: switching between
 // them keeps each one's typed texts, and the calculated loads member shows its
 // governing actions again.
