@@ -3,7 +3,31 @@
 
 #include "ui/WindowCommon.h"
 
+#include <QStyledItemDelegate>
+
 using namespace window;
+
+namespace {
+
+// Each row as high as its name wrapped at the list's width. Some styles (the
+// Windows one) size a wrapped item for one line and cut the rest off; where
+// the style already gives the height, this changes nothing.
+class TWrappedNames : public QStyledItemDelegate {
+public:
+    explicit TWrappedNames(QListWidget* List) : QStyledItemDelegate(List), List(List) {}
+    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+        const QSize base = QStyledItemDelegate::sizeHint(Option, Index);
+        const QRect width(0, 0, std::max(1, List->viewport()->width() - 8), 1 << 20);
+        const QRect text =
+            List->fontMetrics().boundingRect(width, Qt::TextWordWrap, Index.data().toString());
+        return {base.width(), std::max(base.height(), text.height())};
+    }
+
+private:
+    QListWidget* List;
+};
+
+} // namespace
 
 // A title, the list of members and the commands below it. The buttons take
 // no focus: the list does, with Insert, Delete and Ctrl+Up/Down for the
@@ -31,6 +55,7 @@ TMemberPanel::TMemberPanel(QWidget* Parent) : QWidget(Parent) {
     LbMembers->setWordWrap(true);
     LbMembers->setTextElideMode(Qt::ElideMiddle);
     LbMembers->setResizeMode(QListView::Adjust);
+    LbMembers->setItemDelegate(new TWrappedNames(LbMembers));
     rows->addWidget(LbMembers, 1);
 
     auto button = [this, rows](const char* Name, const char* Text, auto Signal) {
