@@ -1263,9 +1263,8 @@ std::vector<int> PageSections(QTextDocument& Doc, double PageHeight, int Pages) 
         TFlowItem item;
         MeasureBlock(layout, b, item, true, false);
         const double page = std::floor(item.First / PageHeight);
-        if (!std::isfinite(page) || page < 0) continue;
-        for (std::size_t p = page < Pages ? static_cast<std::size_t>(page) : sections.size(); p < sections.size(); ++p)
-            sections[p] = f.intProperty(ppSection);
+        if (!(page >= 0 && page < static_cast<double>(sections.size()))) continue; // also not finite
+        std::fill(sections.begin() + static_cast<std::ptrdiff_t>(page), sections.end(), f.intProperty(ppSection));
     }
     return sections;
 }
