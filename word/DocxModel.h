@@ -1,6 +1,6 @@
 // The document as the .docx backend holds it while the export types into it:
 // body paragraphs and tables, runs with their character format, pictures,
-// styles, page setup and the footer. Lengths in points.
+// styles, page setup, the sections with their headers and the footer. Lengths in points.
 #pragma once
 
 #include <array>
@@ -43,6 +43,7 @@ struct TDocxPara {
     bool PageBreakBefore = false;
     std::vector<TDocxTabStop> Tabs;
     std::string Bookmark; // name of the bookmark around the paragraph, "" for none
+    int SectionEnd = 0;   // the section (from 1) that ends with this paragraph, 0 none
     TDocxFont Mark; // format of the paragraph mark
     std::vector<TDocxRun> Runs;
 };
@@ -80,6 +81,11 @@ struct TDocxPicture {
     bool LockAspect = false;
 };
 
+// A section's header: one line, Left at the left margin, Right at the right.
+struct TDocxHeader {
+    std::u16string Left, Right;
+};
+
 struct TDocxModel {
     // Always ends with a paragraph. A deque: a large document's body grows
     // without being moved whole to a buffer twice its size.
@@ -89,11 +95,18 @@ struct TDocxModel {
     double TopMargin = 70.85, BottomMargin = 70.85, LeftMargin = 70.85, RightMargin = 70.85;
     bool PageNumbers = false;
     int PageNumberAlignment = 1; // 0 left, 1 centre, 2 right; on every page
+    // With PageOfPages the footer reads PageBefore, the page, PageBetween, the pages.
+    bool PageOfPages = false;
+    std::u16string PageBefore, PageBetween;
+    int Sections = 1;
+    std::vector<std::optional<TDocxHeader>> Headers; // by section - 1; unset: the one before's
 };
 
 // Page size: A4.
 inline constexpr double DocxPageWidth = 595.3;
 inline constexpr double DocxPageHeight = 841.9;
+// The font size of the page headers' line, points.
+inline constexpr double DocxHeaderSize = 9;
 
 // The first blocks of a body written out while the rest is still being
 // typed: their document.xml text, kept deflated, so that a large document is

@@ -366,6 +366,25 @@ public:
         S.WriteOutFinished();
     }
 
+    // The section before ends at the paragraph before (a paragraph holds a
+    // section's end), or at an empty paragraph of its own after a table.
+    void InsertBreak(int Type) override {
+        if (Type != WordSectionBreakNextPage) throw EError("Nepodržana vrsta prijeloma.");
+        if (S.Loc.Row >= 0 || !S.Current().Runs.empty())
+            throw EError("Prijelom odjeljka mora biti na praznom odlomku izvan tablice.");
+        const int ended = S.M.Sections++;
+        const std::size_t at = S.Loc.Block;
+        if (at > 0 && !S.M.Body[at - 1].IsTable && S.M.Body[at - 1].Para.SectionEnd == 0) {
+            S.M.Body[at - 1].Para.SectionEnd = ended;
+        } else {
+            TDocxBlock end;
+            end.Para.SectionEnd = ended;
+            S.M.Body.insert(S.M.Body.begin() + static_cast<std::ptrdiff_t>(at), std::move(end));
+            ++S.Loc.Block;
+        }
+        ++S.Version;
+    }
+
     void EndKey(int Unit) override {
         CheckUnit(Unit);
         TLoc end;
@@ -470,6 +489,18 @@ public:
         if (!FirstPage) throw EError("Broj stranice mora biti i na prvoj stranici.");
         S.M.PageNumbers = true;
         S.M.PageNumberAlignment = Alignment;
+    }
+    void SetPageNumberText(const std::u16string& Before, const std::u16string& Between) override {
+        if (!S.M.PageNumbers) throw EError("Podnožje nema broja stranice.");
+        S.M.PageOfPages = true;
+        S.M.PageBefore = Before;
+        S.M.PageBetween = Between;
+    }
+    void SetHeaderText(int Section, const std::u16string& Left, const std::u16string& Right) override {
+        if (Section < 1 || Section > S.M.Sections) throw EError("Odjeljak ne postoji.");
+        if (S.M.Headers.size() < static_cast<std::size_t>(Section))
+            S.M.Headers.resize(static_cast<std::size_t>(Section));
+        S.M.Headers[static_cast<std::size_t>(Section - 1)] = TDocxHeader{Left, Right};
     }
 
     std::unique_ptr<TWordTable> AddTable(const TWordRange& Range, int Rows, int Columns) override {

@@ -290,6 +290,35 @@ void FieldRuns(TXml& X, const TDocxRun& R) {
     fldChar("separate", false);
 }
 
+// The properties of section Section (from 1): its header when it has one of
+// its own, the footer, the page and its margins.
+void WriteSection(TXml& X, const TDocxModel& M, int Section) {
+    X.Start("w:sectPr");
+    const auto index = static_cast<std::size_t>(Section - 1);
+    if (index < M.Headers.size() && M.Headers[index]) {
+        X.Empty("w:headerReference");
+        X.Attr("w:type", "default");
+        X.Attr("r:id", QStringLiteral("rIdHeader") + Num(Section));
+    }
+    if (M.PageNumbers) {
+        X.Empty("w:footerReference");
+        X.Attr("w:type", "default");
+        X.Attr("r:id", "rIdFooter1");
+    }
+    X.Empty("w:pgSz");
+    X.Attr("w:w", Twips(DocxPageWidth));
+    X.Attr("w:h", Twips(DocxPageHeight));
+    X.Empty("w:pgMar");
+    X.Attr("w:top", Twips(M.TopMargin));
+    X.Attr("w:right", Twips(M.RightMargin));
+    X.Attr("w:bottom", Twips(M.BottomMargin));
+    X.Attr("w:left", Twips(M.LeftMargin));
+    X.Attr("w:header", 708LL);
+    X.Attr("w:footer", 708LL);
+    X.Attr("w:gutter", 0LL);
+    X.End();
+}
+
 // BookmarkId: the id of the paragraph's bookmark, when it has one.
 void Paragraph(TXml& X, const TDocxModel& M, const TDocxPara& P, long long BookmarkId = 0) {
     X.Start("w:p");
@@ -323,6 +352,7 @@ void Paragraph(TXml& X, const TDocxModel& M, const TDocxPara& P, long long Bookm
         X.Val("w:jc", jc[std::clamp(*P.Alignment, 0, 3)]);
     }
     RunProperties(X, P.Mark);
+    if (P.SectionEnd > 0) WriteSection(X, M, P.SectionEnd);
     X.End();
     if (!P.Bookmark.empty()) {
         X.Empty("w:bookmarkStart");
@@ -633,24 +663,7 @@ private:
 };
 
 void TDocumentXml::SectionProperties() {
-    X.Start("w:sectPr");
-    if (M.PageNumbers) {
-        X.Empty("w:footerReference");
-        X.Attr("w:type", "default");
-        X.Attr("r:id", "rIdFooter1");
-    }
-    X.Empty("w:pgSz");
-    X.Attr("w:w", Twips(DocxPageWidth));
-    X.Attr("w:h", Twips(DocxPageHeight));
-    X.Empty("w:pgMar");
-    X.Attr("w:top", Twips(M.TopMargin));
-    X.Attr("w:right", Twips(M.RightMargin));
-    X.Attr("w:bottom", Twips(M.BottomMargin));
-    X.Attr("w:left", Twips(M.LeftMargin));
-    X.Attr("w:header", 708LL);
-    X.Attr("w:footer", 708LL);
-    X.Attr("w:gutter", 0LL);
-    X.End();
+    WriteSection(X, M, M.Sections);
     X.End();
     X.End();
 }
@@ -727,18 +740,58 @@ std::string StylesXml(const TDocxModel& M) {
     return X.Finish();
 }
 
-// The footer with the page number: a PAGE field, its cached value 1.
-std::string FooterXml(int Alignment) {
+// A field with its cached result.
+void SimpleField(TXml& X, const char* Code, const TDocxFont& Font) {
+    const auto fld = [&](const char* type) {
+        X.Start("w:r");
+        RunProperties(X, Font);
+        X.Empty("w:fldChar");
+        X.Attr("w:fldCharType", type);
+        X.End();
+    };
+    fld("begin");
+    X.Start("w:r");
+    RunProperties(X, Font);
+    X.Start("w:instrText");
+    X.Attr("xml:space", "preserve");
+    X.Text(Q(Code));
+    X.End();
+    X.End();
+    fld("separate");
+    X.Start("w:r");
+    RunProperties(X, Font);
+    X.Start("w:t");
+    X.Text(QStringLiteral("1"));
+    X.End();
+    X.End();
+    fld("end");
+}
+
+void TextRun(TXml& X, const std::u16string& Text, const TDocxFont& Font) {
+    if (Text.empty()) return;
+    X.Start("w:r");
+    RunProperties(X, Font);
+    X.Start("w:t");
+    X.Attr("xml:space", "preserve");
+    X.Text(Q(XmlSafe(Text)));
+    X.End();
+    X.End();
+}
+
+// The footer with the page number: a PAGE field, its cached value 1; with
+// PageOfPages, between its texts and followed by a NUMPAGES field.
+std::string FooterXml(const TDocxModel& M) {
     TXml X;
     X.Start("w:ftr");
     WordNamespaces(X);
     X.Start("w:p");
     X.Start("w:pPr");
     static const char* const jc[] = {"left", "center", "right"};
-    X.Val("w:jc", jc[std::clamp(Alignment, 0, 2)]);
+    X.Val("w:jc", jc[std::clamp(M.PageNumberAlignment, 0, 2)]);
     X.End();
-    {
-        auto fld = [&](const char* type) {
+    if (!M.PageOfPages) {
+        // As it always was: the runs without properties.
+        const auto fld = [&](const char* type) {
             X.Start("w:r");
             X.Empty("w:fldChar");
             X.Attr("w:fldCharType", type);
@@ -758,7 +811,47 @@ std::string FooterXml(int Alignment) {
         X.End();
         X.End();
         fld("end");
+    } else {
+        const TDocxFont plain;
+        TextRun(X, M.PageBefore, plain);
+        SimpleField(X, " PAGE ", plain);
+        TextRun(X, M.PageBetween, plain);
+        SimpleField(X, " NUMPAGES ", plain);
     }
+    X.End();
+    X.End();
+    return X.Finish();
+}
+
+// A section's header: its two texts apart on one line, a rule under it.
+std::string HeaderXml(const TDocxModel& M, const TDocxHeader& H) {
+    TXml X;
+    X.Start("w:hdr");
+    WordNamespaces(X);
+    X.Start("w:p");
+    X.Start("w:pPr");
+    X.Start("w:pBdr");
+    X.Empty("w:bottom");
+    X.Attr("w:val", "single");
+    X.Attr("w:sz", 4LL);
+    X.Attr("w:space", 1LL);
+    X.Attr("w:color", "auto");
+    X.End();
+    X.Start("w:tabs");
+    X.Empty("w:tab");
+    X.Attr("w:val", "right");
+    X.Attr("w:pos", Twips(DocxPageWidth - M.LeftMargin - M.RightMargin));
+    X.End();
+    TDocxFont small;
+    small.Size = DocxHeaderSize;
+    RunProperties(X, small);
+    X.End();
+    TextRun(X, H.Left, small);
+    X.Start("w:r");
+    RunProperties(X, small);
+    X.Empty("w:tab");
+    X.End();
+    TextRun(X, H.Right, small);
     X.End();
     X.End();
     return X.Finish();
@@ -809,6 +902,10 @@ std::string DocumentRelsXml(const TDocxModel& M) {
     X.Attr("xmlns", NsPkgRel);
     Relationship(X, QStringLiteral("rIdStyles"), Q(RelBase) + QStringLiteral("styles"),
                  QStringLiteral("styles.xml"));
+    for (std::size_t i = 0; i < M.Headers.size(); ++i)
+        if (M.Headers[i])
+            Relationship(X, QStringLiteral("rIdHeader") + Num(i + 1), Q(RelBase) + QStringLiteral("header"),
+                         QStringLiteral("header") + Num(i + 1) + QStringLiteral(".xml"));
     for (int i = 1; i <= FooterCount(M); ++i)
         Relationship(X, QStringLiteral("rIdFooter") + Num(i), Q(RelBase) + QStringLiteral("footer"),
                      QStringLiteral("footer") + Num(i) + QStringLiteral(".xml"));
@@ -840,6 +937,10 @@ std::string ContentTypesXml(const TDocxModel& M) {
          "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml");
     over(QStringLiteral("/word/styles.xml"),
          "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml");
+    for (std::size_t i = 0; i < M.Headers.size(); ++i)
+        if (M.Headers[i])
+            over(QStringLiteral("/word/header") + Num(i + 1) + QStringLiteral(".xml"),
+                 "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml");
     for (int i = 1; i <= FooterCount(M); ++i)
         over(QStringLiteral("/word/footer") + Num(i) + QStringLiteral(".xml"),
              "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml");
@@ -852,9 +953,9 @@ std::string ContentTypesXml(const TDocxModel& M) {
 
 std::string DocxPackage(const TDocxModel& Model, const TDocxWrittenBody* Written) {
     std::vector<TPart> parts;
-    const auto made = [&](const char* Name, std::string Data) {
+    const auto made = [&](std::string Name, std::string Data) {
         TPart p;
-        p.Name = Name;
+        p.Name = std::move(Name);
         p.Data = std::move(Data);
         parts.push_back(std::move(p));
     };
@@ -868,7 +969,10 @@ std::string DocxPackage(const TDocxModel& Model, const TDocxWrittenBody* Written
     parts.push_back(std::move(body));
     made("word/styles.xml", StylesXml(Model));
     made("word/_rels/document.xml.rels", DocumentRelsXml(Model));
-    if (Model.PageNumbers) made("word/footer1.xml", FooterXml(Model.PageNumberAlignment));
+    for (std::size_t i = 0; i < Model.Headers.size(); ++i)
+        if (Model.Headers[i])
+            made("word/header" + std::to_string(i + 1) + ".xml", HeaderXml(Model, *Model.Headers[i]));
+    if (Model.PageNumbers) made("word/footer1.xml", FooterXml(Model));
     for (std::size_t i = 0; i < Model.Pictures.size(); ++i) {
         TPart p;
         p.Name = "word/media/image" + std::to_string(i + 1) + ".emf";

@@ -3,6 +3,7 @@
 #include "word/PdfWord.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextBlock>
@@ -35,6 +36,7 @@ namespace {
 constexpr int Resolution = 1200;
 constexpr double MaxLength = 1584; // 22 inches, Word's largest page size and margin
 constexpr double FooterDistance = 35.4; // from the page's bottom edge to the footer, points
+constexpr double HeaderDistance = 35.4; // from the page's top edge to the header, points
 constexpr double CellMargin = 5.4;      // left and right padding of a table cell, points
 constexpr double BorderWidth = 0.5;     // table rules, points
 constexpr const char* FigureTag = "lamvera-figure ";
@@ -89,6 +91,7 @@ enum TParaProp {
     ppSpaceAfter,
     ppKeepWithNext, // noted for the page breaks after layout (KeepFiguresWithCaptions)
     ppBookmark,     // the name of the paragraph's bookmark (AddBookmark)
+    ppSection,      // the number of the section the paragraph starts (InsertBreak)
 };
 
 // Figures: inline objects of this type whose number and size (points) ride on
@@ -232,6 +235,13 @@ struct TPdfWord::TState {
     bool PageNumbers = false;
     int PageNumberAlignment = 1;
     bool PageNumbersOnFirstPage = true;
+    bool PageOfPages = false; // the footer reads PageBefore, the page, PageBetween, the pages
+    QString PageBefore, PageBetween;
+    int Sections = 1;
+    struct THeader {
+        QString Left, Right;
+    };
+    std::vector<std::optional<THeader>> Headers; // by section - 1; unset: the one before's
     QTextCharFormat Mark; // the font the empty paragraph's mark takes (MarkFont)
     bool MarkPending = false;
     struct TCachedFormat {
@@ -642,6 +652,7 @@ public:
         QTextBlockFormat next = S.Cursor.blockFormat();
         next.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
         next.clearProperty(ppBookmark);
+        next.clearProperty(ppSection);
         S.Cursor.insertBlock(next, S.PendingFormat());
         ++S.Version;
     }
@@ -706,6 +717,15 @@ public:
     void AddBookmark(const std::string& Name) override {
         S.SetPara(ppBookmark, QString::fromStdString(Name));
     }
+    // The paragraph starts the next section on a new page; the sections end
+    // nowhere else, so no paragraph is added.
+    void InsertBreak(int Type) override {
+        if (Type != WordSectionBreakNextPage) throw EError("Nepodržana vrsta prijeloma.");
+        if (S.Cursor.currentTable() || S.Cursor.block().length() > 1)
+            throw EError("Prijelom odjeljka mora biti na praznom odlomku izvan tablice.");
+        S.SetPara(ppSection, ++S.Sections);
+        Format.SetPageBreakBefore(true);
+    }
 
 private:
     static void CheckUnit(int Unit) {
@@ -735,6 +755,19 @@ public:
         S.PageNumbers = true;
         S.PageNumberAlignment = Alignment;
         S.PageNumbersOnFirstPage = FirstPage;
+    }
+    void SetPageNumberText(const std::u16string& Before, const std::u16string& Between) override {
+        if (!S.PageNumbers) throw EError("Podnožje nema broja stranice.");
+        S.PageOfPages = true;
+        S.PageBefore = QString::fromStdU16String(Before);
+        S.PageBetween = QString::fromStdU16String(Between);
+    }
+    void SetHeaderText(int Section, const std::u16string& Left, const std::u16string& Right) override {
+        if (Section < 1 || Section > S.Sections) throw EError("Odjeljak ne postoji.");
+        if (S.Headers.size() < static_cast<std::size_t>(Section))
+            S.Headers.resize(static_cast<std::size_t>(Section));
+        S.Headers[static_cast<std::size_t>(Section - 1)] =
+            TState::THeader{QString::fromStdU16String(Left), QString::fromStdU16String(Right)};
     }
 
     std::unique_ptr<TWordTable> AddTable(const TWordRange& Range, int Rows, int Columns) override {
@@ -1219,6 +1252,22 @@ void FillPageReferences(QTextDocument& Doc, double PageHeight) {
     }
     c.endEditBlock();
 }
+// The section (from 1) of each of the Pages pages: a section starts on the
+// page of its first paragraph and runs to the next one's.
+std::vector<int> PageSections(QTextDocument& Doc, double PageHeight, int Pages) {
+    const QAbstractTextDocumentLayout& layout = *Doc.documentLayout();
+    std::vector<int> sections(static_cast<std::size_t>(std::max(Pages, 0)), 1);
+    for (QTextBlock b = Doc.begin(); b.isValid(); b = b.next()) {
+        const QTextBlockFormat f = b.blockFormat();
+        if (!f.hasProperty(ppSection)) continue;
+        TFlowItem item;
+        MeasureBlock(layout, b, item, true, false);
+        const double page = std::floor(item.First / PageHeight);
+        if (!(page >= 0 && page < static_cast<double>(sections.size()))) continue; // also not finite
+        std::fill(sections.begin() + static_cast<std::ptrdiff_t>(page), sections.end(), f.intProperty(ppSection));
+    }
+    return sections;
+}
 } // namespace
 
 void TPdfWord::WritePdf(QIODevice& Out, const std::string& Title) {
@@ -1247,7 +1296,11 @@ void TPdfWord::WritePdf(QIODevice& Out, const std::string& Title) {
     QPainter painter;
     if (!painter.begin(&writer)) throw EError("Nije moguće započeti PDF dokument.");
     const QFont footerFont = s.CharFormat({}, WordStyleNormal).font();
+    QFont headerFont = footerFont;
+    headerFont.setPointSizeF(DocxHeaderSize);
+    const double headerLine = HeaderDistance * k + QFontMetricsF(headerFont, &writer).height() + k;
     const int pages = s.Doc.pageCount();
+    const std::vector<int> sections = s.Headers.empty() ? std::vector<int>() : PageSections(s.Doc, textH, pages);
     for (int p = 0; p < pages; ++p) {
         if (p > 0) writer.newPage();
         painter.save();
@@ -1264,14 +1317,33 @@ void TPdfWord::WritePdf(QIODevice& Out, const std::string& Title) {
         s.Doc.documentLayout()->draw(&painter, ctx);
         painter.restore();
 
+        if (!sections.empty()) {
+            // The page's section's header, or the nearest one before it.
+            const TState::THeader* header = nullptr;
+            for (int i = sections[static_cast<std::size_t>(p)]; !header && i > 0; --i)
+                if (static_cast<std::size_t>(i) <= s.Headers.size() && s.Headers[static_cast<std::size_t>(i - 1)])
+                    header = &*s.Headers[static_cast<std::size_t>(i - 1)];
+            if (header) {
+                painter.setFont(headerFont);
+                painter.setPen(Qt::black);
+                const QRectF line(left, HeaderDistance * k, textW, 20 * k);
+                painter.drawText(line, Qt::AlignLeft | Qt::AlignTop, header->Left);
+                painter.drawText(line, Qt::AlignRight | Qt::AlignTop, header->Right);
+                painter.setPen(QPen(Qt::black, 0.5 * k));
+                painter.drawLine(QPointF(left, headerLine), QPointF(left + textW, headerLine));
+            }
+        }
         if (s.PageNumbers && (p > 0 || s.PageNumbersOnFirstPage)) {
             painter.setFont(footerFont);
             painter.setPen(Qt::black);
             const int align = s.PageNumberAlignment == 0   ? Qt::AlignLeft
                               : s.PageNumberAlignment == 2 ? Qt::AlignRight
                                                            : Qt::AlignHCenter;
+            const QString number = s.PageOfPages ? s.PageBefore + QString::number(p + 1) + s.PageBetween +
+                                                       QString::number(pages)
+                                                 : QString::number(p + 1);
             painter.drawText(QRectF(left, pageH - FooterDistance * k, textW, 20 * k),
-                             align | Qt::AlignTop, QString::number(p + 1));
+                             align | Qt::AlignTop, number);
         }
     }
     if (!painter.end()) throw EError("Nije moguće dovršiti PDF dokument.");

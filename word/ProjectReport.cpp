@@ -211,6 +211,18 @@ void WriteSignatures(TWordSelection& S, const TProjectInfo& Info, double TextWid
     }
 }
 
+// The project as the page headers name it: its name (the cover's title when
+// it has none) and its number.
+std::string HeaderProjectText(const TProjectInfo& Info) {
+    const std::string name = Info.Name.empty() ? "Proračun drvenih elemenata" : Info.Name;
+    return Info.Number.empty() ? name : name + ", broj projekta " + Info.Number;
+}
+
+// The element a chapter's page headers name: its designation, or its number.
+std::string HeaderElementText(const std::string& Element, std::size_t Number) {
+    return Element.empty() ? "Element " + std::to_string(Number) : Element;
+}
+
 // The results of every chapter and the figure sources drawn from them, kept
 // until the export ends: the PDF draws the figures when it prints.
 struct TKeptFigures {
@@ -228,6 +240,12 @@ void WriteProject(TWordDocument& D, TWordSelection& S, TExportFigures& Figures, 
                   const std::vector<TTimberInput>& Members, const std::vector<TConnectionInput>& Connections,
                   TKeptFigures* Keep, const TSourceHook& OnSource) {
     const TProjectOutline outline = Outline(Members, Connections);
+    // Every page: the project in the header, "Stranica N od M" in the footer;
+    // each chapter a section of its own whose header also names its element.
+    const std::u16string project = ToWide(HeaderProjectText(Info));
+    D.SetPageNumberText(u"Stranica ", u" od ");
+    D.SetHeaderText(1, project, u"");
+    int section = 1;
     WriteCover(S, Info, Members.size() + Connections.size());
     const double textWidth = DocxPageWidth - ReportLeftMargin - ReportRightMargin;
     WriteContents(S, outline.Toc, textWidth);
@@ -235,12 +253,17 @@ void WriteProject(TWordDocument& D, TWordSelection& S, TExportFigures& Figures, 
     WriteSignatures(S, Info, textWidth);
 
     std::size_t heading = 1; // the summary's is the first
-    const auto writeChapter = [&](const TReport& Lines, std::size_t Number, const TFigureSource& Source) {
+    const auto writeChapter = [&](const TReport& Lines, std::size_t Number, const TFigureSource& Source,
+                                  const std::string& Element) {
         if (OnSource) OnSource(Source);
         Figures.CaptionPrefix = ChapterPrefix(static_cast<int>(Number));
         Figures.ChapterFirst = Figures.FigureCounter;
+        const std::u16string element = ToWide(HeaderElementText(Element, Number));
         WriteReportLines(D, S, Lines, Source, Figures, [&](TWordSelection& Sel, const std::string& Kind) {
-            if (Kind == "H1") Sel.ParagraphFormat().SetPageBreakBefore(true);
+            if (Kind == "H1") {
+                Sel.InsertBreak(WordSectionBreakNextPage);
+                D.SetHeaderText(++section, project, element);
+            }
             Sel.AddBookmark(BookmarkName(heading++));
         });
     };
@@ -248,22 +271,24 @@ void WriteProject(TWordDocument& D, TWordSelection& S, TExportFigures& Figures, 
     for (std::size_t i = 0; i < Members.size(); ++i) {
         Calculate(Members, i, m);
         if (!Keep) {
-            writeChapter(m.Lines, i + 1, TMemberFigures(Members[i], m.Res));
+            writeChapter(m.Lines, i + 1, TMemberFigures(Members[i], m.Res), Members[i].Element);
             continue;
         }
         Keep->MemberRes.push_back(std::move(m.Res));
-        writeChapter(m.Lines, i + 1, Keep->Members.emplace_back(Members[i], Keep->MemberRes.back()));
+        writeChapter(m.Lines, i + 1, Keep->Members.emplace_back(Members[i], Keep->MemberRes.back()),
+                     Members[i].Element);
     }
     for (std::size_t k = 0; k < Connections.size(); ++k) {
         const std::size_t number = Members.size() + k + 1;
         TConnectionRes res;
         const TReport lines = ConnectionChapter(Connections[k], number, res);
         if (!Keep) {
-            writeChapter(lines, number, TConnectionFigures(Connections[k], res));
+            writeChapter(lines, number, TConnectionFigures(Connections[k], res), Connections[k].Element);
             continue;
         }
         Keep->ConnectionRes.push_back(std::move(res));
-        writeChapter(lines, number, Keep->Connections.emplace_back(Connections[k], Keep->ConnectionRes.back()));
+        writeChapter(lines, number, Keep->Connections.emplace_back(Connections[k], Keep->ConnectionRes.back()),
+                     Connections[k].Element);
     }
 }
 

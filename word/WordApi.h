@@ -22,6 +22,7 @@ inline constexpr int WordAlignTabLeft = 0;           // wdAlignTabLeft
 inline constexpr int WordAlignTabRight = 2;          // wdAlignTabRight
 inline constexpr int WordTabLeaderSpaces = 0;        // wdTabLeaderSpaces
 inline constexpr int WordTabLeaderDots = 1;          // wdTabLeaderDots
+inline constexpr int WordSectionBreakNextPage = 2;   // wdSectionBreakNextPage
 
 // Font of the selection (text typed next) or of a style.
 class TWordFont {
@@ -120,6 +121,11 @@ public:
     // point (a heading that a table of contents refers to). Name starts with a
     // letter and holds only ASCII letters, digits and "_".
     virtual void AddBookmark(const std::string& Name) = 0;
+    // InsertBreak(WordSectionBreakNextPage) at an empty body paragraph: that
+    // paragraph starts a new section on a new page, the next section by
+    // number (the first is 1). A backend may end the section before at the
+    // paragraph before, or at one of its own.
+    virtual void InsertBreak(int Type) = 0;
 };
 
 class TWordDocument {
@@ -129,6 +135,13 @@ public:
     virtual TWordFont& StyleFont(int Style) = 0; // Styles.Item(Style).Font
     // Sections.Item(Section).Footers.Item(Footer).PageNumbers.Add(Alignment, FirstPage)
     virtual void AddPageNumbers(int Section, int Footer, int Alignment, bool FirstPage) = 0;
+    // After AddPageNumbers: the footer reads Before, the page's number,
+    // Between and the number of pages (a PAGE and a NUMPAGES field).
+    virtual void SetPageNumberText(const std::u16string& Before, const std::u16string& Between) = 0;
+    // Sections.Item(Section).Headers.Item(wdHeaderFooterPrimary): one line on
+    // every page of the section (1-based), Left at the left margin and Right
+    // at the right. A section whose header is not set shows the one before.
+    virtual void SetHeaderText(int Section, const std::u16string& Left, const std::u16string& Right) = 0;
     // Tables.Add: an empty table at Range.
     virtual std::unique_ptr<TWordTable> AddTable(const TWordRange& Range, int Rows, int Columns) = 0;
 };

@@ -188,17 +188,17 @@ class Project(unittest.TestCase):
             self.skipTest("poppler-utils missing")
         text = subprocess.run(["pdftotext", "-layout", self.pdf, "-"], check=True, capture_output=True,
                               text=True).stdout
-        pages = text.split("\f")
+        pages = [p for p in text.split("\f") if p.strip()]
         flat = squeeze(text)
         for title in self.h1:
             self.assertIn(squeeze(title), flat)
         for member in self.project["members"]:
             self.assertIn(squeeze(member["element"]), flat)
         # Every figure on the page of its caption: the figure's labels stand
-        # above the caption there, so a caption never opens a page.
+        # above the caption there, so a caption never opens a page (below its header).
         captions = 0
         for page in pages:
-            lines = [l for l in page.splitlines() if l.strip()]
+            lines = [l for l in page.splitlines() if l.strip()][1:]
             for i, line in enumerate(lines):
                 if re.match(r"\s*Slika \d+\.\d+: ", line):
                     captions += 1
@@ -210,7 +210,51 @@ class Project(unittest.TestCase):
             m = re.search("^" + re.escape(f"{n}. ") + r".*?\s(\d+)\s*$", contents, re.M)
             self.assertIsNotNone(m, title)
             page = pages[int(m.group(1)) - 1]
-            self.assertTrue(squeeze(page).startswith(squeeze(f"{n}. ")), (title, m.group(1)))
+            header, body = page.lstrip("\n").split("\n", 1)
+            self.assertTrue(squeeze(body).startswith(squeeze(f"{n}. ")), (title, m.group(1)))
+
+    def test_pdf_page_headers_and_footers(self):
+        if not have("pdftotext"):
+            self.skipTest("poppler-utils missing")
+        text = subprocess.run(["pdftotext", "-layout", self.pdf, "-"], check=True, capture_output=True,
+                              text=True).stdout
+        pages = [[l.strip() for l in p.splitlines() if l.strip()] for p in text.split("\f") if p.strip()]
+        info = self.project["project"]
+        project = f"{info['name']}, broj projekta {info['number']}"
+        # The first page of each chapter, from the contents.
+        contents = "\n".join(pages[1] + pages[2])
+        starts = [int(re.search("^" + re.escape(f"{n}. ") + r".*?\s(\d+)$", contents, re.M).group(1))
+                  for n in range(1, self.count + 1)]
+        for n, lines in enumerate(pages, 1):
+            self.assertEqual(lines[-1], f"Stranica {n} od {len(pages)}", n)
+            # A chapter's pages name its element after the project; the pages before them only the project.
+            chapter = sum(1 for s in starts if s <= n)
+            element = self.project["members"][chapter - 1]["element"] if chapter else ""
+            self.assertEqual(squeeze(lines[0]), squeeze(project + element), n)
+
+    def test_docx_sections_headers_and_footer_fields(self):
+        w = "{http://schemas.openxmlformats.org/wordprocessingml/2006/main}"
+        r = "{http://schemas.openxmlformats.org/officeDocument/2006/relationships}"
+        with zipfile.ZipFile(self.docx) as z:
+            body = ET.fromstring(z.read("word/document.xml"))
+            rels = {e.get("Id"): e.get("Target") for e in ET.fromstring(z.read("word/_rels/document.xml.rels"))}
+            text = lambda part: "".join(t.text or "" for t in ET.fromstring(z.read("word/" + part)).iter(w + "t"))
+            # The front matter a section, then each chapter one: each its own header, all the footer.
+            sections = list(body.iter(w + "sectPr"))
+            self.assertEqual(len(sections), self.count + 1)
+            info = self.project["project"]
+            project = f"{info['name']}, broj projekta {info['number']}"
+            for n, sect in enumerate(sections):
+                header = sect.find(w + "headerReference")
+                footer = sect.find(w + "footerReference")
+                self.assertIsNotNone(header, n)
+                self.assertEqual(rels[footer.get(r + "id")], "footer1.xml")
+                element = self.project["members"][n - 1]["element"] if n else ""
+                self.assertEqual(text(rels[header.get(r + "id")]), project + element, n)
+            footer = ET.fromstring(z.read("word/footer1.xml"))
+            runs = ["".join(e.text or "" for e in run if e.tag in (w + "t", w + "instrText"))
+                    for run in footer.iter(w + "r")]
+        self.assertEqual([t for t in runs if t], ["Stranica ", " PAGE ", "1", " od ", " NUMPAGES ", "1"])
 
     def test_csv_read_by_libreoffice_calc(self):
         with open(self.csv, "rb") as f:

@@ -149,6 +149,43 @@ TEST(DocxWord, RefusesWhatWordWouldRefuse) {
     EXPECT_THROW(word.AddDocument(), EError);
 }
 
+// A section ends at the paragraph before its break, or after a table at a
+// paragraph of its own; a break or a header that Word would refuse is refused.
+TEST(DocxWord, SectionBreaksEndAtTheParagraphBefore) {
+    TDocxWord word;
+    TWordDocument& doc = word.AddDocument();
+    TWordSelection& sel = word.Selection();
+    EXPECT_THROW(doc.SetPageNumberText(u"Stranica ", u" od "), EError); // no page numbers yet
+    EXPECT_THROW(doc.SetHeaderText(2, u"P", u""), EError);               // no second section yet
+    sel.TypeText(u"a");
+    EXPECT_THROW(sel.InsertBreak(WordSectionBreakNextPage), EError); // not an empty paragraph
+    sel.TypeParagraph();
+    EXPECT_THROW(sel.InsertBreak(7), EError);
+    sel.InsertBreak(WordSectionBreakNextPage);
+    doc.SetHeaderText(2, u"P", u"E");
+    sel.TypeText(u"b");
+    sel.TypeParagraph();
+    const auto table = doc.AddTable(*sel.Range(), 1, 1);
+    table->CellRange(1, 1)->Select();
+    EXPECT_THROW(sel.InsertBreak(WordSectionBreakNextPage), EError); // inside a table
+    sel.EndKey(WordStory);
+    sel.InsertBreak(WordSectionBreakNextPage);
+    sel.TypeText(u"c");
+
+    const TDocxModel& m = word.Model();
+    ASSERT_EQ(m.Body.size(), 5u);
+    EXPECT_EQ(m.Body[0].Para.SectionEnd, 1);
+    EXPECT_EQ(m.Body[1].Para.SectionEnd, 0);
+    EXPECT_TRUE(m.Body[2].IsTable);
+    EXPECT_EQ(m.Body[3].Para.SectionEnd, 2);
+    EXPECT_TRUE(m.Body[3].Para.Runs.empty());
+    EXPECT_EQ(Text(m.Body[4].Para), "c|");
+    EXPECT_EQ(m.Sections, 3);
+    ASSERT_EQ(m.Headers.size(), 2u);
+    EXPECT_FALSE(m.Headers[0]);
+    EXPECT_EQ(m.Headers[1]->Right, u"E");
+}
+
 TEST(DocxWord, SameReportSameBytes) {
     TTimberInput in = DefaultExampleInput();
     TTimberRes res;

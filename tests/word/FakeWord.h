@@ -216,6 +216,7 @@ public:
     void StartField(const std::u16string& Code) override { L.Call("StartField(" + ToUtf8(Code) + ")"); }
     void EndField() override { L.Call("EndField"); }
     void AddBookmark(const std::string& Name) override { L.Call("AddBookmark(" + Name + ")"); }
+    void InsertBreak(int Type) override { L.Call("InsertBreak(" + std::to_string(Type) + ")"); }
 
 private:
     TFakeWordLog& L;
@@ -234,6 +235,12 @@ public:
     void AddPageNumbers(int S, int F, int A, bool First) override {
         L.Call("PageNumbers.Add(" + std::to_string(S) + "," + std::to_string(F) + "," + std::to_string(A) +
                "," + (First ? "1" : "0") + ")");
+    }
+    void SetPageNumberText(const std::u16string&, const std::u16string&) override {
+        L.Call("PageNumbers.Text");
+    }
+    void SetHeaderText(int S, const std::u16string&, const std::u16string&) override {
+        L.Call("Headers(" + std::to_string(S) + ").Text");
     }
     std::unique_ptr<TWordTable> AddTable(const TWordRange&, int R, int C) override {
         L.Call("Tables.Add(" + std::to_string(R) + "," + std::to_string(C) + ")");

@@ -257,6 +257,41 @@ TEST(PdfWord, RunLongerThanAnyWordGetsBreakOpportunities) {
     }
 }
 
+// Each section starts a page; a page shows its section's header, or the one
+// before's when the section has none, and the footer its page of the pages.
+TEST(PdfWord, PageHeadersFollowTheSections) {
+    TPdfWord word;
+    TWordDocument& doc = word.AddDocument();
+    TWordSelection& sel = word.Selection();
+    doc.AddPageNumbers(1, 1, WordAlignCenter, true);
+    doc.SetPageNumberText(u"Stranica ", u" od ");
+    doc.SetHeaderText(1, u"Projekt P", u"");
+    sel.TypeText(u"prvi");
+    sel.TypeParagraph();
+    sel.InsertBreak(WordSectionBreakNextPage);
+    doc.SetHeaderText(2, u"Projekt P", u"Stup S3");
+    sel.TypeText(u"drugi");
+    sel.TypeParagraph();
+    sel.InsertBreak(WordSectionBreakNextPage);
+    sel.TypeText(u"treći");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("odjeljci.pdf"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    word.WritePdf(out, "odjeljci");
+    out.close();
+    const QStringList pages = PdfPages(path);
+    if (pages.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QStringList expected[] = {
+        {QStringLiteral("Projekt P"), QStringLiteral("prvi"), QStringLiteral("Stranica 1 od 3")},
+        {QStringLiteral("Projekt P"), QStringLiteral("Stup S3"), QStringLiteral("drugi"), QStringLiteral("Stranica 2 od 3")},
+        {QStringLiteral("Projekt P"), QStringLiteral("Stup S3"), QStringLiteral("treći"), QStringLiteral("Stranica 3 od 3")},
+    };
+    ASSERT_EQ(pages.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(pages[i].split(QChar(u'\n'), Qt::SkipEmptyParts), expected[i]) << i + 1;
+}
+
 // A cell's range is the cell's content as it stands: typed at its start or
 // end, the text lands there, also in a table that another table followed.
 TEST(PdfWord, CellRangeIsTheCellsContentInAnyTable) {
