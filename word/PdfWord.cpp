@@ -482,6 +482,24 @@ public:
         if (Behavior < 0 || Behavior > 2) throw EError("Neispravan način prilagodbe tablice.");
         // Columns without a set width are fitted to their contents by the layout.
     }
+    // Lines that do not break make the layout give the column its widest
+    // line; the other columns share the rest, each as wide as its longest word at least.
+    void SetColumnWordWrap(int Column, bool Wrap) override {
+        QTextTable* t = Table();
+        if (Column < 1 || Column > t->columns()) throw EError("Stupac tablice ne postoji.");
+        S.FlushMark();
+        for (int r = 0; r < t->rows(); ++r) {
+            const QTextTableCell cell = t->cellAt(r, Column - 1);
+            for (QTextBlock b = cell.firstCursorPosition().block();
+                 b.isValid() && b.position() <= cell.lastPosition(); b = b.next()) {
+                QTextBlockFormat f = b.blockFormat();
+                if (f.nonBreakableLines() == !Wrap) continue;
+                f.setNonBreakableLines(!Wrap);
+                QTextCursor(b).setBlockFormat(f);
+            }
+        }
+        ++S.Version;
+    }
     // Not carried over: Qt's layout moves a row of one line whole to the next
     // page, but splits a row of several lines between them (a short table is
     // kept whole by its rows' KeepWithNext; a longer one may split such a row).
