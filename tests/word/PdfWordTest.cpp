@@ -259,6 +259,41 @@ TEST(PdfWord, RunLongerThanAnyWordGetsBreakOpportunities) {
 
 // A cell's range is the cell's content as it stands: typed at its start or
 // end, the text lands there, also in a table that another table followed.
+// No page holds only its number. More and more lines before the report's
+// end (a short table kept with the verdict after it, the closing note) move
+// that end through the bottom of a page, so that it once ends right at the
+// page's end and once with each of its parts just below it.
+TEST(PdfExport, NoPageWithoutText) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QTemporaryDir dir;
+    std::set<qsizetype> counts; // the end has moved over a page's end
+    for (int n = 30; n <= 75; ++n) {
+        SCOPED_TRACE(n);
+        const TReport lines = Lines([n] {
+            AddH1("Kraj stranice");
+            for (int i = 1; i <= n; ++i) AddTX("Redak " + std::to_string(i));
+            AddH2("Sažetak");
+            AddRW("Kontrola\tη");
+            AddRW("Savijanje\t0,730");
+            AddRW("Posmik\t0,214");
+            AddTX("Mjerodavna iskoristivost: η = 0,730");
+            AddNT("Proračun obuhvaća granično stanje nosivosti.");
+        });
+        const QString path = dir.filePath(QStringLiteral("kraj.pdf"));
+        ExportToPdfFile(lines, TTimberInput{}, TTimberRes{}, path.toStdString());
+        const QStringList pages = PdfPages(path);
+        ASSERT_FALSE(pages.isEmpty());
+        counts.insert(pages.size());
+        for (int i = 0; i < pages.size(); ++i) {
+            QString text = pages[i].simplified();
+            text.remove(QStringLiteral(" "));
+            EXPECT_NE(text, QString::number(i + 1)) << "page " << i + 1 << " of " << pages.size();
+        }
+    }
+    EXPECT_GE(counts.size(), 2u);
+}
+
 TEST(PdfWord, CellRangeIsTheCellsContentInAnyTable) {
     TPdfWord word;
     TWordDocument& doc = word.AddDocument();
