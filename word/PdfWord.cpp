@@ -1159,6 +1159,36 @@ void Paginate(QTextDocument& Doc, const std::vector<TState::TTable>& Tables, dou
     }
 }
 
+// Empty paragraphs that the page breaks leave alone at the top of a page, with
+// nothing after them on it: the document ends, or the next item begins a page
+// of its own (the empty paragraph after a table, before the next chapter).
+// Qt gives such a paragraph a line's height and so a page of its own, which
+// would hold nothing but its number; hidden, it takes no room. Returns
+// whether any was hidden (the layout then follows at the end of the edit).
+bool HideLoneEmptyParagraphs(QTextDocument& Doc, const std::vector<TState::TTable>& Tables, double PageHeight) {
+    const std::vector<TFlowItem> items = MeasureFlow(Doc, Tables, 0);
+    const auto page = [&](double Y) { return static_cast<long long>(std::floor(Y / PageHeight)); };
+    const auto empty = [](const TFlowItem& It) { return !It.Table && It.Block.length() <= 1; };
+    QTextCursor edit(&Doc);
+    bool hidden = false;
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        if (!empty(items[i]) || page(items[i - 1].Last) == page(items[i].First)) continue;
+        std::size_t end = i; // the empty paragraphs from i to end - 1
+        while (end < items.size() && empty(items[end]) && (end == i || !BreaksBefore(items[end]))) ++end;
+        if (end < items.size() && !BreaksBefore(items[end])) continue;
+        if (!hidden) edit.beginEditBlock();
+        hidden = true;
+        for (std::size_t k = i; k < end; ++k) {
+            QTextBlock b = items[k].Block;
+            b.setVisible(false);
+            Doc.markContentsDirty(b.position(), b.length());
+        }
+        i = end;
+    }
+    if (hidden) edit.endEditBlock();
+    return hidden;
+}
+
 // Lays out the content added since the last layout and breaks its pages.
 void LayOutNew(TState& S) {
     PrepareLayout(S.Doc, S.Tables, S.NewFrom, S.NewTables);
@@ -1260,6 +1290,7 @@ void TPdfWord::WritePdf(QIODevice& Out, const std::string& Title) {
     Paginate(s.Doc, s.Tables, textH);
     // A table the breaks moved over a page collapses its borders; that can move what follows.
     while (CollapseLongTables(s.Doc, s.Tables, textH)) Paginate(s.Doc, s.Tables, textH);
+    HideLoneEmptyParagraphs(s.Doc, s.Tables, textH);
     FillPageReferences(s.Doc, textH);
 
     QPainter painter;

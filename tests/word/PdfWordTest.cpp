@@ -294,6 +294,57 @@ TEST(PdfExport, NoPageWithoutText) {
     EXPECT_GE(counts.size(), 2u);
 }
 
+// No page is left with nothing but its number: the text fills its page to
+// the end, then comes a paragraph that begins a page of its own (a chapter),
+// with or without an empty paragraph before it, or the document ends with an
+// empty paragraph. More and more lines move that end through a page's end.
+TEST(PdfWord, NoPageHoldsOnlyItsNumber) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    enum TEnd { Chapter, EmptyThenChapter, EmptyAtTheEnd };
+    QTemporaryDir dir;
+    for (const TEnd end : {Chapter, EmptyThenChapter, EmptyAtTheEnd}) {
+        std::set<qsizetype> counts;
+        for (int n = 40; n <= 60; ++n) {
+            SCOPED_TRACE(std::to_string(n) + " lines, end " + std::to_string(end));
+            TPdfWord word;
+            TWordDocument& doc = word.AddDocument();
+            TWordSelection& sel = word.Selection();
+            doc.AddPageNumbers(1, 1, 1, true);
+            for (int i = 1; i <= n; ++i) {
+                sel.TypeText(u"Redak " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)));
+                sel.TypeParagraph();
+            }
+            if (end != Chapter) sel.TypeParagraph();
+            if (end != EmptyAtTheEnd) {
+                sel.ParagraphFormat().SetPageBreakBefore(true);
+                sel.TypeText(u"Poglavlje");
+                sel.TypeParagraph();
+                sel.ParagraphFormat().SetPageBreakBefore(false);
+                sel.TypeText(u"Kraj");
+            }
+            const QString path = dir.filePath(QStringLiteral("prijelom.pdf"));
+            {
+                QFile out(path);
+                ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+                word.WritePdf(out, "prijelom");
+            }
+            const QStringList pages = PdfPages(path);
+            ASSERT_FALSE(pages.isEmpty());
+            counts.insert(pages.size());
+            for (int i = 0; i < pages.size(); ++i) {
+                QString text = pages[i].simplified();
+                text.remove(QStringLiteral(" "));
+                EXPECT_NE(text, QString::number(i + 1)) << "page " << i + 1 << " of " << pages.size();
+            }
+            if (end != EmptyAtTheEnd) {
+                EXPECT_TRUE(pages.last().contains(QStringLiteral("Poglavlje")));
+            }
+        }
+        EXPECT_GE(counts.size(), 2u);
+    }
+}
+
 TEST(PdfWord, CellRangeIsTheCellsContentInAnyTable) {
     TPdfWord word;
     TWordDocument& doc = word.AddDocument();
