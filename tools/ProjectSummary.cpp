@@ -119,6 +119,7 @@ std::vector<std::string> SummaryTableRows(const std::vector<TMemberSummary>& Row
 std::vector<bool> SummaryWrapColumns(const std::vector<TMemberSummary>& Rows) {
     std::vector<bool> wraps(HeadCells(SummaryHasFire(Rows), false).size(), false);
     wraps[1] = true; // the element
+    wraps[2] = true; // the material (a material of the user's own may have a long name)
     wraps[4] = true; // the governing check
     return wraps;
 }

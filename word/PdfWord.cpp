@@ -498,7 +498,6 @@ public:
                 QTextCursor(b).setBlockFormat(f);
             }
         }
-        ++S.Version;
     }
     // Not carried over: Qt's layout moves a row of one line whole to the next
     // page, but splits a row of several lines between them (a short table is
