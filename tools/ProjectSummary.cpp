@@ -116,6 +116,14 @@ std::vector<std::string> SummaryTableRows(const std::vector<TMemberSummary>& Row
     return rows;
 }
 
+std::vector<bool> SummaryWrapColumns(const std::vector<TMemberSummary>& Rows) {
+    std::vector<bool> wraps(HeadCells(SummaryHasFire(Rows), false).size(), false);
+    wraps[1] = true; // the element
+    wraps[2] = true; // the material (a material of the user's own may have a long name)
+    wraps[4] = true; // the governing check
+    return wraps;
+}
+
 std::string SummaryCsv(const std::vector<TMemberSummary>& Rows) {
     const bool fire = SummaryHasFire(Rows);
     std::string csv = "\xEF\xBB\xBF";

@@ -49,6 +49,11 @@ std::vector<std::vector<std::string>> SummaryCells(const std::vector<TMemberSumm
 // The table as report-table row texts (cells separated by tabs).
 std::vector<std::string> SummaryTableRows(const std::vector<TMemberSummary>& Rows);
 
+// Of each column of the table, whether its lines wrap: the element's name, the
+// material and the governing check do, at word boundaries; the number, the
+// section, η and the verdict are kept whole.
+std::vector<bool> SummaryWrapColumns(const std::vector<TMemberSummary>& Rows);
+
 // The table as CSV: UTF-8 with a byte order mark, cells separated by ";",
 // plain text (no markup), quoted where a cell holds ";", a quote or a line
 // break; each line ends with CR LF.

@@ -65,6 +65,7 @@ struct TDocxTable {
     std::vector<TDocxRow> Rows;
     bool Borders = false;
     int AutoFit = 0; // 1: columns fitted to their contents
+    std::vector<char> NoWrap; // by column: its lines are not wrapped (SetColumnWordWrap)
 };
 
 struct TDocxBlock {

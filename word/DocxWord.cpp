@@ -251,6 +251,12 @@ public:
         if (Behavior < 0 || Behavior > 2) throw EError("Neispravan način prilagodbe tablice.");
         Table().AutoFit = Behavior;
     }
+    void SetColumnWordWrap(int Column, bool Wrap) override {
+        TDocxTable& t = Table();
+        if (Column < 1 || Column > t.Columns) throw EError("Stupac tablice ne postoji.");
+        t.NoWrap.resize(static_cast<std::size_t>(t.Columns), 0);
+        t.NoWrap[static_cast<std::size_t>(Column - 1)] = !Wrap;
+    }
 
 private:
     TDocxTable& Table() { return S.M.Body[S.TableBlock(Id, Hint)].Table; }

@@ -385,38 +385,74 @@ double RunFontSize(const TDocxModel& M, const TDocxPara& P, const TDocxRun& R) {
     return StyleDefaults[s].Size;
 }
 
+bool KeepsLinesWhole(const TDocxTable& T, std::size_t Column) {
+    return Column < T.NoWrap.size() && T.NoWrap[Column] != 0;
+}
+
 // Column widths in points: the widest line of each column plus the cell
-// padding, shrunk to the text width when the table would not fit; equal
-// columns across the text width when the table is not fitted.
+// padding; equal columns across the text width when the table is not fitted.
+// A table that would not fit is shrunk to the text width: in proportion,
+// unless some of its columns keep their lines whole (SetColumnWordWrap).
+// Those keep their widest line, and the others share the rest, each its
+// longest word and of what is left a part in proportion to its wider lines;
+// where even that does not fit, all shrink in proportion.
 std::vector<double> ColumnWidths(const TDocxModel& M, const TDocxTable& T) {
     const double textWidth = DocxPageWidth - M.LeftMargin - M.RightMargin;
     const auto n = static_cast<std::size_t>(T.Columns);
     std::vector<double> widths(n, textWidth / static_cast<double>(n));
     if (T.AutoFit != 1) return widths;
+    constexpr double Padding = 2 * CellMargin + 2;
+    std::vector<double> words(n, 0); // the longest word of each column, padded
     double total = 0;
     for (std::size_t c = 0; c < n; ++c) {
-        double widest = 0;
+        double widest = 0, longest = 0;
         for (const TDocxRow& row : T.Rows)
             for (const TDocxPara& p : row.Cells[c].Paras) {
-                double w = 0;
+                double w = 0, word = 0;
                 for (const TDocxRun& r : p.Runs) {
                     if (r.Field != TDocxField::None) continue;
                     if (r.Picture >= 0) {
                         w += M.Pictures[static_cast<std::size_t>(r.Picture)].Width;
+                        word += M.Pictures[static_cast<std::size_t>(r.Picture)].Width;
                         continue;
                     }
                     const bool small = r.Font.Subscript.value_or(false) || r.Font.Superscript.value_or(false);
-                    w += DocxTextWidth(r.Text, RunFontName(M, p, r),
-                                       RunFontSize(M, p, r) * (small ? 0.65 : 1.0),
-                                       r.Font.Bold.value_or(false));
+                    const std::u16string font = RunFontName(M, p, r);
+                    const double size = RunFontSize(M, p, r) * (small ? 0.65 : 1.0);
+                    const bool bold = r.Font.Bold.value_or(false);
+                    w += DocxTextWidth(r.Text, font, size, bold);
+                    // A word may run on over several runs (a subscript).
+                    for (std::size_t i = 0;;) {
+                        const std::size_t space = r.Text.find(u' ', i);
+                        word += DocxTextWidth(r.Text.substr(i, space - i), font, size, bold);
+                        if (space == std::u16string::npos) break;
+                        longest = std::max(longest, word);
+                        word = 0;
+                        i = space + 1;
+                    }
                 }
                 widest = std::max(widest, w);
+                longest = std::max(longest, word);
             }
-        widths[c] = widest + 2 * CellMargin + 2;
+        widths[c] = widest + Padding;
+        words[c] = longest + Padding;
         total += widths[c];
     }
-    if (total > textWidth)
+    if (total <= textWidth) return widths;
+    double kept = 0, least = 0, wider = 0; // whole columns; the others' words and the rest of their lines
+    for (std::size_t c = 0; c < n; ++c)
+        if (KeepsLinesWhole(T, c)) kept += widths[c];
+        else {
+            least += words[c];
+            wider += widths[c] - words[c];
+        }
+    if (kept == 0 || kept + least > textWidth || wider <= 0) {
         for (double& w : widths) w *= textWidth / total;
+        return widths;
+    }
+    const double share = (textWidth - kept - least) / wider;
+    for (std::size_t c = 0; c < n; ++c)
+        if (!KeepsLinesWhole(T, c)) widths[c] = words[c] + (widths[c] - words[c]) * share;
     return widths;
 }
 
@@ -472,6 +508,7 @@ void Table(TXml& X, const TDocxModel& M, const TDocxTable& T) {
                 X.Attr("w:color", "auto");
                 X.Attr("w:fill", ColorHex(row.Shading));
             }
+            if (KeepsLinesWhole(T, c)) X.Empty("w:noWrap");
             X.End();
             for (const TDocxPara& p : row.Cells[c].Paras) Paragraph(X, M, p);
             X.End();

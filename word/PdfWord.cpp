@@ -492,6 +492,23 @@ public:
         if (Behavior < 0 || Behavior > 2) throw EError("Neispravan način prilagodbe tablice.");
         // Columns without a set width are fitted to their contents by the layout.
     }
+    // Lines that do not break make the layout give the column its widest
+    // line; the other columns share the rest, each as wide as its longest word at least.
+    void SetColumnWordWrap(int Column, bool Wrap) override {
+        QTextTable* t = Table();
+        if (Column < 1 || Column > t->columns()) throw EError("Stupac tablice ne postoji.");
+        S.FlushMark();
+        for (int r = 0; r < t->rows(); ++r) {
+            const QTextTableCell cell = t->cellAt(r, Column - 1);
+            for (QTextBlock b = cell.firstCursorPosition().block();
+                 b.isValid() && b.position() <= cell.lastPosition(); b = b.next()) {
+                QTextBlockFormat f = b.blockFormat();
+                if (f.nonBreakableLines() == !Wrap) continue;
+                f.setNonBreakableLines(!Wrap);
+                QTextCursor(b).setBlockFormat(f);
+            }
+        }
+    }
     // Not carried over: Qt's layout moves a row of one line whole to the next
     // page, but splits a row of several lines between them (a short table is
     // kept whole by its rows' KeepWithNext; a longer one may split such a row).
@@ -1174,6 +1191,36 @@ void Paginate(QTextDocument& Doc, const std::vector<TState::TTable>& Tables, dou
     }
 }
 
+// Empty paragraphs that the page breaks leave alone at the top of a page, with
+// nothing after them on it: the document ends, or the next item begins a page
+// of its own (the empty paragraph after a table, before the next chapter).
+// Qt gives such a paragraph a line's height and so a page of its own, which
+// would hold nothing but its number; hidden, it takes no room. Returns
+// whether any was hidden (the layout then follows at the end of the edit).
+bool HideLoneEmptyParagraphs(QTextDocument& Doc, const std::vector<TState::TTable>& Tables, double PageHeight) {
+    const std::vector<TFlowItem> items = MeasureFlow(Doc, Tables, 0);
+    const auto page = [&](double Y) { return static_cast<long long>(std::floor(Y / PageHeight)); };
+    const auto empty = [](const TFlowItem& It) { return !It.Table && It.Block.length() <= 1; };
+    QTextCursor edit(&Doc);
+    bool hidden = false;
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        if (!empty(items[i]) || page(items[i - 1].Last) == page(items[i].First)) continue;
+        std::size_t end = i; // the empty paragraphs from i to end - 1
+        while (end < items.size() && empty(items[end]) && (end == i || !BreaksBefore(items[end]))) ++end;
+        if (end < items.size() && !BreaksBefore(items[end])) continue;
+        if (!hidden) edit.beginEditBlock();
+        hidden = true;
+        for (std::size_t k = i; k < end; ++k) {
+            QTextBlock b = items[k].Block;
+            b.setVisible(false);
+            Doc.markContentsDirty(b.position(), b.length());
+        }
+        i = end;
+    }
+    if (hidden) edit.endEditBlock();
+    return hidden;
+}
+
 // Lays out the content added since the last layout and breaks its pages.
 void LayOutNew(TState& S) {
     PrepareLayout(S.Doc, S.Tables, S.NewFrom, S.NewTables);
@@ -1291,6 +1338,7 @@ void TPdfWord::WritePdf(QIODevice& Out, const std::string& Title) {
     Paginate(s.Doc, s.Tables, textH);
     // A table the breaks moved over a page collapses its borders; that can move what follows.
     while (CollapseLongTables(s.Doc, s.Tables, textH)) Paginate(s.Doc, s.Tables, textH);
+    HideLoneEmptyParagraphs(s.Doc, s.Tables, textH);
     FillPageReferences(s.Doc, textH);
 
     QPainter painter;

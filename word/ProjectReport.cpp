@@ -183,7 +183,7 @@ void WriteSummary(TWordDocument& D, TWordSelection& S, const std::vector<TMember
                                           : "@~Rneki elementi ne zadovoljavaju~K@"),
               false);
     S.TypeParagraph();
-    if (!Summary.empty()) WriteTable(D, S, SummaryTableRows(Summary));
+    if (!Summary.empty()) WriteTable(D, S, SummaryTableRows(Summary), false, SummaryWrapColumns(Summary));
 }
 
 // The block the author and the checker sign, in two columns: who, their

@@ -83,6 +83,9 @@ public:
     // page of the next row (of the paragraph after the table, for the last).
     virtual void SetRowKeepWithNext(int Row, bool Keep) = 0;
     virtual void AutoFitBehavior(int Behavior) = 0;                // WordAutoFitContent
+    // Columns(c).Cells.WordWrap: false keeps each line of the column's cells
+    // whole (a number, a verdict); the fitted column is as wide as its widest.
+    virtual void SetColumnWordWrap(int Column, bool Wrap) = 0;
 };
 
 class TWordPageSetup {

@@ -36,7 +36,7 @@ std::vector<std::string> SplitCells(const std::string& Row) {
 }
 
 void WriteTable(TWordDocument& Document, TWordSelection& Selection,
-                const std::vector<std::string>& Rows, bool KeepWithNext) {
+                const std::vector<std::string>& Rows, bool KeepWithNext, const std::vector<bool>& Wraps) {
     std::vector<std::vector<std::string>> cells;
     cells.reserve(Rows.size());
     std::size_t columns = 1;
@@ -62,6 +62,8 @@ void WriteTable(TWordDocument& Document, TWordSelection& Selection,
         table->SetRowShading(1, HeaderShading);
         table->SetRowHeadingFormat(1, true);
         table->AutoFitBehavior(WordAutoFitContent);
+        for (std::size_t c = 0; c < Wraps.size() && c < columns; ++c)
+            if (!Wraps[c]) table->SetColumnWordWrap(static_cast<int>(c + 1), false);
     } catch (...) {
     }
     // Nor is where the pages break.

@@ -46,8 +46,12 @@ inline constexpr std::size_t ShortTableRows = 15;
 // the end of the document. No row is split over a page; a short table keeps
 // every row with the next, and KeepWithNext keeps the last row with the
 // paragraph after the table (a verdict stays with the rows it sums up).
+// Wraps, where given, says of each column whether its lines wrap: a column
+// that does not is as wide as its widest line (numbers, verdicts), the others
+// share the rest.
 void WriteTable(TWordDocument& Document, TWordSelection& Selection,
-                const std::vector<std::string>& Rows, bool KeepWithNext = false);
+                const std::vector<std::string>& Rows, bool KeepWithNext = false,
+                const std::vector<bool>& Wraps = {});
 
 // The picture line Text (a figure number of Source): draws the figure into a
 // new metafile of the export's folder, inserts it 450 pt wide in the current

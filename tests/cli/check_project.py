@@ -172,6 +172,42 @@ class Project(unittest.TestCase):
         for title in self.h1:
             self.assertIn(squeeze(title), flat)
 
+    def assert_summary_cells_whole(self, pdf):
+        """The summary's pages of pdf as pdftotext lays them out: every η,
+        verdict, material and section on one line, every word of an element's
+        name whole (a name wraps only between its words)."""
+        text = subprocess.run(["pdftotext", "-layout", pdf, "-"], check=True, capture_output=True,
+                              text=True).stdout
+        pages = [p for p in text.split("\f") if p.lstrip().startswith("Sažetak rezultata")]
+        self.assertTrue(pages, pdf)
+        summary = "\n".join(pages)
+        summary = summary[:summary.find("Izradio")] if "Izradio" in summary else summary
+
+        def whole(token):
+            return re.search(r"(?<![\w,×])" + re.escape(token) + r"(?![\w,])", summary) is not None
+
+        rows = self.doc.tables[0].rows[1:]
+        for own, row in zip(self.own, rows):
+            cells = [c.text for c in row.cells]
+            for cell in (cells[2], cells[3], cells[5], cells[-1]):
+                self.assertTrue(whole(cell), (pdf, own["element"], cell))
+            for word in own["element"].split():
+                self.assertTrue(whole(word), (pdf, own["element"], word))
+        fails = sum(1 for o in self.own if not o["pass"])
+        self.assertEqual(len(re.findall(r"(?<!NE )\bZADOVOLJAVA\b", summary)), len(self.own) - fails, pdf)
+        self.assertEqual(summary.count("NE ZADOVOLJAVA"), fails, pdf)
+
+    def test_summary_cells_whole_in_libreoffice_and_pdf(self):
+        if not have("pdftotext"):
+            self.skipTest("poppler-utils missing")
+        self.assert_summary_cells_whole(self.pdf)
+        if not have("soffice"):
+            self.skipTest("LibreOffice missing")
+        out = os.path.join(FOLDER, "lo-summary")
+        os.makedirs(out, exist_ok=True)
+        soffice(["--convert-to", "pdf", self.docx], out)
+        self.assert_summary_cells_whole(os.path.join(out, "project.pdf"))
+
     def test_docx_read_by_pandoc(self):
         if not have("pandoc"):
             self.skipTest("pandoc missing")

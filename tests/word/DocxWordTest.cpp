@@ -218,6 +218,33 @@ std::string PartOf(const std::string& Docx, const char* Name) {
     return out;
 }
 
+// A table wider than the page keeps its whole columns as wide as their widest
+// line (Arial 10: "NE ZADOVOLJAVA" 89,47 pt, "0,825" 25,02 pt, each with 12,8 pt
+// of padding and rule) and marks their cells noWrap; the name column takes the
+// rest of the text width (453,6 pt between margins of 70,85 pt).
+TEST(DocxWord, WholeColumnsKeepTheirWidestLine) {
+    TDocxWord word;
+    TWordDocument& doc = word.AddDocument();
+    TWordSelection& sel = word.Selection();
+    std::string name;
+    for (int i = 0; i < 30; ++i) name += "Podrožnica ";
+    WriteTable(doc, sel, {"Element\tη\tRezultat", name + "\t0,825\tNE ZADOVOLJAVA", "G1\t0,5\tZADOVOLJAVA"}, false,
+               {true, false, false});
+    const std::string xml = PartOf(DocxPackage(word.Model()), "word/document.xml");
+    std::vector<long long> grid;
+    for (std::size_t at = xml.find("<w:gridCol w:w=\""); at != std::string::npos;
+         at = xml.find("<w:gridCol w:w=\"", at + 1))
+        grid.push_back(std::stoll(xml.substr(at + 16)));
+    ASSERT_EQ(grid.size(), 3u);
+    EXPECT_EQ(grid[1], 756);  // 37,82 pt
+    EXPECT_EQ(grid[2], 2045); // 102,27 pt
+    EXPECT_NEAR(static_cast<double>(grid[0]), (595.3 - 2 * 70.85) * 20 - 756 - 2045, 2);
+    std::size_t noWrap = 0;
+    for (std::size_t at = xml.find("<w:noWrap/>"); at != std::string::npos; at = xml.find("<w:noWrap/>", at + 1))
+        ++noWrap;
+    EXPECT_EQ(noWrap, 6u); // two columns of three rows
+}
+
 // A connection's report places its figure as a member's report does: the
 // metafile in the package, then its caption; in a project numbered in the
 // connection's chapter after a member's figures.

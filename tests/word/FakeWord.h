@@ -157,6 +157,9 @@ public:
         L.Call("Rows(" + std::to_string(R) + ").KeepWithNext=" + (V ? "1" : "0"));
     }
     void AutoFitBehavior(int B) override { L.Call("Table.AutoFitBehavior(" + std::to_string(B) + ")"); }
+    void SetColumnWordWrap(int C, bool V) override {
+        L.Call("Columns(" + std::to_string(C) + ").WordWrap=" + (V ? "1" : "0"));
+    }
 
 private:
     TFakeWordLog& L;

@@ -294,6 +294,92 @@ TEST(PdfWord, PageHeadersFollowTheSections) {
 
 // A cell's range is the cell's content as it stands: typed at its start or
 // end, the text lands there, also in a table that another table followed.
+// No page holds only its number. More and more lines before the report's
+// end (a short table kept with the verdict after it, the closing note) move
+// that end through the bottom of a page, so that it once ends right at the
+// page's end and once with each of its parts just below it.
+TEST(PdfExport, NoPageWithoutText) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QTemporaryDir dir;
+    std::set<qsizetype> counts; // the end has moved over a page's end
+    for (int n = 30; n <= 75; ++n) {
+        SCOPED_TRACE(n);
+        const TReport lines = Lines([n] {
+            AddH1("Kraj stranice");
+            for (int i = 1; i <= n; ++i) AddTX("Redak " + std::to_string(i));
+            AddH2("Sažetak");
+            AddRW("Kontrola\tη");
+            AddRW("Savijanje\t0,730");
+            AddRW("Posmik\t0,214");
+            AddTX("Mjerodavna iskoristivost: η = 0,730");
+            AddNT("Proračun obuhvaća granično stanje nosivosti.");
+        });
+        const QString path = dir.filePath(QStringLiteral("kraj.pdf"));
+        ExportToPdfFile(lines, TTimberInput{}, TTimberRes{}, path.toStdString());
+        const QStringList pages = PdfPages(path);
+        ASSERT_FALSE(pages.isEmpty());
+        counts.insert(pages.size());
+        for (int i = 0; i < pages.size(); ++i) {
+            QString text = pages[i].simplified();
+            text.remove(QStringLiteral(" "));
+            EXPECT_NE(text, QString::number(i + 1)) << "page " << i + 1 << " of " << pages.size();
+        }
+    }
+    EXPECT_GE(counts.size(), 2u);
+}
+
+// No page is left with nothing but its number: the text fills its page to
+// the end, then comes a paragraph that begins a page of its own (a chapter),
+// with or without an empty paragraph before it, or the document ends with an
+// empty paragraph. More and more lines move that end through a page's end.
+TEST(PdfWord, NoPageHoldsOnlyItsNumber) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    enum TEnd { Chapter, EmptyThenChapter, EmptyAtTheEnd };
+    QTemporaryDir dir;
+    for (const TEnd end : {Chapter, EmptyThenChapter, EmptyAtTheEnd}) {
+        std::set<qsizetype> counts;
+        for (int n = 40; n <= 60; ++n) {
+            SCOPED_TRACE(std::to_string(n) + " lines, end " + std::to_string(end));
+            TPdfWord word;
+            TWordDocument& doc = word.AddDocument();
+            TWordSelection& sel = word.Selection();
+            doc.AddPageNumbers(1, 1, 1, true);
+            for (int i = 1; i <= n; ++i) {
+                sel.TypeText(u"Redak " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)));
+                sel.TypeParagraph();
+            }
+            if (end != Chapter) sel.TypeParagraph();
+            if (end != EmptyAtTheEnd) {
+                sel.ParagraphFormat().SetPageBreakBefore(true);
+                sel.TypeText(u"Poglavlje");
+                sel.TypeParagraph();
+                sel.ParagraphFormat().SetPageBreakBefore(false);
+                sel.TypeText(u"Kraj");
+            }
+            const QString path = dir.filePath(QStringLiteral("prijelom.pdf"));
+            {
+                QFile out(path);
+                ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+                word.WritePdf(out, "prijelom");
+            }
+            const QStringList pages = PdfPages(path);
+            ASSERT_FALSE(pages.isEmpty());
+            counts.insert(pages.size());
+            for (int i = 0; i < pages.size(); ++i) {
+                QString text = pages[i].simplified();
+                text.remove(QStringLiteral(" "));
+                EXPECT_NE(text, QString::number(i + 1)) << "page " << i + 1 << " of " << pages.size();
+            }
+            if (end != EmptyAtTheEnd) {
+                EXPECT_TRUE(pages.last().contains(QStringLiteral("Poglavlje")));
+            }
+        }
+        EXPECT_GE(counts.size(), 2u);
+    }
+}
+
 TEST(PdfWord, CellRangeIsTheCellsContentInAnyTable) {
     TPdfWord word;
     TWordDocument& doc = word.AddDocument();
