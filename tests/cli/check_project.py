@@ -178,7 +178,13 @@ class Project(unittest.TestCase):
         name whole (a name wraps only between its words)."""
         text = subprocess.run(["pdftotext", "-layout", pdf, "-"], check=True, capture_output=True,
                               text=True).stdout
-        pages = [p for p in text.split("\f") if p.lstrip().startswith("Sažetak rezultata")]
+        # The summary's page begins with its heading, below the page header
+        # when the document has one.
+        def heading_first(page):
+            lines = [l.strip() for l in page.splitlines() if l.strip()]
+            return any(l.startswith("Sažetak rezultata") for l in lines[:2])
+
+        pages = [p for p in text.split("\f") if heading_first(p)]
         self.assertTrue(pages, pdf)
         summary = "\n".join(pages)
         summary = summary[:summary.find("Izradio")] if "Izradio" in summary else summary
