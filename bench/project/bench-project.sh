@@ -11,15 +11,7 @@ EXE="${1:-build}/cli/lamvera-report"
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 echo '{}' > "$WORK/default.json"
-/usr/bin/python3 - tests/cli/project/project12.json "$WORK" <<'PY'
-import json, sys
-project = json.load(open(sys.argv[1], encoding="utf-8"))
-members = project["members"]
-for count in (12, 50):
-    p = dict(project, members=[dict(members[i % len(members)], element=f"E{i + 1} " + members[i % len(members)]["element"])
-                               for i in range(count)])
-    json.dump(p, open(f"{sys.argv[2]}/p{count}.json", "w", encoding="utf-8"), ensure_ascii=False)
-PY
+/usr/bin/python3 bench/project/make_projects.py "$WORK" 12 50
 /usr/bin/python3 - "$EXE" "$WORK" <<'PY'
 import statistics, subprocess, sys, time
 exe, work = sys.argv[1], sys.argv[2]

@@ -19,15 +19,12 @@ EXE="$(realpath "${1:-build}/cli/lamvera-report")"
 OLD="${2:+$(realpath "$2")}"
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
+/usr/bin/python3 bench/project/make_projects.py "$WORK" 50 1000
 /usr/bin/python3 - tests/cli/project/project12.json "$WORK" <<'PY'
 import json, sys
 project = json.load(open(sys.argv[1], encoding="utf-8"))
 members = project["members"]
 work = sys.argv[2]
-for count in (50, 1000):
-    p = dict(project, members=[dict(members[i % len(members)], element=f"E{i + 1} " + members[i % len(members)]["element"])
-                               for i in range(count)])
-    json.dump(p, open(f"{work}/p{count}.json", "w", encoding="utf-8"), ensure_ascii=False)
 for name, element in (("short", "E"), ("long", "E" * (1 << 20)), ("mixed", "a<é_" * (1 << 18))):
     json.dump(dict(project, members=[dict(members[0], element=element)]), open(f"{work}/{name}.json", "w"))
 json.dump({}, open(f"{work}/default.json", "w"))
