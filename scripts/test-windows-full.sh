@@ -48,7 +48,7 @@ SECONDS=0
 # Left out: tests that run a Windows program directly from a Linux tool (the
 # manual page, the schema and poppler checks, the report tool's python-docx and
 # project checks). The same checks run below on the Windows documents.
-LINUX_ONLY='report_man_page|word_docx_schema|cli_pdf_poppler|cli_docx_python|cli_project'
+LINUX_ONLY='report_man_page|word_docx_schema|cli_pdf_poppler|cli_pdf_no_blank_page|cli_docx_python|cli_project'
 WINEPATH="$RUNTIME_W" \
   ctest --test-dir "$WIN" --output-on-failure -j "$JOBS" -E "^($LINUX_ONLY)\$"
 echo "   (tests: ${SECONDS} s)"
@@ -209,6 +209,14 @@ if ! /usr/bin/python3 tests/word/check_pdf.py "$PDF" >"$PDF/check.log" 2>&1; the
   exit 1
 fi
 echo "  check_pdf.py: the Windows PDFs read as their .docx"
+# The cases of the Linux test cli_pdf_no_blank_page: no page without text.
+if ! QT_QPA_PLATFORM=offscreen /usr/bin/python3 tests/cli/check_pdf_pages.py "$WRAP" \
+    tests/cli/project/project12.json "$OUT/pdf-pages" >"$OUT/pdf-pages.log" 2>&1; then
+  echo "check_pdf_pages.py on the Windows PDFs failed:" >&2
+  tail -n 20 "$OUT/pdf-pages.log" >&2
+  exit 1
+fi
+echo "  check_pdf_pages.py: no Windows PDF page without text"
 echo "   (reader checks: ${SECONDS} s)"
 
 echo "== the installer under Wine"
