@@ -384,7 +384,7 @@ TDeflection ContinuousDeflections(const TTimberInput& Input, double A, double Iy
             const double xFin = RefineLargest([&](double Xi) { return at(Xi).WFin; }, bestFin, fin0);
             const TDeflection inst = at(xInst), fin = at(xFin);
             const std::array<double, 3> eta = {inst.WInst / (length / L.WInstLimit),
-                                               fin.WNetFin / (length / L.WNetFinLimit),
+                                               NetFinUtilisation(fin.WNetFin, length / L.WNetFinLimit),
                                                fin.WFin / (length / L.WFinLimit)};
             const std::array<const TDeflection*, 3> point = {&inst, &fin, &fin};
             for (std::size_t c = 0; c < 3; ++c)

@@ -58,7 +58,10 @@ TDesignActions CombinationActions(const TCombination& C);
 // larger; a NaN governs (the section can then never be reported as passing)
 // and stays, so that the first of equal values governs.
 bool Governs(double Candidate, double Best);
-// Deflections for the section with area A (mm²) and I_y (mm⁴).
+// The utilisation of w_net,fin against its limit: a precamber larger than
+// the final deflection leaves the member above the line of its supports,
+// which meets the limit (0, never negative).
+inline double NetFinUtilisation(double WNetFin, double Limit) { return WNetFin > 0 ? WNetFin / Limit : 0; }
 // Deflections for the section with area A (mm²), I_y and I_z (mm⁴); I_z
 // serves the parts along y on a pitched roof.
 TDeflection Deflections(const TTimberInput& Input, double A, double Iy, double Iz);

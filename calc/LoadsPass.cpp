@@ -17,7 +17,7 @@
 namespace {
 // The utilisations of the three deflection checks: w_inst, w_net,fin, w_fin.
 std::array<double, 3> DeflectionEtas(const TDeflection& D) {
-    return {D.WInst / D.WInstLim, D.WNetFin / D.WNetFinLim, D.WFin / D.WFinLim};
+    return {D.WInst / D.WInstLim, NetFinUtilisation(D.WNetFin, D.WNetFinLim), D.WFin / D.WFinLim};
 }
 
 // The fire part of the accidental combination's case that governs in fire

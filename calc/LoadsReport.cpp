@@ -591,6 +591,9 @@ void WriteDeflectionSection(const TCalcPass& P) {
         AddTX(Cat({"Nadvišenje w_{c} = ", FixStr(L.Precamber, 2), " mm (izraz 7.2):"}));
         AddFX(Cat({"w_{net,fin} = w_{fin} - w_{c} = ", FixStr(D.WFin, 2), " - ",
                    FixStr(L.Precamber, 2), " = ", FixStr(D.WNetFin, 2), " mm"}));
+        if (D.WNetFin < 0)
+            AddTX("Nadvišenje je veće od konačnog progiba: element ostaje iznad pravca ležajeva, "
+                  "uvjet za w_{net,fin} je ispunjen (~h = 0).");
     } else {
         AddTX(Cat({"Bez nadvišenja: w_{net,fin} = w_{fin} = ", FixStr(D.WNetFin, 2), " mm."}));
     }

@@ -39,4 +39,27 @@ TEST(Precamber, NetFinalDeflection) {
     EXPECT_TRUE(HasLine(r.Lines, "FX|w_{net,fin} = w_{fin} - w_{c} = 7,55 - 5,00 = 2,55 mm"));
 }
 
+// A precamber larger than w_fin: w_net,fin = 7,552 - 10 = -2,448 mm, the
+// member stays above its supports' line; the check is met with η = 0, never a
+// negative utilisation.
+TEST(Precamber, LargerThanTheFinalDeflection) {
+    TTimberInput in = BaseInput();
+    in.Loads.On = true;
+    in.Loads.Span = 4;
+    SetAction(in, ActG, 1);
+    in.Loads.Precamber = 10;
+    const TRun r = Calc(in);
+    EXPECT_NEAR(r.Res.Loads.Deflection.WNetFin, -2.448, 0.0005);
+    bool net = false;
+    for (const TCheck& c : r.Res.Checks)
+        if (c.Title == "Konačni neto progib w_net,fin") {
+            net = true;
+            EXPECT_EQ(c.Eta, 0) << c.Title;
+        }
+    EXPECT_TRUE(net);
+    EXPECT_TRUE(HasLine(r.Lines, "FX|w_{net,fin} = w_{fin} - w_{c} = 7,55 - 10,00 = -2,45 mm"));
+    EXPECT_TRUE(HasLine(r.Lines, "TX|Nadvišenje je veće od konačnog progiba: element ostaje iznad pravca "
+                                 "ležajeva, uvjet za w_{net,fin} je ispunjen (~h = 0)."));
+}
+
 } // namespace
