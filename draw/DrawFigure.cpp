@@ -11,13 +11,7 @@ namespace {
 // Clears the canvas white and draws figure Figure of In and Res as they are.
 void DrawFigureBody(TCanvas& Canvas, int Width, int Height, int Figure, const TTimberInput& Input,
                     const TTimberRes& Res) {
-    Canvas.SetBrushColor(ColWhite);
-    Canvas.SetBrushStyle(TBrushStyle::Solid);
-    Canvas.FillRect(0, 0, Width, Height);
-    Canvas.SetFontName("Arial");
-    Canvas.SetFontSize(9);
-    Canvas.SetFontBold(false);
-    Canvas.SetFontColor(ColBlack);
+    ClearFigure(Canvas, Width, Height);
 
     switch (Figure) {
     case FigSection: DrawFigActions(Canvas, Width, Height, Input, Res); break;

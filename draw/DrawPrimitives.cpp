@@ -147,6 +147,31 @@ void DrawGuideLine(TCanvas& C, int X1, int X2, int Y) {
     C.LineTo(X2, Y);
 }
 
+void ClearFigure(TCanvas& C, int Width, int Height) {
+    C.SetBrushColor(ColWhite);
+    C.SetBrushStyle(TBrushStyle::Solid);
+    C.FillRect(0, 0, Width, Height);
+    C.SetFontName("Arial");
+    C.SetFontSize(9);
+    C.SetFontBold(false);
+    C.SetFontColor(ColBlack);
+}
+
+void DrawHatchedSupport(TCanvas& C, int L, int T, int R, int B, int Rise) {
+    C.SetBrushColor(ColSilver);
+    C.SetBrushStyle(TBrushStyle::Solid);
+    SetPen(C, ColGrey, 1, TPenStyle::Solid);
+    C.Rectangle(L, T, R, B);
+    C.IntersectClipRect(L, T, R, B);
+    const int hatch = PixelSteps(L - 30, R, 10);
+    for (int k = 0; k < hatch; ++k) {
+        const int x = L - 30 + 10 * k;
+        C.MoveTo(x, B);
+        C.LineTo(x + Rise, T);
+    }
+    C.RemoveClip();
+}
+
 void DrawTitle(TCanvas& C, const std::string& Text) {
     C.SetFontSize(10);
     C.SetFontBold(true);

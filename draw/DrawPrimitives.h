@@ -56,6 +56,11 @@ void DrawDimV(TCanvas& C, int X, int Y1, int Y2, const std::string& Text,
               int TextGap = DimTextGap);
 void DrawGuideLine(TCanvas& C, int X1, int X2, int Y);
 void DrawTitle(TCanvas& C, const std::string& Text);
+// The canvas cleared white, with the figures' text font (Arial 9, black).
+void ClearFigure(TCanvas& C, int Width, int Height);
+// A support as a silver block from (L, T) to (R, B), hatched by lines 10 px
+// apart that rise Rise px across its height.
+void DrawHatchedSupport(TCanvas& C, int L, int T, int R, int B, int Rise);
 
 // Number of positions From, From + Step, ... that lie below To (Step > 0):
 // the bound of every loop over a pixel range. Capped at MaxPixelSteps, more

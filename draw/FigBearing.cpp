@@ -56,18 +56,7 @@ void DrawFigBearing(TCanvas& C, int /*Width*/, int /*Height*/, const TTimberInpu
     // The support: under the contact, or under the whole member when continuous.
     const int SupL = In.ContinuousSupport ? X0 : Xs;
     const int SupR = In.ContinuousSupport ? XEnd : Xe;
-    C.SetBrushColor(ColSilver);
-    C.SetBrushStyle(TBrushStyle::Solid);
-    SetPen(C, ColGrey, 1, TPenStyle::Solid);
-    C.Rectangle(SupL, BlockBottom, SupR, SupportBottom);
-    C.IntersectClipRect(SupL, BlockBottom, SupR, SupportBottom);
-    const int hatch = PixelSteps(SupL - 30, SupR, 10);
-    for (int k = 0; k < hatch; ++k) {
-        const int x = SupL - 30 + 10 * k;
-        C.MoveTo(x, SupportBottom);
-        C.LineTo(x + 30, BlockBottom);
-    }
-    C.RemoveClip();
+    DrawHatchedSupport(C, SupL, BlockBottom, SupR, SupportBottom, 30);
 
     // The stress block over l_ef, with arrows pushing up into the member.
     C.SetBrushColor(ColCompressionFill);

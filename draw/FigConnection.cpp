@@ -170,13 +170,7 @@ void DrawJointSection(TCanvas& C, const TConnectionInput& In, const TRect& Box) 
 
 void DrawConnectionFigure(TCanvas& C, int Width, int Height, const TConnectionInput& In,
                           const TConnectionRes& /*Res*/) {
-    C.SetBrushColor(ColWhite);
-    C.SetBrushStyle(TBrushStyle::Solid);
-    C.FillRect(0, 0, Width, Height);
-    C.SetFontName("Arial");
-    C.SetFontSize(9);
-    C.SetFontBold(false);
-    C.SetFontColor(ColBlack);
+    ClearFigure(C, Width, Height);
     C.SetBkModeTransparent();
     DrawTitle(C, ConnectionCaption);
     DrawSideView(C, In, TRect{230, 100, 500, 250});

@@ -83,18 +83,7 @@ void DrawFigNotch(TCanvas& C, int /*Width*/, int /*Height*/, const TTimberInput&
 
     // The support under the end, hatched, and the reaction pushing up.
     const int SupL = X0 - 10, SupR = Xr + 40, SupB = SupportTop + 26;
-    C.SetBrushColor(ColSilver);
-    C.SetBrushStyle(TBrushStyle::Solid);
-    SetPen(C, ColGrey, 1, TPenStyle::Solid);
-    C.Rectangle(SupL, SupportTop, SupR, SupB);
-    C.IntersectClipRect(SupL, SupportTop, SupR, SupB);
-    const int hatch = PixelSteps(SupL - 30, SupR, 10);
-    for (int k = 0; k < hatch; ++k) {
-        const int x = SupL - 30 + 10 * k;
-        C.MoveTo(x, SupB);
-        C.LineTo(x + 26, SupportTop);
-    }
-    C.RemoveClip();
+    DrawHatchedSupport(C, SupL, SupportTop, SupR, SupB, 26);
     C.SetBrushStyle(TBrushStyle::Clear);
     SetPen(C, ColForce, 1, TPenStyle::DashDot);
     C.MoveTo(Xr, SupportTop - 8);
