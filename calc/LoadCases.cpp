@@ -41,8 +41,10 @@ double LargerValue(double A, double B) {
 } // namespace
 
 TBeamModel InputBeam(const TLoadsInput& Loads) {
-    if (Loads.System == SystemContinuous) return AnalyseBeam(SystemContinuous, Loads.Spans);
-    return AnalyseBeam(Loads.System, {Loads.Span});
+    if (Loads.System == SystemCantilever) return AnalyseBeam(SystemCantilever, {Loads.Span});
+    return AnalyseBeam(Loads.System,
+                       Loads.System == SystemContinuous ? Loads.Spans : std::vector<double>{Loads.Span},
+                       Loads.OverhangLeft, Loads.OverhangRight);
 }
 
 std::vector<unsigned> Placements(const TBeamModel& Model, const TCombination& C) {

@@ -39,6 +39,39 @@ struct TLoadAction {
     bool operator==(const TLoadAction&) const = default;
 };
 
+// One load of the member's list of loads (the key load_list): its action,
+// its kind and values. x runs from the member's left end, m; loads act
+// downwards (the wind's: + pressure, normal to the roof; - suction).
+enum class TListAction { G, Q, S, W };
+enum class TListKind {
+    Uniform, // Q kN/m over the whole member
+    Partial, // from QA at XA to QB at XB, kN/m (uniform or trapezoidal)
+    Point,   // F kN at X
+    Area,    // P kN/m² times Width m (0: the member's spacing); PerPlan: on plan, times cos α
+};
+struct TListLoad {
+    TListAction Action = TListAction::G;
+    int Category = 0; // Q only: 0..5 (A, B, C, D, E, H), see ImposedCategoryCount
+    TListKind Kind = TListKind::Uniform;
+    double Q = 0;
+    double QA = 0, QB = 0, XA = 0, XB = 0;
+    double F = 0, X = 0;
+    double P = 0, Width = 0;
+    bool PerPlan = false;
+    double N = 0; // an axial force of the action with a uniform load, kN (+ tension)
+    bool operator==(const TListLoad&) const = default;
+};
+
+// The bearing of one support (the key bearings): its contact length l and
+// the distance a of its outer edge from the member's end (mm), on a
+// discrete or a continuous support.
+struct TSupportBearing {
+    double L = 100;
+    double A = 0;
+    bool Continuous = false;
+    bool operator==(const TSupportBearing&) const = default;
+};
+
 // The loads mode: span, actions and factors. Off by default; while off, the
 // typed design actions and k_mod are used as they are.
 struct TLoadsInput {
@@ -77,6 +110,15 @@ struct TLoadsInput {
     // The self-weight's part of Actions[ActG].Line (kN/m), set where the loads
     // pass adds it for the section (WithSelfWeight); 0 in the input.
     double SelfWeightLine = 0;
+    // The list of loads, beside the uniform loads of Actions (the old keys).
+    std::vector<TListLoad> LoadList;
+    // The spacing of the members (m): the width of an area load without its own.
+    double Spacing = 0;
+    // Overhangs beyond the end supports of the simple and the continuous beam, m.
+    double OverhangLeft = 0, OverhangRight = 0;
+    // The bearing of each support from the left; empty: every support takes
+    // the section's BearingL, BearingA and ContinuousSupport.
+    std::vector<TSupportBearing> Bearings;
     bool operator==(const TLoadsInput&) const = default;
 };
 

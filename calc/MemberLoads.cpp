@@ -1,0 +1,109 @@
+// The member's loads as one list, and their loads on the beam model.
+#include "calc/MemberLoads.h"
+
+#include "calc/SelfWeight.h"
+
+#include <cmath>
+#include <numbers>
+
+int LoadSlot(const TListLoad& Load) {
+    switch (Load.Action) {
+    case TListAction::Q:
+        return SlotQ + Load.Category;
+    case TListAction::S:
+        return SlotS;
+    case TListAction::W:
+        return SlotW;
+    default:
+        return SlotG;
+    }
+}
+
+double AreaWidth(const TListLoad& Load, const TLoadsInput& Loads) {
+    return Load.Width > 0 ? Load.Width : Loads.Spacing;
+}
+
+namespace {
+TMemberLoad KeyLoad(TListAction Action, int Category, double Line, double Axial) {
+    TMemberLoad m;
+    m.Load.Action = Action;
+    m.Load.Category = Category;
+    m.Load.Kind = TListKind::Uniform;
+    m.Load.Q = Line;
+    m.Load.N = Axial;
+    m.Origin = TLoadOrigin::Key;
+    m.Slot = LoadSlot(m.Load);
+    m.Line = Line;
+    return m;
+}
+} // namespace
+
+std::vector<TMemberLoad> MemberLoads(const TTimberInput& Input) {
+    const TLoadsInput& L = Input.Loads;
+    std::vector<TMemberLoad> out;
+    static constexpr TListAction Actions[ActionCount] = {TListAction::G, TListAction::Q,
+                                                         TListAction::S, TListAction::W};
+    for (int a = 0; a < ActionCount; ++a) {
+        const TLoadAction& A = L.Actions[static_cast<std::size_t>(a)];
+        // The permanent line load holds the self-weight where the pass added it.
+        const double line = a == ActG ? A.Line - L.SelfWeightLine : A.Line;
+        if (line == 0 && A.Axial == 0) continue;
+        out.push_back(KeyLoad(Actions[a], a == ActQ ? L.QCategory : 0, line, A.Axial));
+    }
+    if (L.SelfWeight) {
+        TMemberLoad m = KeyLoad(TListAction::G, 0, SelfWeightLine(Input), 0);
+        m.Origin = TLoadOrigin::SelfWeight;
+        out.push_back(m);
+    }
+    const double cosPitch = std::cos(L.Pitch * std::numbers::pi / 180);
+    for (std::size_t i = 0; i < L.LoadList.size(); ++i) {
+        TMemberLoad m;
+        m.Load = L.LoadList[i];
+        m.Row = static_cast<int>(i);
+        m.Slot = LoadSlot(m.Load);
+        if (m.Load.Kind == TListKind::Uniform) m.Line = m.Load.Q;
+        if (m.Load.Kind == TListKind::Area)
+            m.Line = m.Load.P * AreaWidth(m.Load, L) * (m.Load.PerPlan ? cosPitch : 1);
+        out.push_back(m);
+    }
+    return out;
+}
+
+TBeamLoad BeamLoadOf(const TMemberLoad& Load, double Factor, unsigned Mask) {
+    TBeamLoad b;
+    b.Segments = Mask;
+    b.Action = Load.Slot;
+    const TListLoad& l = Load.Load;
+    switch (l.Kind) {
+    case TListKind::Partial:
+        b.Kind = TBeamLoadKind::Partial;
+        b.Q = Factor * l.QA;
+        b.QB = Factor * l.QB;
+        b.XA = l.XA;
+        b.XB = l.XB;
+        break;
+    case TListKind::Point:
+        b.Kind = TBeamLoadKind::Point;
+        b.Q = Factor * l.F;
+        b.XA = b.XB = l.X;
+        break;
+    default:
+        b.Kind = TBeamLoadKind::Uniform;
+        b.Q = Factor * Load.Line;
+        break;
+    }
+    return b;
+}
+
+bool SuctionLoad(const TMemberLoad& Load) {
+    if (Load.Slot != SlotW) return false;
+    const TListLoad& l = Load.Load;
+    switch (l.Kind) {
+    case TListKind::Partial:
+        return l.QA + l.QB < 0;
+    case TListKind::Point:
+        return l.F < 0;
+    default:
+        return Load.Line < 0;
+    }
+}
