@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "calc/Error.h"
 #include "calc/TimberCalc.h"
@@ -47,6 +48,27 @@ struct TInputTexts {
     bool SelfWeight = false; // "Vlastita težina", read only with the loads box
     bool SnowHigh = false;   // "Snijeg iznad 1000 m n. v.", read only with the loads box
     bool Vibration = false; // "Vibracije stropa (7.3)", read only with the loads box
+    // The table of loads, read only with the loads box: one row per load of
+    // the key load_list, as typed.
+    struct TLoadRow {
+        std::string Action;   // "G", "Q", "S", "W"
+        std::string Category; // Q: "A" … "E", "H"; empty for the others
+        std::string Kind;     // "uniform", "partial", "point", "area"
+        // The values as typed (decimal comma), empty where the kind has none:
+        // q; q_a, q_b, x_a, x_b; F, x; p, width (empty: the spacing); n.
+        std::string Q, QA, QB, XA, XB, F, X, P, Width, N;
+        bool PerPlan = false; // an area load given on plan ("per": "plan")
+        bool operator==(const TLoadRow&) const = default;
+    };
+    std::vector<TLoadRow> LoadRows;
+    // The bearing of each support from the left (the key bearings), as typed;
+    // empty: every support takes l_bearing, a_bearing and support.
+    struct TBearingRow {
+        std::string L, A;
+        bool Continuous = false;
+        bool operator==(const TBearingRow&) const = default;
+    };
+    std::vector<TBearingRow> BearingRows;
 
     // Every text and choice the same.
     bool operator==(const TInputTexts&) const = default;
