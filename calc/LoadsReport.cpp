@@ -19,13 +19,21 @@ std::string ActionName(const TLoadsInput& L, int Action) {
     case ActG:
         return "G - stalno";
     case ActQ:
-        return Cat({"Q - uporabno, kategorija ", ImposedCategoryNames.at(static_cast<std::size_t>(L.QCategory)),
-                    " (", ImposedCategoryUses.at(static_cast<std::size_t>(L.QCategory)), ")"});
+    case ActQOther:
+    case ActQOther + 1:
+    case ActQOther + 2:
+    case ActQOther + 3:
+    case ActQOther + 4: {
+        const auto c = static_cast<std::size_t>(ActionCategory(L, Action));
+        return Cat({"Q - uporabno, kategorija ", ImposedCategoryNames.at(c), " (",
+                    ImposedCategoryUses.at(c), ")"});
+    }
     case ActS:
         return L.SnowHigh ? "S - snijeg (iznad 1000 m nadmorske visine)"
                           : "S - snijeg (do 1000 m nadmorske visine)";
     default:
-        return WindSuction(L) ? "W - vjetar (sisanje)" : "W - vjetar (pritisak)";
+        return KeySuction(L) || (WindSuction(L) && !ActionPresent(L, ActW)) ? "W - vjetar (sisanje)"
+                                                                            : "W - vjetar (pritisak)";
     }
 }
 
@@ -254,7 +262,7 @@ void WriteGoverningCase(const TCalcPass& P, const TBeamModel& Model) {
     const TCombination& G = R.Combinations.at(R.Governing);
     const bool pitched = In.Loads.Pitch != 0;
     AddTX(Cat({"Mjerodavni slučaj kombinacije K", std::to_string(R.Governing + 1),
-               Model.SpanCount() > 1
+               Model.SegmentCount() > 1
                    ? Cat({": promjenjiva djelovanja na: ", PlacementText(Model, G.Placement), ";"})
                    : std::string(":"),
                " položaj: ", PositionName(Model, G.Position), " (x = ", FixStr(G.X, 2),
@@ -281,7 +289,7 @@ void WriteGoverningCase(const TCalcPass& P, const TBeamModel& Model) {
                    " kN (ležaj ", std::to_string(G.ReactionSupport + 1), ")."}));
     if (R.MinReaction < 0)
         AddTX(Cat({"Odizanje: u kombinaciji K", std::to_string(R.MinReactionCombination + 1),
-                   Model.SpanCount() > 1
+                   Model.SegmentCount() > 1
                        ? Cat({" s promjenjivim djelovanjima na: ",
                               PlacementText(Model, R.MinReactionPlacement)})
                        : std::string(),
@@ -308,17 +316,17 @@ TActionsOrigin LoadsActionsOrigin(const TCalcPass& P) {
                    std::to_string(SectionNumber(In, TReportSection::Loads)),
                    ") za granično stanje nosivosti (predznak: N > 0 vlak, N < 0 tlak):"});
     const TCombination& G = R.Combinations.at(R.Governing);
-    const bool beyond = In.Loads.System != SystemSimple;
+    const bool beyond = !SimpleBeam(In.Loads);
     const TBeamModel model = InputBeam(In.Loads);
     // Beyond the simple beam: the position and the placement of the case.
     const auto where = [&](int Position, unsigned Placement) {
         if (!beyond) return std::string();
         return Cat({", ", PositionName(model, Position),
-                    model.SpanCount() > 1
+                    model.SegmentCount() > 1
                         ? Cat({", promjenjiva djelovanja na: ", PlacementText(model, Placement)})
                         : std::string()});
     };
-    o.Checks = Cat({"Kontrole za mjerodavnu kombinaciju K", g, ": ", CombinationName(G),
+    o.Checks = Cat({"Kontrole za mjerodavnu kombinaciju K", g, ": ", CombinationName(In.Loads, G),
                     where(G.Position, G.Placement), " (k_{mod} = ", FixStr(In.KMod, 2), ")."});
     // A check whose largest η lies in another case is written for that case.
     if (P.RowOwners && std::any_of(P.RowOwners->Case.begin(), P.RowOwners->Case.end(),
@@ -333,10 +341,10 @@ TActionsOrigin LoadsActionsOrigin(const TCalcPass& P) {
     o.Fire = Cat({"Proračunska djelovanja u požaru iz izvanredne kombinacije (HRN EN 1990, izraz "
                   "6.11b s ~y_{2}, prema HRN EN 1991-1-2, 4.3.1): E_{d,fi} = G_{k} + ~y_{2,1} ~x "
                   "Q_{k,1} + ~y_{2,i} ~x Q_{k,i} = ",
-                  CombinationName(A),
+                  CombinationName(In.Loads, A),
                   beyond ? Cat({"; ", PositionName(model, R.FirePosition), " (x = ",
                                 FixStr(R.FireX, 2), " m)",
-                                model.SpanCount() > 1
+                                model.SegmentCount() > 1
                                     ? Cat({", promjenjiva djelovanja na: ",
                                            PlacementText(model, R.FirePlacement)})
                                     : std::string()})
@@ -362,8 +370,16 @@ void WriteLoadsSection(const TCalcPass& P) {
                " Karakteristična djelovanja: jednoliko raspodijeljeno opterećenje (prema dolje) "
                "i uzdužna sila (N > 0 vlak):"}));
     AddRW("Djelovanje\tq_{k} [kN/m]\tN_{k} [kN]\t~y_{0}\t~y_{1}\t~y_{2}\tTrajanje");
+    // The actions of the keys always; with a list, the imposed loads of the
+    // other categories that act and the wind's suction beside its pressure.
     for (int a = 0; a < ActionCount; ++a)
-        AddRW(ActionRow(L, a));
+        if ((a < KeyActionCount && !(L.Resolved && a == ActW && WindSuction(L) && !ActionPresent(L, a))) ||
+            ActionPresent(L, a))
+            AddRW(ActionRow(L, a));
+    if (L.Resolved && WindSuction(L))
+        AddRW(Cat({"W - vjetar (sisanje)\t", FixStr(L.Suction.Line, 2), "\t", FixStr(L.Suction.Axial, 2),
+                   "\t", FixStr(ActionPsi(L, ActW).Psi0, 1), "\t", FixStr(ActionPsi(L, ActW).Psi1, 1),
+                   "\t", FixStr(ActionPsi(L, ActW).Psi2, 1), "\t", DurationText(L.Suction.Duration)}));
     if (L.SelfWeight) WriteSelfWeight(In);
     AddNT("Napomena: koeficijenti ~y (HRN EN 1990, tablica A1.1) i razredi trajanja djelovanja "
           "su preporučene vrijednosti; provjeriti ih prema nacionalnom dodatku.");
@@ -441,7 +457,7 @@ void WriteLoadsSection(const TCalcPass& P) {
             continuous ? Cat({"\t", PlacementText(model, C.Placement), "\t",
                               PositionName(model, C.Position)})
                        : std::string();
-        AddRW(Cat({(i == R.Governing ? Cat({"@", k, " *@"}) : k), "\t", CombinationName(C), "\t",
+        AddRW(Cat({(i == R.Governing ? Cat({"@", k, " *@"}) : k), "\t", CombinationName(L, C), "\t",
                    FixStr(C.KMod, 2), "\t", FixStr(C.Qd, 2), qy, "\t", FixStr(C.Nd, 2), "\t",
                    FixStr(C.Myd, 2), "\t", FixStr(C.Vzd, 2), mz, where, "\t",
                    FixStr(C.EtaMax, 3)}));
@@ -463,7 +479,7 @@ void WriteLoadsSection(const TCalcPass& P) {
                " s najvećom iskoristivošću ~h_{max} = ", FixStr(G.EtaMax, 3), " (trajanje ",
                DurationText(G.Duration), ", k_{mod} = ", FixStr(G.KMod, 2),
                "); za nju su napisani ulazni podaci i kontrole nosivosti."}));
-    if (L.System != SystemSimple) {
+    if (!SimpleBeam(L)) {
         WriteGoverningCase(P, model);
         AddPI(FigSystem);
     }
