@@ -42,8 +42,22 @@ std::size_t Index(int i) {
     return static_cast<std::size_t>(i);
 }
 
-constexpr std::array<const char*, ActionCount> ActionLetters = {"G", "Q", "S", "W"};
-constexpr std::array<const char*, ActionCount> LoadSymbols = {"g_{k}", "q_{k}", "s_{k}", "w_{k}"};
+// An action in a subscript: "G", "Q", "S", "W"; an imposed load beside one
+// of another category "Q,A".
+std::string ActionKey(const TLoadsInput& L, int Action) {
+    const std::string letter = ActionLetter(L, Action);
+    if (letter.size() < 2) return letter;
+    return Cat({"Q,", ImposedCategoryNames.at(Index(ActionCategory(L, Action)))});
+}
+
+// The symbol of an action's line load: "g_{k}", …, "q_{k,A}".
+std::string LoadSymbol(const TLoadsInput& L, int Action) {
+    static constexpr std::array<const char*, KeyActionCount> Symbols = {"g_{k}", "q_{k}", "s_{k}",
+                                                                        "w_{k}"};
+    const std::string key = ActionKey(L, Action);
+    if (key.size() > 1) return Cat({"q_{k,", key.substr(2), "}"});
+    return Symbols.at(Index(ActionCategory(L, Action) >= 0 ? ActQ : Action));
+}
 
 std::string DurationText(int Duration) {
     return LoadDurationNames.at(static_cast<std::size_t>(Duration));
@@ -61,8 +75,8 @@ std::string ActionRow(const TLoadsInput& L, int Action) {
 }
 
 // "w_{inst,Q}", on a pitched roof with its direction: "w_{inst,Q,z}".
-std::string WName(int Action, const char* Axis = "") {
-    return Cat({"w_{inst,", ActionLetters[Index(Action)], Axis, "}"});
+std::string WName(const TLoadsInput& L, int Action, const char* Axis = "") {
+    return Cat({"w_{inst,", ActionKey(L, Action), Axis, "}"});
 }
 
 // The sums of the characteristic combination with Lead as Q_1 from the
@@ -95,7 +109,7 @@ std::string ResultantText(double Z, double Y, double R) {
 // numbers; on a pitched roof along z, along y and their resultants.
 void WriteLeadLines(const TLoadsInput& L, const TDeflection& D, int Lead) {
     const std::size_t k = Index(Lead);
-    AddTX(Cat({"Prevladavajuće promjenjivo djelovanje Q_{1} = ", ActionLetters[k], ":"}));
+    AddTX(Cat({"Prevladavajuće promjenjivo djelovanje Q_{1} = ", ActionLetter(L, Lead), ":"}));
     if (!D.Biaxial) {
         WriteLeadSums(L, D, D.WAction, Lead, "", D.WInstLead[k], D.WFinLead[k]);
         return;
@@ -159,8 +173,8 @@ void WriteLeadBlock(const TLoadsInput& L, const TDeflection& D) {
         for (int a = ActQ; a < ActionCount; ++a)
             if (DeflectionAction(L, a)) WriteLeadLines(L, D, a);
         AddTX(Cat({"Mjerodavno: w_{inst} = ", FixStr(D.WInst, 2), " mm (Q_{1} = ",
-                   ActionLetters[Index(D.InstLeading)], "), w_{fin} = ", FixStr(D.WFin, 2),
-                   " mm (Q_{1} = ", ActionLetters[Index(D.FinLeading)], ")."}));
+                   ActionLetter(L, D.InstLeading), "), w_{fin} = ", FixStr(D.WFin, 2),
+                   " mm (Q_{1} = ", ActionLetter(L, D.FinLeading), ")."}));
     }
 }
 
@@ -175,9 +189,9 @@ void WriteContinuousPoint(const TLoadsInput& L, const TBeamModel& Model, const T
                FixStr(D.X, 2), " m od lijevog ležaja polja:"}));
     const auto line = [&](int a, const char* Axis, double WB, double WS, double W) {
         const std::size_t i = Index(a);
-        AddFX(Cat({WName(a, Axis), " = w_{M} + w_{V} = ", FixStr(WB, 2), " + ", FixStr(WS, 2), " = ",
+        AddFX(Cat({WName(L, a, Axis), " = w_{M} + w_{V} = ", FixStr(WB, 2), " + ", FixStr(WS, 2), " = ",
                    FixStr(W, 2),
-                   " mm   (", LoadSymbols[i], " = ", FixStr(L.Actions[i].Line, 2), " kN/m; ",
+                   " mm   (", LoadSymbol(L, a), " = ", FixStr(L.Actions[i].Line, 2), " kN/m; ",
                    a == ActG ? "sva polja" : PlacementText(Model, D.Placement), ")"}));
     };
     for (int a = 0; a < ActionCount; ++a) {
@@ -545,9 +559,9 @@ void WriteDeflectionSection(const TCalcPass& P) {
     const auto actionLine = [&](int a, const char* Axis, double Line, double I, double WB,
                                 double WS, double W) {
         const std::string q = FixStr(Line, 2);
-        const std::string label = *Axis == '\0' ? Cat({LoadSymbols[Index(a)], " = ", q})
+        const std::string label = *Axis == '\0' ? Cat({LoadSymbol(L, a), " = ", q})
                                                 : Cat({"q_{", Axis + 1, "} = ", q});
-        AddFX(Cat({WName(a, Axis),
+        AddFX(Cat({WName(L, a, Axis),
                    cantilever ? " = " : " = 5 ~x ",
                    q,
                    " ~x ",
