@@ -264,7 +264,10 @@ TLeadSums LeadSums(const TLoadsInput& L, const std::array<double, ActionCount>& 
 namespace {
 // The lead sums of both directions and their resultants: D's W arrays filled,
 // its sums, largest values and leading actions set.
-void SumDeflections(const TLoadsInput& L, TDeflection& D) {
+// By magnitude (the beam model, where an overhang or a span may lift), else
+// by value.
+void SumDeflections(const TLoadsInput& L, TDeflection& D, bool Magnitude = false) {
+    const auto size = [Magnitude](double W) { return Magnitude ? std::fabs(W) : W; };
     const TLeadSums z = LeadSums(L, D.WAction, D.KDef);
     const TLeadSums y = D.Biaxial ? LeadSums(L, D.WActionY, D.KDef) : TLeadSums{};
     // The resultant of the two directions; along z alone without a pitch.
@@ -288,11 +291,11 @@ void SumDeflections(const TLoadsInput& L, TDeflection& D) {
         const double fin = both(z.Fin[k], y.Fin[k]);
         D.WInstLead[k] = inst;
         D.WFinLead[k] = fin;
-        if (first || Governs(inst, D.WInst)) {
+        if (first || Governs(size(inst), size(D.WInst))) {
             D.WInst = inst;
             D.InstLeading = lead;
         }
-        if (first || Governs(fin, D.WFin)) {
+        if (first || Governs(size(fin), size(D.WFin))) {
             D.WFin = fin;
             D.FinLeading = lead;
         }
@@ -507,7 +510,7 @@ TDeflection ModelDeflections(const TTimberInput& Input, double A, double Iy, dou
                     D.WShearY[a] = wy.Shear;
                     D.WActionY[a] = wy.Bending + wy.Shear;
                 }
-                SumDeflections(L, D);
+                SumDeflections(L, D, true);
                 SetLimits(L, D, length);
                 return D;
             };

@@ -129,6 +129,15 @@ struct TLimitLength {
 };
 
 TLimitLength LimitLength(const TLoadsInput& L, const TDeflection& Point) {
+    if (ModelLoads(L)) {
+        // The point's segment: a span, an overhang or the cantilever (twice its length).
+        const TBeamModel model = InputBeam(L);
+        const TBeamSegment& s = model.Segments.at(static_cast<std::size_t>(Point.Span));
+        if (s.Span())
+            return {Cat({"L_{", std::to_string(s.Left + 1), "}"}), FixStr(s.Length * 1000, 0)};
+        const char* symbol = L.System == SystemCantilever ? "2 ~x L" : "2 ~x L_{p}";
+        return {symbol, Cat({"2 ~x ", FixStr(s.Length * 1000, 0)})};
+    }
     if (L.System == SystemCantilever)
         return {"2 ~x L", Cat({"2 ~x ", FixStr(L.Span * 1000, 0)})};
     if (L.System == SystemContinuous)
@@ -203,6 +212,32 @@ void WriteContinuousPoint(const TLoadsInput& L, const TBeamModel& Model, const T
     }
     WriteLeadBlock(L, D);
 }
+// The beam model at a check's point: the span or overhang, the placement,
+// x from the member's left end, each action's deflection there (bending +
+// shear) and the sums.
+void WriteModelPoint(const TLoadsInput& L, const TBeamModel& Model, const TDeflection& D,
+                     const char* Symbols) {
+    const std::size_t k = static_cast<std::size_t>(D.Span);
+    const TBeamSegment& s = Model.Segments.at(k);
+    const int position = static_cast<int>(Model.SupportCount() + k);
+    AddTX(Cat({"Mjerodavna točka za ", Symbols, ": ", PositionName(Model, position), " (duljina ",
+               FixStr(s.Length, 2), " m), promjenjiva djelovanja na: ",
+               PlacementText(Model, D.Placement), ", x = ", FixStr(D.X, 2),
+               " m od lijevog kraja elementa:"}));
+    const auto line = [&](int a, const char* Axis, double WB, double WS, double W) {
+        AddFX(Cat({WName(L, a, Axis), " = w_{M} + w_{V} = ", FixStr(WB, 2), " + ", FixStr(WS, 2),
+                   " = ", FixStr(W, 2), " mm"}));
+    };
+    for (int a = 0; a < ActionCount; ++a) {
+        if (!DeflectionAction(L, a)) continue;
+        const std::size_t i = Index(a);
+        line(a, D.Biaxial ? ",z" : "", D.WBending[i], D.WShear[i], D.WAction[i]);
+        if (D.Biaxial && LoadSplit(L, a).Y != 0)
+            line(a, ",y", D.WBendingY[i], D.WShearY[i], D.WActionY[i]);
+    }
+    WriteLeadBlock(L, D);
+}
+
 // The self-weight in the permanent action: γ from the material's ρ_mean
 // (or as typed) and g_k,vl = γ · b · h of the section, and the sum g_k.
 void WriteSelfWeight(const TTimberInput& In) {
@@ -234,7 +269,21 @@ void WriteSelfWeight(const TTimberInput& In) {
 }
 
 // The static system and its spans: the first sentence of the loads section.
+std::string OverhangText(const TLoadsInput& L) {
+    if (L.OverhangLeft == 0 && L.OverhangRight == 0) return "";
+    std::string s = " Prepusti: ";
+    if (L.OverhangLeft != 0) s += Cat({"lijevo L_{p} = ", FixStr(L.OverhangLeft, 2), " m"});
+    if (L.OverhangLeft != 0 && L.OverhangRight != 0) s += ", ";
+    if (L.OverhangRight != 0) s += Cat({"desno L_{p} = ", FixStr(L.OverhangRight, 2), " m"});
+    return s + "; x se mjeri od lijevog kraja elementa.";
+}
+
 std::string SystemText(const TLoadsInput& L) {
+    if (L.System != SystemCantilever && (L.OverhangLeft != 0 || L.OverhangRight != 0)) {
+        TLoadsInput bare = L;
+        bare.OverhangLeft = bare.OverhangRight = 0;
+        return SystemText(bare) + OverhangText(L);
+    }
     if (L.System == SystemCantilever)
         return Cat({"Konzola duljine L = ", FixStr(L.Span, 2),
                     " m, upeta na ležaju 1 (x = 0), slobodna na drugom kraju."});
@@ -263,6 +312,27 @@ void WriteContinuousRules(const TTimberInput& In) {
           "V(x) = (M_{d} - M_{l}) / L + q ~x (L / 2 - x)");
     AddTX(Cat({"Presjek se provjerava na svakom ležaju (moment ležaja s većom od poprečnih sila uz "
                "ležaj) i u točki najvećeg momenta M_{y} svakog polja (V_{z} = 0)",
+               L.Pitch != 0 ? ", s M_{z,d} i V_{y,d} u istoj točki" : "",
+               ", za svaku kombinaciju i svaki raspored. Mjerodavan je slučaj s najvećom "
+               "iskoristivošću ~h_{max}; F_{c,90,d} je najveća reakcija ležaja u tom slučaju."}));
+}
+
+// How the beam model's forces are found for a list of partial or point
+// loads or an overhang, and where the section is checked.
+void WriteModelRules(const TTimberInput& In, const TBeamModel& Model) {
+    const TLoadsInput& L = In.Loads;
+    const unsigned placements = Model.AllSpans();
+    AddTX(Cat({"Unutarnje sile grede konstantne krutosti EI na ležajevima",
+               L.System == SystemContinuous ? " (jednadžba triju momenata za unutarnje ležajeve)"
+                                            : "",
+               " kao zbroj rješenja za svako pojedino opterećenje (jednoliko, djelomično ili "
+               "trapezno, koncentrirano): stalno djelovanje djeluje na cijelom elementu, a "
+               "promjenjiva djelovanja kombinacije zajedno na svakom skupu polja i prepusta (",
+               std::to_string(placements), placements == 1 ? " raspored" : " rasporeda",
+               "); opterećenje koje leži na polju ili prepustu djeluje ili ne djeluje s njim."}));
+    AddTX(Cat({"Presjek se provjerava na svakom ležaju (moment ležaja s većom od poprečnih sila uz "
+               "ležaj), ispod svakog koncentriranog opterećenja, na oba kraja svakog djelomičnog "
+               "opterećenja i u točkama najvećeg pozitivnog i negativnog momenta M_{y} (V_{z} = 0)",
                L.Pitch != 0 ? ", s M_{z,d} i V_{y,d} u istoj točki" : "",
                ", za svaku kombinaciju i svaki raspored. Mjerodavan je slučaj s najvećom "
                "iskoristivošću ~h_{max}; F_{c,90,d} je najveća reakcija ležaja u tom slučaju."}));
@@ -427,7 +497,9 @@ void WriteLoadsSection(const TCalcPass& P) {
         AddFX(Cat({"E_{d} = ~g_{G,inf} ~x G + ~g_{Q} ~x W;    ~g_{G,inf} = ",
                    FixStr(L.GammaGInf, 2), ";    ~g_{Q} = ", FixStr(L.GammaQ, 2)}));
     }
-    if (L.System == SystemContinuous)
+    if (ModelLoads(L))
+        WriteModelRules(In, model);
+    else if (L.System == SystemContinuous)
         WriteContinuousRules(In);
     else if (L.System == SystemCantilever && pitched)
         AddFX("M_{y,d} = -q_{d,z} ~x L^{2} / 2;    V_{z,d} = q_{d,z} ~x L;    "
@@ -442,7 +514,7 @@ void WriteLoadsSection(const TCalcPass& P) {
     AddTX(Cat({"k_{mod} kombinacije određen je za razred uporabe ", std::to_string(In.ServiceClass),
                " i najkraće trajanje djelovanja u kombinaciji (HRN EN 1995-1-1, 3.1.3(2), "
                "tablica 3.1)."}));
-    const bool continuous = L.System == SystemContinuous;
+    const bool continuous = L.System == SystemContinuous || ModelLoads(L);
     if (continuous) {
         AddTX(Cat({"Proračunske vrijednosti kombinacija (", pitched ? "q_{d,z}, q_{d,y}" : "q_{d}",
                    " u kN/m, N_{d} u kN, M_{y,d}", pitched ? ", M_{z,d}" : "",
@@ -506,8 +578,17 @@ void WriteDeflectionSection(const TCalcPass& P) {
     const TDeflection& D = R.Loads.Deflection;
     AddH2(
         SectionHeading(In, TReportSection::Deflection, "Granično stanje uporabljivosti: progibi"));
-    const bool cantilever = L.System == SystemCantilever, continuous = L.System == SystemContinuous;
-    if (continuous) {
+    const bool model = ModelLoads(L);
+    const bool cantilever = L.System == SystemCantilever,
+               continuous = L.System == SystemContinuous || model;
+    if (model) {
+        AddTX("Progibi od karakterističnog opterećenja, od savijanja i posmika (HRN EN 1995-1-1, "
+              "2.2.3 i 7.2), uzduž svakog polja i prepusta. Promjenjiva djelovanja raspoređena su "
+              "kao za granično stanje nosivosti; za svaku kontrolu mjerodavno je polje ili prepust s "
+              "najvećom iskoristivošću, s najnepovoljnijim rasporedom i točkom najvećeg progiba po "
+              "iznosu (tražena na 0,1 % duljine); granične vrijednosti prepusta i konzole računaju "
+              "se s dvostrukom duljinom:");
+    } else if (continuous) {
         AddTX("Progibi kontinuirane grede u svakom polju od jednoliko raspodijeljenog "
               "karakterističnog opterećenja, od savijanja i posmika (HRN EN 1995-1-1, 2.2.3 i "
               "7.2). Promjenjiva djelovanja raspoređena su kao za granično stanje nosivosti; za "
@@ -540,7 +621,12 @@ void WriteDeflectionSection(const TCalcPass& P) {
                " mm^{4};    ",
                D.Biaxial ? Cat({"I_{z} = ", NumStr(R.Iz), " mm^{4};    "}) : std::string(),
                "A = ", NumStr(R.A), " mm^{2}"}));
-    if (continuous) {
+    if (model) {
+        AddFX("w(x) = w_{M}(x) + w_{V}(x) = ~i M(s) ~x m(s) ds / (E_{0,mean} ~x I_{y}) + 1,2 ~x "
+              "(M(x) - M_{ref}(x)) / (G_{mean} ~x A)");
+        AddTX("m(s): moment od jedinične sile u točki x; M_{ref}: pravac između momenata na "
+              "ležajevima polja, na prepustu i konzoli moment na ležaju.");
+    } else if (continuous) {
         AddFX("w(x) = w_{M}(x) + 1,2 ~x (M(x) - M_{l} ~x (1 - x / L) - M_{d} ~x x / L) / "
               "(G_{mean} ~x A)");
         AddFX("w_{M}(x) = q ~x x ~x (L^{3} - 2 ~x L ~x x^{2} + x^{3}) / (24 ~x E_{0,mean} ~x I_{y}) "
@@ -610,12 +696,13 @@ void WriteDeflectionSection(const TCalcPass& P) {
     if (!continuous) {
         WriteLeadBlock(L, D);
     } else {
-        const TBeamModel model = InputBeam(L);
+        const TBeamModel beam = InputBeam(L);
         const TDeflection& inst = D.Checks.at(0);
         const TDeflection& fin = D.Checks.at(2);
         const bool same = inst.Span == fin.Span && inst.Placement == fin.Placement && inst.X == fin.X;
-        WriteContinuousPoint(L, model, inst, same ? "w_{inst} i w_{fin}" : "w_{inst}");
-        if (!same) WriteContinuousPoint(L, model, fin, "w_{net,fin} i w_{fin}");
+        const auto point = model ? WriteModelPoint : WriteContinuousPoint;
+        point(L, beam, inst, same ? "w_{inst} i w_{fin}" : "w_{inst}");
+        if (!same) point(L, beam, fin, "w_{net,fin} i w_{fin}");
     }
     if (L.Precamber != 0) {
         AddTX(Cat({"Nadvišenje w_{c} = ", FixStr(L.Precamber, 2), " mm (izraz 7.2):"}));
