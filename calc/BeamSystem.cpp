@@ -639,11 +639,20 @@ TUnitDeflection OwnLoadDeflection(const TBeamModel& Model, std::size_t Span, dou
     return w;
 }
 
-std::vector<int> PlacementSpans(unsigned Mask, std::size_t SpanCount) {
+std::vector<int> PlacementSpans(const TBeamModel& Model, unsigned Mask) {
     std::vector<int> spans;
-    for (std::size_t k = 0; k < SpanCount; ++k)
-        if (Mask & (1u << k)) spans.push_back(static_cast<int>(k + 1));
+    for (std::size_t k = 0; k < Model.SegmentCount(); ++k)
+        if ((Mask & (1u << k)) && (Model.Segments[k].Span() || Cantilever(Model)))
+            spans.push_back(Cantilever(Model) ? 1 : Model.Segments[k].Left + 1);
     return spans;
+}
+
+std::vector<std::string> PlacementOverhangs(const TBeamModel& Model, unsigned Mask) {
+    std::vector<std::string> out;
+    for (std::size_t k = 0; k < Model.SegmentCount(); ++k)
+        if ((Mask & (1u << k)) && !Model.Segments[k].Span() && !Cantilever(Model))
+            out.push_back(Model.Segments[k].Left < 0 ? "left" : "right");
+    return out;
 }
 
 std::string PlacementText(const TBeamModel& Model, unsigned Mask) {

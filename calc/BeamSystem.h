@@ -141,4 +141,6 @@ double PositionX(const TBeamModel& Model, int Position, double SpanX);
 // overhang "prepust lijevo", "prepust desno"; all: "sva polja i prepusti").
 std::string PlacementText(const TBeamModel& Model, unsigned Mask);
 // The spans of a placement, from 1.
-std::vector<int> PlacementSpans(unsigned Mask, std::size_t SpanCount);
+std::vector<int> PlacementSpans(const TBeamModel& Model, unsigned Mask);
+// The overhangs of a placement: "left", "right".
+std::vector<std::string> PlacementOverhangs(const TBeamModel& Model, unsigned Mask);

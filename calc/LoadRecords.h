@@ -159,17 +159,23 @@ struct TLoadsInput {
     bool operator==(const TLoadsInput&) const = default;
 };
 
-// The system is the simple beam of one case per combination: no overhang,
-// and uniform loads only (its M_y,d at midspan and V_z,d at the supports).
-inline bool SimpleBeam(const TLoadsInput& Loads) {
-    return Loads.System == SystemSimple && Loads.OverhangLeft == 0 && Loads.OverhangRight == 0 &&
-           Loads.Parts.empty();
+// The list holds partial or point loads (what Parts holds once resolved).
+inline bool ListParts(const TLoadsInput& Loads) {
+    for (const TListLoad& l : Loads.LoadList)
+        if (l.Kind == TListKind::Partial || l.Kind == TListKind::Point) return true;
+    return false;
 }
 
 // The loads need the beam model at its points: partial or point loads, or
 // an overhang.
 inline bool ModelLoads(const TLoadsInput& Loads) {
-    return !Loads.Parts.empty() || Loads.OverhangLeft != 0 || Loads.OverhangRight != 0;
+    return Loads.OverhangLeft != 0 || Loads.OverhangRight != 0 || ListParts(Loads);
+}
+
+// The system is the simple beam of one case per combination: no overhang,
+// and uniform loads only (its M_y,d at midspan and V_z,d at the supports).
+inline bool SimpleBeam(const TLoadsInput& Loads) {
+    return Loads.System == SystemSimple && !ModelLoads(Loads);
 }
 
 // One combination of expression 6.10 with its design actions and the largest
