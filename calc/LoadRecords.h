@@ -296,4 +296,12 @@ struct TLoadsRes {
     // The case of each check of the section at normal temperature, in the
     // order of the result's checks (they come first, the rows of the table).
     std::vector<TCheckCase> CheckCases;
+    // With the bearing checked at each support: the support of the largest
+    // η (from 1; 0: none), its reaction F_c,90,d (kN) and its bearing (l, a,
+    // l_1 in mm), which the figure of the bearing shows.
+    struct TBearingFigure {
+        int Support = 0;
+        double F = 0, L = 0, A = 0, L1 = 0;
+        bool Continuous = false, Inner = false;
+    } BearingFigure;
 };

@@ -367,7 +367,10 @@ void WriteGoverningCase(const TCalcPass& P, const TBeamModel& Model) {
                           FixStr(R.Reactions[i], 2), " kN"});
     AddTX("Reakcije ležajeva mjerodavnog slučaja (+ prema gore):");
     AddFX(reactions);
-    if (In.CheckBearing)
+    if (In.CheckBearing && In.BearingSupport < 0)
+        AddTX("Tlak okomito na vlakna provjerava se na svakom ležaju s njegovom najvećom reakcijom "
+              "iz svih kombinacija i rasporeda (najveći omjer R / k_{mod}).");
+    else if (In.CheckBearing)
         AddTX(Cat({"Tlak okomito na vlakna: najveća reakcija mjerodavnog slučaja, F_{c,90,d} = R_{",
                    std::to_string(G.ReactionSupport + 1), "} = ", FixStr(G.Reaction, 2),
                    " kN (ležaj ", std::to_string(G.ReactionSupport + 1), ")."}));
@@ -413,8 +416,9 @@ TActionsOrigin LoadsActionsOrigin(const TCalcPass& P) {
     o.Checks = Cat({"Kontrole za mjerodavnu kombinaciju K", g, ": ", CombinationName(In.Loads, G),
                     where(G.Position, G.Placement), " (k_{mod} = ", FixStr(In.KMod, 2), ")."});
     // A check whose largest η lies in another case is written for that case.
-    if (P.RowOwners && std::any_of(P.RowOwners->Case.begin(), P.RowOwners->Case.end(),
-                                   [](const std::string& C) { return !C.empty(); }))
+    if (P.RowOwners && (!P.RowOwners->SupportCases.empty() ||
+                        std::any_of(P.RowOwners->Case.begin(), P.RowOwners->Case.end(),
+                                    [](const std::string& C) { return !C.empty(); })))
         o.Checks += " Kontrola kojoj je najnepovoljniji drugi slučaj provodi se za taj slučaj, "
                     "naveden uz nju.";
     // The situation in fire: the accidental combination, in its case of the
