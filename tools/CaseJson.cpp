@@ -4,7 +4,19 @@
 #include "calc/LoadCases.h"
 #include <array>
 #include "calc/Loads.h"
+#include "calc/Reactions.h"
 #include "markup/MarkupUtil.h"
+
+nlohmann::json ReactionsJson(const TMemberReactions& R) {
+    nlohmann::json out = nlohmann::json::array();
+    for (std::size_t i = 0; i < R.SupportX.size(); ++i) {
+        nlohmann::json o = {{"support", i + 1}, {"x", R.SupportX[i]}};
+        for (const TActionReactions& a : R.Actions)
+            o[ReactionKey(a.Action)] = {a.Min.at(i), a.Max.at(i)};
+        out.push_back(o);
+    }
+    return out;
+}
 
 nlohmann::json CaseJson(const TTimberInput& In, const TTimberRes& Res) {
     nlohmann::json checks = nlohmann::json::array();
@@ -93,6 +105,7 @@ nlohmann::json CaseJson(const TTimberInput& In, const TTimberRes& Res) {
         }
         const TDeflection& d = Res.Loads.Deflection;
         j["deflection"] = {{"w_inst", d.WInst}, {"w_fin", d.WFin}, {"w_net_fin", d.WNetFin}};
+        j["reactions_k"] = ReactionsJson(CharacteristicReactions(In));
     }
     return j;
 }
