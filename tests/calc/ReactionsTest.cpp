@@ -2,6 +2,7 @@
 // worked out by hand from statics (and the three-moment equation of a
 // two-span beam).
 #include "CalcTestInput.h"
+#include "CalcTestUtil.h"
 #include "calc/Reactions.h"
 #include "calc/SelfWeight.h"
 
@@ -144,4 +145,27 @@ TEST(Reactions, PitchCantileverAndSelfWeight) {
     const std::vector<TPairs> want = {{"G", {{2.2, 2.2}}}, {"W", {{0, 2}}}};
     ExpectReactions(in, {0}, want);
     ExpectReactions(WithSelfWeight(in), {0}, want);
+}
+
+// The report's table: one row per support and action, an uplift named, the
+// heading's column for it only where one occurs (the overhang's case above).
+TEST(Reactions, ReportTable) {
+    TTimberInput in = Beam({Uniform(TListAction::G, 2), Partial(TListAction::Q, 2, 4, 5)});
+    in.Loads.OverhangRight = 1;
+    const TRun lifted = Calc(in);
+    EXPECT_TRUE(HasLine(lifted.Lines, "RW|Ležaj\tx [m]\tDjelovanje\tR_{k,min} [kN]\tR_{k,max} "
+                                      "[kN]\tNapomena"));
+    EXPECT_TRUE(HasLine(lifted.Lines, "RW|ležaj 1\t0,00\tG - stalno\t3,75\t3,75\t-"));
+    EXPECT_TRUE(HasLine(lifted.Lines, "RW|ležaj 1\t0,00\tQ - uporabno, kategorija A "
+                                      "(stanovi)\t-0,25\t0,00\todizanje"));
+    EXPECT_TRUE(HasLine(lifted.Lines, "RW|ležaj 2\t4,00\tQ - uporabno, kategorija A "
+                                      "(stanovi)\t0,00\t2,25\t-"));
+    EXPECT_EQ(CountPrefix(lifted.Lines, "RW|ležaj "), 4);
+    EXPECT_EQ(CountPrefix(lifted.Lines, "NT|Napomena: odizanje"), 1);
+
+    const TRun simple = Calc(Beam({Point(TListAction::G, 10, 1)}));
+    EXPECT_TRUE(HasLine(simple.Lines,
+                        "RW|Ležaj\tx [m]\tDjelovanje\tR_{k,min} [kN]\tR_{k,max} [kN]"));
+    EXPECT_TRUE(HasLine(simple.Lines, "RW|ležaj 2\t4,00\tG - stalno\t2,50\t2,50"));
+    EXPECT_EQ(CountPrefix(simple.Lines, "NT|Napomena: odizanje"), 0);
 }
