@@ -4,11 +4,16 @@
 #include "calc/LoadCases.h"
 #include "calc/Loads.h"
 #include "calc/MemberLoads.h"
+#include "calc/Reactions.h"
 #include "calc/ReportFrame.h"
 #include "markup/ReportLines.h"
 
 #include <cstddef>
+#include <string>
 
+namespace {
+// "G - stalno", "Q - uporabno, kategorija A (stanovi)", "S - snijeg",
+// "W - vjetar (pritisak)", "W - vjetar (sisanje)".
 std::string ReactionActionName(int Action) {
     if (Action == SlotG) return "G - stalno";
     if (Action == SlotS) return "S - snijeg";
@@ -18,6 +23,7 @@ std::string ReactionActionName(int Action) {
     return Cat({"Q - uporabno, kategorija ", ImposedCategoryNames.at(c), " (",
                 ImposedCategoryUses.at(c), ")"});
 }
+} // namespace
 
 void WriteReactionsTable(const TTimberInput& In) {
     const TLoadsInput& L = In.Loads;
