@@ -32,7 +32,8 @@ void WriteReactionsTable(const TTimberInput& In) {
     if (r.Actions.empty()) return;
     bool uplift = false;
     for (const TActionReactions& a : r.Actions)
-        for (double v : a.Min) uplift = uplift || v < 0;
+        for (double v : a.Min)
+            uplift = uplift || v < 0;
     const bool overhang = model.OverhangLeft > 0 || model.OverhangRight > 0;
     const char* placed = model.SegmentCount() < 2 ? "u cijelosti ili nimalo"
                          : overhang ? "na svakom skupu polja i prepusta (i ni na jednom)"
@@ -45,14 +46,13 @@ void WriteReactionsTable(const TTimberInput& In) {
                L.Pitch != 0 ? "; reakcije su u smjeru opterećenja (G, Q i S vertikalno, W okomito "
                               "na ravninu krova):"
                             : ":"}));
-    AddRW(Cat({"Ležaj\tx [m]\tDjelovanje\tR_{k,min} [kN]\tR_{k,max} [kN]",
-               uplift ? "\tNapomena" : ""}));
+    AddRW(Cat(
+        {"Ležaj\tx [m]\tDjelovanje\tR_{k,min} [kN]\tR_{k,max} [kN]", uplift ? "\tNapomena" : ""}));
     for (std::size_t i = 0; i < r.SupportX.size(); ++i)
         for (const TActionReactions& a : r.Actions)
             AddRW(Cat({PositionName(model, static_cast<int>(i)), "\t", FixStr(r.SupportX[i], 2),
                        "\t", ReactionActionName(a.Action), "\t", FixStr(a.Min[i], 2), "\t",
-                       FixStr(a.Max[i], 2),
-                       uplift ? (a.Min[i] < 0 ? "\todizanje" : "\t-") : ""}));
+                       FixStr(a.Max[i], 2), uplift ? (a.Min[i] < 0 ? "\todizanje" : "\t-") : ""}));
     if (uplift)
         AddNT("Napomena: odizanje - najmanja reakcija je negativna i ležaj drži element prema "
               "dolje; gdje je ne nadvlada stalno djelovanje, ležaj mora preuzeti vlačnu silu "

@@ -40,7 +40,8 @@ std::vector<std::vector<std::string>> ReactionCells(const std::vector<TMemberSum
     const std::vector<int> actions = ActionsOf(Rows);
     if (actions.empty()) return {};
     std::vector<std::vector<std::string>> cells{{"Br.", "Element", "Ležaj", "x [m]"}};
-    for (int a : actions) cells[0].push_back(ActionHeading(a));
+    for (int a : actions)
+        cells[0].push_back(ActionHeading(a));
     for (const TMemberSummary& m : Rows) {
         const TMemberReactions& r = m.Reactions;
         for (std::size_t i = 0; i < r.SupportX.size(); ++i) {
@@ -63,7 +64,8 @@ std::vector<std::string> ReactionTableRows(const std::vector<TMemberSummary>& Ro
     std::vector<std::string> rows;
     for (const std::vector<std::string>& cells : ReactionCells(Rows)) {
         std::string row;
-        for (std::size_t i = 0; i < cells.size(); ++i) row += (i ? "\t" : "") + cells[i];
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            row += (i ? "\t" : "") + cells[i];
         rows.push_back(row);
     }
     return rows;

@@ -1,9 +1,9 @@
 // The characteristic reactions per support and action against reactions
 // worked out by hand from statics (and the three-moment equation of a
 // two-span beam).
+#include "calc/Reactions.h"
 #include "CalcTestInput.h"
 #include "CalcTestUtil.h"
-#include "calc/Reactions.h"
 #include "calc/SelfWeight.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +57,8 @@ void ExpectReactions(const TTimberInput& In, const std::vector<double>& X,
                      const std::vector<TPairs>& Want) {
     const TMemberReactions r = CharacteristicReactions(In);
     ASSERT_EQ(r.SupportX.size(), X.size());
-    for (std::size_t i = 0; i < X.size(); ++i) EXPECT_NEAR(r.SupportX[i], X[i], 1e-12);
+    for (std::size_t i = 0; i < X.size(); ++i)
+        EXPECT_NEAR(r.SupportX[i], X[i], 1e-12);
     ASSERT_EQ(r.Actions.size(), Want.size());
     for (std::size_t a = 0; a < Want.size(); ++a) {
         const TActionReactions& got = r.Actions[a];
@@ -87,8 +88,8 @@ TEST(Reactions, SimpleBeamPointLoad) {
 // R_1 · 4 = -2 · 1 · 0,5 → R_1 = -0,25 (uplift), R_2 = 2,25.
 // S: 4 kN at the overhang's tip: R_1 = -4 · 1 / 4 = -1, R_2 = 5.
 TEST(Reactions, OverhangLiftsTheFarSupport) {
-    TTimberInput in = Beam({Uniform(TListAction::G, 2), Uniform(TListAction::Q, 2),
-                            Point(TListAction::S, 4, 5)});
+    TTimberInput in =
+        Beam({Uniform(TListAction::G, 2), Uniform(TListAction::Q, 2), Point(TListAction::S, 4, 5)});
     in.Loads.OverhangRight = 1;
     ExpectReactions(in, {0, 4},
                     {{"G", {{3.75, 3.75}, {6.25, 6.25}}},
@@ -111,8 +112,8 @@ TEST(Reactions, OverhangLiftsTheFarSupport) {
 TEST(Reactions, TwoSpanBeamPlacements) {
     TListLoad onSupport = Point(TListAction::Q, 10, 4);
     onSupport.Category = 2;
-    TTimberInput in = Beam(
-        {Partial(TListAction::Q, 2, 0, 4), Uniform(TListAction::Q, 2, 1), onSupport});
+    TTimberInput in =
+        Beam({Partial(TListAction::Q, 2, 0, 4), Uniform(TListAction::Q, 2, 1), onSupport});
     in.Loads.System = SystemContinuous;
     in.Loads.Spans = {4, 4};
     ExpectReactions(in, {0, 4, 8},
@@ -126,8 +127,7 @@ TEST(Reactions, TwoSpanBeamPlacements) {
 TEST(Reactions, WindPressureAndSuction) {
     TTimberInput in = Beam({Uniform(TListAction::W, 1.5), Uniform(TListAction::W, -0.5)});
     SetAction(in, ActW, -0.25);
-    ExpectReactions(in, {0, 4},
-                    {{"W", {{0, 3}, {0, 3}}}, {"W_suction", {{-1.5, 0}, {-1.5, 0}}}});
+    ExpectReactions(in, {0, 4}, {{"W", {{0, 3}, {0, 3}}}, {"W_suction", {{-1.5, 0}, {-1.5, 0}}}});
 }
 
 // Each load in its own direction on a pitched roof (g vertical, w normal to
@@ -164,8 +164,8 @@ TEST(Reactions, ReportTable) {
     EXPECT_EQ(CountPrefix(lifted.Lines, "NT|Napomena: odizanje"), 1);
 
     const TRun simple = Calc(Beam({Point(TListAction::G, 10, 1)}));
-    EXPECT_TRUE(HasLine(simple.Lines,
-                        "RW|Ležaj\tx [m]\tDjelovanje\tR_{k,min} [kN]\tR_{k,max} [kN]"));
+    EXPECT_TRUE(
+        HasLine(simple.Lines, "RW|Ležaj\tx [m]\tDjelovanje\tR_{k,min} [kN]\tR_{k,max} [kN]"));
     EXPECT_TRUE(HasLine(simple.Lines, "RW|ležaj 2\t4,00\tG - stalno\t2,50\t2,50"));
     EXPECT_EQ(CountPrefix(simple.Lines, "NT|Napomena: odizanje"), 0);
 }
