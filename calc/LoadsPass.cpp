@@ -5,6 +5,7 @@
 #include "calc/LoadsPass.h"
 #include "calc/LoadCases.h"
 #include "calc/Loads.h"
+#include "calc/MemberLoads.h"
 #include "calc/SelfWeight.h"
 #include "calc/Vibration.h"
 
@@ -57,7 +58,7 @@ void FinishLoads(TCalcPass& P, TLoadsRes&& Loads) {
     D = Deflections(P.In, R.A, R.Iy, R.Iz);
     const std::array<double, 3> eta = DeflectionEtas(D);
     // Beyond the simple beam the deflection checks show the system's figure.
-    const TFigure figure = P.In.Loads.System == SystemSimple ? FigDeflection : FigSystem;
+    const TFigure figure = SimpleBeam(P.In.Loads) ? FigDeflection : FigSystem;
     AppendCheck(R, DeflectionPoint(P.In, 1), "Trenutni progib w_inst", "7.2", eta[0], figure);
     AppendCheck(R, DeflectionPoint(P.In, 2), "Konačni neto progib w_net,fin", "7.2", eta[1],
                 figure);
@@ -212,8 +213,8 @@ void EvaluateBeyond(const TTimberInput& Input, TLoadsRes& loads,
     for (std::size_t i = 0; i < all.size(); ++i) {
         TCombination& C = all[i];
         bool firstOfC = true;
-        for (const unsigned placement : Placements(model, C)) {
-            const TPlacementForces forces = PlacementForces(model, C, placement);
+        for (const unsigned placement : Placements(model, Input.Loads, C)) {
+            const TPlacementForces forces = PlacementForces(model, Input.Loads, C, placement);
             for (std::size_t s = 0; s < forces.Z.Reactions.size(); ++s) {
                 const double r = forces.Z.Reactions[s];
                 if (loads.MinReactionSupport < 0 || r < loads.MinReaction) {
@@ -224,7 +225,7 @@ void EvaluateBeyond(const TTimberInput& Input, TLoadsRes& loads,
                 }
             }
             cases.clear();
-            PlacementCases(model, C, placement, forces, cases);
+            PlacementCases(model, Input.Loads, C, placement, forces, cases);
             rows.clear();
             bool governsHere = false;
             for (const TLoadCase& c : cases) {
@@ -271,12 +272,13 @@ void EvaluateBeyond(const TTimberInput& Input, TLoadsRes& loads,
 // positions: the simple beam's one.
 void CombinationCases(const TTimberInput& Input, const TBeamModel& Model, const TCombination& C,
                       std::vector<TLoadCase>& Out) {
-    if (Input.Loads.System == SystemSimple) {
+    if (SimpleBeam(Input.Loads)) {
         Out.push_back({0, -1, 0, CombinationActions(C)});
         return;
     }
-    for (const unsigned placement : Placements(Model, C))
-        PlacementCases(Model, C, placement, PlacementForces(Model, C, placement), Out);
+    const TLoadsInput& L = Input.Loads;
+    for (const unsigned placement : Placements(Model, L, C))
+        PlacementCases(Model, L, C, placement, PlacementForces(Model, L, C, placement), Out);
 }
 
 // The situation in fire: the accidental combination under every placement
@@ -307,10 +309,12 @@ std::shared_ptr<TSectionRun> EvaluateAccidental(const TTimberInput& Input, TLoad
 } // namespace
 
 namespace {
-// Input itself, or with the self-weight of its section in Store.
+// Input itself, or with the self-weight of its section and the list of
+// loads resolved by action in Store.
 const TTimberInput& Loaded(const TTimberInput& Input, TTimberInput& Store) {
-    if (!Input.Loads.SelfWeight) return Input;
-    Store = WithSelfWeight(Input);
+    if (!Input.Loads.SelfWeight && (Input.Loads.LoadList.empty() || Input.Loads.Resolved))
+        return Input;
+    Store = ResolvedLoads(WithSelfWeight(Input));
     return Store;
 }
 } // namespace
@@ -323,18 +327,18 @@ void EvaluateLoads(const TTimberInput& Typed, TLoadsPass& Run) {
     loads.Combinations = LoadCombinations(Input);
     std::shared_ptr<TSectionRun> governing;
     TRowWorsts rows;
-    if (Input.Loads.System == SystemSimple)
+    if (SimpleBeam(Input.Loads))
         EvaluateSimple(Input, loads, governing, rows);
     else
         EvaluateBeyond(Input, loads, governing, rows);
     Run.Governing = governing;
     const TCombination& g = loads.Combinations.at(loads.Governing);
     const TCheckCase governingCase =
-        Input.Loads.System == SystemSimple
+        SimpleBeam(Input.Loads)
             ? TCheckCase{loads.Governing, 0, -1, 0, {}, false}
             : TCheckCase{loads.Governing, g.Placement, g.Position, g.X, {}, false};
     TCheckCase governingBearing = governingCase;
-    if (Input.Loads.System != SystemSimple && g.ReactionSupport >= 0) {
+    if (!SimpleBeam(Input.Loads) && g.ReactionSupport >= 0) {
         governingBearing.Position = g.ReactionSupport;
         governingBearing.X =
             InputBeam(Input.Loads).SupportX.at(static_cast<std::size_t>(g.ReactionSupport));

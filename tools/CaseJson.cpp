@@ -31,11 +31,11 @@ nlohmann::json CaseJson(const TTimberInput& In, const TTimberRes& Res) {
     // The spans that carry each variable action of C under Mask, from 1.
     const auto placement = [&](const TCombination& C, unsigned Mask) {
         nlohmann::json o = nlohmann::json::object();
-        static constexpr std::array<const char*, ActionCount> Letters = {"G", "Q", "S", "W"};
-        for (int a = ActQ; a < ActionCount; ++a)
+        for (const int a : VariableOrder(In.Loads))
             if (C.Member[static_cast<std::size_t>(a)] &&
-                In.Loads.Actions[static_cast<std::size_t>(a)].Line != 0)
-                o[Letters[static_cast<std::size_t>(a)]] = PlacementSpans(Mask, model.SpanCount());
+                (CombinationAction(In.Loads, a, C.Uplift).Line != 0 ||
+                 HasParts(In.Loads, a, a == ActW && C.Uplift)))
+                o[MarkupToPlain(ActionLetter(In.Loads, a))] = PlacementSpans(Mask, model.SpanCount());
         return o;
     };
     const auto position = [&](int Position, double X) {
@@ -44,7 +44,7 @@ nlohmann::json CaseJson(const TTimberInput& In, const TTimberRes& Res) {
     // In the loads mode each check of the section names the case of its
     // largest η: the combination and, beyond the simple beam, its placement
     // and position.
-    const bool beyond = In.Loads.On && In.Loads.System != SystemSimple;
+    const bool beyond = In.Loads.On && !SimpleBeam(In.Loads);
     const std::vector<TCheckCase>& cases = Res.Loads.CheckCases;
     for (std::size_t k = 0; k < cases.size() && k < checks.size(); ++k) {
         const TCheckCase& c = cases[k];
