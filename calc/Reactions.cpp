@@ -10,15 +10,19 @@
 #include "calc/LoadCases.h"
 #include "calc/Loads.h"
 #include "calc/MemberLoads.h"
+#include "calc/SelfWeight.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 
 namespace {
-// The action of the reactions a member load belongs to.
-int ReactionAction(const TMemberLoad& Load) {
-    return SuctionLoad(Load) ? ReactionSuction : Load.Slot;
+// The action of the reactions of a combination's action (TActionIndex).
+int ReactionAction(const TLoadsInput& L, int Action, bool Suction) {
+    if (Suction) return ReactionSuction;
+    if (Action == ActG) return SlotG;
+    if (Action == ActS) return SlotS;
+    if (Action == ActW) return SlotW;
+    return SlotQ + ActionCategory(L, Action);
 }
 
 // The segment a point load at X lies on: the first that holds it, as the
@@ -32,18 +36,24 @@ std::size_t PointSegment(const TBeamModel& Model, double X) {
     return Model.SegmentCount(); // off the member: on no segment
 }
 
-// The loads of one action on segment k alone (all segments for Mask ~0u).
-std::vector<TBeamLoad> SegmentLoads(const TBeamModel& Model,
-                                    const std::vector<const TMemberLoad*>& Loads, unsigned Mask,
-                                    std::size_t Segment) {
+// The loads of one action on segment k alone (on every segment: Mask ~0u).
+std::vector<TBeamLoad> SegmentLoads(const TBeamModel& Model, const std::vector<TBeamLoad>& Loads,
+                                    unsigned Mask, std::size_t Segment) {
     std::vector<TBeamLoad> out;
-    for (const TMemberLoad* m : Loads) {
-        TBeamLoad b = BeamLoadOf(*m, 1, Mask);
+    for (TBeamLoad b : Loads) {
         if (b.Kind == TBeamLoadKind::Point && Mask != ~0u && PointSegment(Model, b.XA) != Segment)
             continue;
+        b.Segments = Mask;
         out.push_back(b);
     }
     return out;
+}
+
+TBeamLoad UniformLoad(double Line) {
+    TBeamLoad b;
+    b.Kind = TBeamLoadKind::Uniform;
+    b.Q = Line;
+    return b;
 }
 } // namespace
 
@@ -56,28 +66,45 @@ std::string ReactionKey(int Action) {
 }
 
 TMemberReactions CharacteristicReactions(const TTimberInput& Input) {
-    const TBeamModel model = InputBeam(Input.Loads);
-    const std::vector<TMemberLoad> loads = MemberLoads(Input);
-    std::array<std::vector<const TMemberLoad*>, ReactionActionCount> byAction;
-    for (const TMemberLoad& m : loads)
-        byAction.at(static_cast<std::size_t>(ReactionAction(m))).push_back(&m);
+    // The loads as the loads pass has them: the self-weight in G, the list's
+    // uniform loads in their actions' line loads, the wind's suction apart,
+    // the partial and point loads in Parts (an input the pass gave is so
+    // already).
+    const TTimberInput in = ResolvedLoads(WithSelfWeight(Input));
+    const TLoadsInput& L = in.Loads;
+    const TBeamModel model = InputBeam(L);
+    std::array<std::vector<TBeamLoad>, ReactionActionCount> loads;
+    std::array<bool, ReactionActionCount> present{};
+    const auto add = [&](int Action, const TBeamLoad& B, bool Present) {
+        const auto a = static_cast<std::size_t>(Action);
+        present.at(a) = present.at(a) || Present;
+        if (B.Q != 0 || B.QB != 0) loads.at(a).push_back(B);
+    };
+    for (int a = 0; a < ActionCount; ++a) {
+        const TLoadAction& A = L.Actions[static_cast<std::size_t>(a)];
+        // The key w_k below zero is suction while the list is not resolved.
+        const bool suction = a == ActW && A.Line < 0;
+        add(ReactionAction(L, a, suction), UniformLoad(A.Line), A.Line != 0 || A.Axial != 0);
+    }
+    add(ReactionSuction, UniformLoad(L.Suction.Line), L.Suction.Line != 0 || L.Suction.Axial != 0);
+    for (const TLoadsInput::TPart& p : L.Parts)
+        add(ReactionAction(L, p.Action, p.Suction), p.Load, true);
 
     TMemberReactions out;
     out.SupportX = model.SupportX;
     const std::size_t supports = model.SupportCount();
     for (int a = 0; a < ReactionActionCount; ++a) {
-        const std::vector<const TMemberLoad*>& own = byAction[static_cast<std::size_t>(a)];
-        if (own.empty()) continue;
+        if (!present[static_cast<std::size_t>(a)]) continue;
+        const std::vector<TBeamLoad>& own = loads[static_cast<std::size_t>(a)];
         TActionReactions r;
         r.Action = a;
         r.Min.assign(supports, 0.0);
         r.Max.assign(supports, 0.0);
         if (a == SlotG) {
             // The permanent action on the whole member.
-            const TBeamForces f = ForcesOfLoads(model, SegmentLoads(model, own, ~0u, 0));
-            r.Min = r.Max = f.Reactions;
+            r.Min = r.Max = ForcesOfLoads(model, SegmentLoads(model, own, ~0u, 0)).Reactions;
         } else {
-            for (std::size_t k = 0; k < model.SegmentCount(); ++k) {
+            for (std::size_t k = 0; k < model.SegmentCount() && !own.empty(); ++k) {
                 const TBeamForces f = ForcesOfLoads(model, SegmentLoads(model, own, 1u << k, k));
                 for (std::size_t i = 0; i < supports; ++i) {
                     const double c = f.Reactions[i];

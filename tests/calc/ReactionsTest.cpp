@@ -4,10 +4,12 @@
 #include "calc/Reactions.h"
 #include "CalcTestInput.h"
 #include "CalcTestUtil.h"
+#include "calc/MemberLoads.h"
 #include "calc/SelfWeight.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -91,10 +93,12 @@ TEST(Reactions, OverhangLiftsTheFarSupport) {
     TTimberInput in =
         Beam({Uniform(TListAction::G, 2), Uniform(TListAction::Q, 2), Point(TListAction::S, 4, 5)});
     in.Loads.OverhangRight = 1;
-    ExpectReactions(in, {0, 4},
-                    {{"G", {{3.75, 3.75}, {6.25, 6.25}}},
-                     {"Q_A", {{-0.25, 4}, {0, 6.25}}},
-                     {"S", {{-1, 0}, {0, 5}}}});
+    const std::vector<TPairs> all = {{"G", {{3.75, 3.75}, {6.25, 6.25}}},
+                                     {"Q_A", {{-0.25, 4}, {0, 6.25}}},
+                                     {"S", {{-1, 0}, {0, 5}}}};
+    ExpectReactions(in, {0, 4}, all);
+    // The same from the input as the loads pass resolves it.
+    ExpectReactions(ResolvedLoads(in), {0, 4}, all);
     // A variable load on the overhang alone (a partial load over it).
     in.Loads.LoadList = {Partial(TListAction::Q, 2, 4, 5)};
     ExpectReactions(in, {0, 4}, {{"Q_A", {{-0.25, 0}, {0, 2.25}}}});
@@ -160,7 +164,15 @@ TEST(Reactions, ReportTable) {
                                       "(stanovi)\t-0,25\t0,00\todizanje"));
     EXPECT_TRUE(HasLine(lifted.Lines, "RW|ležaj 2\t4,00\tQ - uporabno, kategorija A "
                                       "(stanovi)\t0,00\t2,25\t-"));
-    EXPECT_EQ(CountPrefix(lifted.Lines, "RW|ležaj "), 4);
+    // Its rows follow the heading up to the note: two actions at two supports.
+    const auto head =
+        std::find(lifted.Lines.begin(), lifted.Lines.end(),
+                  "RW|Ležaj\tx [m]\tDjelovanje\tR_{k,min} [kN]\tR_{k,max} [kN]\tNapomena");
+    ASSERT_NE(head, lifted.Lines.end());
+    EXPECT_EQ(std::find_if(head + 1, lifted.Lines.end(),
+                           [](const std::string& l) { return l.rfind("RW|", 0) != 0; }) -
+                  head - 1,
+              4);
     EXPECT_EQ(CountPrefix(lifted.Lines, "NT|Napomena: odizanje"), 1);
 
     const TRun simple = Calc(Beam({Point(TListAction::G, 10, 1)}));
