@@ -5,6 +5,7 @@
 #include "calc/LoadCases.h"
 #include "calc/Loads.h"
 #include "calc/LoadsPass.h"
+#include "calc/ReactionsReport.h"
 #include "calc/SelfWeight.h"
 #include "markup/ReportLines.h"
 
@@ -573,6 +574,7 @@ void WriteLoadsSection(const TCalcPass& P) {
         WriteGoverningCase(P, model);
         AddPI(FigSystem);
     }
+    WriteReactionsTable(In);
 }
 
 void WriteDeflectionSection(const TCalcPass& P) {

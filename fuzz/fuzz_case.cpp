@@ -185,6 +185,10 @@ void CheckJson(const TTimberInput& In, const TTimberRes& Res,
             for (double v : {c.Qd, c.Nd, c.Myd, c.Vzd, c.EtaMax}) infinite = infinite || !std::isfinite(v);
         const TDeflection& d = Res.Loads.Deflection;
         for (double v : {d.WInst, d.WFin, d.WNetFin}) infinite = infinite || !std::isfinite(v);
+        if (In.Loads.On)
+            for (const TActionReactions& a : CharacteristicReactions(In).Actions)
+                for (const std::vector<double>* r : {&a.Min, &a.Max})
+                    for (double v : *r) infinite = infinite || !std::isfinite(v);
         if (!infinite) Fail();
     }
     if (back.at("checks").size() != Res.Checks.size()) Fail();

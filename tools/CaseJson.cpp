@@ -6,7 +6,19 @@
 #include "calc/Loads.h"
 #include "calc/LoadsPass.h"
 #include "calc/MemberLoads.h"
+#include "calc/Reactions.h"
 #include "markup/MarkupUtil.h"
+
+nlohmann::json ReactionsJson(const TMemberReactions& R) {
+    nlohmann::json out = nlohmann::json::array();
+    for (std::size_t i = 0; i < R.SupportX.size(); ++i) {
+        nlohmann::json o = {{"support", i + 1}, {"x", R.SupportX[i]}};
+        for (const TActionReactions& a : R.Actions)
+            o[ReactionKey(a.Action)] = {a.Min.at(i), a.Max.at(i)};
+        out.push_back(o);
+    }
+    return out;
+}
 
 nlohmann::json CaseJson(const TTimberInput& Typed, const TTimberRes& Res) {
     // The actions of a list of loads as the combinations have them.
@@ -130,6 +142,7 @@ nlohmann::json CaseJson(const TTimberInput& Typed, const TTimberRes& Res) {
         }
         const TDeflection& d = Res.Loads.Deflection;
         j["deflection"] = {{"w_inst", d.WInst}, {"w_fin", d.WFin}, {"w_net_fin", d.WNetFin}};
+        j["reactions_k"] = ReactionsJson(CharacteristicReactions(In));
     }
     return j;
 }
