@@ -7,6 +7,7 @@
 
 #include "calc/LoadCases.h"
 #include "calc/Loads.h"
+#include "markup/ReportLines.h"
 
 namespace {
 
@@ -145,6 +146,18 @@ double MemberLength(const TLoadsInput& L) { return InputBeam(L).Length(); }
 // it is taken as the end.
 constexpr double EndTolerance = 1e-9;
 
+// The member's length as a message gives it: with the fewest decimals (up
+// to six) that read back within the tolerance of the end ("0,8" for 0,7 + 0,1).
+std::string LengthText(double Length) {
+    std::string text;
+    for (int d = 0; d <= 6; ++d) {
+        text = FixStr(Length, d);
+        double back = 0;
+        if (ParseNumberText(text, back) && std::fabs(back - Length) <= Length * EndTolerance) break;
+    }
+    return text;
+}
+
 // "vrijednost mora biti između 1 i 1000000 mm"
 std::string OutsideText(const TRange& Range, const std::string& Unit) {
     return "vrijednost mora biti između " + ShortestText(Range.Min, 0) + " i " +
@@ -224,7 +237,7 @@ void CheckLoadListRules(const TLoadsInput& L) {
             if (!std::isfinite(value)) FailRow(i, k.Key, "neispravan broj");
             if (v.Role == V::Position && !(value >= 0 && value <= length * (1 + EndTolerance)))
                 FailRow(i, k.Key, std::string("opterećenje je izvan elementa (0 <= ") + k.Key +
-                                      " <= " + ShortestText(length, 0) + " m)");
+                                      " <= " + LengthText(length) + " m)");
             if (k.Above && !(value > load.*ValueKey(k.Above).Value))
                 FailRow(i, k.Key, std::string("kraj ") + k.Key + " mora biti veći od početka " + k.Above);
             if (v.Role == V::Width && value < 0) FailRow(i, k.Key, "širina mora biti veća od nule");
