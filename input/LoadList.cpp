@@ -74,7 +74,8 @@ template <class TNames> std::string NameList(const TNames& Names) {
 
 std::vector<const char*> KindNames() {
     std::vector<const char*> names;
-    for (const TLoadKind& k : Kinds) names.push_back(k.Name);
+    for (const TLoadKind& k : Kinds)
+        names.push_back(k.Name);
     return names;
 }
 
@@ -92,11 +93,13 @@ double RowNumber(std::size_t Row, const char* Key, const std::string& Text) {
 TListLoad ReadLoadRow(std::size_t Row, const TLoadRow& R) {
     TListLoad load;
     std::size_t action = 0;
-    while (action < ListActionNames.size() && R.Action != ListActionNames[action]) ++action;
+    while (action < ListActionNames.size() && R.Action != ListActionNames[action])
+        ++action;
     if (Blank(R.Action)) FailRow(Row, "action", "nedostaje vrijednost");
     if (action == ListActionNames.size())
-        FailRow(Row, "action", "nepoznato djelovanje \"" + R.Action + "\" (očekuje se " +
-                                   NameList(ListActionNames) + ")");
+        FailRow(Row, "action",
+                "nepoznato djelovanje \"" + R.Action + "\" (očekuje se " +
+                    NameList(ListActionNames) + ")");
     load.Action = static_cast<TListAction>(action);
     if (load.Action != TListAction::Q && !R.Category.empty())
         FailRow(Row, "category", "kategorija se zadaje samo uporabnom opterećenju Q");
@@ -106,15 +109,17 @@ TListLoad ReadLoadRow(std::size_t Row, const TLoadRow& R) {
                R.Category != ImposedCategoryNames[static_cast<std::size_t>(category)])
             ++category;
         if (category == ImposedCategoryCount)
-            FailRow(Row, "category", "nepoznata kategorija \"" + R.Category + "\" (očekuje se " +
-                                         NameList(ImposedCategoryNames) + ")");
+            FailRow(Row, "category",
+                    "nepoznata kategorija \"" + R.Category + "\" (očekuje se " +
+                        NameList(ImposedCategoryNames) + ")");
         load.Category = category;
     }
     if (Blank(R.Kind)) FailRow(Row, "kind", "nedostaje vrijednost");
     const TLoadKind* kind = LoadKindNamed(R.Kind);
     if (!kind)
-        FailRow(Row, "kind", "nepoznata vrsta opterećenja \"" + R.Kind + "\" (očekuje se " +
-                                 NameList(KindNames()) + ")");
+        FailRow(Row, "kind",
+                "nepoznata vrsta opterećenja \"" + R.Kind + "\" (očekuje se " +
+                    NameList(KindNames()) + ")");
     load.Kind = kind->Kind;
     const std::string foreign = std::string("ne pripada opterećenju vrste \"") + kind->Name + "\"";
     for (const TLoadValueKey& v : ValueKeys)
@@ -139,11 +144,13 @@ TListLoad ReadLoadRow(std::size_t Row, const TLoadRow& R) {
 }
 
 // The member's length: both overhangs and the spans (the cantilever's span).
-double MemberLength(const TLoadsInput& L) { return InputBeam(L).Length(); }
+double MemberLength(const TLoadsInput& L) {
+    return InputBeam(L).Length();
+}
 
-// A position at the member's end may come out a rounding above its length
-// summed from the spans (0,7 + 0,1 < 0,8): within this share of the length
-// it is taken as the end.
+// The member's length summed from the spans may come out a rounding short
+// of a position typed at its end (0,7 + 0,1 < 0,8): a position past the end
+// by no more than this share of the length is taken as the end.
 constexpr double EndTolerance = 1e-9;
 
 // The member's length as a message gives it: with the fewest decimals (up
@@ -166,9 +173,13 @@ std::string OutsideText(const TRange& Range, const std::string& Unit) {
 
 } // namespace
 
-const std::vector<TLoadValueKey>& LoadValueKeys() { return ValueKeys; }
+const std::vector<TLoadValueKey>& LoadValueKeys() {
+    return ValueKeys;
+}
 
-const std::vector<TLoadKind>& LoadKinds() { return Kinds; }
+const std::vector<TLoadKind>& LoadKinds() {
+    return Kinds;
+}
 
 const TLoadKind* LoadKindNamed(const std::string& Name) {
     for (const TLoadKind& k : Kinds)
@@ -187,7 +198,8 @@ std::string BearingRowError(std::size_t Row, const std::string& Key, const std::
 std::vector<TListLoad> ReadLoadRows(const std::vector<TLoadRow>& Rows) {
     std::vector<TListLoad> loads;
     loads.reserve(Rows.size());
-    for (std::size_t i = 0; i < Rows.size(); ++i) loads.push_back(ReadLoadRow(i, Rows[i]));
+    for (std::size_t i = 0; i < Rows.size(); ++i)
+        loads.push_back(ReadLoadRow(i, Rows[i]));
     return loads;
 }
 
@@ -216,8 +228,9 @@ void CheckLoadListRules(const TLoadsInput& L) {
         const std::size_t supports = InputBeam(L).SupportCount();
         if (L.Bearings.size() != supports)
             throw EError("Ključ \"bearings\": zadajte po jedan ležaj za svaki oslonac, s lijeva "
-                         "(oslonaca: " + std::to_string(supports) + ", ležajeva: " +
-                         std::to_string(L.Bearings.size()) + ").");
+                         "(oslonaca: " +
+                         std::to_string(supports) +
+                         ", ležajeva: " + std::to_string(L.Bearings.size()) + ").");
         for (std::size_t i = 0; i < L.Bearings.size(); ++i) {
             const TSupportBearing& b = L.Bearings[i];
             if (!(b.L > 0 && std::isfinite(b.L)))
@@ -236,16 +249,19 @@ void CheckLoadListRules(const TLoadsInput& L) {
             const double value = load.*v.Value;
             if (!std::isfinite(value)) FailRow(i, k.Key, "neispravan broj");
             if (v.Role == V::Position && !(value >= 0 && value <= length * (1 + EndTolerance)))
-                FailRow(i, k.Key, std::string("opterećenje je izvan elementa (0 <= ") + k.Key +
-                                      " <= " + LengthText(length) + " m)");
+                FailRow(i, k.Key,
+                        std::string("opterećenje je izvan elementa (0 <= ") + k.Key +
+                            " <= " + LengthText(length) + " m)");
             if (k.Above && !(value > load.*ValueKey(k.Above).Value))
-                FailRow(i, k.Key, std::string("kraj ") + k.Key + " mora biti veći od početka " + k.Above);
+                FailRow(i, k.Key,
+                        std::string("kraj ") + k.Key + " mora biti veći od početka " + k.Above);
             if (v.Role == V::Width && value < 0) FailRow(i, k.Key, "širina mora biti veća od nule");
             if (v.Role == V::Width && value == 0 && !(L.Spacing > 0))
                 FailRow(i, k.Key, "zadajte širinu ili razmak s > 0");
             if (v.Role == V::Load && load.Action != TListAction::W && value < 0)
-                FailRow(i, k.Key, "opterećenja G, Q i S moraju biti >= 0 (djeluju prema dolje; "
-                                  "odizanje se zadaje vjetrom W < 0)");
+                FailRow(i, k.Key,
+                        "opterećenja G, Q i S moraju biti >= 0 (djeluju prema dolje; "
+                        "odizanje se zadaje vjetrom W < 0)");
         }
     }
 }
@@ -277,7 +293,8 @@ void KeepLoadsOnMember(TLoadsInput& L) {
     const double length = MemberLength(L);
     for (TListLoad& load : L.LoadList)
         for (const TKindKey& k : KindOf(load).Keys)
-            if (double& x = load.*ValueKey(k.Key).Value; ValueKey(k.Key).Role == V::Position && x > length)
+            if (double& x = load.*ValueKey(k.Key).Value;
+                ValueKey(k.Key).Role == V::Position && x > length)
                 x = length;
 }
 

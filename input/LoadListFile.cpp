@@ -19,8 +19,17 @@ namespace {
 using json = nlohmann::json;
 using ojson = nlohmann::ordered_json;
 
+// "opterećenje 2" or "ležaj 2" (Index from 0).
+std::string ItemText(const std::string& Item, std::size_t Index) {
+    return Item + " " + std::to_string(Index + 1);
+}
+
 [[noreturn]] void Fail(const std::string& Item, std::size_t Index, const std::string& What) {
-    throw EError(Item + " " + std::to_string(Index + 1) + ", " + What);
+    throw EError(ItemText(Item, Index) + ", " + What);
+}
+
+void NeedObject(const std::string& Item, std::size_t Index, const json& V) {
+    if (!V.is_object()) throw EError(ItemText(Item, Index) + " mora biti JSON objekt");
 }
 
 std::string KeyText(const std::string& Key, const std::string& What) {
@@ -28,7 +37,8 @@ std::string KeyText(const std::string& Key, const std::string& What) {
 }
 
 // A number or the text of one, as the other number keys take it.
-std::string NumberOrText(const char* Item, std::size_t Index, const std::string& Key, const json& V) {
+std::string NumberOrText(const char* Item, std::size_t Index, const std::string& Key,
+                         const json& V) {
     if (V.is_number()) return JsonNumberText(V);
     if (V.is_string()) return V.get<std::string>();
     Fail(Item, Index, KeyText(Key, "očekuje se broj ili tekst broja"));
@@ -41,10 +51,11 @@ constexpr const char* BearingItem = "ležaj";
 constexpr struct {
     const char* Key;
     std::string TLoadRow::*Text;
-} TextKeys[] = {{"action", &TLoadRow::Action}, {"category", &TLoadRow::Category}, {"kind", &TLoadRow::Kind}};
+} TextKeys[] = {
+    {"action", &TLoadRow::Action}, {"category", &TLoadRow::Category}, {"kind", &TLoadRow::Kind}};
 
 TLoadRow ReadLoad(std::size_t Index, const json& Obj) {
-    if (!Obj.is_object()) throw EError(std::string(LoadItem) + " " + std::to_string(Index + 1) + " mora biti JSON objekt");
+    NeedObject(LoadItem, Index, Obj);
     TLoadRow row;
     for (auto it = Obj.begin(); it != Obj.end(); ++it) {
         const std::string& key = it.key();
@@ -65,7 +76,8 @@ TLoadRow ReadLoad(std::size_t Index, const json& Obj) {
             row.PerPlan = it->is_string() && it->get<std::string>() == PerPlanName;
             if (!surface && !row.PerPlan)
                 Fail(LoadItem, Index,
-                     KeyText(key, std::string("očekuje se \"") + PerSurfaceName + "\" ili \"" + PerPlanName + "\""));
+                     KeyText(key, std::string("očekuje se \"") + PerSurfaceName + "\" ili \"" +
+                                      PerPlanName + "\""));
             known = true;
         }
         if (!known) Fail(LoadItem, Index, "nepoznat ključ \"" + key + "\"");
@@ -74,7 +86,7 @@ TLoadRow ReadLoad(std::size_t Index, const json& Obj) {
 }
 
 TBearingRow ReadBearing(std::size_t Index, const json& Obj) {
-    if (!Obj.is_object()) throw EError(std::string(BearingItem) + " " + std::to_string(Index + 1) + " mora biti JSON objekt");
+    NeedObject(BearingItem, Index, Obj);
     const std::vector<std::string> supports = ChoiceItems(cfSupport);
     TBearingRow row;
     for (auto it = Obj.begin(); it != Obj.end(); ++it) {
@@ -86,8 +98,9 @@ TBearingRow ReadBearing(std::size_t Index, const json& Obj) {
         } else if (key == "support") {
             const std::string name = it->is_string() ? it->get<std::string>() : "";
             if (name != supports[0] && name != supports[1])
-                Fail(BearingItem, Index,
-                     KeyText(key, "očekuje se \"" + supports[0] + "\" ili \"" + supports[1] + "\""));
+                Fail(
+                    BearingItem, Index,
+                    KeyText(key, "očekuje se \"" + supports[0] + "\" ili \"" + supports[1] + "\""));
             row.Continuous = name == supports[1];
         } else {
             Fail(BearingItem, Index, "nepoznat ključ \"" + key + "\"");
@@ -101,14 +114,16 @@ TBearingRow ReadBearing(std::size_t Index, const json& Obj) {
 std::vector<TLoadRow> ReadLoadListJson(const json& Value) {
     if (!Value.is_array()) throw EError("očekuje se niz opterećenja");
     std::vector<TLoadRow> rows;
-    for (std::size_t i = 0; i < Value.size(); ++i) rows.push_back(ReadLoad(i, Value[i]));
+    for (std::size_t i = 0; i < Value.size(); ++i)
+        rows.push_back(ReadLoad(i, Value[i]));
     return rows;
 }
 
 std::vector<TBearingRow> ReadBearingsJson(const json& Value) {
     if (!Value.is_array()) throw EError("očekuje se niz ležajeva");
     std::vector<TBearingRow> rows;
-    for (std::size_t i = 0; i < Value.size(); ++i) rows.push_back(ReadBearing(i, Value[i]));
+    for (std::size_t i = 0; i < Value.size(); ++i)
+        rows.push_back(ReadBearing(i, Value[i]));
     return rows;
 }
 

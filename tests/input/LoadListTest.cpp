@@ -8,6 +8,7 @@
 
 #include "input/CaseFile.h"
 #include "input/LoadList.h"
+#include "input/ProjectFile.h"
 
 namespace {
 
@@ -99,7 +100,9 @@ const TBadList BadLists[] = {
 
 class LoadListRefusal : public ::testing::TestWithParam<TBadList> {};
 
-TEST_P(LoadListRefusal, NamesTheRowAndTheKey) { EXPECT_EQ(Refusal(GetParam().Json), GetParam().Message); }
+TEST_P(LoadListRefusal, NamesTheRowAndTheKey) {
+    EXPECT_EQ(Refusal(GetParam().Json), GetParam().Message);
+}
 
 INSTANTIATE_TEST_SUITE_P(Table, LoadListRefusal, ::testing::ValuesIn(BadLists),
                          [](const auto& Info) { return std::string(Info.param.Name); });
@@ -166,7 +169,9 @@ TEST(LoadList, ReadsEveryKindIntoTheRecords) {
     // Without the loads box none of it is read, faults and all.
     TTimberInput off;
     EXPECT_EQ(Refusal(R"({"overhang_left": -1, "bearings": [{"l": 0}],
-                          "load_list": [{"action": "P", "kind": "uniform", "q": 1}]})", &off), "");
+                          "load_list": [{"action": "P", "kind": "uniform", "q": 1}]})",
+                      &off),
+              "");
     EXPECT_TRUE(off.Loads.LoadList.empty());
     EXPECT_TRUE(off.Loads.Bearings.empty());
     EXPECT_EQ(off.Loads.OverhangLeft, 0);
@@ -245,4 +250,19 @@ TEST(LoadList, SavedListReadsBackToTheSameRowsAndBytes) {
 )";
     ASSERT_GE(saved.size(), tail.size());
     EXPECT_EQ(saved.substr(saved.size() - tail.size()), tail);
+
+    // A member of a project likewise; its fault is named after the member.
+    TProject project;
+    project.Members = {DefaultInputTexts(), read};
+    EXPECT_EQ(ReadProjectText(WriteProjectText(project)).Members.at(1), read);
+    EXPECT_EQ(ValidateProject(project).at(1).Loads.LoadList.size(), 3u);
+    project.Members[1].Element = "S2";
+    project.Members[1].LoadRows[1].XB = "0,5";
+    try {
+        ValidateProject(project);
+        ADD_FAILURE() << "x_b < x_a accepted";
+    } catch (const EError& e) {
+        EXPECT_STREQ(e.what(), "Element 2 (S2): Opterećenje 2, ključ \"x_b\": kraj x_b mora biti "
+                               "veći od početka x_a.");
+    }
 }
