@@ -85,9 +85,10 @@ std::vector<TSupportBearing> ReadBearingRows(const std::vector<TBearingRow>& Row
 // The rules of the list, the overhangs and the bearings, on a loads input
 // whose spans hold (CheckLoadsRules tests them first): no overhang on the
 // cantilever; bearings none on the cantilever, else one per support, each
-// l > 0, a >= 0; each load's positions on the member (0 … both overhangs and
-// the spans, within a rounding), x_b > x_a, an area load's width or else the spacing > 0, and
-// the loads of G, Q and S >= 0. Raises EError with the first failure.
+// l > 0, a >= 0; each load's positions on the member (0 … both overhangs
+// and the spans, within a rounding), x_b > x_a, an area load's width or
+// else the spacing > 0, and the loads of G, Q and S >= 0. Raises EError
+// with the first failure.
 void CheckLoadListRules(const TLoadsInput& Loads);
 // The ranges of the loads' values and of the bearings (those of l_bearing
 // and a_bearing), tested after every rule as the fields' ranges are. Raises
