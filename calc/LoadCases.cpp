@@ -1,6 +1,7 @@
 // Placements and positions of the combinations beyond the simple beam.
 #include "calc/LoadCases.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -150,8 +151,17 @@ void PlacementCases(const TBeamModel& Model, const TLoadsInput& Loads, const TCo
     }
     if (ActiveParts(Loads, C, false)) {
         // Every point of the model but the supports, taken above.
+        double last = -1;
+        int lastSegment = -1;
         for (const TCheckPoint& p : CheckPoints(Model, F.Z)) {
             if (p.Kind == TCheckPointKind::Support || p.Kind == TCheckPointKind::FixedEnd) continue;
+            // A point on a support is the support's case; one place of a
+            // segment is checked once.
+            if (std::find(Model.SupportX.begin(), Model.SupportX.end(), p.X) != Model.SupportX.end())
+                continue;
+            if (p.X == last && p.Index == lastSegment) continue;
+            last = p.X;
+            lastSegment = p.Index;
             TLoadCase c = base;
             c.Position = static_cast<int>(supports) + p.Index;
             c.X = p.X;

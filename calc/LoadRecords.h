@@ -247,7 +247,8 @@ struct TDeflection {
 // A position where the section is checked beyond the simple beam, with the
 // governing case's actions there.
 struct TPositionRow {
-    double X = 0; // m along the beam
+    int Position = 0; // supports from 0, then the segments (PositionName)
+    double X = 0;     // m along the beam
     double Myd = 0, Vzd = 0, Mzd = 0, Vyd = 0;
     double EtaMax = 0;
 };

@@ -383,7 +383,7 @@ void EvaluateBeyond(const TTimberInput& Input, TLoadsRes& loads,
                 trial->Evaluate(c.Actions, false);
                 const double eta = trial->Res.EtaMax;
                 const TDesignActions& a = c.Actions;
-                rows.push_back({c.X, a.Myd, a.Vzd, a.Mzd, a.Vyd, eta});
+                rows.push_back({c.Position, c.X, a.Myd, a.Vzd, a.Mzd, a.Vyd, eta});
                 if (firstOfC || Governs(eta, C.EtaMax)) {
                     C.EtaMax = eta;
                     C.Placement = placement;

@@ -356,8 +356,10 @@ void WriteGoverningCase(const TCalcPass& P, const TBeamModel& Model) {
                "\t~h_{max}"}));
     for (std::size_t i = 0; i < R.Positions.size(); ++i) {
         const TPositionRow& r = R.Positions[i];
-        const std::string name = PositionName(Model, static_cast<int>(i));
-        AddRW(Cat({static_cast<int>(i) == G.Position ? Cat({"@", name, " *@"}) : name, "\t",
+        const std::string name = PositionName(Model, r.Position);
+        // The governing row: its position and its x (a segment has several points).
+        const bool top = r.Position == G.Position && r.X == G.X;
+        AddRW(Cat({top ? Cat({"@", name, " *@"}) : name, "\t",
                    FixStr(r.X, 2), "\t", FixStr(r.Myd, 2), "\t", FixStr(r.Vzd, 2),
                    pitched ? Cat({"\t", FixStr(r.Mzd, 2), "\t", FixStr(r.Vyd, 2)}) : std::string(),
                    "\t", FixStr(r.EtaMax, 3)}));
@@ -461,7 +463,9 @@ void WriteLoadsSection(const TCalcPass& P) {
     AddRW("Djelovanje\tq_{k} [kN/m]\tN_{k} [kN]\t~y_{0}\t~y_{1}\t~y_{2}\tTrajanje");
     // The actions of the keys always; with a list, the imposed loads of the
     // other categories that act and the wind's suction beside its pressure.
-    for (int a = 0; a < ActionCount; ++a)
+    std::vector<int> order = VariableOrder(L);
+    order.insert(order.begin(), ActG);
+    for (const int a : order)
         if ((a < KeyActionCount && !(L.Resolved && a == ActW && WindSuction(L) && !ActionPresent(L, a))) ||
             ActionPresent(L, a))
             AddRW(ActionRow(L, a));
@@ -494,7 +498,15 @@ void WriteLoadsSection(const TCalcPass& P) {
         (ActionPresent(L, ActS) || ActionPresent(L, ActW)))
         AddTX("Uporabno opterećenje krova (kategorija H) ne djeluje istodobno sa snijegom ni s "
               "vjetrom (HRN EN 1991-1-1, 3.3.2(1)): Q je samo u kombinacijama bez S i W.");
-    if (WindSuction(L)) {
+    if (WindSuction(L) && ActionPresent(L, ActW)) {
+        AddTX("Pritisak i sisanje vjetra su alternativna djelovanja i ne djeluju u istoj "
+              "kombinaciji: u gornjim kombinacijama W je pritisak; sisanje (prema gore) je u njima "
+              "povoljno i izostavlja se (HRN EN 1990, A1.3.1), a za odizanje je dodana kombinacija "
+              "sa sisanjem i povoljnim stalnim djelovanjem (HRN EN 1990, tablica A1.2(B)) bez "
+              "ostalih promjenjivih djelovanja:");
+        AddFX(Cat({"E_{d} = ~g_{G,inf} ~x G + ~g_{Q} ~x W;    ~g_{G,inf} = ",
+                   FixStr(L.GammaGInf, 2), ";    ~g_{Q} = ", FixStr(L.GammaQ, 2)}));
+    } else if (WindSuction(L)) {
         AddTX("Vjetar djeluje kao sisanje (w_{k} < 0, prema gore). U gornjim kombinacijama je "
               "povoljan i izostavlja se (HRN EN 1990, A1.3.1); za odizanje je dodana kombinacija "
               "s povoljnim stalnim djelovanjem (HRN EN 1990, tablica A1.2(B)) bez ostalih "

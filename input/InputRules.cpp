@@ -2,6 +2,7 @@
 #include "input/InputRules.h"
 #include "calc/CodeValues.h"
 #include "calc/Loads.h"
+#include "calc/MemberLoads.h"
 #include "input/LoadList.h"
 
 #include <charconv>
@@ -449,8 +450,10 @@ void CheckLoadsRules(const TTimberInput& Input) {
     if (!any) throw EError("Zadajte barem jedno opterećenje ili uzdužnu silu.");
     if (!(Input.Material.E0Mean > 0))
         throw EError("Za proračun progiba zadajte E_0,mean > 0.");
-    bool compression = false, bending = false;
-    for (const TCombination& C : LoadCombinations(Input)) {
+    // The list's loads as the combinations take them; a partial or point load bends.
+    const TTimberInput resolved = ResolvedLoads(Input);
+    bool compression = false, bending = !resolved.Loads.Parts.empty();
+    for (const TCombination& C : LoadCombinations(resolved)) {
         compression = compression || C.Nd < 0;
         bending = bending || C.Myd != 0;
     }
