@@ -3,6 +3,7 @@
 // the reading of the fields.
 #include "ui/InputColumn.h"
 
+#include "ui/LoadTable.h"
 #include "ui/WindowCommon.h"
 
 using namespace window;
@@ -28,8 +29,10 @@ TInputColumn::TInputColumn(QWidget* Parent) : QScrollArea(Parent) {
     // material values, γ_M and k_mod from the preselected choices once more.
     const TInputTexts d = DefaultInputTexts();
     NextTop = 6;
-    for (const TInputRow& row : InputRows())
+    for (const TInputRow& row : InputRows()) {
         AddRow(row, d);
+        if (row.Kind == TRowKind::List && row.Id == cfWDuration) AddLoadTable();
+    }
 
     NextTop += 8;
     BtnCalc = new QPushButton(Q(CalcCaption), SbContent);
@@ -87,6 +90,9 @@ void TInputColumn::WireHandlers() {
     connect(BtnCalc, &QPushButton::clicked, this, &TInputColumn::CalculateClicked);
     connect(BtnWord, &QPushButton::clicked, this, &TInputColumn::WordClicked);
     connect(EdElement, &QLineEdit::textChanged, this, &TInputColumn::ElementChanged);
+    connect(LoadTable, &TLoadTable::Changed, this, &TInputColumn::Changed);
+    connect(LoadTable, &TLoadTable::Changed, this, &TInputColumn::Edited);
+    connect(LoadTable, &TLoadTable::HeightChanged, this, &TInputColumn::LoadTableResized);
     // Whatever gets the focus in the column is scrolled into view, also when
     // Tab wraps round from the result area to the first field.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) {
@@ -382,6 +388,7 @@ TInputTexts TInputColumn::Texts() const {
         if (row.Kind == TRowKind::List) SetChoiceItem(t, field, Cb(field)->currentIndex());
         if (row.Kind == TRowKind::Check) SetChoiceItem(t, field, Chk(field)->isChecked() ? 1 : 0);
     }
+    t.LoadRows = LoadTable->Rows();
     // The case holds what the user typed, not the governing values on show.
     if (ActionsShadowed) {
         for (std::size_t k = 0; k < ShadowedFields.size(); ++k)
@@ -413,6 +420,10 @@ void TInputColumn::SetTexts(const TInputTexts& T) {
         if (row.Kind == TRowKind::List)
             setIndex(Cb(static_cast<TChoiceField>(row.Id)),
                      ChoiceItem(T, static_cast<TChoiceField>(row.Id)));
+    if (LoadTable->Rows() != T.LoadRows) {
+        LoadTable->SetRows(T.LoadRows);
+        changed = true;
+    }
     // The fields show T's actions now; they are also what the loads box puts
     // aside or gives back when it follows T below.
     if (ActionsShadowed) {
@@ -454,6 +465,7 @@ void TInputColumn::UpdateBoxes() {
         }
         control->setEnabled(on);
     }
+    LoadTable->setEnabled(Chk(cfLoads)->isChecked());
     SetActionsShadowed(Chk(cfLoads)->isChecked());
     LayOutColumn(); // the loads first while ticked; the captions follow their controls
 }
@@ -506,7 +518,12 @@ void TInputColumn::Read(TTimberInput& Target) {
             ExpandSectionOf(edit);
             ensureWidgetVisible(edit);
             edit->setFocus();
+        } else {
+            ShowLoadError(e.what());
         }
+        throw;
+    } catch (const EError& e) {
+        ShowLoadError(e.what());
         throw;
     }
 }

@@ -23,6 +23,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TLoadTable;
 
 class TInputColumn : public QScrollArea {
     Q_OBJECT
@@ -78,6 +79,13 @@ private:
     QCheckBox* AddCheck(const char* Name, const char* Caption, bool Ticked);
     // One row of the table of fields: its caption, control and unit.
     void AddRow(const TInputRow& Row, const TInputTexts& Defaults);
+    // The table of loads: a row of the loads box after the durations of
+    // the typed line loads, its caption above it; as high as its rows.
+    void AddLoadTable();
+    void LoadTableResized();
+    // An input error that names a row of the table of loads: the row is
+    // shown, selected and takes the focus.
+    void ShowLoadError(const std::string& Message);
     void WireHandlers();
 
     // Fill-in handlers: run the rules of InputRules on the fields.
@@ -107,6 +115,7 @@ private:
     QPushButton* BtnCalc = nullptr;
     QPushButton* BtnWord = nullptr;
     QLabel* LblNote = nullptr;
+    TLoadTable* LoadTable = nullptr;
     std::vector<QWidget*> DropTargets; // the edits and lists
     std::vector<QAction*> WarningMarks; // the marks at the fields, owned by their edits
 

@@ -5,9 +5,43 @@
 // texts kept.
 #include "ui/InputColumn.h"
 
+#include "ui/LoadTable.h"
 #include "ui/WindowCommon.h"
 
 using namespace window;
+
+namespace {
+constexpr int LoadTableCaptionHeight = 20; // the caption above the table
+constexpr int LoadTableGap = 6;            // below its buttons
+} // namespace
+
+void TInputColumn::AddLoadTable() {
+    const int top = NextTop;
+    const std::size_t firstText = ColumnTexts.size();
+    LoadTable = new TLoadTable(SbContent);
+    LoadTable->move(8, NextTop + LoadTableCaptionHeight);
+    ColumnTexts.push_back({QPoint(8, NextTop + 3), Q("Popis opterećenja:"), false, LoadTable});
+    NextTop += LoadTableCaptionHeight + LoadTable->height() + LoadTableGap;
+    AddRowRecord(top, firstText, LoadTable);
+}
+
+// The rows below the table move with its height.
+void TInputColumn::LoadTableResized() {
+    for (TColumnSection& section : Sections)
+        for (TColumnRow& row : section.Rows)
+            if (row.Control == LoadTable) row.Height = row.ControlTop + LoadTable->height() + LoadTableGap;
+    LayOutColumn();
+}
+
+void TInputColumn::ShowLoadError(const std::string& Message) {
+    if (!Chk(cfLoads)->isChecked()) return; // the table is read only in the loads mode
+    int column = -1;
+    const int row = LoadRowOfMessage(Q(Message), column);
+    if (row < 0 || row >= LoadTable->RowCount()) return;
+    ExpandSectionOf(LoadTable);
+    ensureWidgetVisible(LoadTable);
+    LoadTable->ShowError(Q(Message));
+}
 
 void TInputColumn::SetActionsShadowed(bool On) {
     if (On == ActionsShadowed) return;

@@ -63,11 +63,18 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
     EXPECT_EQ(W->ChkLoads->geometry(), QRect(8, 1448, 300, 17));
     EXPECT_EQ(Edit("EdGammaGInf")->geometry(), QRect(172, W->EdGammaG->y() + 24, 74, 21));
     EXPECT_EQ(W->EdGammaQ->y(), W->EdGammaG->y() + 48);
-    EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 2072, 74, 21));
-    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 2390, 145, 30));
-    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 2390, 145, 30));
-    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 2430, 300, 40));
-    EXPECT_EQ(W->SbContent->height(), 2470);
+    // The table of loads after the durations of the typed loads: its
+    // caption, the grid of three empty rows and its buttons.
+    const QWidget* loads = Frm->findChild<QWidget*>("LoadTable");
+    ASSERT_NE(loads, nullptr);
+    EXPECT_EQ(loads->geometry(), QRect(8, W->CbWDuration->y() + 25 + 20, 310, loads->height()));
+    EXPECT_EQ(W->EdGammaG->y(), loads->geometry().bottom() + 1 + 6);
+    const int table = 20 + loads->height() + 6;
+    EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 2072 + table, 74, 21));
+    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 2390 + table, 145, 30));
+    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 2390 + table, 145, 30));
+    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 2430 + table, 300, 40));
+    EXPECT_EQ(W->SbContent->height(), 2470 + table);
     EXPECT_EQ(W->PbFigure->geometry(), QRect(4, 4, 800, 330));
 
     Frm->show();
@@ -124,7 +131,8 @@ TEST_F(Window, TabFollowsTheOrderOfTheRows) {
         Frm->findChild<QComboBox*>("CbOrientation"), W->EdGk,
         W->EdNg, Frm->findChild<QWidget*>("ChkSelfWeight"), Edit("EdUnitWeight"), W->EdQk, W->EdNq,
         W->CbQCategory, W->CbQDuration, W->EdSk, W->EdNs, W->CbSDuration,
-        Frm->findChild<QWidget*>("ChkSnowHigh"), W->EdWk, W->EdNw, W->CbWDuration, W->EdGammaG, Edit("EdGammaGInf"),
+        Frm->findChild<QWidget*>("ChkSnowHigh"), W->EdWk, W->EdNw, W->CbWDuration,
+        Frm->findChild<QWidget*>("TblLoads"), W->EdGammaG, Edit("EdGammaGInf"),
         W->EdGammaQ, W->EdWInstLimit, W->EdWNetLimit, W->EdWFinLimit, Edit("EdWc"),
         Frm->findChild<QWidget*>("ChkVibration")};
     const std::vector<QWidget*> ticked = {
