@@ -316,6 +316,25 @@ TEST_F(LoadTable, AnErrorSelectsTheLoadItNames) {
     EXPECT_EQ(Grid->currentColumn(), lcAction);
     EXPECT_FALSE(Table->ShowError(U("Opterećenje 5: q")));
     EXPECT_EQ(Grid->currentRow(), 0);
+
+    // In the column: a collapsed loads section opens and the row is shown.
+    const QPoint title = W->SectionTitle(U("Opterećenje i statički sustav"));
+    W->SbInput->ensureVisible(0, title.y(), 0, 40);
+    QTest::mouseClick(W->SbContent, Qt::LeftButton, {}, title);
+    ASSERT_TRUE(Table->isHidden());
+    W->EdB->setFocus();
+    W->ShowLoadError("Opterećenje 3: F");
+    EXPECT_FALSE(Table->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), Grid);
+    EXPECT_EQ(Grid->currentRow(), 2);
+    EXPECT_EQ(Grid->currentColumn(), lcF);
+    const QRect view(QPoint(0, W->SbInput->verticalScrollBar()->value()), W->SbInput->viewport()->size());
+    EXPECT_TRUE(view.contains(QRect(Table->pos(), Table->size())));
+    // Outside the loads mode the table is not read: nothing is selected.
+    W->ChkLoads->setChecked(false);
+    W->EdB->setFocus();
+    W->ShowLoadError("Opterećenje 1: q");
+    EXPECT_EQ(QApplication::focusWidget(), W->EdB);
 }
 
 // At 1366 × 768 with three loads of different kinds: the table lies within
