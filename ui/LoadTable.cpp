@@ -2,14 +2,10 @@
 // keys, the greyed cells of a row's kind and the commands on its rows.
 #include "ui/LoadTable.h"
 
+#include "ui/CellGrid.h"
 #include "ui/WindowCommon.h"
 
-#include <QHeaderView>
-#include <QPointer>
 #include <QRegularExpression>
-#include <QStyledItemDelegate>
-#include <QTableWidget>
-#include <functional>
 
 using namespace window;
 
@@ -18,20 +14,16 @@ namespace {
 // The kinds of load by the bits of TLoadColumnRow::Kinds.
 constexpr unsigned kuUniform = 1, kuPartial = 2, kuPoint = 4, kuArea = 8;
 
-// One item of a drop-down cell: the neutral id the record keeps and the
-// caption the window shows.
-struct TLoadChoice {
-    const char* Id;
-    const char* Caption;
-    unsigned Kind; // the kind's bit (the kinds only)
-};
-const std::vector<TLoadChoice> ActionChoices = {{"G", "G", 0}, {"Q", "Q", 0}, {"S", "S", 0}, {"W", "W", 0}};
-const std::vector<TLoadChoice> CategoryChoices = {{"A", "A", 0}, {"B", "B", 0}, {"C", "C", 0},
-                                                  {"D", "D", 0}, {"E", "E", 0}, {"H", "H", 0}};
-const std::vector<TLoadChoice> KindChoices = {{"uniform", "jednoliko", kuUniform},
-                                              {"partial", "djelomično", kuPartial},
-                                              {"point", "koncentrirano", kuPoint},
-                                              {"area", "po površini", kuArea}};
+// The items of the drop-down cells: the neutral ids the record keeps and
+// the captions the window shows; the kinds with their bits.
+const std::vector<TCellChoice> ActionChoices = {{"G", "G"}, {"Q", "Q"}, {"S", "S"}, {"W", "W"}};
+const std::vector<TCellChoice> CategoryChoices = {{"A", "A"}, {"B", "B"}, {"C", "C"},
+                                                  {"D", "D"}, {"E", "E"}, {"H", "H"}};
+const std::vector<TCellChoice> KindChoices = {{"uniform", "jednoliko"},
+                                              {"partial", "djelomično"},
+                                              {"point", "koncentrirano"},
+                                              {"area", "po površini"}};
+constexpr std::array<unsigned, 4> KindBits = {kuUniform, kuPartial, kuPoint, kuArea}; // as KindChoices
 
 // One column of the table: the header (the value's name over its unit), the
 // key and the other names an input error may give it, the width, the text
@@ -68,144 +60,25 @@ const std::array<TLoadColumnRow, LoadColumnCount>& LoadColumns() {
     return columns;
 }
 
-const std::vector<TLoadChoice>& ChoicesOf(int Column) {
-    static const std::vector<TLoadChoice> none;
+const std::vector<TCellChoice>& ChoicesOf(int Column) {
+    static const std::vector<TCellChoice> none;
     return Column == lcAction ? ActionChoices : Column == lcCategory ? CategoryChoices
                                            : Column == lcKind       ? KindChoices
                                                                     : none;
 }
 
-// The caption of an id of a drop-down cell; an id the lists do not know
-// shows as it is.
-QString ChoiceCaption(int Column, const std::string& Id) {
-    for (const TLoadChoice& c : ChoicesOf(Column))
-        if (Id == c.Id) return Q(c.Caption);
-    return Q(Id);
-}
-
 unsigned KindBit(const std::string& Kind) {
-    for (const TLoadChoice& c : KindChoices)
-        if (Kind == c.Id) return c.Kind;
+    for (std::size_t k = 0; k < KindChoices.size(); ++k)
+        if (Kind == KindChoices[k].Id) return KindBits[k];
     return 0;
 }
 
-constexpr int RowHeight = 20;
 constexpr int MinShownRows = 3; // an empty table still shows room for rows
 constexpr int MaxShownRows = 8; // more rows scroll
 constexpr int ButtonHeight = 23;
 constexpr int ButtonWidth = 75;
 constexpr int ButtonGap = 4;
-constexpr int RowNumberWidth = 22; // room for "12"
 constexpr int LoadTableWidth = 310; // as the rule of a section
-
-} // namespace
-
-// The grid: Tab and Shift+Tab pass its enabled cells and leave it at its
-// ends rather than wrapping round; a drop-down cell opened with the mouse
-// shows its list at once.
-class TLoadGrid : public QTableWidget {
-public:
-    using QTableWidget::QTableWidget;
-    QPointer<QComboBox> LastCombo; // the drop-down editor last opened
-
-protected:
-    QModelIndex moveCursor(CursorAction Action, Qt::KeyboardModifiers Modifiers) override {
-        const QModelIndex now = currentIndex();
-        const QModelIndex next = QTableWidget::moveCursor(Action, Modifiers);
-        auto before = [](const QModelIndex& A, const QModelIndex& B) {
-            return A.row() < B.row() || (A.row() == B.row() && A.column() < B.column());
-        };
-        if (now.isValid() && next.isValid()) {
-            if (Action == MoveNext && !before(now, next)) return {};
-            if (Action == MovePrevious && !before(next, now)) return {};
-        }
-        return next;
-    }
-    bool edit(const QModelIndex& Index, EditTrigger Trigger, QEvent* Event) override {
-        LastCombo = nullptr;
-        const bool editing = QTableWidget::edit(Index, Trigger, Event);
-        if (editing && LastCombo != nullptr && (Trigger == DoubleClicked || Trigger == SelectedClicked))
-            LastCombo->showPopup();
-        return editing;
-    }
-};
-
-namespace {
-
-// The header of the columns: a value's name over its unit, the two lines a
-// little apart so that the underscore of "q_a" stays clear of the unit.
-class TLoadHeader : public QHeaderView {
-public:
-    explicit TLoadHeader(QWidget* Parent) : QHeaderView(Qt::Horizontal, Parent) {}
-    static constexpr int LineGap = 2;
-    int TwoLinesHeight() const { return 2 * fontMetrics().height() + LineGap + 6; }
-
-protected:
-    void paintSection(QPainter* Painter, const QRect& Rect, int Index) const override {
-        if (!Rect.isValid()) return;
-        QStyleOptionHeader option;
-        initStyleOption(&option);
-        initStyleOptionForIndex(&option, Index);
-        option.rect = Rect;
-        const QStringList lines = model()->headerData(Index, orientation()).toString().split(QLatin1Char('\n'));
-        option.text.clear();
-        Painter->save();
-        style()->drawControl(QStyle::CE_Header, &option, Painter, this);
-        Painter->restore();
-        const int h = fontMetrics().height();
-        const int block = static_cast<int>(lines.size()) * h + (static_cast<int>(lines.size()) - 1) * LineGap;
-        int top = Rect.top() + (Rect.height() - block) / 2;
-        Painter->save();
-        Painter->setClipRect(Rect); // the style may leave a clip of its own
-        Painter->setFont(font());
-        const bool enabled = (option.state & QStyle::State_Enabled) != 0;
-        Painter->setPen(option.palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        for (const QString& line : lines) {
-            Painter->drawText(QRect(Rect.left() + 2, top, Rect.width() - 4, h), Qt::AlignCenter, line);
-            top += h + LineGap;
-        }
-        Painter->restore();
-    }
-};
-
-// The editors: a drop-down list of the choices, whose choice is taken at
-// once (a typed letter chooses too), and the plain edit of a value.
-class TLoadDelegate : public QStyledItemDelegate {
-public:
-    explicit TLoadDelegate(TLoadGrid* Grid) : QStyledItemDelegate(Grid), Grid(Grid) {}
-
-    QWidget* createEditor(QWidget* Parent, const QStyleOptionViewItem& Option,
-                          const QModelIndex& Index) const override {
-        const std::vector<TLoadChoice>& choices = ChoicesOf(Index.column());
-        if (choices.empty()) return QStyledItemDelegate::createEditor(Parent, Option, Index);
-        auto* combo = new QComboBox(Parent);
-        for (const TLoadChoice& c : choices) combo->addItem(Q(c.Caption), Q(c.Id));
-        auto* self = const_cast<TLoadDelegate*>(this);
-        connect(combo, &QComboBox::activated, self, [self, combo] {
-            emit self->commitData(combo);
-            emit self->closeEditor(combo);
-        });
-        Grid->LastCombo = combo;
-        return combo;
-    }
-    void setEditorData(QWidget* Editor, const QModelIndex& Index) const override {
-        if (auto* combo = qobject_cast<QComboBox*>(Editor)) {
-            combo->setCurrentIndex(std::max(0, combo->findData(Index.data(Qt::UserRole))));
-            return;
-        }
-        QStyledItemDelegate::setEditorData(Editor, Index);
-    }
-    void setModelData(QWidget* Editor, QAbstractItemModel* Model, const QModelIndex& Index) const override {
-        if (auto* combo = qobject_cast<QComboBox*>(Editor)) {
-            Model->setData(Index, combo->currentData(), Qt::UserRole);
-            return;
-        }
-        QStyledItemDelegate::setModelData(Editor, Model, Index);
-    }
-
-private:
-    TLoadGrid* Grid;
-};
 
 } // namespace
 
@@ -249,25 +122,9 @@ int LoadRowOfMessage(const QString& Message, int& Column) {
 // does, with Insert, Ctrl+K and Delete for the same commands.
 TLoadTable::TLoadTable(QWidget* Parent) : QWidget(Parent) {
     setObjectName("LoadTable");
-    Table = new TLoadGrid(0, LoadColumnCount, this);
+    Table = new TCellGrid(LoadColumnCount, &ChoicesOf, this);
     Table->setObjectName("TblLoads");
-    Table->setItemDelegate(new TLoadDelegate(Table));
-    Table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-                           QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    Table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    Table->setSelectionBehavior(QAbstractItemView::SelectItems);
-    Table->setTabKeyNavigation(true);
-    Table->setWordWrap(false);
-    Table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn); // the height does not jump
-    Table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    Table->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(Table);
-
-    auto* top = new TLoadHeader(Table);
-    Table->setHorizontalHeader(top);
-    top->setSectionResizeMode(QHeaderView::Fixed);
-    top->setHighlightSections(false);
-    top->setFixedHeight(top->TwoLinesHeight());
     for (int c = 0; c < LoadColumnCount; ++c) {
         const TLoadColumnRow& col = LoadColumns()[static_cast<std::size_t>(c)];
         QString text = Q(col.Header);
@@ -277,13 +134,6 @@ TLoadTable::TLoadTable(QWidget* Parent) : QWidget(Parent) {
         Table->setHorizontalHeaderItem(c, header);
         Table->setColumnWidth(c, col.Width);
     }
-    QHeaderView* side = Table->verticalHeader();
-    side->setSectionResizeMode(QHeaderView::Fixed);
-    side->setDefaultSectionSize(RowHeight);
-    side->setMinimumSectionSize(RowHeight);
-    side->setDefaultAlignment(Qt::AlignCenter);
-    side->setHighlightSections(false);
-    side->setFixedWidth(RowNumberWidth);
 
     auto button = [this](const char* Name, const char* Text, const char* Hint, void (TLoadTable::*Command)()) {
         auto* b = new QPushButton(Q(Text), this);
@@ -415,9 +265,8 @@ void TLoadTable::RefreshRow(int Index) {
         if (item->flags() != flags) item->setFlags(flags);
         item->setBackground(used ? QBrush() : greyed);
     }
-    Table->item(Index, lcAction)->setText(ChoiceCaption(lcAction, row.Action));
-    Table->item(Index, lcCategory)->setText(ChoiceCaption(lcCategory, row.Category));
-    Table->item(Index, lcKind)->setText(ChoiceCaption(lcKind, row.Kind));
+    for (const int c : {lcAction, lcCategory, lcKind})
+        Table->item(Index, c)->setText(Table->ChoiceCaption(c, Table->item(Index, c)->data(Qt::UserRole).toString()));
     Filling = filling;
 }
 
@@ -502,8 +351,7 @@ void TLoadTable::UpdateCommands() {
 // buttons below it.
 void TLoadTable::UpdateHeight() {
     const int shown = std::clamp(Table->rowCount(), MinShownRows, MaxShownRows);
-    const int grid = 2 * Table->frameWidth() + Table->horizontalHeader()->height() + shown * RowHeight +
-                     Table->horizontalScrollBar()->sizeHint().height();
+    const int grid = Table->HeightFor(shown);
     const int width = LoadTableWidth;
     Table->setGeometry(0, 0, width, grid);
     BtnAdd->setGeometry(0, grid + ButtonGap, ButtonWidth, ButtonHeight);

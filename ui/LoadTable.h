@@ -14,7 +14,7 @@
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
-class TLoadGrid;
+class TCellGrid;
 
 using TLoadRow = TInputTexts::TLoadRow;
 
@@ -76,7 +76,7 @@ private:
     void UpdateHeight();
     std::vector<int> SelectedRows() const;
 
-    TLoadGrid* Table = nullptr;
+    TCellGrid* Table = nullptr;
     QPushButton* BtnAdd = nullptr;
     QPushButton* BtnCopy = nullptr;
     QPushButton* BtnRemove = nullptr;
