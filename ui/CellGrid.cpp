@@ -122,8 +122,9 @@ QString TCellGrid::ChoiceCaption(int Column, const QString& Id) const {
 }
 
 int TCellGrid::HeightFor(int Rows) const {
+    const bool bar = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
     return 2 * frameWidth() + horizontalHeader()->height() + Rows * RowHeight +
-           horizontalScrollBar()->sizeHint().height();
+           (bar ? horizontalScrollBar()->sizeHint().height() : 0);
 }
 
 // Tab and Shift+Tab pass the enabled cells and leave the grid at its ends

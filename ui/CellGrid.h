@@ -27,7 +27,8 @@ public:
     TCellGrid(int Columns, TCellChoices Choices, QWidget* Parent);
     // The caption of an id in Column; an id the list does not know as it is.
     QString ChoiceCaption(int Column, const QString& Id) const;
-    // As high as Rows rows with the header, the frame and the scroll bar.
+    // As high as Rows rows with the header, the frame and the scroll bar
+    // (unless it is turned off).
     int HeightFor(int Rows) const;
     static constexpr int RowHeight = 20;
 

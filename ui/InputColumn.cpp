@@ -3,6 +3,7 @@
 // the reading of the fields.
 #include "ui/InputColumn.h"
 
+#include "ui/BearingTable.h"
 #include "ui/LoadTable.h"
 #include "ui/WindowCommon.h"
 
@@ -32,6 +33,7 @@ TInputColumn::TInputColumn(QWidget* Parent) : QScrollArea(Parent) {
     for (const TInputRow& row : InputRows()) {
         AddRow(row, d);
         if (row.Kind == TRowKind::List && row.Id == cfWDuration) AddLoadTable();
+        if (row.Kind == TRowKind::List && row.Id == cfSupport) AddBearingTable();
     }
 
     NextTop += 8;
@@ -92,7 +94,11 @@ void TInputColumn::WireHandlers() {
     connect(EdElement, &QLineEdit::textChanged, this, &TInputColumn::ElementChanged);
     connect(LoadTable, &TLoadTable::Changed, this, &TInputColumn::Changed);
     connect(LoadTable, &TLoadTable::Changed, this, &TInputColumn::Edited);
-    connect(LoadTable, &TLoadTable::HeightChanged, this, &TInputColumn::LoadTableResized);
+    connect(LoadTable, &TLoadTable::HeightChanged, this, [this] { RowResized(LoadTable); });
+    connect(BearingTable, &TBearingTable::Changed, this, &TInputColumn::Changed);
+    connect(BearingTable, &TBearingTable::Changed, this, &TInputColumn::Edited);
+    connect(BearingTable, &TBearingTable::HeightChanged, this, [this] { RowResized(BearingTable); });
+    connect(Ed(nfSpans), &QLineEdit::textChanged, this, [this] { BearingTable->SetSupportCount(SupportCount()); });
     // Whatever gets the focus in the column is scrolled into view, also when
     // Tab wraps round from the result area to the first field.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) {
@@ -145,6 +151,7 @@ void TInputColumn::AddRowRecord(int Top, std::size_t FirstText, QWidget* Control
     for (std::size_t k = FirstText; k < ColumnTexts.size(); ++k)
         row.Texts.emplace_back(k, ColumnTexts[k].Pos.y() - Top);
     row.Height = NextTop - Top;
+    row.Below = row.Height - row.ControlTop - Control->height();
     Sections.back().Rows.push_back(std::move(row));
 }
 
@@ -194,7 +201,8 @@ void TInputColumn::LayOutColumn() {
                 ColumnTexts[text].Shown = shown;
                 if (shown) ColumnTexts[text].Pos.setY(top + offset);
             }
-            chain(row.Control);
+            if (row.TabStops.empty()) chain(row.Control);
+            for (QWidget* stop : row.TabStops) chain(stop);
             if (!shown) continue;
             row.Control->move(row.Control->x(), top + row.ControlTop);
             top += row.Height;
@@ -389,6 +397,7 @@ TInputTexts TInputColumn::Texts() const {
         if (row.Kind == TRowKind::Check) SetChoiceItem(t, field, Chk(field)->isChecked() ? 1 : 0);
     }
     t.LoadRows = LoadTable->Rows();
+    t.BearingRows = BearingTable->Rows();
     // The case holds what the user typed, not the governing values on show.
     if (ActionsShadowed) {
         for (std::size_t k = 0; k < ShadowedFields.size(); ++k)
@@ -441,6 +450,13 @@ void TInputColumn::SetTexts(const TInputTexts& T) {
         if (row.Kind == TRowKind::Check)
             setCheck(Chk(static_cast<TChoiceField>(row.Id)),
                      ChoiceItem(T, static_cast<TChoiceField>(row.Id)) != 0);
+    // The bearings as T has them, also when their count is not that of the
+    // supports; a later change of the supports makes them follow.
+    BearingTable->SetSupportCount(SupportCount());
+    if (BearingTable->Rows() != T.BearingRows) {
+        BearingTable->SetRows(T.BearingRows);
+        changed = true;
+    }
     if (changed) emit Changed();
     if (Cb(cfSystem)->currentIndex() != systemBefore) UpdateBoxes();
 }
@@ -466,6 +482,8 @@ void TInputColumn::UpdateBoxes() {
         control->setEnabled(on);
     }
     LoadTable->setEnabled(Chk(cfLoads)->isChecked());
+    BearingTable->setEnabled(Chk(cfBearing)->isChecked() && Chk(cfLoads)->isChecked());
+    BearingTable->SetSupportCount(SupportCount());
     SetActionsShadowed(Chk(cfLoads)->isChecked());
     LayOutColumn(); // the loads first while ticked; the captions follow their controls
 }

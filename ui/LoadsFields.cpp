@@ -5,6 +5,8 @@
 // texts kept.
 #include "ui/InputColumn.h"
 
+#include "ui/BearingTable.h"
+#include "ui/CellGrid.h"
 #include "ui/LoadTable.h"
 #include "ui/WindowCommon.h"
 
@@ -25,11 +27,41 @@ void TInputColumn::AddLoadTable() {
     AddRowRecord(top, firstText, LoadTable);
 }
 
-// The rows below the table move with its height.
-void TInputColumn::LoadTableResized() {
+void TInputColumn::AddBearingTable() {
+    const int top = NextTop;
+    BearingTable = new TBearingTable(SbContent, [this] {
+        TBearingRow row;
+        row.L = Ed(nfBearingL)->text().toStdString();
+        row.A = Ed(nfBearingA)->text().toStdString();
+        row.Continuous = Cb(cfSupport)->currentIndex() == 1;
+        return row;
+    });
+    BearingTable->move(8, NextTop);
+    NextTop += BearingTable->height();
+    AddRowRecord(top, ColumnTexts.size(), BearingTable);
+    Sections.back().Rows.back().TabStops = {BearingTable->Box(), BearingTable->Grid()};
+}
+
+// The supports of the static system: the continuous beam's spans as typed
+// (each ";" one more), within the spans it may have.
+int TInputColumn::SupportCount() const {
+    switch (Cb(cfSystem)->currentIndex()) {
+    case SystemCantilever:
+        return 1;
+    case SystemContinuous: {
+        const auto spans = static_cast<std::size_t>(Ed(nfSpans)->text().count(QLatin1Char(';')) + 1);
+        return static_cast<int>(std::clamp(spans, MinContinuousSpans, MaxContinuousSpans)) + 1;
+    }
+    default:
+        return 2;
+    }
+}
+
+// The rows below a table move with its height.
+void TInputColumn::RowResized(const QWidget* Control) {
     for (TColumnSection& section : Sections)
         for (TColumnRow& row : section.Rows)
-            if (row.Control == LoadTable) row.Height = row.ControlTop + LoadTable->height() + LoadTableGap;
+            if (row.Control == Control) row.Height = row.ControlTop + Control->height() + row.Below;
     LayOutColumn();
 }
 

@@ -1,11 +1,14 @@
 // The table of loads in the loads box: the rows as the case holds them, the
 // cells each kind greys, the commands by button and key, typing into the
-// cells, the row an input error names, and the window at 1366 × 768.
+// cells, the row an input error names, and the window at 1366 × 768; the
+// bearings per support, whose rows follow the supports.
 #include "WindowTestSupport.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include "ui/BearingTable.h"
+#include "ui/CellGrid.h"
 #include "ui/LoadTable.h"
 
 // Readable rows in failure messages.
@@ -372,6 +375,117 @@ TEST_F(LoadTable, ThreeLoadsAt1366x768) {
     EXPECT_TRUE(Grid->viewport()->rect().contains(Grid->visualItemRect(Grid->item(1, lcWidth))));
     QApplication::processEvents();
     EXPECT_TRUE(Frm->grab().save(QDir(LAMVERA_TEST_OUTPUT).filePath("window_load_table_right.png")));
+}
+
+} // namespace
+
+namespace {
+
+// The bearings per support in the bearing box.
+class Bearings : public Window {
+protected:
+    void SetUp() override {
+        QSettings(QStringLiteral("Lamvera"), QStringLiteral("Lamvera")).clear();
+        Window::SetUp();
+        Table = Frm->findChild<TBearingTable*>("BearingTable");
+        ASSERT_NE(Table, nullptr);
+        Grid = Table->Grid();
+    }
+    static TBearingRow Row(const char* L, const char* A, bool Continuous) {
+        TBearingRow r;
+        r.L = L;
+        r.A = A;
+        r.Continuous = Continuous;
+        return r;
+    }
+    TBearingTable* Table = nullptr;
+    QTableWidget* Grid = nullptr;
+};
+
+// The rows of a case come back exactly, also when their count is not that
+// of the supports; none: the box unticked and the grid hidden.
+TEST_F(Bearings, RowsComeBackExactly) {
+    TInputTexts t = DefaultInputTexts();
+    t.Loads = true;
+    t.Bearing = true;
+    t.System = SystemContinuous;
+    t.Num[nfSpans] = "4,0; 4,5";
+    t.BearingRows = {Row("120", "15", false), Row("200,5", "", true), Row("100", "0", false)};
+    Frm->SetInputTexts(t);
+    EXPECT_EQ(Frm->InputTexts(), t);
+    EXPECT_TRUE(Table->Box()->isChecked());
+    EXPECT_TRUE(Table->isEnabled());
+    EXPECT_EQ(Grid->item(1, bcSupport)->text(), "kontinuirani");
+    t.BearingRows.pop_back(); // two rows for three supports, as a file may have them
+    Frm->SetInputTexts(t);
+    EXPECT_EQ(Frm->InputTexts(), t);
+    t.BearingRows.clear();
+    Frm->SetInputTexts(t);
+    EXPECT_EQ(Frm->InputTexts(), t);
+    EXPECT_FALSE(Table->Box()->isChecked());
+    EXPECT_TRUE(Grid->isHidden());
+    // Read only in the loads mode with the bearing box.
+    t.Loads = false;
+    Frm->SetInputTexts(t);
+    EXPECT_FALSE(Table->isEnabled());
+}
+
+// Ticked, each support of the system takes the bearing of the box; the rows
+// follow the supports when the system or the spans change, the typed rows
+// at the left kept; a cell is typed into and the support chosen by a key.
+// Each change drops the result.
+TEST_F(Bearings, RowsFollowTheSupports) {
+    ShowActive();
+    TInputTexts t = Frm->InputTexts();
+    t.Loads = true;
+    t.Bearing = true;
+    t.Num[nfGk] = "2";
+    t.Num[nfBearingL] = "120";
+    t.Num[nfBearingA] = "15";
+    t.ContinuousSupport = true;
+    Frm->SetInputTexts(t);
+    Calculate();
+    const int fireTop = W->ChkFire->y();
+    W->SbInput->ensureWidgetVisible(Table->Box());
+    ClickBox(Table->Box());
+    EXPECT_FALSE(W->Calculated);
+    const std::vector<TBearingRow> two(2, Row("120", "15", true));
+    EXPECT_EQ(Frm->InputTexts().BearingRows, two);
+    EXPECT_FALSE(Grid->isHidden());
+    EXPECT_EQ(W->ChkFire->y(), fireTop + Table->height() - 22);
+    EXPECT_EQ(QApplication::focusWidget(), Grid);
+
+    // Typed: the first support's l, the second discrete.
+    Grid->setCurrentCell(0, bcL);
+    QTest::keyClick(Grid, Qt::Key_1);
+    for (const char c : std::string("50")) QTest::keyClick(QApplication::focusWidget(), c);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    Grid->setCurrentCell(1, bcSupport);
+    QTest::keyClick(Grid, Qt::Key_D);
+    QApplication::processEvents();
+    std::vector<TBearingRow> rows = {Row("150", "15", true), Row("120", "15", false)};
+    EXPECT_EQ(Frm->InputTexts().BearingRows, rows);
+    EXPECT_EQ(Grid->item(1, bcSupport)->text(), "diskretni");
+
+    // Three spans: four supports; a cantilever: one.
+    auto* system = Frm->findChild<QComboBox*>("CbSystem");
+    Choose(system, "kontinuirana greda");
+    Retype(Edit("EdSpans"), "4; 4; 5");
+    rows.push_back(Row("120", "15", true));
+    rows.push_back(Row("120", "15", true));
+    EXPECT_EQ(Frm->InputTexts().BearingRows, rows);
+    EXPECT_EQ(W->ChkFire->y(), fireTop + Table->height() - 22);
+    W->SbInput->ensureWidgetVisible(Table);
+    QApplication::processEvents();
+    QDir().mkpath(LAMVERA_TEST_OUTPUT);
+    EXPECT_TRUE(Frm->grab().save(QDir(LAMVERA_TEST_OUTPUT).filePath("window_bearing_table.png")));
+    Choose(system, "konzola");
+    EXPECT_EQ(Frm->InputTexts().BearingRows, std::vector<TBearingRow>{rows.front()});
+    // Unticked, the list is empty again.
+    ClickBox(Table->Box());
+    EXPECT_TRUE(Frm->InputTexts().BearingRows.empty());
+    EXPECT_EQ(W->ChkFire->y(), fireTop);
 }
 
 } // namespace

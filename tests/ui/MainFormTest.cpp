@@ -58,9 +58,14 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
     // The boxes below the stability rows, then the buttons and the note.
     EXPECT_EQ(W->ChkBearing->geometry(), QRect(8, 1037, 300, 17));
     EXPECT_EQ(W->CbSupport->geometry(), QRect(172, 1155, 145, 21));
-    EXPECT_EQ(W->CbFireTime->geometry(), QRect(172, 1202, 74, 21));
-    EXPECT_EQ(Frm->findChild<QWidget*>("ChkNotch")->geometry(), QRect(8, 1276, 300, 17));
-    EXPECT_EQ(W->ChkLoads->geometry(), QRect(8, 1448, 300, 17));
+    // The box of the bearings per support below it, its grid hidden.
+    const QWidget* bearings = Frm->findChild<QWidget*>("BearingTable");
+    ASSERT_NE(bearings, nullptr);
+    EXPECT_EQ(bearings->geometry(), QRect(8, 1180, 310, 22));
+    EXPECT_EQ(Frm->findChild<QWidget*>("ChkBearingRows")->geometry(), QRect(0, 0, 300, 17));
+    EXPECT_EQ(W->CbFireTime->geometry(), QRect(172, 1202 + 22, 74, 21));
+    EXPECT_EQ(Frm->findChild<QWidget*>("ChkNotch")->geometry(), QRect(8, 1276 + 22, 300, 17));
+    EXPECT_EQ(W->ChkLoads->geometry(), QRect(8, 1448 + 22, 300, 17));
     EXPECT_EQ(Edit("EdGammaGInf")->geometry(), QRect(172, W->EdGammaG->y() + 24, 74, 21));
     EXPECT_EQ(W->EdGammaQ->y(), W->EdGammaG->y() + 48);
     // The table of loads after the durations of the typed loads: its
@@ -69,7 +74,7 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
     ASSERT_NE(loads, nullptr);
     EXPECT_EQ(loads->geometry(), QRect(8, W->CbWDuration->y() + 25 + 20, 310, loads->height()));
     EXPECT_EQ(W->EdGammaG->y(), loads->geometry().bottom() + 1 + 6);
-    const int table = 20 + loads->height() + 6;
+    const int table = 22 + 20 + loads->height() + 6; // and the bearings' box
     EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 2072 + table, 74, 21));
     EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 2390 + table, 145, 30));
     EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 2390 + table, 145, 30));
@@ -139,6 +144,7 @@ TEST_F(Window, TabFollowsTheOrderOfTheRows) {
         W->EdKMod, W->EdGammaM, W->EdKCr, W->EdKm, Frm->findChild<QWidget*>("ChkKSys"),
         W->ChkBuckling, W->EdLcy, W->EdLcz, W->ChkLTB, W->EdLef,
         Edit("EdLefUplift"), W->ChkBearing, W->EdFc90d, W->EdBearingL, W->EdBearingA, W->EdBearingL1, W->CbSupport,
+        Frm->findChild<QWidget*>("ChkBearingRows"),
         W->ChkFire, W->CbFireTime, W->CbFireSides, W->EdEtaFi, Frm->findChild<QWidget*>("ChkNotch"),
         Frm->findChild<QWidget*>("CbNotchAt"), Frm->findChild<QWidget*>("CbNotchSide"), Edit("EdNotchHef"),
         Edit("EdNotchX"), Edit("EdNotchI")};
