@@ -163,6 +163,21 @@ TEST_F(LoadTable, TheKindGreysTheCellsItDoesNotUse) {
     // Ticking the box of the area load is what the record keeps.
     Grid->item(1, lcPerPlan)->setCheckState(Qt::Unchecked);
     EXPECT_FALSE(Table->Rows()[1].PerPlan);
+
+    // With the mouse: a double click on the kind opens its list; the
+    // choice is taken at once.
+    ShowActive();
+    W->SbInput->ensureWidgetVisible(Table);
+    const QRect kind = Grid->visualItemRect(Grid->item(2, lcKind));
+    QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {}, kind.center());
+    QTest::mouseDClick(Grid->viewport(), Qt::LeftButton, {}, kind.center());
+    auto* list = Grid->viewport()->findChild<QComboBox*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->view()->isVisible());
+    Choose(list, U("djelomično"));
+    QApplication::processEvents();
+    EXPECT_EQ(Table->Rows()[2].Kind, "partial");
+    EXPECT_EQ(EnabledColumns(2), (std::vector<int>{lcAction, lcKind, lcQA, lcQB, lcXA, lcXB}));
 }
 
 // "Dodaj" appends a permanent uniform load, "Kopiraj" copies the current
