@@ -77,9 +77,9 @@ std::vector<TBearingRow> TBearingTable::Rows() const {
     if (!ChkPerSupport->isChecked()) return rows;
     for (int r = 0; r < Table->rowCount(); ++r) {
         TBearingRow row;
-        row.L = Table->item(r, bcL)->text().toStdString();
-        row.A = Table->item(r, bcA)->text().toStdString();
-        row.Continuous = Table->item(r, bcSupport)->data(Qt::UserRole).toString() == QLatin1String("continuous");
+        row.L = Table->CellText(r, bcL).toStdString();
+        row.A = Table->CellText(r, bcA).toStdString();
+        row.Continuous = Table->CellId(r, bcSupport).toString() == QLatin1String("continuous");
         rows.push_back(row);
     }
     return rows;

@@ -24,7 +24,8 @@ public:
     // Default gives the row a support takes when it joins the grid.
     TBearingTable(QWidget* Parent, std::function<TBearingRow()> Default);
 
-    // The rows as typed, empty while the box is not ticked; writing them
+    // The rows as typed (a cell being edited with what its editor holds),
+    // empty while the box is not ticked; writing them
     // anew (the box ticked when there are any; not reported as a change).
     std::vector<TBearingRow> Rows() const;
     void SetRows(const std::vector<TBearingRow>& Rows);

@@ -121,6 +121,26 @@ QString TCellGrid::ChoiceCaption(int Column, const QString& Id) const {
     return Id;
 }
 
+QString TCellGrid::CellText(int Row, int Column) const {
+    const QTableWidgetItem* cell = item(Row, Column);
+    if (cell == nullptr) return {};
+    if (const auto* edit = qobject_cast<const QLineEdit*>(indexWidget(model()->index(Row, Column))))
+        return edit->text();
+    return cell->text();
+}
+
+QVariant TCellGrid::CellId(int Row, int Column) const {
+    const QTableWidgetItem* cell = item(Row, Column);
+    if (cell == nullptr) return {};
+    if (const auto* combo = qobject_cast<const QComboBox*>(indexWidget(model()->index(Row, Column))))
+        return combo->currentData();
+    return cell->data(Qt::UserRole);
+}
+
+void TCellGrid::CommitEdit() {
+    if (QWidget* editor = indexWidget(currentIndex())) commitData(editor);
+}
+
 int TCellGrid::HeightFor(int Rows) const {
     const bool bar = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
     return 2 * frameWidth() + horizontalHeader()->height() + Rows * RowHeight +

@@ -27,6 +27,13 @@ public:
     TCellGrid(int Columns, TCellChoices Choices, QWidget* Parent);
     // The caption of an id in Column; an id the list does not know as it is.
     QString ChoiceCaption(int Column, const QString& Id) const;
+    // The text of a cell, or of its editor while it is open (what the user
+    // sees typed); the id of a drop-down cell likewise. Null where there is
+    // no cell.
+    QString CellText(int Row, int Column) const;
+    QVariant CellId(int Row, int Column) const;
+    // The text of an open editor goes into its cell (the editor stays open).
+    void CommitEdit();
     // As high as Rows rows with the header, the frame and the scroll bar
     // (unless it is turned off).
     int HeightFor(int Rows) const;

@@ -4,6 +4,7 @@
 #include "ui/InputColumn.h"
 
 #include "ui/BearingTable.h"
+#include "ui/CellGrid.h"
 #include "ui/LoadTable.h"
 #include "ui/WindowCommon.h"
 
@@ -529,6 +530,10 @@ void TInputColumn::BoxToggled() {
 // Reading
 
 void TInputColumn::Read(TTimberInput& Target) {
+    // A cell being typed into is read as it shows; its text goes into the
+    // cell now, so that it does not count as a change after the result.
+    LoadTable->Grid()->CommitEdit();
+    BearingTable->Grid()->CommitEdit();
     try {
         ReadInputTexts(Texts(), Target);
     } catch (const ENumberError& e) {

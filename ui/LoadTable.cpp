@@ -166,7 +166,7 @@ TLoadTable::TLoadTable(QWidget* Parent) : QWidget(Parent) {
     UpdateHeight();
 }
 
-QTableWidget* TLoadTable::Grid() const {
+TCellGrid* TLoadTable::Grid() const {
     return Table;
 }
 
@@ -179,19 +179,16 @@ std::vector<QWidget*> TLoadTable::TabStops() const {
 
 TLoadRow TLoadTable::RowAt(int Index) const {
     TLoadRow row;
-    auto id = [this, Index](int Column) {
-        const QTableWidgetItem* item = Table->item(Index, Column);
-        return item != nullptr ? item->data(Qt::UserRole).toString().toStdString() : std::string();
-    };
+    auto id = [this, Index](int Column) { return Table->CellId(Index, Column).toString().toStdString(); };
     row.Action = id(lcAction);
     row.Category = id(lcCategory);
     row.Kind = id(lcKind);
     for (int c = 0; c < LoadColumnCount; ++c) {
         const TLoadColumnRow& col = LoadColumns()[static_cast<std::size_t>(c)];
         if (col.Text == nullptr) continue;
-        if (const QTableWidgetItem* item = Table->item(Index, c)) row.*col.Text = item->text().toStdString();
+        row.*col.Text = Table->CellText(Index, c).toStdString();
     }
-    if (const QTableWidgetItem* item = Table->item(Index, lcPerPlan)) row.PerPlan = item->data(Qt::UserRole).toBool();
+    row.PerPlan = Table->CellId(Index, lcPerPlan).toBool();
     return row;
 }
 

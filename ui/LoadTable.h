@@ -12,7 +12,6 @@
 #include "input/InputRules.h"
 
 class QPushButton;
-class QTableWidget;
 class QTableWidgetItem;
 class TCellGrid;
 
@@ -40,7 +39,8 @@ class TLoadTable : public QWidget {
 public:
     explicit TLoadTable(QWidget* Parent);
 
-    // The rows as typed, and writing them anew (not reported as a change).
+    // The rows as typed (a cell being edited with what its editor holds),
+    // and writing them anew (not reported as a change).
     std::vector<TLoadRow> Rows() const;
     void SetRows(const std::vector<TLoadRow>& Rows);
     int RowCount() const;
@@ -57,7 +57,7 @@ public:
 
     // The controls in the order of the Tab key: the grid and the buttons.
     std::vector<QWidget*> TabStops() const;
-    QTableWidget* Grid() const;
+    TCellGrid* Grid() const;
 
 signals:
     // A row added, copied or removed, or a cell changed by the user.

@@ -285,6 +285,20 @@ TEST_F(LoadTable, ALoadIsTypedWithTheKeys) {
     Type("8");
     Key(Qt::Key_Return);
     EXPECT_EQ(Table->Rows()[0].F, "8");
+    // A value still being typed is what the case holds; "Proračunaj" (F9)
+    // takes it, and closing the cell afterwards keeps the result.
+    Grid->setCurrentCell(0, lcX);
+    Type("2,5");
+    EXPECT_EQ(Frm->InputTexts().LoadRows[0].X, "2,5");
+    Retype(W->EdGk, "2"); // a load the reading takes today
+    Grid->setFocus();
+    Grid->setCurrentCell(0, lcF);
+    Type("9");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+    EXPECT_TRUE(W->Calculated) << Frm->Errors.join("; ").toStdString();
+    EXPECT_EQ(Table->Rows()[0].F, "9");
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(W->Calculated);
     // Space ticks the box of an area load.
     Grid->item(0, lcKind)->setData(Qt::UserRole, QStringLiteral("area"));
     Grid->setCurrentCell(0, lcPerPlan);
