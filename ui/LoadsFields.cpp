@@ -2,7 +2,8 @@
 // V_z,d, k_mod, F_c,90,d and the load duration show the governing
 // combination and cannot be typed; the typed texts are put aside. T_d,
 // F_t,90,d, l_t,90 and η_fi are not used there: greyed and read-only, their
-// texts kept.
+// texts kept. And the two tables the loads mode reads: the list of loads and
+// the bearings per support.
 #include "ui/InputColumn.h"
 
 #include "ui/BearingTable.h"
