@@ -3,6 +3,9 @@
 // the reading of the fields.
 #include "ui/InputColumn.h"
 
+#include "ui/BearingTable.h"
+#include "ui/CellGrid.h"
+#include "ui/LoadTable.h"
 #include "ui/WindowCommon.h"
 
 using namespace window;
@@ -28,8 +31,11 @@ TInputColumn::TInputColumn(QWidget* Parent) : QScrollArea(Parent) {
     // material values, γ_M and k_mod from the preselected choices once more.
     const TInputTexts d = DefaultInputTexts();
     NextTop = 6;
-    for (const TInputRow& row : InputRows())
+    for (const TInputRow& row : InputRows()) {
         AddRow(row, d);
+        if (row.Kind == TRowKind::List && row.Id == cfWDuration) AddLoadTable();
+        if (row.Kind == TRowKind::List && row.Id == cfSupport) AddBearingTable();
+    }
 
     NextTop += 8;
     BtnCalc = new QPushButton(Q(CalcCaption), SbContent);
@@ -87,6 +93,13 @@ void TInputColumn::WireHandlers() {
     connect(BtnCalc, &QPushButton::clicked, this, &TInputColumn::CalculateClicked);
     connect(BtnWord, &QPushButton::clicked, this, &TInputColumn::WordClicked);
     connect(EdElement, &QLineEdit::textChanged, this, &TInputColumn::ElementChanged);
+    connect(LoadTable, &TLoadTable::Changed, this, &TInputColumn::Changed);
+    connect(LoadTable, &TLoadTable::Changed, this, &TInputColumn::Edited);
+    connect(LoadTable, &TLoadTable::HeightChanged, this, [this] { RowResized(LoadTable); });
+    connect(BearingTable, &TBearingTable::Changed, this, &TInputColumn::Changed);
+    connect(BearingTable, &TBearingTable::Changed, this, &TInputColumn::Edited);
+    connect(BearingTable, &TBearingTable::HeightChanged, this, [this] { RowResized(BearingTable); });
+    connect(Ed(nfSpans), &QLineEdit::textChanged, this, [this] { BearingTable->SetSupportCount(SupportCount()); });
     // Whatever gets the focus in the column is scrolled into view, also when
     // Tab wraps round from the result area to the first field.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Now) {
@@ -139,6 +152,7 @@ void TInputColumn::AddRowRecord(int Top, std::size_t FirstText, QWidget* Control
     for (std::size_t k = FirstText; k < ColumnTexts.size(); ++k)
         row.Texts.emplace_back(k, ColumnTexts[k].Pos.y() - Top);
     row.Height = NextTop - Top;
+    row.Below = row.Height - row.ControlTop - Control->height();
     Sections.back().Rows.push_back(std::move(row));
 }
 
@@ -188,7 +202,8 @@ void TInputColumn::LayOutColumn() {
                 ColumnTexts[text].Shown = shown;
                 if (shown) ColumnTexts[text].Pos.setY(top + offset);
             }
-            chain(row.Control);
+            if (row.TabStops.empty()) chain(row.Control);
+            for (QWidget* stop : row.TabStops) chain(stop);
             if (!shown) continue;
             row.Control->move(row.Control->x(), top + row.ControlTop);
             top += row.Height;
@@ -382,6 +397,8 @@ TInputTexts TInputColumn::Texts() const {
         if (row.Kind == TRowKind::List) SetChoiceItem(t, field, Cb(field)->currentIndex());
         if (row.Kind == TRowKind::Check) SetChoiceItem(t, field, Chk(field)->isChecked() ? 1 : 0);
     }
+    t.LoadRows = LoadTable->Rows();
+    t.BearingRows = BearingTable->Rows();
     // The case holds what the user typed, not the governing values on show.
     if (ActionsShadowed) {
         for (std::size_t k = 0; k < ShadowedFields.size(); ++k)
@@ -413,6 +430,10 @@ void TInputColumn::SetTexts(const TInputTexts& T) {
         if (row.Kind == TRowKind::List)
             setIndex(Cb(static_cast<TChoiceField>(row.Id)),
                      ChoiceItem(T, static_cast<TChoiceField>(row.Id)));
+    if (LoadTable->Rows() != T.LoadRows) {
+        LoadTable->SetRows(T.LoadRows);
+        changed = true;
+    }
     // The fields show T's actions now; they are also what the loads box puts
     // aside or gives back when it follows T below.
     if (ActionsShadowed) {
@@ -430,6 +451,13 @@ void TInputColumn::SetTexts(const TInputTexts& T) {
         if (row.Kind == TRowKind::Check)
             setCheck(Chk(static_cast<TChoiceField>(row.Id)),
                      ChoiceItem(T, static_cast<TChoiceField>(row.Id)) != 0);
+    // The bearings as T has them, also when their count is not that of the
+    // supports; a later change of the supports makes them follow.
+    BearingTable->SetSupportCount(SupportCount());
+    if (BearingTable->Rows() != T.BearingRows) {
+        BearingTable->SetRows(T.BearingRows);
+        changed = true;
+    }
     if (changed) emit Changed();
     if (Cb(cfSystem)->currentIndex() != systemBefore) UpdateBoxes();
 }
@@ -454,6 +482,9 @@ void TInputColumn::UpdateBoxes() {
         }
         control->setEnabled(on);
     }
+    LoadTable->setEnabled(Chk(cfLoads)->isChecked());
+    BearingTable->setEnabled(Chk(cfBearing)->isChecked() && Chk(cfLoads)->isChecked());
+    BearingTable->SetSupportCount(SupportCount());
     SetActionsShadowed(Chk(cfLoads)->isChecked());
     LayOutColumn(); // the loads first while ticked; the captions follow their controls
 }
@@ -499,6 +530,10 @@ void TInputColumn::BoxToggled() {
 // Reading
 
 void TInputColumn::Read(TTimberInput& Target) {
+    // A cell being typed into is read as it shows; its text goes into the
+    // cell now, so that it does not count as a change after the result.
+    LoadTable->Grid()->CommitEdit();
+    BearingTable->Grid()->CommitEdit();
     try {
         ReadInputTexts(Texts(), Target);
     } catch (const ENumberError& e) {
@@ -506,7 +541,12 @@ void TInputColumn::Read(TTimberInput& Target) {
             ExpandSectionOf(edit);
             ensureWidgetVisible(edit);
             edit->setFocus();
+        } else {
+            ShowLoadError(e.what());
         }
+        throw;
+    } catch (const EError& e) {
+        ShowLoadError(e.what());
         throw;
     }
 }

@@ -23,6 +23,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TBearingTable;
+class TLoadTable;
 
 class TInputColumn : public QScrollArea {
     Q_OBJECT
@@ -78,6 +80,18 @@ private:
     QCheckBox* AddCheck(const char* Name, const char* Caption, bool Ticked);
     // One row of the table of fields: its caption, control and unit.
     void AddRow(const TInputRow& Row, const TInputTexts& Defaults);
+    // The table of loads: a row of the loads box after the durations of
+    // the typed line loads, its caption above it; as high as its rows.
+    void AddLoadTable();
+    // The bearings per support: a row of the bearing box after its support,
+    // read in the loads mode; its rows follow the supports of the system.
+    void AddBearingTable();
+    int SupportCount() const;
+    // A row whose control grew or shrank: the rows below it follow.
+    void RowResized(const QWidget* Control);
+    // An input error that names a row of the table of loads: the row is
+    // shown, selected and takes the focus.
+    void ShowLoadError(const std::string& Message);
     void WireHandlers();
 
     // Fill-in handlers: run the rules of InputRules on the fields.
@@ -107,6 +121,8 @@ private:
     QPushButton* BtnCalc = nullptr;
     QPushButton* BtnWord = nullptr;
     QLabel* LblNote = nullptr;
+    TLoadTable* LoadTable = nullptr;
+    TBearingTable* BearingTable = nullptr;
     std::vector<QWidget*> DropTargets; // the edits and lists
     std::vector<QAction*> WarningMarks; // the marks at the fields, owned by their edits
 
@@ -134,6 +150,8 @@ private:
         int ControlTop = 0;                             // below the row's top
         std::vector<std::pair<std::size_t, int>> Texts; // index in ColumnTexts, top below the row's
         int Height = 0;
+        int Below = 0; // from the control's bottom to the next row
+        std::vector<QWidget*> TabStops; // the control's own, in order; empty: the control
     };
     struct TColumnSection {
         std::size_t Title = 0; // in ColumnTexts

@@ -2,12 +2,79 @@
 // V_z,d, k_mod, F_c,90,d and the load duration show the governing
 // combination and cannot be typed; the typed texts are put aside. T_d,
 // F_t,90,d, l_t,90 and η_fi are not used there: greyed and read-only, their
-// texts kept.
+// texts kept. And the two tables the loads mode reads: the list of loads and
+// the bearings per support.
 #include "ui/InputColumn.h"
 
+#include "ui/BearingTable.h"
+#include "ui/CellGrid.h"
+#include "ui/LoadTable.h"
 #include "ui/WindowCommon.h"
 
 using namespace window;
+
+namespace {
+constexpr int LoadTableCaptionHeight = 20; // the caption above the table
+constexpr int LoadTableGap = 6;            // below its buttons
+} // namespace
+
+void TInputColumn::AddLoadTable() {
+    const int top = NextTop;
+    const std::size_t firstText = ColumnTexts.size();
+    LoadTable = new TLoadTable(SbContent);
+    LoadTable->move(8, NextTop + LoadTableCaptionHeight);
+    ColumnTexts.push_back({QPoint(8, NextTop + 3), Q("Popis opterećenja:"), false, LoadTable});
+    NextTop += LoadTableCaptionHeight + LoadTable->height() + LoadTableGap;
+    AddRowRecord(top, firstText, LoadTable);
+}
+
+void TInputColumn::AddBearingTable() {
+    const int top = NextTop;
+    BearingTable = new TBearingTable(SbContent, [this] {
+        TBearingRow row;
+        row.L = Ed(nfBearingL)->text().toStdString();
+        row.A = Ed(nfBearingA)->text().toStdString();
+        row.Continuous = Cb(cfSupport)->currentIndex() == 1;
+        return row;
+    });
+    BearingTable->move(8, NextTop);
+    NextTop += BearingTable->height();
+    AddRowRecord(top, ColumnTexts.size(), BearingTable);
+    Sections.back().Rows.back().TabStops = {BearingTable->Box(), BearingTable->Grid()};
+}
+
+// The supports of the static system: the continuous beam's spans as typed
+// (each ";" one more), within the spans it may have.
+int TInputColumn::SupportCount() const {
+    switch (Cb(cfSystem)->currentIndex()) {
+    case SystemCantilever:
+        return 1;
+    case SystemContinuous: {
+        const auto spans = static_cast<std::size_t>(Ed(nfSpans)->text().count(QLatin1Char(';')) + 1);
+        return static_cast<int>(std::clamp(spans, MinContinuousSpans, MaxContinuousSpans)) + 1;
+    }
+    default:
+        return 2;
+    }
+}
+
+// The rows below a table move with its height.
+void TInputColumn::RowResized(const QWidget* Control) {
+    for (TColumnSection& section : Sections)
+        for (TColumnRow& row : section.Rows)
+            if (row.Control == Control) row.Height = row.ControlTop + Control->height() + row.Below;
+    LayOutColumn();
+}
+
+void TInputColumn::ShowLoadError(const std::string& Message) {
+    if (!Chk(cfLoads)->isChecked()) return; // the table is read only in the loads mode
+    int column = -1;
+    const int row = LoadRowOfMessage(Q(Message), column);
+    if (row < 0 || row >= LoadTable->RowCount()) return;
+    ExpandSectionOf(LoadTable);
+    ensureWidgetVisible(LoadTable);
+    LoadTable->ShowError(Q(Message));
+}
 
 void TInputColumn::SetActionsShadowed(bool On) {
     if (On == ActionsShadowed) return;

@@ -58,16 +58,28 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
     // The boxes below the stability rows, then the buttons and the note.
     EXPECT_EQ(W->ChkBearing->geometry(), QRect(8, 1037, 300, 17));
     EXPECT_EQ(W->CbSupport->geometry(), QRect(172, 1155, 145, 21));
-    EXPECT_EQ(W->CbFireTime->geometry(), QRect(172, 1202, 74, 21));
-    EXPECT_EQ(Frm->findChild<QWidget*>("ChkNotch")->geometry(), QRect(8, 1276, 300, 17));
-    EXPECT_EQ(W->ChkLoads->geometry(), QRect(8, 1448, 300, 17));
+    // The box of the bearings per support below it, its grid hidden.
+    const QWidget* bearings = Frm->findChild<QWidget*>("BearingTable");
+    ASSERT_NE(bearings, nullptr);
+    EXPECT_EQ(bearings->geometry(), QRect(8, 1180, 310, 22));
+    EXPECT_EQ(Frm->findChild<QWidget*>("ChkBearingRows")->geometry(), QRect(0, 0, 300, 17));
+    EXPECT_EQ(W->CbFireTime->geometry(), QRect(172, 1202 + 22, 74, 21));
+    EXPECT_EQ(Frm->findChild<QWidget*>("ChkNotch")->geometry(), QRect(8, 1276 + 22, 300, 17));
+    EXPECT_EQ(W->ChkLoads->geometry(), QRect(8, 1448 + 22, 300, 17));
     EXPECT_EQ(Edit("EdGammaGInf")->geometry(), QRect(172, W->EdGammaG->y() + 24, 74, 21));
     EXPECT_EQ(W->EdGammaQ->y(), W->EdGammaG->y() + 48);
-    EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 2120, 74, 21));
-    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 2438, 145, 30));
-    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 2438, 145, 30));
-    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 2478, 300, 40));
-    EXPECT_EQ(W->SbContent->height(), 2518);
+    // The table of loads after the durations of the typed loads: its
+    // caption, the grid of three empty rows and its buttons.
+    const QWidget* loads = Frm->findChild<QWidget*>("LoadTable");
+    ASSERT_NE(loads, nullptr);
+    EXPECT_EQ(loads->geometry(), QRect(8, W->CbWDuration->y() + 25 + 20, 310, loads->height()));
+    EXPECT_EQ(W->EdGammaG->y(), loads->geometry().bottom() + 1 + 6);
+    const int table = 22 + 20 + loads->height() + 6; // and the bearings' box
+    EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 2120 + table, 74, 21));
+    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 2438 + table, 145, 30));
+    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 2438 + table, 145, 30));
+    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 2478 + table, 300, 40));
+    EXPECT_EQ(W->SbContent->height(), 2518 + table);
     EXPECT_EQ(W->PbFigure->geometry(), QRect(4, 4, 800, 330));
 
     Frm->show();
@@ -125,13 +137,15 @@ TEST_F(Window, TabFollowsTheOrderOfTheRows) {
         Frm->findChild<QComboBox*>("CbOrientation"), W->EdGk,
         W->EdNg, Frm->findChild<QWidget*>("ChkSelfWeight"), Edit("EdUnitWeight"), W->EdQk, W->EdNq,
         W->CbQCategory, W->CbQDuration, W->EdSk, W->EdNs, W->CbSDuration,
-        Frm->findChild<QWidget*>("ChkSnowHigh"), W->EdWk, W->EdNw, W->CbWDuration, W->EdGammaG, Edit("EdGammaGInf"),
+        Frm->findChild<QWidget*>("ChkSnowHigh"), W->EdWk, W->EdNw, W->CbWDuration,
+        Frm->findChild<QWidget*>("TblLoads"), W->EdGammaG, Edit("EdGammaGInf"),
         W->EdGammaQ, W->EdWInstLimit, W->EdWNetLimit, W->EdWFinLimit, Edit("EdWc"),
         Frm->findChild<QWidget*>("ChkVibration"), Edit("EdSpacing")};
     const std::vector<QWidget*> ticked = {
         W->EdKMod, W->EdGammaM, W->EdKCr, W->EdKm, Frm->findChild<QWidget*>("ChkKSys"),
         W->ChkBuckling, W->EdLcy, W->EdLcz, W->ChkLTB, W->EdLef,
         Edit("EdLefUplift"), W->ChkBearing, W->EdFc90d, W->EdBearingL, W->EdBearingA, W->EdBearingL1, W->CbSupport,
+        Frm->findChild<QWidget*>("ChkBearingRows"),
         W->ChkFire, W->CbFireTime, W->CbFireSides, W->EdEtaFi, Frm->findChild<QWidget*>("ChkNotch"),
         Frm->findChild<QWidget*>("CbNotchAt"), Frm->findChild<QWidget*>("CbNotchSide"), Edit("EdNotchHef"),
         Edit("EdNotchX"), Edit("EdNotchI")};

@@ -148,6 +148,8 @@ struct TFrmMainTestAccess {
           SelectedFire(F.Results->SelectedFire),
           Input(F.Input),
           Res(F.Res) {}
+    // What the column does with an input error that names a load of the table.
+    void ShowLoadError(const std::string& Message) { F.Column->ShowLoadError(Message); }
     // The result area shows Report, Res and Input as a result.
     void ShowResults() { F.Results->ShowResult(F.Input, F.Res, F.Report); }
     // Where each caption and unit of the input column is painted, and the
