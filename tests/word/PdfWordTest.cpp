@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 #include "calc/ConnectionReport.h"
@@ -290,6 +291,55 @@ TEST(PdfWord, PageHeadersFollowTheSections) {
     ASSERT_EQ(pages.size(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(pages[i].split(QChar(u'\n'), Qt::SkipEmptyParts), expected[i]) << i + 1;
+}
+
+// The pages of the bookmarks, once the document's pages are broken: after a
+// page break, a section break and a hundred lines of 12 pt (more than one
+// page of 728 pt, less than two); the PAGEREF results show them, also in
+// the PDF printed after.
+TEST(PdfWord, BookmarkPagesAreThePagesOfTheFinishedDocument) {
+    TPdfWord word;
+    TWordDocument& doc = word.AddDocument();
+    TWordSelection& sel = word.Selection();
+    doc.PageSetup().SetTopMargin(57);
+    doc.PageSetup().SetBottomMargin(57);
+    const auto paragraph = [&](const std::u16string& Text, const std::string& Bookmark) {
+        if (!Bookmark.empty()) sel.AddBookmark(Bookmark);
+        sel.TypeText(Text);
+        sel.TypeParagraph();
+    };
+    sel.AddBookmark("a");
+    for (const char* name : {"a", "b", "c", "d", "x"}) {
+        sel.TypeText(u"Poglavlje\t");
+        sel.StartField(u" PAGEREF " + std::u16string(name, name + 1) + u" \\h ");
+        sel.EndField();
+        sel.TypeParagraph();
+    }
+    sel.ParagraphFormat().SetPageBreakBefore(true);
+    paragraph(u"drugo", "b");
+    sel.ParagraphFormat().SetPageBreakBefore(false);
+    sel.InsertBreak(WordSectionBreakNextPage);
+    paragraph(u"treće", "c");
+    for (int i = 0; i < 100; ++i) paragraph(u"redak", "");
+    paragraph(u"četvrto", "d");
+    const std::map<std::string, int> expected = {{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}};
+    EXPECT_EQ(word.BookmarkPages(), expected);
+    // A reference to a bookmark that is not there keeps its place holder.
+    EXPECT_EQ(word.PlainText().substr(0, 60), "Poglavlje\t1\nPoglavlje\t2\nPoglavlje\t3\nPoglavlje\t4\nPoglavlje\t0\n");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("stranice.pdf"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    word.WritePdf(out, "stranice");
+    out.close();
+    const QStringList pages = PdfPages(path);
+    if (pages.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    ASSERT_EQ(pages.size(), 4);
+    EXPECT_TRUE(pages[3].contains(QStringLiteral("četvrto")));
+    QString shown; // the printed pages of the contents, in their order
+    for (const QChar c : pages[0])
+        if (c.isDigit()) shown += c;
+    EXPECT_EQ(shown, QStringLiteral("12340"));
 }
 
 // A cell's range is the cell's content as it stands: typed at its start or
