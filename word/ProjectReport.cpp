@@ -31,9 +31,9 @@ constexpr double TocIndent = 14;        // points, per level below the first
 constexpr double SummaryTitleGap = 12;  // points before the summary's table
 constexpr double SignatureGap = 28;     // points before the signature block, and room to sign
 
-// One entry of the table of contents: a heading of the document.
 using TBookmarkPages = std::map<std::string, int>; // bookmark: its page, from 1
 
+// One entry of the table of contents: a heading of the document.
 struct TTocEntry {
     int Level = 1;        // 1 the chapter's title, 2 its sections
     std::string Markup;   // the heading's text
