@@ -92,6 +92,7 @@ enum TParaProp {
     ppKeepWithNext, // noted for the page breaks after layout (KeepFiguresWithCaptions)
     ppBookmark,     // the name of the paragraph's bookmark (AddBookmark)
     ppSection,      // the number of the section the paragraph starts (InsertBreak)
+    ppTabs,         // the tab stops as Word measures them: (points from the text's left edge, right-aligned)
 };
 
 // Figures: inline objects of this type whose number and size (points) ride on
@@ -309,7 +310,19 @@ struct TPdfWord::TState {
                        : align == 2           ? Qt::AlignRight
                        : align == 3           ? Qt::AlignJustify
                                               : Qt::AlignLeft);
-        b.setLeftMargin(Dev(value(ppLeftIndent, 0)));
+        const double indent = value(ppLeftIndent, 0);
+        b.setLeftMargin(Dev(indent));
+        // Word measures a tab stop from the text's left edge, Qt from the
+        // paragraph's indent.
+        if (b.hasProperty(ppTabs)) {
+            QList<QTextOption::Tab> tabs;
+            for (const QVariant& t : b.property(ppTabs).toList()) {
+                const QPointF tab = t.toPointF();
+                tabs.append(QTextOption::Tab(Px(std::max(tab.x() - indent, 0.0)),
+                                             tab.y() != 0 ? QTextOption::RightTab : QTextOption::LeftTab));
+            }
+            b.setTabPositions(tabs);
+        }
         b.setTopMargin(Px(value(ppSpaceBefore, look.Before)));
         b.setBottomMargin(Px(value(ppSpaceAfter, look.After)));
         b.setHeadingLevel(style < WordStyleNormal ? -style - 1 : 0);
@@ -406,12 +419,9 @@ public:
             (Leader != WordTabLeaderSpaces && Leader != WordTabLeaderDots))
             throw EError("Neispravan tabulator.");
         // Qt draws no leaders: the space before the tab stays blank.
-        QTextBlockFormat b = S.Cursor.blockFormat();
-        QList<QTextOption::Tab> tabs = b.tabPositions();
-        tabs.append(QTextOption::Tab(Px(Points),
-                                     Alignment == WordAlignTabRight ? QTextOption::RightTab : QTextOption::LeftTab));
-        b.setTabPositions(tabs);
-        S.ApplyPara(b);
+        QVariantList tabs = S.Cursor.blockFormat().property(ppTabs).toList();
+        tabs.append(QPointF(Points, Alignment == WordAlignTabRight ? 1 : 0));
+        S.SetPara(ppTabs, tabs);
     }
 
 private:

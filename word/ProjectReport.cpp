@@ -159,8 +159,8 @@ void WriteContents(TWordSelection& S, const std::vector<TTocEntry>& Toc, double 
         S.ParagraphFormat().SetLeftIndent(TocIndent * (e.Level - 1));
         S.ParagraphFormat().SetSpaceBefore(e.Level == 1 ? 6 : 0);
         S.ParagraphFormat().SetSpaceAfter(2);
-        S.ParagraphFormat().AddTabStop(TextWidth - TocIndent * (e.Level - 1), WordAlignTabRight,
-                                       WordTabLeaderDots);
+        // Every level's page at the right margin, as Word's own contents put it.
+        S.ParagraphFormat().AddTabStop(TextWidth, WordAlignTabRight, WordTabLeaderDots);
         if (first) S.StartField(u" TOC \\o \"1-2\" \\h \\z \\u ");
         first = false;
         WriteRuns(S, e.Markup, e.Level == 1);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -340,6 +341,41 @@ TEST(PdfWord, BookmarkPagesAreThePagesOfTheFinishedDocument) {
     for (const QChar c : pages[0])
         if (c.isDigit()) shown += c;
     EXPECT_EQ(shown, QStringLiteral("12340"));
+}
+
+// A tab stop is measured from the margin, as in Word, whatever the
+// paragraph's indent: the numbers at a right tab stop of 300 pt end at the
+// same place, 62 + 300 pt from the page's edge, with an indent and without.
+TEST(PdfWord, TabStopIsMeasuredFromTheMarginAsInWord) {
+    TPdfWord word;
+    TWordDocument& doc = word.AddDocument();
+    TWordSelection& sel = word.Selection();
+    doc.PageSetup().SetLeftMargin(62);
+    for (const double indent : {0.0, 14.0, 40.0}) {
+        sel.ParagraphFormat().SetLeftIndent(indent);
+        sel.ParagraphFormat().AddTabStop(300, WordAlignTabRight, WordTabLeaderDots);
+        sel.TypeText(u"Naslov\t" + QString::number(indent + 100).toStdU16String());
+        sel.TypeParagraph();
+        sel.SetStyle(WordStyleNormal);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tabulatori.pdf"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    word.WritePdf(out, "tabulatori");
+    out.close();
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QProcess p;
+    p.start(pdftotext, {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString boxes = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* number : {"100", "114", "140"}) {
+        const QRegularExpression word(QStringLiteral("xMax=\"([0-9.]+)\"[^>]*>%1<").arg(QLatin1String(number)));
+        const QRegularExpressionMatch m = word.match(boxes);
+        ASSERT_TRUE(m.hasMatch()) << number;
+        EXPECT_NEAR(m.captured(1).toDouble(), 362, 0.5) << number;
+    }
 }
 
 // A cell's range is the cell's content as it stands: typed at its start or
