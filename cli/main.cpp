@@ -305,8 +305,8 @@ int RunProject(const TOptions& O, const TProject& project) {
         summary.push_back(SummarizeConnection(inputs.size() + k + 1, project.Connections[k], res));
         if (O.Json) members.push_back(ConnectionJson(project.Connections[k], res));
     }
-    if (!O.Docx.empty()) ExportProjectToDocxFile(project.Info, inputs, project.Connections, O.Docx);
-    if (!O.Pdf.empty()) ExportProjectToPdfFile(project.Info, inputs, project.Connections, O.Pdf);
+    // The .docx's contents take their pages from the PDF's layout: one layout for both.
+    ExportProjectToFiles(project.Info, inputs, project.Connections, O.Docx, O.Pdf);
     if (!O.Csv.empty()) SaveText(O.Csv, SummaryCsv(summary));
     if (!O.SaveCase.empty()) SaveText(O.SaveCase, WriteProjectText(project));
 

@@ -92,6 +92,7 @@ enum TParaProp {
     ppKeepWithNext, // noted for the page breaks after layout (KeepFiguresWithCaptions)
     ppBookmark,     // the name of the paragraph's bookmark (AddBookmark)
     ppSection,      // the number of the section the paragraph starts (InsertBreak)
+    ppTabs,         // the tab stops as Word measures them: (points from the text's left edge, right-aligned)
 };
 
 // Figures: inline objects of this type whose number and size (points) ride on
@@ -217,6 +218,8 @@ struct TPdfWord::TState {
     std::array<TDocxFont, 4> StyleFonts;
     bool CellSelected = false;
     bool Editing = true; // the edit that holds back the layout is open
+    bool LaidOut = false; // the document is finished: its pages are broken (TPdfWord::LayOut)
+    std::map<QString, int> BookmarkPages; // once laid out: the page (from 1) of each bookmark
     // Where the content not yet laid out begins: the paragraphs from this
     // position and the tables from this index (SettleFinishedPart).
     int NewFrom = 0;
@@ -307,7 +310,19 @@ struct TPdfWord::TState {
                        : align == 2           ? Qt::AlignRight
                        : align == 3           ? Qt::AlignJustify
                                               : Qt::AlignLeft);
-        b.setLeftMargin(Dev(value(ppLeftIndent, 0)));
+        const double indent = value(ppLeftIndent, 0);
+        b.setLeftMargin(Dev(indent));
+        // Word measures a tab stop from the text's left edge, Qt from the
+        // paragraph's indent.
+        if (b.hasProperty(ppTabs)) {
+            QList<QTextOption::Tab> tabs;
+            for (const QVariant& t : b.property(ppTabs).toList()) {
+                const QPointF tab = t.toPointF();
+                tabs.append(QTextOption::Tab(Px(std::max(tab.x() - indent, 0.0)),
+                                             tab.y() != 0 ? QTextOption::RightTab : QTextOption::LeftTab));
+            }
+            b.setTabPositions(tabs);
+        }
         b.setTopMargin(Px(value(ppSpaceBefore, look.Before)));
         b.setBottomMargin(Px(value(ppSpaceAfter, look.After)));
         b.setHeadingLevel(style < WordStyleNormal ? -style - 1 : 0);
@@ -404,12 +419,9 @@ public:
             (Leader != WordTabLeaderSpaces && Leader != WordTabLeaderDots))
             throw EError("Neispravan tabulator.");
         // Qt draws no leaders: the space before the tab stays blank.
-        QTextBlockFormat b = S.Cursor.blockFormat();
-        QList<QTextOption::Tab> tabs = b.tabPositions();
-        tabs.append(QTextOption::Tab(Px(Points),
-                                     Alignment == WordAlignTabRight ? QTextOption::RightTab : QTextOption::LeftTab));
-        b.setTabPositions(tabs);
-        S.ApplyPara(b);
+        QVariantList tabs = S.Cursor.blockFormat().property(ppTabs).toList();
+        tabs.append(QPointF(Points, Alignment == WordAlignTabRight ? 1 : 0));
+        S.SetPara(ppTabs, tabs);
     }
 
 private:
@@ -1258,41 +1270,47 @@ void SettleFinishedPart(TState& S) {
 } // namespace
 
 namespace {
-// Writes into each PAGEREF field's result the page (from 1) on which its
-// bookmark's paragraph starts. The numbers replace the typed text in the same
-// format; a line's height does not change, so the pages stay as they are.
-void FillPageReferences(QTextDocument& Doc, double PageHeight) {
+// The page (from 1) on which each bookmark's paragraph starts: the page of
+// its first line's middle, as the page breaks measure it.
+std::map<QString, int> BookmarkPagesOf(QTextDocument& Doc, double PageHeight) {
     const QAbstractTextDocumentLayout& layout = *Doc.documentLayout();
     std::map<QString, int> pages;
+    for (QTextBlock b = Doc.begin(); b.isValid(); b = b.next()) {
+        const QTextBlockFormat f = b.blockFormat();
+        if (!f.hasProperty(ppBookmark)) continue;
+        TFlowItem item;
+        MeasureBlock(layout, b, item, true, false);
+        const double page = std::floor(item.First / PageHeight);
+        if (page >= 0 && page < INT_MAX) pages[f.stringProperty(ppBookmark)] = static_cast<int>(page) + 1;
+    }
+    return pages;
+}
+
+// Writes into each PAGEREF field's result the page of its bookmark. The
+// numbers replace the typed text in the same format; a line's height does not
+// change, so the pages stay as they are.
+void FillPageReferences(QTextDocument& Doc, const std::map<QString, int>& Pages) {
     struct TRef {
         int Start, Length;
         QString Bookmark;
         QTextCharFormat Format;
     };
     std::vector<TRef> refs;
-    for (QTextBlock b = Doc.begin(); b.isValid(); b = b.next()) {
-        const QTextBlockFormat f = b.blockFormat();
-        if (f.hasProperty(ppBookmark)) {
-            // The page of the first line's middle, as the page breaks measure it.
-            TFlowItem item;
-            MeasureBlock(layout, b, item, true, false);
-            pages[f.stringProperty(ppBookmark)] = static_cast<int>(std::floor(item.First / PageHeight)) + 1;
-        }
+    for (QTextBlock b = Doc.begin(); b.isValid(); b = b.next())
         for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fr = it.fragment();
             if (fr.isValid() && fr.charFormat().hasProperty(fpPageRef))
                 refs.push_back({fr.position(), fr.length(), fr.charFormat().stringProperty(fpPageRef),
                                 fr.charFormat()});
         }
-    }
     if (refs.empty()) return;
     // From the end, so that each edit leaves the positions before it as they
     // are; all in one edit, laid out once at its end.
     QTextCursor c(&Doc);
     c.beginEditBlock();
     for (auto r = refs.rbegin(); r != refs.rend(); ++r) {
-        const auto page = pages.find(r->Bookmark);
-        if (page == pages.end()) continue;
+        const auto page = Pages.find(r->Bookmark);
+        if (page == Pages.end()) continue;
         c.setPosition(r->Start);
         c.setPosition(r->Start + r->Length, QTextCursor::KeepAnchor);
         c.insertText(QString::number(page->second), r->Format);
@@ -1317,6 +1335,30 @@ std::vector<int> PageSections(QTextDocument& Doc, double PageHeight, int Pages) 
 }
 } // namespace
 
+void TPdfWord::LayOut() {
+    TState& s = *State;
+    if (s.LaidOut) return;
+    RegisterProgramFonts();
+    const double textH = s.TextHeight();
+    // Ending the edit lays out what was added since the last part was settled.
+    s.FlushMark();
+    if (s.Editing) LayOutNew(s);
+    Paginate(s.Doc, s.Tables, textH);
+    // A table the breaks moved over a page collapses its borders; that can move what follows.
+    while (CollapseLongTables(s.Doc, s.Tables, textH)) Paginate(s.Doc, s.Tables, textH);
+    HideLoneEmptyParagraphs(s.Doc, s.Tables, textH);
+    s.BookmarkPages = BookmarkPagesOf(s.Doc, textH);
+    FillPageReferences(s.Doc, s.BookmarkPages);
+    s.LaidOut = true;
+}
+
+std::map<std::string, int> TPdfWord::BookmarkPages() {
+    LayOut();
+    std::map<std::string, int> pages;
+    for (const auto& [name, page] : State->BookmarkPages) pages.emplace(name.toStdString(), page);
+    return pages;
+}
+
 void TPdfWord::WritePdf(QIODevice& Out, const std::string& Title) {
     RegisterProgramFonts();
     TState& s = *State;
@@ -1332,14 +1374,7 @@ void TPdfWord::WritePdf(QIODevice& Out, const std::string& Title) {
     const double left = s.LeftMargin * k, top = s.TopMargin * k;
     const double textW = pageW - (s.LeftMargin + s.RightMargin) * k;
     const double textH = s.TextHeight();
-    // Ending the edit lays out what was added since the last part was settled.
-    s.FlushMark();
-    if (s.Editing) LayOutNew(s);
-    Paginate(s.Doc, s.Tables, textH);
-    // A table the breaks moved over a page collapses its borders; that can move what follows.
-    while (CollapseLongTables(s.Doc, s.Tables, textH)) Paginate(s.Doc, s.Tables, textH);
-    HideLoneEmptyParagraphs(s.Doc, s.Tables, textH);
-    FillPageReferences(s.Doc, textH);
+    LayOut();
 
     QPainter painter;
     if (!painter.begin(&writer)) throw EError("Nije moguće započeti PDF dokument.");

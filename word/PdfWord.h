@@ -12,6 +12,7 @@
 
 #include <QIODevice>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,10 @@ public:
     TWordDocument& AddDocument() override; // one document per application
     TWordSelection& Selection() override;
 
+    // Finishes the document as WritePdf prints it (its pages broken, each
+    // PAGEREF's result its bookmark's page) and gives the page (from 1) on
+    // which each bookmark's paragraph starts. Nothing is typed after it.
+    std::map<std::string, int> BookmarkPages();
     // Prints the document as it stands: A4 pages with the page setup's
     // margins and the page numbers in the footer; fonts embedded, figures
     // as vectors; the result of each PAGEREF field shows the page of its
@@ -55,6 +60,7 @@ public:
     struct TObjects;
 
 private:
+    void LayOut(); // once: the layout and the page breaks of the finished document
     std::unique_ptr<TState> State;
     std::unique_ptr<TObjects> Objects;
     TShowHandler OnShow;

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 
 #include "calc/AssumptionsReport.h"
 #include "calc/ConnectionReport.h"
@@ -28,6 +30,8 @@ namespace {
 constexpr double TocIndent = 14;        // points, per level below the first
 constexpr double SummaryTitleGap = 12;  // points before the summary's table
 constexpr double SignatureGap = 28;     // points before the signature block, and room to sign
+
+using TBookmarkPages = std::map<std::string, int>; // bookmark: its page, from 1
 
 // One entry of the table of contents: a heading of the document.
 struct TTocEntry {
@@ -144,8 +148,10 @@ void WriteCover(TWordSelection& S, const TProjectInfo& Info, std::size_t Members
 }
 
 // The table of contents: a TOC field whose result is already written, each
-// entry with a PAGEREF to its heading's bookmark.
-void WriteContents(TWordSelection& S, const std::vector<TTocEntry>& Toc, double TextWidth) {
+// entry with a PAGEREF to its heading's bookmark, its result the heading's
+// page in Pages (the PDF's layout) or, without Pages, for the backend to fill in.
+void WriteContents(TWordSelection& S, const std::vector<TTocEntry>& Toc, double TextWidth,
+                   const TBookmarkPages* Pages) {
     CoverParagraph(S, "Sadržaj", 16, true, WordAlignLeft, 0, 12, true);
     bool first = true;
     for (const TTocEntry& e : Toc) {
@@ -153,14 +159,19 @@ void WriteContents(TWordSelection& S, const std::vector<TTocEntry>& Toc, double 
         S.ParagraphFormat().SetLeftIndent(TocIndent * (e.Level - 1));
         S.ParagraphFormat().SetSpaceBefore(e.Level == 1 ? 6 : 0);
         S.ParagraphFormat().SetSpaceAfter(2);
-        S.ParagraphFormat().AddTabStop(TextWidth - TocIndent * (e.Level - 1), WordAlignTabRight,
-                                       WordTabLeaderDots);
+        // Every level's page at the right margin, as Word's own contents put it.
+        S.ParagraphFormat().AddTabStop(TextWidth, WordAlignTabRight, WordTabLeaderDots);
         if (first) S.StartField(u" TOC \\o \"1-2\" \\h \\z \\u ");
         first = false;
         WriteRuns(S, e.Markup, e.Level == 1);
         S.TypeText(u"\t");
-        // The page is Word's to fill in (the PDF fills it in itself).
+        // Word brings the page up to date; a reader that shows the written
+        // result sees the page the PDF puts the heading on.
         S.StartField(ToWide(" PAGEREF " + e.Bookmark + " \\h "));
+        if (Pages) {
+            const auto page = Pages->find(e.Bookmark);
+            if (page != Pages->end()) S.TypeText(ToWide(std::to_string(page->second)));
+        }
         S.EndField();
         if (&e == &Toc.back()) S.EndField();
         S.TypeParagraph();
@@ -247,7 +258,7 @@ using TSourceHook = std::function<void(const TFigureSource& Source)>;
 
 void WriteProject(TWordDocument& D, TWordSelection& S, TExportFigures& Figures, const TProjectInfo& Info,
                   const std::vector<TTimberInput>& Members, const std::vector<TConnectionInput>& Connections,
-                  TKeptFigures* Keep, const TSourceHook& OnSource) {
+                  TKeptFigures* Keep, const TSourceHook& OnSource, const TBookmarkPages* Pages) {
     const TProjectOutline outline = Outline(Members, Connections);
     // Every page: the project in the header, "Stranica N od M" in the footer;
     // each chapter a section of its own whose header also names its element.
@@ -257,7 +268,7 @@ void WriteProject(TWordDocument& D, TWordSelection& S, TExportFigures& Figures, 
     int section = 1;
     WriteCover(S, Info, Members.size() + Connections.size());
     const double textWidth = DocxPageWidth - ReportLeftMargin - ReportRightMargin;
-    WriteContents(S, outline.Toc, textWidth);
+    WriteContents(S, outline.Toc, textWidth, Pages);
     WriteSummary(D, S, outline.Summary);
     WriteSignatures(S, Info, textWidth);
 
@@ -303,6 +314,57 @@ void WriteProject(TWordDocument& D, TWordSelection& S, TExportFigures& Figures, 
 
 QString QPath(const std::string& S) { return QString::fromStdString(S); }
 
+std::string PdfFailedText(const std::string& FileName) {
+    return "Nije moguće spremiti PDF dokument:\r\n" + QDir::toNativeSeparators(QPath(FileName)).toStdString();
+}
+
+void WriteDocxFile(const std::string& FileName, const std::string& Bytes) {
+    WriteFileAtomically(FileName, Bytes,
+                        "Nije moguće spremiti dokument:\r\n" +
+                            QDir::toNativeSeparators(QPath(FileName)).toStdString());
+}
+
+// The project laid out as its PDF, printed into Out unless it is null; gives
+// the page of each heading's bookmark. Failed: the message when the document
+// was never finished.
+TBookmarkPages ProjectPdf(const TProjectInfo& Info, const std::vector<TTimberInput>& Members,
+                          const std::vector<TConnectionInput>& Connections, QIODevice* Out,
+                          const std::string& Failed) {
+    // The figures are drawn when the document is printed: every chapter's
+    // results stay until then (the report lines do not).
+    TKeptFigures kept;
+    TPdfWord* word = nullptr;
+    std::optional<TBookmarkPages> pages;
+    const auto start = [&] {
+        auto w = std::make_unique<TPdfWord>([&](TPdfWord& Word) {
+            TBookmarkPages laidOut = Word.BookmarkPages();
+            if (Out) Word.WritePdf(*Out, ProjectTitle(Info));
+            pages = std::move(laidOut);
+        });
+        word = w.get();
+        return w;
+    };
+    RunWordExport(start, WriteFigureReference, [&](TWordDocument& D, TWordSelection& S, TExportFigures& F) {
+        WriteProject(D, S, F, Info, Members, Connections, &kept,
+                     [&](const TFigureSource& Source) { word->AddFigureSource(Source); }, nullptr);
+    });
+    if (!pages) throw EError(Failed);
+    return std::move(*pages);
+}
+
+// The .docx of the project, its contents showing the pages in Pages.
+std::string ProjectDocxBytes(const TProjectInfo& Info, const std::vector<TTimberInput>& Members,
+                             const std::vector<TConnectionInput>& Connections, const TBookmarkPages& Pages) {
+    std::string bytes;
+    const auto start = [&] {
+        return std::make_unique<TDocxWord>([&](std::string Docx) { bytes = std::move(Docx); }, true);
+    };
+    RunWordExport(start, SaveFigureMetafile, [&](TWordDocument& D, TWordSelection& S, TExportFigures& F) {
+        WriteProject(D, S, F, Info, Members, Connections, nullptr, {}, &Pages);
+    });
+    return bytes;
+}
+
 } // namespace
 
 std::string ProjectTitle(const TProjectInfo& Info) {
@@ -325,50 +387,36 @@ void ExportProjectToPdfFile(const TProjectInfo& Info, const std::vector<TTimberI
 
 std::string ExportProjectToDocxBytes(const TProjectInfo& Info, const std::vector<TTimberInput>& Members,
                                      const std::vector<TConnectionInput>& Connections) {
-    std::string bytes;
-    const auto start = [&] {
-        return std::make_unique<TDocxWord>([&](std::string Docx) { bytes = std::move(Docx); }, true);
-    };
-    RunWordExport(start, SaveFigureMetafile, [&](TWordDocument& D, TWordSelection& S, TExportFigures& F) {
-        WriteProject(D, S, F, Info, Members, Connections, nullptr, {});
-    });
-    return bytes;
+    // The contents show the pages of the PDF, laid out in memory for them.
+    const TBookmarkPages pages =
+        ProjectPdf(Info, Members, Connections, nullptr, "Nije moguće složiti stranice dokumenta.");
+    return ProjectDocxBytes(Info, Members, Connections, pages);
 }
 
 void ExportProjectToDocxFile(const TProjectInfo& Info, const std::vector<TTimberInput>& Members,
                              const std::vector<TConnectionInput>& Connections, const std::string& FileName) {
-    const std::string bytes = ExportProjectToDocxBytes(Info, Members, Connections);
-    WriteFileAtomically(FileName, bytes,
-                        "Nije moguće spremiti dokument:\r\n" +
-                            QDir::toNativeSeparators(QPath(FileName)).toStdString());
+    WriteDocxFile(FileName, ExportProjectToDocxBytes(Info, Members, Connections));
 }
 
 void ExportProjectToPdfFile(const TProjectInfo& Info, const std::vector<TTimberInput>& Members,
                             const std::vector<TConnectionInput>& Connections, const std::string& FileName) {
-    const std::string failed =
-        "Nije moguće spremiti PDF dokument:\r\n" + QDir::toNativeSeparators(QPath(FileName)).toStdString();
+    ExportProjectToFiles(Info, Members, Connections, "", FileName);
+}
+
+void ExportProjectToFiles(const TProjectInfo& Info, const std::vector<TTimberInput>& Members,
+                          const std::vector<TConnectionInput>& Connections, const std::string& DocxFile,
+                          const std::string& PdfFile) {
+    if (PdfFile.empty()) {
+        if (!DocxFile.empty()) ExportProjectToDocxFile(Info, Members, Connections, DocxFile);
+        return;
+    }
+    const std::string failed = PdfFailedText(PdfFile);
     // Printed into memory, then written and checked in one step (as one case's PDF).
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly)) throw EError(failed);
-    // The figures are drawn when the document is printed: every chapter's
-    // results stay until then (the report lines do not).
-    TKeptFigures kept;
-    TPdfWord* word = nullptr;
-    bool printed = false;
-    const auto start = [&] {
-        auto w = std::make_unique<TPdfWord>([&](TPdfWord& Word) {
-            Word.WritePdf(buffer, ProjectTitle(Info));
-            printed = true;
-        });
-        word = w.get();
-        return w;
-    };
-    RunWordExport(start, WriteFigureReference, [&](TWordDocument& D, TWordSelection& S, TExportFigures& F) {
-        WriteProject(D, S, F, Info, Members, Connections, &kept,
-                     [&](const TFigureSource& Source) { word->AddFigureSource(Source); });
-    });
-    if (!printed) throw EError(failed);
-    WriteFileAtomically(FileName, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+    const TBookmarkPages pages = ProjectPdf(Info, Members, Connections, &buffer, failed);
+    if (!DocxFile.empty()) WriteDocxFile(DocxFile, ProjectDocxBytes(Info, Members, Connections, pages));
+    WriteFileAtomically(PdfFile, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                         failed);
 }

@@ -18,6 +18,9 @@
 std::string ExportProjectToDocxBytes(const TProjectInfo& Info, const std::vector<TTimberInput>& Members);
 
 // The .docx written to FileName atomically; EError naming the file on failure.
+// Its table of contents is Word's TOC field, written with the page of each
+// entry as the PDF of the same project lays it out (laid out in memory for
+// them), so that a reader that does not update fields shows them too.
 void ExportProjectToDocxFile(const TProjectInfo& Info, const std::vector<TTimberInput>& Members,
                              const std::string& FileName);
 
@@ -35,6 +38,12 @@ void ExportProjectToDocxFile(const TProjectInfo& Info, const std::vector<TTimber
                              const std::vector<TConnectionInput>& Connections, const std::string& FileName);
 void ExportProjectToPdfFile(const TProjectInfo& Info, const std::vector<TTimberInput>& Members,
                             const std::vector<TConnectionInput>& Connections, const std::string& FileName);
+
+// Both documents from one layout of the PDF (the .docx first), as the two
+// above write them; an empty name skips its document.
+void ExportProjectToFiles(const TProjectInfo& Info, const std::vector<TTimberInput>& Members,
+                          const std::vector<TConnectionInput>& Connections, const std::string& DocxFile,
+                          const std::string& PdfFile);
 
 // "Projekt - <name>" or "Projekt": the document's title.
 std::string ProjectTitle(const TProjectInfo& Info);

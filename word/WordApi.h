@@ -50,7 +50,8 @@ public:
     // settings, the paragraph a paragraph mark starts does not take it.
     virtual void SetPageBreakBefore(bool Break) = 0;
     // TabStops.Add(Position, Alignment, Leader): a tab stop at Points from the
-    // left edge of the text, WordAlignTabLeft or WordAlignTabRight, with
+    // left edge of the text (the margin, whatever the paragraph's indent),
+    // WordAlignTabLeft or WordAlignTabRight, with
     // WordTabLeaderSpaces or WordTabLeaderDots (a backend without leaders
     // leaves the space blank).
     virtual void AddTabStop(double Points, int Alignment, int Leader) = 0;

@@ -5,7 +5,8 @@ loads; passing and failing), as a real process:
   under their chapter without gaps, captions "Slika N.k" counted per chapter,
   summary rows equal to each member's own --member N --json results;
 - the .docx valid against the OOXML schemas, opened by LibreOffice and read
-  by pandoc;
+  by pandoc; its contents as LibreOffice shows them (without updating the
+  fields) give every entry the page the PDF puts its heading on;
 - the PDF read by pdftotext: every chapter heading and summary row, every
   caption below its figure on the same page, the contents' page numbers
   pointing at the pages of their headings;
@@ -112,7 +113,7 @@ class Project(unittest.TestCase):
         self.assertEqual(len(chapters), self.count)
         for n, (title, member) in enumerate(zip(chapters, self.project["members"]), 1):
             self.assertTrue(title.startswith(f"{n}. {member['element']} – Proračun"), title)
-            self.assertIn(title + "\t", toc)
+            self.assertTrue(any(re.fullmatch(re.escape(title) + r"\t\d+", e) for e in toc), title)
 
     def test_numbering_continuous_under_each_chapter(self):
         chapter = 0
@@ -159,18 +160,103 @@ class Project(unittest.TestCase):
             # The member's own report (its summary table) shows the same η_max.
             self.assertIn(f"{n}. ", self.h1[n])
 
+    @classmethod
+    def libreoffice_pdf(cls):
+        """The .docx converted to PDF by LibreOffice, once."""
+        if not getattr(cls, "lo_pdf", None):
+            out = os.path.join(FOLDER, "lo")
+            os.makedirs(out, exist_ok=True)
+            soffice(["--convert-to", "pdf", cls.docx], out)
+            cls.lo_pdf = os.path.join(out, "project.pdf")
+        return cls.lo_pdf
+
     def test_docx_valid_and_opened_by_libreoffice(self):
         subprocess.run([VALIDATE, self.docx], check=True)
         if not have("soffice") or not have("pdftotext"):
             self.skipTest("LibreOffice or poppler-utils missing")
-        out = os.path.join(FOLDER, "lo")
-        os.makedirs(out, exist_ok=True)
-        soffice(["--convert-to", "pdf", self.docx], out)
-        text = subprocess.run(["pdftotext", os.path.join(out, "project.pdf"), "-"], check=True,
+        text = subprocess.run(["pdftotext", self.libreoffice_pdf(), "-"], check=True,
                               capture_output=True, text=True).stdout
         flat = squeeze(text)
         for title in self.h1:
             self.assertIn(squeeze(title), flat)
+
+    def toc_entries(self):
+        """The entries of the .docx's contents: the heading's text and the
+        written result of its PAGEREF field."""
+        w = "{http://schemas.openxmlformats.org/wordprocessingml/2006/main}"
+        with zipfile.ZipFile(self.docx) as z:
+            body = ET.fromstring(z.read("word/document.xml"))
+        entries, field, code = [], [], ""  # the open fields (the TOC's runs over the paragraphs)
+        for p in body.iter(w + "p"):
+            heading, page = "", ""
+            for e in p.iter():
+                if e.tag == w + "fldChar":
+                    kind = e.get(w + "fldCharType")
+                    if kind == "begin":
+                        field.append("code")
+                        code = ""
+                    elif kind == "separate":
+                        field[-1] = code.split()[0]
+                    else:
+                        field.pop()
+                elif e.tag == w + "instrText":
+                    code += e.text or ""
+                elif e.tag == w + "t":
+                    if field and field[-1] == "PAGEREF":
+                        page += e.text or ""
+                    else:
+                        heading += e.text or ""
+            if "PAGEREF" in "".join(e.text or "" for e in p.iter(w + "instrText")):
+                entries.append((heading, page))
+        return entries
+
+    @staticmethod
+    def pdf_pages(pdf):
+        text = subprocess.run(["pdftotext", "-layout", pdf, "-"], check=True, capture_output=True,
+                              text=True).stdout
+        return [[l.strip() for l in p.splitlines() if l.strip()] for p in text.split("\f")]
+
+    @staticmethod
+    def heading_page(pages, title, first):
+        """The page (from 1) from page first on where a line (below the page
+        header) begins the heading title, which may wrap over lines."""
+        t = squeeze(title)
+        for n in range(first - 1, len(pages)):
+            lines = pages[n][1:]
+            if any(squeeze("".join(lines[i:i + 3])).startswith(t) for i in range(len(lines))):
+                return n + 1
+        return None
+
+    def test_docx_contents_show_the_pages_of_the_pdf_in_libreoffice(self):
+        # Written into the .docx: every heading of the document, each with a page.
+        entries = self.toc_entries()
+        headings = [p.text for p in self.doc.paragraphs if p.style.name in ("Heading 1", "Heading 2")]
+        self.assertEqual([h for h, _ in entries], headings)
+        for heading, page in entries:
+            self.assertRegex(page, r"^[1-9]\d*$", heading)
+        if not have("pdftotext"):
+            self.skipTest("poppler-utils missing")
+        # The written page is the page of the heading in the PDF (after its contents).
+        ours = self.pdf_pages(self.pdf)
+        body = next(n for n, p in enumerate(ours, 1) if p[1:2] == ["Sažetak rezultata"])
+        for heading, page in entries:
+            self.assertEqual(self.heading_page(ours, heading, body), int(page), heading)
+        if not have("soffice"):
+            self.skipTest("LibreOffice missing")
+        # LibreOffice shows the contents as written: each entry ends with its page.
+        lo = self.pdf_pages(self.libreoffice_pdf())
+        lo_body = next(n for n, p in enumerate(lo, 1) if p[1:2] == ["Sažetak rezultata"])
+        shown = [l for page in lo[1:lo_body - 1] for l in page[1:-1] if l != "Sadržaj"]
+        shown = [re.match(r"(.*?)[ .]*(\d+)$", l) for l in shown]
+        self.assertTrue(all(shown), shown)
+        self.assertEqual([(squeeze(m.group(1)), m.group(2)) for m in shown],
+                         [(squeeze(h), p) for h, p in entries])
+        # LibreOffice lays the pages out on its own: how far its pages of the
+        # headings are from the PDF's (a summary or a chapter's end that runs
+        # onto one more page there).
+        shift = [self.heading_page(lo, h, lo_body) - int(p) for h, p in entries]
+        print(f"\nLibreOffice's pages of the headings minus the written ones: "
+              f"{ {d: shift.count(d) for d in sorted(set(shift))} }", file=sys.stderr)
 
     def assert_summary_cells_whole(self, pdf):
         """The summary's pages of pdf as pdftotext lays them out: every η,
@@ -209,10 +295,7 @@ class Project(unittest.TestCase):
         self.assert_summary_cells_whole(self.pdf)
         if not have("soffice"):
             self.skipTest("LibreOffice missing")
-        out = os.path.join(FOLDER, "lo-summary")
-        os.makedirs(out, exist_ok=True)
-        soffice(["--convert-to", "pdf", self.docx], out)
-        self.assert_summary_cells_whole(os.path.join(out, "project.pdf"))
+        self.assert_summary_cells_whole(self.libreoffice_pdf())
 
     def test_docx_read_by_pandoc(self):
         if not have("pandoc"):

@@ -4,9 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 #include "calc/ConnectionReport.h"
@@ -290,6 +292,90 @@ TEST(PdfWord, PageHeadersFollowTheSections) {
     ASSERT_EQ(pages.size(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(pages[i].split(QChar(u'\n'), Qt::SkipEmptyParts), expected[i]) << i + 1;
+}
+
+// The pages of the bookmarks, once the document's pages are broken: after a
+// page break, a section break and a hundred lines of 12 pt (more than one
+// page of 728 pt, less than two); the PAGEREF results show them, also in
+// the PDF printed after.
+TEST(PdfWord, BookmarkPagesAreThePagesOfTheFinishedDocument) {
+    TPdfWord word;
+    TWordDocument& doc = word.AddDocument();
+    TWordSelection& sel = word.Selection();
+    doc.PageSetup().SetTopMargin(57);
+    doc.PageSetup().SetBottomMargin(57);
+    const auto paragraph = [&](const std::u16string& Text, const std::string& Bookmark) {
+        if (!Bookmark.empty()) sel.AddBookmark(Bookmark);
+        sel.TypeText(Text);
+        sel.TypeParagraph();
+    };
+    sel.AddBookmark("a");
+    for (const char* name : {"a", "b", "c", "d", "x"}) {
+        sel.TypeText(u"Poglavlje\t");
+        sel.StartField(u" PAGEREF " + std::u16string(name, name + 1) + u" \\h ");
+        sel.EndField();
+        sel.TypeParagraph();
+    }
+    sel.ParagraphFormat().SetPageBreakBefore(true);
+    paragraph(u"drugo", "b");
+    sel.ParagraphFormat().SetPageBreakBefore(false);
+    sel.InsertBreak(WordSectionBreakNextPage);
+    paragraph(u"treće", "c");
+    for (int i = 0; i < 100; ++i) paragraph(u"redak", "");
+    paragraph(u"četvrto", "d");
+    const std::map<std::string, int> expected = {{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}};
+    EXPECT_EQ(word.BookmarkPages(), expected);
+    // A reference to a bookmark that is not there keeps its place holder.
+    EXPECT_EQ(word.PlainText().substr(0, 60), "Poglavlje\t1\nPoglavlje\t2\nPoglavlje\t3\nPoglavlje\t4\nPoglavlje\t0\n");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("stranice.pdf"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    word.WritePdf(out, "stranice");
+    out.close();
+    const QStringList pages = PdfPages(path);
+    if (pages.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    ASSERT_EQ(pages.size(), 4);
+    EXPECT_TRUE(pages[3].contains(QStringLiteral("četvrto")));
+    QString shown; // the printed pages of the contents, in their order
+    for (const QChar c : pages[0])
+        if (c.isDigit()) shown += c;
+    EXPECT_EQ(shown, QStringLiteral("12340"));
+}
+
+// A tab stop is measured from the margin, as in Word, whatever the
+// paragraph's indent: the numbers at a right tab stop of 300 pt end at the
+// same place, 62 + 300 pt from the page's edge, with an indent and without.
+TEST(PdfWord, TabStopIsMeasuredFromTheMarginAsInWord) {
+    TPdfWord word;
+    TWordDocument& doc = word.AddDocument();
+    TWordSelection& sel = word.Selection();
+    doc.PageSetup().SetLeftMargin(62);
+    for (const double indent : {0.0, 14.0, 40.0}) {
+        sel.ParagraphFormat().SetLeftIndent(indent);
+        sel.ParagraphFormat().AddTabStop(300, WordAlignTabRight, WordTabLeaderDots);
+        sel.TypeText(u"Naslov\t" + QString::number(indent + 100).toStdU16String());
+        sel.TypeParagraph();
+        sel.SetStyle(WordStyleNormal);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tabulatori.pdf"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    word.WritePdf(out, "tabulatori");
+    out.close();
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QProcess p;
+    p.start(pdftotext, {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString boxes = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* number : {"100", "114", "140"}) {
+        const QRegularExpression word(QStringLiteral("xMax=\"([0-9.]+)\"[^>]*>%1<").arg(QLatin1String(number)));
+        const QRegularExpressionMatch m = word.match(boxes);
+        ASSERT_TRUE(m.hasMatch()) << number;
+        EXPECT_NEAR(m.captured(1).toDouble(), 362, 0.5) << number;
+    }
 }
 
 // A cell's range is the cell's content as it stands: typed at its start or
