@@ -73,6 +73,7 @@ enum class TListKind {
     Partial, // from QA at XA to QB at XB, kN/m (uniform or trapezoidal)
     Point,   // F kN at X
     Area,    // P kN/m² times Width m (0: the member's spacing); PerPlan: on plan, times cos α
+    Axial,   // an axial force N kN of the action (+ tension), at the top of a post
 };
 struct TListLoad {
     TListAction Action = TListAction::G;
@@ -84,6 +85,10 @@ struct TListLoad {
     double P = 0, Width = 0;
     bool PerPlan = false;
     double N = 0; // an axial force of the action with a uniform load, kN (+ tension)
+    // A load taken from a support of another member of the project: the
+    // member's name and the support (from 1); empty From: a load of its own.
+    std::string From;
+    int Support = 0;
     bool operator==(const TListLoad&) const = default;
 };
 

@@ -146,7 +146,8 @@ TTimberInput ResolvedLoads(const TTimberInput& Input) {
         if (m.Origin != TLoadOrigin::List) continue;
         const int a = CombinationIndex(L, m.Load);
         const bool suction = SuctionLoad(m);
-        if (m.Load.Kind == TListKind::Uniform || m.Load.Kind == TListKind::Area) {
+        if (m.Load.Kind == TListKind::Uniform || m.Load.Kind == TListKind::Area ||
+            m.Load.Kind == TListKind::Axial) {
             TLoadAction& A = suction ? L.Suction : L.Actions[static_cast<std::size_t>(a)];
             A.Line += m.Line;
             A.Axial += m.Load.N;
