@@ -302,6 +302,9 @@ struct TLoadsRes {
     // The case of each check of the section at normal temperature, in the
     // order of the result's checks (they come first, the rows of the table).
     std::vector<TCheckCase> CheckCases;
+    // The case of each check in fire, in the order of the fire checks
+    // (Combination unused: the accidental combination's).
+    std::vector<TCheckCase> FireCheckCases;
     // With the bearing checked at each support: the support of the largest
     // η (from 1; 0: none), its reaction F_c,90,d (kN) and its bearing (l, a,
     // l_1 in mm), which the figure of the bearing shows.

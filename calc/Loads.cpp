@@ -638,8 +638,13 @@ std::string CombinationName(const TCombination& C) {
 }
 
 std::string CheckCaseText(const TLoadsInput& Loads, const TLoadsRes& Res, const TCheckCase& Case) {
-    const std::string name = Cat({"K", std::to_string(Case.Combination + 1), ": ",
-                                  CombinationName(Loads, Res.Combinations.at(Case.Combination))});
+    return CaseText(Loads, Cat({"K", std::to_string(Case.Combination + 1), ": ",
+                                CombinationName(Loads, Res.Combinations.at(Case.Combination))}),
+                    Case);
+}
+
+std::string CaseText(const TLoadsInput& Loads, const std::string& Name, const TCheckCase& Case) {
+    const std::string& name = Name;
     if (SimpleBeam(Loads)) return name;
     const TBeamModel model = InputBeam(Loads);
     return Cat({name,
