@@ -55,7 +55,7 @@ std::string AreaLine(const TTimberInput& Input, const TMemberLoad& M) {
     const TListLoad& l = M.Load;
     const double b = AreaWidth(l, Input.Loads);
     std::string s = l.PerPlan ? "p ~x b ~x cos ~a = " : "p ~x b = ";
-    s += Cat({FixStr(l.P, 2), " ~x ", FixStr(b, 2)});
+    s += Cat({FixStr(l.P, 2), " ~x ", FixStr(b, 3)});
     if (l.PerPlan)
         s += Cat({" ~x ", FixStr(std::cos(Input.Loads.Pitch * std::numbers::pi / 180), 3)});
     s += Cat({" = ", FixStr(M.Line, 3), " kN/m"});

@@ -7,7 +7,8 @@
 // (the wind's suction) has its arrows pointing up. Each lane's label at the
 // left names the action and the value. Below the member: the lengths of the
 // spans and the overhangs, and the x of the point loads and of the ends of
-// the partial loads, staggered where two labels would meet.
+// the partial loads, staggered where two labels would meet (an x that finds
+// no room is left out: the table of loads has every x).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -74,7 +75,7 @@ std::string LaneLabel(const TLoadsInput& Loads, const TMemberLoad& M) {
         break;
     case TListKind::Point: v = FixStr(l.F, 2) + " kN"; break;
     case TListKind::Area:
-        v = FixStr(l.P, 2) + " kN/m^{2} ~x " + FixStr(AreaWidth(l, Loads), 2) + " m" +
+        v = FixStr(l.P, 2) + " kN/m^{2} ~x " + FixStr(AreaWidth(l, Loads), 3) + " m" +
             (l.PerPlan ? " ~x cos ~a" : "");
         break;
     default:
@@ -182,16 +183,17 @@ class TLabelRows {
 public:
     explicit TLabelRows(TCanvas& C) : Canvas(C), Height(C.TextHeight(u"Ag")) {}
     // Centres Text on X (kept inside 0..800) in the first free row of Rows
-    // (their y), else the first; draws it in Color.
-    void Place(int X, const std::vector<int>& Rows, const std::string& Text, TColor Color) {
+    // (their y) and draws it in Color. Without a free row an Optional label
+    // is left out, another goes in the first row.
+    void Place(int X, const std::vector<int>& Rows, const std::string& Text, TColor Color,
+               bool Optional) {
         const int w = MarkupTextOut(Canvas, 0, 0, Text, false);
         const int x = std::clamp(X, 4 + w / 2, std::max(4 + w / 2, 796 - w / 2));
-        int y = Rows.front();
-        for (const int row : Rows)
-            if (Free({x - w / 2, row - Height / 2, x + w - w / 2, row + Height / 2})) {
-                y = row;
-                break;
-            }
+        const auto free = std::find_if(Rows.begin(), Rows.end(), [&](int Row) {
+            return Free({x - w / 2, Row - Height / 2, x + w - w / 2, Row + Height / 2});
+        });
+        if (free == Rows.end() && Optional) return;
+        const int y = free != Rows.end() ? *free : Rows.front();
         Boxes.push_back({x - w / 2 - LabelGap, y - Height / 2, x + w - w / 2 + LabelGap,
                          y + Height / 2});
         DrawLabel(Canvas, x, y, Text, AlignCenter, Color);
@@ -268,7 +270,7 @@ void DrawFigLoads(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In,
     if (shown < loads.size())
         lanes.push_back({nullptr,
                          "… i još " + std::to_string(loads.size() - shown) +
-                             " (tablica opterećenja)",
+                             " opterećenja (u tablici opterećenja)",
                          0, 0});
     int bands = 0;
     for (std::size_t i = 0; i < lanes.size(); ++i)
@@ -286,7 +288,8 @@ void DrawFigLoads(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In,
 
     // The member along the canvas, right of the column of labels.
     int column = 0;
-    for (const TLane& l : lanes) column = std::max(column, MarkupTextOut(C, 0, 0, l.Label, false));
+    for (const TLane& l : lanes) // the lane that counts the rest has no load beside its label
+        if (l.Load) column = std::max(column, MarkupTextOut(C, 0, 0, l.Label, false));
     TScale sc;
     sc.Left = std::max(MinLeft, LabelX + std::min(column, MaxLabelColumn) + 18);
     sc.Right = RightEnd;
@@ -372,13 +375,16 @@ void DrawFigLoads(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In,
         DrawDimH(C, x1, x2, yDim, "");
         // A label wider than its segment goes below the line, clear of the ticks.
         const std::string text = SegmentText(model, k);
-        const bool narrow = MarkupTextOut(C, 0, 0, text, false) + 8 > x2 - x1;
+        const bool narrow = MarkupTextOut(C, 0, 0, text, false) + 16 > x2 - x1;
         labels.Place((x1 + x2) / 2,
                      narrow ? std::vector<int>{yDim + 14, yDim - DimTextRise}
                             : std::vector<int>{yDim - DimTextRise, yDim + 14},
-                     text, ColNote);
+                     text, ColNote, false);
     }
-    const std::vector<double> xs = Stations(loads, sc.Length);
+    std::vector<TMemberLoad> drawn;
+    for (const TLane& l : lanes)
+        if (l.Load) drawn.push_back(*l.Load);
+    const std::vector<double> xs = Stations(drawn, sc.Length);
     if (!xs.empty()) {
         SetPen(C, ColNote, 1, TPenStyle::Solid);
         C.MoveTo(sc.Left, yX);
@@ -395,7 +401,7 @@ void DrawFigLoads(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In,
         SetPen(C, ColNote, 1, TPenStyle::Solid);
         C.MoveTo(sc.Left, yX - 4);
         C.LineTo(sc.Left, yX + 5);
-        labels.Place(sc.Left, rows, "0", ColNote);
-        for (const double x : xs) labels.Place(sc.Px(x), rows, FixStr(x, 2), ColNote);
+        labels.Place(sc.Left, rows, "0", ColNote, false);
+        for (const double x : xs) labels.Place(sc.Px(x), rows, FixStr(x, 2), ColNote, true);
     }
 }

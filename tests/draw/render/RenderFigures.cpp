@@ -205,6 +205,12 @@ const std::vector<TRenderCase>& LoadListCases() {
              In.Loads.LoadList = {Uniform(A::G, 1.0), Point(A::Q, 3, 2.5),
                                   Point(A::W, -2, 1.0), Partial(A::S, 0.5, 1.5, 1.2, 2.5)};
          }},
+        {"loadlist_many", // more loads than lanes, close point loads
+         [](TTimberInput& In) {
+             In.Loads.Span = 5;
+             for (int i = 0; i < 20; ++i)
+                 In.Loads.LoadList.push_back(Point(A::Q, 1 + i, 2.0 + 0.05 * i));
+         }},
     };
     return Cases;
 }
