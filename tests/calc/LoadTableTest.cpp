@@ -73,7 +73,7 @@ TReport TableLines(const TTimberInput& In) {
     return lines;
 }
 
-const char* const Heading = "RW|Djelovanje\tVrsta\tVrijednost\tPoložaj\tLinijsko opterećenje";
+const char* const Heading = "RW|Br.\tDjelovanje\tVrsta\tVrijednost\tx [m]\tq [kN/m]";
 
 } // namespace
 
@@ -81,22 +81,22 @@ const char* const Heading = "RW|Djelovanje\tVrsta\tVrijednost\tPoložaj\tLinijsk
 TEST(LoadTable, EveryLoadWithItsLineLoadWorkedByHand) {
     const TReport lines = TableLines(Listed());
     const TReport expected = {
-        "TX|Opterećenja elementa (x od lijevog kraja elementa; opterećenja djeluju prema dolje, "
-        "vjetar okomito na krov: + pritisak, - sisanje) i linijsko opterećenje koje iz njih uzima "
-        "proračun:",
+        "TX|Opterećenja elementa (x od lijevog kraja elementa; djeluju prema dolje, vjetar okomito "
+        "na krov: + pritisak, - sisanje) s linijskim opterećenjem q koje iz njih uzima proračun:",
         Heading,
-        "RW|G\tjednoliko\t1,00 kN/m\tcijeli element\t-",
-        "RW|Q (B)\tjednoliko\t2,00 kN/m; N = -5,00 kN\tcijeli element\t-",
-        "RW|G\tjednoliko\t0,0494 kN/m\tcijeli element\t~g ~x b ~x h = 4,12 ~x 0,060 ~x 0,200 = "
-        "0,0494 kN/m   (vlastita težina)",
-        "RW|S\tpo površini\t1,20 kN/m^{2} (tlocrtno)\tcijeli element\tp ~x b ~x cos ~a = 1,20 ~x "
-        "1,000 ~x 0,866 = 1,039 kN/m",
-        "RW|Q (A)\tpo površini\t2,00 kN/m^{2}\tcijeli element\tp ~x b = 2,00 ~x 0,500 = 1,000 "
-        "kN/m   (b = razmak elemenata)",
-        "RW|G\tkoncentrirano\t12,00 kN\tx = 3,00 m\t-",
-        "RW|S\tdjelomično\t1,00 … 2,00 kN/m\tx = 0,00 … 2,00 m\t-",
-        "RW|Q (H)\tdjelomično\t1,50 kN/m\tx = 1,00 … 2,00 m\t-",
-        "RW|W\tjednoliko\t-0,40 kN/m\tcijeli element\t-",
+        "RW|1\tG\tjednoliko\t1,00 kN/m\tcijeli element\t1,00",
+        "RW|2\tQ (B)\tjednoliko\t2,00 kN/m; N = -5,00 kN\tcijeli element\t2,00",
+        "RW|3\tG\tjednoliko\t0,0494 kN/m\tcijeli element\t0,0494",
+        "RW|4\tS\tpo površini\t1,20 kN/m^{2}\tcijeli element\t1,039",
+        "RW|5\tQ (A)\tpo površini\t2,00 kN/m^{2}\tcijeli element\t1,000",
+        "RW|6\tG\tkoncentrirano\t12,00 kN\t3,00\t-",
+        "RW|7\tS\tdjelomično\t1,00 … 2,00 kN/m\t0,00 … 2,00\t1,00 … 2,00",
+        "RW|8\tQ (H)\tdjelomično\t1,50 kN/m\t1,00 … 2,00\t1,50",
+        "RW|9\tW\tjednoliko\t-0,40 kN/m\tcijeli element\t-0,40",
+        "TX|Linijsko opterećenje iz opterećenja po površini (p na širini b) i iz vlastite težine:",
+        "FX|q_{3} = ~g ~x b ~x h = 4,12 ~x 0,060 ~x 0,200 = 0,0494 kN/m   (vlastita težina)",
+        "FX|q_{4} = p ~x b ~x cos ~a = 1,20 ~x 1,000 ~x 0,866 = 1,039 kN/m",
+        "FX|q_{5} = p ~x b = 2,00 ~x 0,500 = 1,000 kN/m   (b = razmak elemenata)",
     };
     EXPECT_EQ(lines, expected);
 }
@@ -147,9 +147,9 @@ TEST(LoadTable, LoadsSectionWritesTableAndFigure) {
     };
     const TRun listed = Calc(Listed());
     const TReport tail = after(listed.Lines);
-    ASSERT_GE(tail.size(), 12u);
+    ASSERT_GE(tail.size(), 16u);
     EXPECT_EQ(tail[1], Heading);
-    EXPECT_EQ(tail[11], "PI|" + std::to_string(FigLoads));
+    EXPECT_EQ(tail[15], "PI|" + std::to_string(FigLoads));
 
     TTimberInput overhang = Listed();
     overhang.Loads.LoadList.clear();
