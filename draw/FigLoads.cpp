@@ -199,6 +199,14 @@ public:
         DrawLabel(Canvas, x, y, Text, AlignCenter, Color);
     }
 
+    // Draws a label that stays where it is (AlignRight at X), and keeps the
+    // others off it.
+    void Fixed(int X, int Y, const std::string& Text, TColor Color) {
+        const int w = MarkupTextOut(Canvas, 0, 0, Text, false);
+        Boxes.push_back({X - w - LabelGap, Y - Height / 2, X + LabelGap, Y + Height / 2});
+        DrawLabel(Canvas, X, Y, Text, AlignRight, Color);
+    }
+
 private:
     struct TBox {
         int L, T, R, B;
@@ -389,7 +397,7 @@ void DrawFigLoads(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In,
         SetPen(C, ColNote, 1, TPenStyle::Solid);
         C.MoveTo(sc.Left, yX);
         C.LineTo(sc.Right + 1, yX);
-        DrawLabel(C, sc.Left - 10, yX, "x [m]", AlignRight, ColNote);
+        labels.Fixed(sc.Left - 10, yX, "x [m]", ColNote);
         std::vector<int> rows = {yX - 10, yX + 13, yX - 24, yX + 27};
         std::erase_if(rows, [&](int Row) { return Row + 8 > Height; });
         if (rows.empty()) rows.push_back(yX - 10);
