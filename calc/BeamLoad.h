@@ -3,27 +3,9 @@
 // overhang), and the closed-form integrals of a part. Units: m, kN/m, kN.
 #pragma once
 
+#include "calc/LoadRecords.h"
+
 #include <vector>
-
-enum class TBeamLoadKind {
-    Uniform, // Q over every segment of Segments
-    Partial, // from Q at XA to QB at XB (uniform or trapezoidal)
-    Point,   // the force Q at XA
-};
-
-// One load on the member, downwards positive, x from the member's left end.
-struct TBeamLoad {
-    TBeamLoadKind Kind = TBeamLoadKind::Uniform;
-    double Q = 0;  // kN/m; a point load's force in kN
-    double QB = 0; // kN/m at XB of a partial load
-    double XA = 0, XB = 0;
-    // The segments the load acts on (bit k: segment k from the left): a
-    // variable load is placed segment by segment, its parts elsewhere are off.
-    unsigned Segments = ~0u;
-    // The action the load belongs to (TActionIndex); the model reads only
-    // the load itself, the combinations read this.
-    int Action = 0;
-};
 
 // A load within one segment, from the segment's left end (m): a line load
 // from QA at A to QB at B, or a point load QA at A.

@@ -639,22 +639,46 @@ TUnitDeflection OwnLoadDeflection(const TBeamModel& Model, std::size_t Span, dou
     return w;
 }
 
-std::vector<int> PlacementSpans(unsigned Mask, std::size_t SpanCount) {
+std::vector<int> PlacementSpans(const TBeamModel& Model, unsigned Mask) {
     std::vector<int> spans;
-    for (std::size_t k = 0; k < SpanCount; ++k)
-        if (Mask & (1u << k)) spans.push_back(static_cast<int>(k + 1));
+    for (std::size_t k = 0; k < Model.SegmentCount(); ++k)
+        if ((Mask & (1u << k)) && (Model.Segments[k].Span() || Cantilever(Model)))
+            spans.push_back(Cantilever(Model) ? 1 : Model.Segments[k].Left + 1);
     return spans;
 }
 
+std::vector<std::string> PlacementOverhangs(const TBeamModel& Model, unsigned Mask) {
+    std::vector<std::string> out;
+    for (std::size_t k = 0; k < Model.SegmentCount(); ++k)
+        if ((Mask & (1u << k)) && !Model.Segments[k].Span() && !Cantilever(Model))
+            out.push_back(Model.Segments[k].Left < 0 ? "left" : "right");
+    return out;
+}
+
 std::string PlacementText(const TBeamModel& Model, unsigned Mask) {
-    if (Model.SpanCount() > 1 && Mask == Model.AllSpans()) return "sva polja";
-    const std::vector<int> spans = PlacementSpans(Mask, Model.SpanCount());
-    std::string s = spans.size() == 1 ? "polje " : "polja ";
-    for (std::size_t i = 0; i < spans.size(); ++i) {
-        if (i > 0) s += ", ";
-        s += std::to_string(spans[i]);
+    const bool overhangs = Model.SegmentCount() > Model.SpanCount() && !Cantilever(Model);
+    if (Model.SegmentCount() > 1 && Mask == Model.AllSpans())
+        return overhangs ? "sva polja i prepusti" : "sva polja";
+    std::vector<int> spans;
+    std::vector<std::string> ends;
+    for (std::size_t k = 0; k < Model.SegmentCount(); ++k) {
+        if (!(Mask & (1u << k))) continue;
+        const TBeamSegment& s = Model.Segments[k];
+        if (s.Span() || Cantilever(Model))
+            spans.push_back(Cantilever(Model) ? 1 : s.Left + 1);
+        else
+            ends.push_back(s.Left < 0 ? "prepust lijevo" : "prepust desno");
     }
-    return s;
+    std::string out;
+    if (!spans.empty()) {
+        out = spans.size() == 1 ? "polje " : "polja ";
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            if (i > 0) out += ", ";
+            out += std::to_string(spans[i]);
+        }
+    }
+    for (const std::string& e : ends) out += (out.empty() ? "" : ", ") + e;
+    return out;
 }
 
 std::string PositionName(const TBeamModel& Model, int Position) {

@@ -137,7 +137,10 @@ std::string PositionName(const TBeamModel& Model, int Position);
 // Where a position is along the beam, m.
 double PositionX(const TBeamModel& Model, int Position, double SpanX);
 
-// "polja 1, 3" / "polje 2" / "sva polja" of a placement (spans from 1).
+// "polja 1, 3" / "polje 2" / "sva polja" of a placement (spans from 1; an
+// overhang "prepust lijevo", "prepust desno"; all: "sva polja i prepusti").
 std::string PlacementText(const TBeamModel& Model, unsigned Mask);
 // The spans of a placement, from 1.
-std::vector<int> PlacementSpans(unsigned Mask, std::size_t SpanCount);
+std::vector<int> PlacementSpans(const TBeamModel& Model, unsigned Mask);
+// The overhangs of a placement: "left", "right".
+std::vector<std::string> PlacementOverhangs(const TBeamModel& Model, unsigned Mask);

@@ -9,6 +9,13 @@
 #include <cmath>
 
 namespace {
+// "Tlak okomito na vlakna na ležaju"; of one support "Tlak okomito na vlakna — ležaj 2".
+std::string BearingTitle(const TTimberInput& In) {
+    if (In.BearingSupport > 0)
+        return Cat({"Tlak okomito na vlakna — ležaj ", std::to_string(In.BearingSupport)});
+    return "Tlak okomito na vlakna na ležaju";
+}
+
 // k_c,90 is 1 unless the next support or load is absent or at least 2h away.
 bool FarFromNext(const TTimberInput& In) {
     return In.BearingL1 == 0 || In.BearingL1 >= 2 * In.H;
@@ -21,7 +28,8 @@ void EvaluateBearing(TCalcPass& P, const std::string& Point) {
     const double l = In.BearingL;
     // The end side is limited by the distance a to the end, both sides by l
     // and, with a next support or load, by l_1 / 2.
-    double e1 = std::min({30.0, In.BearingA, l});
+    // Where the member runs on beyond the support, both sides are inner ones.
+    double e1 = In.BearingInner ? std::min(30.0, l) : std::min({30.0, In.BearingA, l});
     double e2 = std::min(30.0, l);
     if (In.BearingL1 > 0) {
         e1 = std::min(e1, In.BearingL1 / 2);
@@ -42,14 +50,13 @@ void EvaluateBearing(TCalcPass& P, const std::string& Point) {
         else
             R.Kc90 = l <= K.Kc90ShortLength ? K.Kc90DiscreteShort : K.Kc90Discrete;
     }
-    AppendCheck(R, Point, "Tlak okomito na vlakna na ležaju", "6.1.5",
-                R.SigmaC90d / (R.Kc90 * R.Fc90d), FigBearing);
+    AppendCheck(R, Point, BearingTitle(In), "6.1.5", R.SigmaC90d / (R.Kc90 * R.Fc90d), FigBearing);
 }
 
 void WriteBearing(const TCalcPass& P, const TRowChecks& Own) {
     const TTimberInput& In = P.In;
     const TTimberRes& R = P.Res;
-    AddCheckHeading(Own, Cat({Own.Point(), " Tlak okomito na vlakna na ležaju (6.1.5)"}));
+    AddCheckHeading(Own, Cat({Own.Point(), " ", BearingTitle(In), " (6.1.5)"}));
     AddCheckPicture(P, FigBearing);
     AddTX(Cat({"Reakcija ležaja djeluje okomito na vlakna na duljini dodira l = ",
                FixStr(In.BearingL, 0), " mm (",
@@ -59,9 +66,14 @@ void WriteBearing(const TCalcPass& P, const TRowChecks& Own) {
     const std::string l = FixStr(In.BearingL, 0);
     const bool next = In.BearingL1 > 0;
     const std::string half = next ? Cat({"; ", FixStr(In.BearingL1 / 2, 1)}) : "";
-    AddFX(Cat({"e_{1} = min{30; a; l", (next ? "; l_{1}/2" : ""), "} = min{30; ",
-               FixStr(In.BearingA, 0), "; ", l, half, "} = ", FixStr(R.BearingE1, 1),
-               " mm   (strana prema kraju elementa)"}));
+    if (In.BearingInner)
+        AddFX(Cat({"e_{1} = min{30; l", (next ? "; l_{1}/2" : ""), "} = min{30; ", l, half,
+                   "} = ", FixStr(R.BearingE1, 1),
+                   " mm   (element se nastavlja preko ležaja na obje strane)"}));
+    else
+        AddFX(Cat({"e_{1} = min{30; a; l", (next ? "; l_{1}/2" : ""), "} = min{30; ",
+                   FixStr(In.BearingA, 0), "; ", l, half, "} = ", FixStr(R.BearingE1, 1),
+                   " mm   (strana prema kraju elementa)"}));
     AddFX(Cat({"e_{2} = min{30; l", (next ? "; l_{1}/2" : ""), "} = min{30; ", l, half,
                "} = ", FixStr(R.BearingE2, 1), " mm   (unutarnja strana)"}));
     AddFX(Cat({"l_{ef} = l + e_{1} + e_{2} = ", l, " + ", FixStr(R.BearingE1, 1), " + ",
@@ -103,7 +115,8 @@ void WriteBearing(const TCalcPass& P, const TRowChecks& Own) {
 
 void WriteBearingInputLine(const TCalcPass& P) {
     const TTimberInput& In = P.In;
-    if (!In.CheckBearing) return;
+    // Where each support is checked on its own, its section gives its values.
+    if (!In.CheckBearing || In.BearingSupport < 0) return;
     AddFX(Cat({"Ležaj: F_{c,90,d} = ", FixStr(std::fabs(In.Fc90Force), 2), " kN;    l = ",
                FixStr(In.BearingL, 0), " mm;    a = ", FixStr(In.BearingA, 0),
                " mm;    l_{1} = ", FixStr(In.BearingL1, 0), " mm;    ",

@@ -14,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 struct TFireState;
 
@@ -144,6 +145,10 @@ struct TCalcPass {
 struct TRowOwners {
     std::array<const TCalcPass*, CheckRowCount> Pass{};
     std::array<std::string, CheckRowCount> Case{};
+    // The bearing checked at each support on its own: the pass of each
+    // support's check and the text of its case, in the order of the checks.
+    std::vector<const TCalcPass*> Supports;
+    std::vector<std::string> SupportCases;
 };
 
 // The fire pass: the transformed input (residual section, strengths in fire,

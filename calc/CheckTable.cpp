@@ -207,7 +207,8 @@ constexpr std::array<TCheckRow, CheckRowCount> CheckTable = {{
     {[](const TCalcPass& P) { return P.Compression && P.Bending && P.In.CheckBuckling; },
      EvalStabilityCompressionBending, WriteStabilityCompressionBending},
     {[](const TCalcPass& P) { return P.Torsion && P.Shear; }, EvalTorsionShear, WriteTorsionShear},
-    {[](const TCalcPass& P) { return P.In.CheckBearing; }, EvaluateBearing, WriteBearing},
+    {[](const TCalcPass& P) { return P.In.CheckBearing && P.In.BearingSupport >= 0; },
+     EvaluateBearing, WriteBearing},
     {[](const TCalcPass& P) { return P.In.CheckNotch; }, EvaluateNotch, WriteNotch},
 }};
 // Every row filled in: a table shorter than CheckRowCount would leave empty
@@ -238,6 +239,16 @@ bool WriteCheckSections(const TCalcPass& P) {
         const TRowSpan& span = P.Rows[i];
         if (span.Count == 0) continue;
         const TRowOwners* owners = P.RowOwners;
+        if (owners && i == BearingRow && !owners->Supports.empty()) {
+            // One bearing check per support, each from its own pass.
+            for (std::size_t k = 0; k < owners->Supports.size() && k < span.Count; ++k) {
+                TRowChecks one(list, P.FirstCheck + span.First + k, 1);
+                one.Case = {&P, owners->Supports[k], &owners->SupportCases[k]};
+                CheckTable[i].Write(*owners->Supports[k], one);
+            }
+            any = true;
+            continue;
+        }
         const TCalcPass& own = owners && owners->Pass[i] ? *owners->Pass[i] : P;
         TRowChecks checks(list, P.FirstCheck + span.First, span.Count);
         if (owners && !owners->Case[i].empty()) checks.Case = {&P, &own, &owners->Case[i]};

@@ -2,6 +2,7 @@
 #include "calc/LoadCases.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 // The one of two shear forces that is larger in size; the first on a tie.
@@ -40,6 +41,16 @@ double LargerValue(double A, double B) {
 }
 } // namespace
 
+TLoadSplit LoadSplit(const TLoadsInput& L, int Action) {
+    // The section upright takes the vertical loads whole on z and the wind,
+    // normal to the roof, by cos α and sin α; turned with the roof, the other
+    // way round. At α = 0 the factors are exactly 1 and 0.
+    const bool split = (Action == ActW) != L.RoofNormal;
+    if (!split) return {1, 0};
+    const double a = L.Pitch * std::numbers::pi / 180;
+    return {std::cos(a), std::sin(a)};
+}
+
 TBeamModel InputBeam(const TLoadsInput& Loads) {
     if (Loads.System == SystemCantilever) return AnalyseBeam(SystemCantilever, {Loads.Span});
     return AnalyseBeam(Loads.System,
@@ -47,28 +58,77 @@ TBeamModel InputBeam(const TLoadsInput& Loads) {
                        Loads.OverhangLeft, Loads.OverhangRight);
 }
 
-std::vector<unsigned> Placements(const TBeamModel& Model, const TCombination& C) {
-    const bool variable = C.Qd != C.QdG || C.Qdy != C.QdyG;
+namespace {
+// The factor of a part in C: its action's, when the action belongs to C
+// (the wind's suction only in the uplift combination, its pressure only in
+// the others); 0 otherwise.
+double PartFactor(const TCombination& C, const TLoadsInput::TPart& P) {
+    const std::size_t a = static_cast<std::size_t>(P.Action);
+    if (!C.Member[a] || (P.Action == ActW && P.Suction != C.Uplift)) return 0;
+    return C.Factor[a];
+}
+
+bool ActiveParts(const TLoadsInput& Loads, const TCombination& C, bool VariableOnly) {
+    for (const TLoadsInput::TPart& p : Loads.Parts)
+        if ((!VariableOnly || p.Action != ActG) && PartFactor(C, p) != 0) return true;
+    return false;
+}
+
+// The loads of one direction: the line loads of the segments, then the
+// parts times their factor and Split (the variable ones on Placement).
+TBeamForces DirectionForces(const TBeamModel& Model, const TLoadsInput& Loads,
+                            const TCombination& C, unsigned Placement,
+                            const std::vector<double>& Q, bool AlongY) {
+    std::vector<TBeamLoad> loads;
+    for (std::size_t k = 0; k < Q.size(); ++k)
+        if (Q[k] != 0) {
+            TBeamLoad l;
+            l.Q = Q[k];
+            l.Segments = 1u << k;
+            loads.push_back(l);
+        }
+    for (const TLoadsInput::TPart& p : Loads.Parts) {
+        const TLoadSplit split = LoadSplit(Loads, p.Action);
+        const double f = PartFactor(C, p) * (AlongY ? split.Y : split.Z);
+        if (f == 0) continue;
+        TBeamLoad l = p.Load;
+        l.Q *= f;
+        l.QB *= f;
+        l.Segments = p.Action == ActG ? ~0u : Placement;
+        loads.push_back(l);
+    }
+    return ForcesOfLoads(Model, loads);
+}
+} // namespace
+
+std::vector<unsigned> Placements(const TBeamModel& Model, const TLoadsInput& Loads,
+                                 const TCombination& C) {
+    const bool variable = C.Qd != C.QdG || C.Qdy != C.QdyG || ActiveParts(Loads, C, true);
     if (!variable || Model.SegmentCount() < 2) return {Model.AllSpans()};
     std::vector<unsigned> out;
     for (unsigned m = 1; m <= Model.AllSpans(); ++m) out.push_back(m);
     return out;
 }
 
-TPlacementForces PlacementForces(const TBeamModel& Model, const TCombination& C,
-                                 unsigned Placement) {
+TPlacementForces PlacementForces(const TBeamModel& Model, const TLoadsInput& Loads,
+                                 const TCombination& C, unsigned Placement) {
     TPlacementForces f;
     f.QZ = PlacedLoads(Model, C.QdG, C.Qd - C.QdG, Placement);
     f.QY = PlacedLoads(Model, C.QdyG, C.Qdy - C.QdyG, Placement);
-    f.Z = BeamForces(Model, f.QZ);
-    f.Y = BeamForces(Model, f.QY);
+    if (ActiveParts(Loads, C, false)) {
+        f.Z = DirectionForces(Model, Loads, C, Placement, f.QZ, false);
+        f.Y = DirectionForces(Model, Loads, C, Placement, f.QY, true);
+    } else {
+        f.Z = BeamForces(Model, f.QZ);
+        f.Y = BeamForces(Model, f.QY);
+    }
     for (std::size_t i = 1; i < f.Z.Reactions.size(); ++i)
         if (f.Z.Reactions[i] > f.Z.Reactions[f.MaxSupport]) f.MaxSupport = i;
     return f;
 }
 
-void PlacementCases(const TBeamModel& Model, const TCombination& C, unsigned Placement,
-                    const TPlacementForces& F, std::vector<TLoadCase>& Out) {
+void PlacementCases(const TBeamModel& Model, const TLoadsInput& Loads, const TCombination& C,
+                    unsigned Placement, const TPlacementForces& F, std::vector<TLoadCase>& Out) {
     TLoadCase base;
     base.Placement = Placement;
     TDesignActions& a = base.Actions;
@@ -87,6 +147,22 @@ void PlacementCases(const TBeamModel& Model, const TCombination& C, unsigned Pla
         SupportActions(Model, F.Z, F.QZ, i, c.Actions.Myd, c.Actions.Vzd);
         SupportActions(Model, F.Y, F.QY, i, c.Actions.Mzd, c.Actions.Vyd);
         Out.push_back(c);
+    }
+    if (ActiveParts(Loads, C, false)) {
+        // Every point of the model but the supports, taken above.
+        for (const TCheckPoint& p : CheckPoints(Model, F.Z)) {
+            if (p.Kind == TCheckPointKind::Support || p.Kind == TCheckPointKind::FixedEnd) continue;
+            TLoadCase c = base;
+            c.Position = static_cast<int>(supports) + p.Index;
+            c.X = p.X;
+            const TSectionForces z = ForcesAt(Model, F.Z, p.X), y = ForcesAt(Model, F.Y, p.X);
+            c.Actions.Myd = z.M;
+            c.Actions.Vzd = LargerShear(z.VLeft, z.VRight);
+            c.Actions.Mzd = y.M;
+            c.Actions.Vyd = LargerShear(y.VLeft, y.VRight);
+            Out.push_back(c);
+        }
+        return;
     }
     if (Model.System == SystemCantilever) return;
     for (std::size_t k = 0; k < Model.SegmentCount(); ++k) {

@@ -20,29 +20,41 @@ struct TLoadCase {
 // The placements of C, in the order of a binary count from the first span:
 // every non-empty set of spans, or all spans alone when C has no variable
 // line load (one span: one placement).
-std::vector<unsigned> Placements(const TBeamModel& Model, const TCombination& C);
+std::vector<unsigned> Placements(const TBeamModel& Model, const TLoadsInput& Loads,
+                                 const TCombination& C);
 
-// The reactions of C under Placement (kN, + upwards), and the support with
-// the largest.
+// The forces of C under Placement: its uniform loads as line loads of the
+// segments, its partial and point loads (the variable ones on the segments
+// of Placement); the reactions (kN, + upwards) and the support with the
+// largest.
 struct TPlacementForces {
     TBeamForces Z, Y;
     std::vector<double> QZ, QY; // line loads of the spans
     std::size_t MaxSupport = 0;
 };
-TPlacementForces PlacementForces(const TBeamModel& Model, const TCombination& C,
-                                 unsigned Placement);
+TPlacementForces PlacementForces(const TBeamModel& Model, const TLoadsInput& Loads,
+                                 const TCombination& C, unsigned Placement);
 
 // The cases of C under Placement at every position, in order: at a support
 // its moment with the larger (in size) of the shear forces beside it; in a
 // span its largest M_y with the shear force there, and M_z, V_y at the same
-// point. F_c,90,d of every case is the placement's largest reaction.
-void PlacementCases(const TBeamModel& Model, const TCombination& C, unsigned Placement,
-                    const TPlacementForces& F, std::vector<TLoadCase>& Out);
+// point; with partial or point loads every place where the shear force
+// changes sign, every point load and both ends of every partial load, M with
+// the larger shear force beside it. F_c,90,d of every case is the
+// placement's largest reaction.
+void PlacementCases(const TBeamModel& Model, const TLoadsInput& Loads, const TCombination& C,
+                    unsigned Placement, const TPlacementForces& F, std::vector<TLoadCase>& Out);
 
 // The largest design actions in size of C with its actions on every segment
 // (the simple beam's M_y,d at midspan and V_z,d at the support, the others'
 // envelope over their positions): Myd, Vzd, Mzd and Vyd of C.
 void SetCombinationActions(const TBeamModel& Model, TCombination& C);
+
+// The factors of an action's line load along z and y of the section.
+struct TLoadSplit {
+    double Z = 1, Y = 0;
+};
+TLoadSplit LoadSplit(const TLoadsInput& Loads, int Action);
 
 // The model of the input's system (its spans, or the one span).
 TBeamModel InputBeam(const TLoadsInput& Loads);

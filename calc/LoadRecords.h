@@ -10,6 +10,28 @@
 #include <string>
 #include <vector>
 
+// The loads of the beam model (calc/BeamLoad.h integrates them).
+enum class TBeamLoadKind {
+    Uniform, // Q over every segment of Segments
+    Partial, // from Q at XA to QB at XB (uniform or trapezoidal)
+    Point,   // the force Q at XA
+};
+
+// One load on the member, downwards positive, x from the member's left end.
+struct TBeamLoad {
+    TBeamLoadKind Kind = TBeamLoadKind::Uniform;
+    double Q = 0;  // kN/m; a point load's force in kN
+    double QB = 0; // kN/m at XB of a partial load
+    double XA = 0, XB = 0;
+    // The segments the load acts on (bit k: segment k from the left): a
+    // variable load is placed segment by segment, its parts elsewhere are off.
+    unsigned Segments = ~0u;
+    // The action the load belongs to (TActionIndex); the model reads only
+    // the load itself, the combinations read this.
+    int Action = 0;
+    bool operator==(const TBeamLoad&) const = default;
+};
+
 // The static system of the loads mode: "prosta greda", "konzola" (fixed at
 // x = 0, free at the other end), "kontinuirana greda" (2 to 5 spans on
 // pinned supports). Its analysis is in calc/BeamSystem.h.
@@ -18,10 +40,13 @@ inline constexpr int StaticSystemCount = 3;
 inline constexpr std::size_t MinContinuousSpans = 2;
 inline constexpr std::size_t MaxContinuousSpans = 5;
 
-// The four actions, by their index in TLoadsInput::Actions and in the
-// factor arrays of a combination. Q, S and W are the variable actions.
-enum TActionIndex { ActG = 0, ActQ = 1, ActS = 2, ActW = 3 };
-inline constexpr int ActionCount = 4;
+// The actions, by their index in TLoadsInput::Actions and in the factor
+// arrays of a combination: G, the Q of the key q_category, S, W, then the
+// imposed loads of the other categories (the list's), each a variable
+// action of its own, in the order of the categories (ActionCategory).
+enum TActionIndex { ActG = 0, ActQ = 1, ActS = 2, ActW = 3, ActQOther = 4 };
+inline constexpr int KeyActionCount = 4; // the actions of the keys g_k, q_k, s_k, w_k
+inline constexpr int ActionCount = 9;
 
 // Categories of imposed load (HRN EN 1990, table A1.1), index of
 // TLoadsInput::QCategory: A stanovi, B uredi, C okupljanje, D trgovine,
@@ -119,8 +144,42 @@ struct TLoadsInput {
     // The bearing of each support from the left; empty: every support takes
     // the section's BearingL, BearingA and ContinuousSupport.
     std::vector<TSupportBearing> Bearings;
+    // Set where the loads pass resolved the list (ResolvedLoads): its uniform
+    // and area loads are then in Actions by action, the wind's suction (the
+    // key's as well) in Suction, and its partial and point loads in Parts.
+    bool Resolved = false;
+    // The actions of the keys as they were before the list joined them (G
+    // with the self-weight where it was added), for the loads one by one.
+    std::array<TLoadAction, KeyActionCount> KeyActions{};
+    TLoadAction Suction{0, 0, 4};
+    struct TPart {
+        int Action = 0;
+        bool Suction = false;
+        TBeamLoad Load; // characteristic, in the load's own direction
+        bool operator==(const TPart&) const = default;
+    };
+    std::vector<TPart> Parts;
     bool operator==(const TLoadsInput&) const = default;
 };
+
+// The list holds partial or point loads (what Parts holds once resolved).
+inline bool ListParts(const TLoadsInput& Loads) {
+    for (const TListLoad& l : Loads.LoadList)
+        if (l.Kind == TListKind::Partial || l.Kind == TListKind::Point) return true;
+    return false;
+}
+
+// The loads need the beam model at its points: partial or point loads, or
+// an overhang.
+inline bool ModelLoads(const TLoadsInput& Loads) {
+    return Loads.OverhangLeft != 0 || Loads.OverhangRight != 0 || ListParts(Loads);
+}
+
+// The system is the simple beam of one case per combination: no overhang,
+// and uniform loads only (its M_y,d at midspan and V_z,d at the supports).
+inline bool SimpleBeam(const TLoadsInput& Loads) {
+    return Loads.System == SystemSimple && !ModelLoads(Loads);
+}
 
 // One combination of expression 6.10 with its design actions and the largest
 // utilisation of its checks.
@@ -240,4 +299,12 @@ struct TLoadsRes {
     // The case of each check of the section at normal temperature, in the
     // order of the result's checks (they come first, the rows of the table).
     std::vector<TCheckCase> CheckCases;
+    // With the bearing checked at each support: the support of the largest
+    // η (from 1; 0: none), its reaction F_c,90,d (kN) and its bearing (l, a,
+    // l_1 in mm), which the figure of the bearing shows.
+    struct TBearingFigure {
+        int Support = 0;
+        double F = 0, L = 0, A = 0, L1 = 0;
+        bool Continuous = false, Inner = false;
+    } BearingFigure;
 };

@@ -17,18 +17,6 @@ const std::array<const char*, ImposedCategoryCount> ImposedCategoryUses = {
     "stanovi", "uredi", "okupljanje", "trgovine", "skladišta", "krovovi"};
 
 namespace {
-// The sets of variable actions in the order of the combinations: by size, and
-// Q before S before W within a size.
-constexpr std::array<std::array<bool, ActionCount>, 7> VariableSets = {{
-    {false, true, false, false},
-    {false, false, true, false},
-    {false, false, false, true},
-    {false, true, true, false},
-    {false, true, false, true},
-    {false, false, true, true},
-    {false, true, true, true},
-}};
-
 std::size_t Index(int i) {
     return static_cast<std::size_t>(i);
 }
@@ -45,10 +33,42 @@ bool Governs(double Candidate, double Best) {
     return std::isnan(Candidate) || Candidate > Best;
 }
 
+int ActionCategory(const TLoadsInput& Loads, int Action) {
+    if (Action == ActQ) return Loads.QCategory;
+    if (Action < ActQOther || Action >= ActionCount) return -1;
+    // The other categories in their order, the key's left out.
+    const int k = Action - ActQOther;
+    return k < Loads.QCategory ? k : k + 1;
+}
+
+int CategoryAction(const TLoadsInput& Loads, int Category) {
+    if (Category == Loads.QCategory) return ActQ;
+    return ActQOther + (Category < Loads.QCategory ? Category : Category - 1);
+}
+
+std::vector<int> VariableOrder(const TLoadsInput& Loads) {
+    // The imposed loads by category, then S, then W.
+    std::vector<int> out;
+    for (int c = 0; c < ImposedCategoryCount; ++c) out.push_back(CategoryAction(Loads, c));
+    out.push_back(ActS);
+    out.push_back(ActW);
+    return out;
+}
+
+bool KeySuction(const TLoadsInput& Loads) {
+    return Loads.Actions[ActW].Line < 0;
+}
+
+bool HasParts(const TLoadsInput& Loads, int Action, bool Suction) {
+    for (const TLoadsInput::TPart& p : Loads.Parts)
+        if (p.Action == Action && p.Suction == Suction && p.Load.Q != 0) return true;
+    return false;
+}
+
 TPsi ActionPsi(const TLoadsInput& Loads, int Action) {
+    if (const int category = ActionCategory(Loads, Action); category >= 0)
+        return MemberValues().CategoryPsi.at(Index(category));
     switch (Action) {
-    case ActQ:
-        return MemberValues().CategoryPsi.at(Index(Loads.QCategory));
     case ActS:
         return Loads.SnowHigh ? MemberValues().SnowHighPsi : MemberValues().SnowPsi;
     case ActW:
@@ -69,31 +89,31 @@ double KDef(int ServiceClass) {
 }
 
 bool WindSuction(const TLoadsInput& Loads) {
-    return Loads.Actions[ActW].Line < 0;
+    return KeySuction(Loads) || Loads.Suction.Line != 0 || Loads.Suction.Axial != 0 ||
+           HasParts(Loads, ActW, true);
 }
 
 bool ActionPresent(const TLoadsInput& Loads, int Action) {
     const TLoadAction& A = Loads.Actions[Index(Action)];
-    if (Action == ActW && WindSuction(Loads)) return false;
-    return Action == ActG || A.Line != 0 || A.Axial != 0;
+    if (Action == ActW && KeySuction(Loads)) return false;
+    return Action == ActG || A.Line != 0 || A.Axial != 0 || HasParts(Loads, Action, false);
 }
 
 bool MayCombine(const TLoadsInput& Loads, int A, int B) {
-    return Loads.QCategory != RoofCategory || (A == ActQ) == (B == ActQ);
+    const auto apart = [&Loads](int Roof, int Other) {
+        return ActionCategory(Loads, Roof) == RoofCategory && (Other == ActS || Other == ActW);
+    };
+    return !apart(A, B) && !apart(B, A);
 }
 
 bool DeflectionAction(const TLoadsInput& Loads, int Action) {
-    return Action == ActG || Loads.Actions[Index(Action)].Line > 0;
+    return Action == ActG || Loads.Actions[Index(Action)].Line > 0 || HasParts(Loads, Action, false);
 }
 
-TLoadSplit LoadSplit(const TLoadsInput& L, int Action) {
-    // The section upright takes the vertical loads whole on z and the wind,
-    // normal to the roof, by cos α and sin α; turned with the roof, the other
-    // way round. At α = 0 the factors are exactly 1 and 0.
-    const bool split = (Action == ActW) != L.RoofNormal;
-    if (!split) return {1, 0};
-    const double a = L.Pitch * std::numbers::pi / 180;
-    return {std::cos(a), std::sin(a)};
+const TLoadAction& CombinationAction(const TLoadsInput& Loads, int Action, bool Uplift) {
+    // The key's suction stays in Actions where the list is not resolved.
+    if (Action == ActW && Uplift && !KeySuction(Loads)) return Loads.Suction;
+    return Loads.Actions[Index(Action)];
 }
 
 namespace {
@@ -106,7 +126,7 @@ void FormCombination(const TTimberInput& Input, const TBeamModel& Model, TCombin
     for (int a = 0; a < ActionCount; ++a) {
         C.Member[Index(a)] = C.Factor[Index(a)] != 0 || a == ActG;
         if (!C.Member[Index(a)]) continue;
-        const TLoadAction& A = L.Actions[Index(a)];
+        const TLoadAction& A = CombinationAction(L, a, C.Uplift);
         const TLoadSplit split = LoadSplit(L, a);
         if (A.Duration > C.Duration) C.Duration = A.Duration;
         C.Qd += C.Factor[Index(a)] * (A.Line * split.Z);
@@ -128,7 +148,7 @@ TCombination AccidentalCombination(const TTimberInput& Input) {
     C.Factor[ActG] = 1;
     // Every present variable action with its ψ_2 (the wind's suction is
     // favourable and left out, as in 6.10; its ψ_2 is 0 anyway).
-    for (int a = ActQ; a < ActionCount; ++a)
+    for (const int a : VariableOrder(L))
         if (ActionPresent(L, a)) C.Factor[Index(a)] = ActionPsi(L, a).Psi2;
     FormCombination(Input, InputBeam(L), C);
     return C;
@@ -150,23 +170,36 @@ std::vector<TCombination> LoadCombinations(const TTimberInput& Input) {
     TCombination g;
     g.Factor[ActG] = L.GammaG;
     add(g);
-    for (const auto& set : VariableSets) {
-        bool usable = true;
-        for (int a = ActQ; a < ActionCount; ++a) {
-            if (!set[Index(a)]) continue;
-            if (!ActionPresent(L, a)) usable = false;
-            for (int b = ActQ; b < ActionCount; ++b)
-                if (set[Index(b)] && !MayCombine(L, a, b)) usable = false;
-        }
-        if (!usable) continue;
-        for (int lead = ActQ; lead < ActionCount; ++lead) {
-            if (!set[Index(lead)]) continue;
-            TCombination C = g;
-            C.Leading = lead;
-            for (int a = ActQ; a < ActionCount; ++a)
-                if (set[Index(a)])
-                    C.Factor[Index(a)] = a == lead ? L.GammaQ : L.GammaQ * ActionPsi(L, a).Psi0;
-            add(C);
+    // The sets of the present variable actions that may act together, by
+    // size, and within a size in the order of VariableOrder (Q before S
+    // before W); each member leading in turn.
+    std::vector<int> present;
+    for (const int a : VariableOrder(L))
+        if (ActionPresent(L, a)) present.push_back(a);
+    const std::size_t n = present.size();
+    for (std::size_t size = 1; size <= n; ++size) {
+        // The subsets of this size in lexicographic order of their members.
+        std::vector<std::size_t> pick(size);
+        for (std::size_t i = 0; i < size; ++i) pick[i] = i;
+        while (true) {
+            bool usable = true;
+            for (const std::size_t i : pick)
+                for (const std::size_t j : pick)
+                    if (!MayCombine(L, present[i], present[j])) usable = false;
+            if (usable)
+                for (const std::size_t lead : pick) {
+                    TCombination C = g;
+                    C.Leading = present[lead];
+                    for (const std::size_t i : pick)
+                        C.Factor[Index(present[i])] =
+                            i == lead ? L.GammaQ : L.GammaQ * ActionPsi(L, present[i]).Psi0;
+                    add(C);
+                }
+            std::size_t k = size;
+            while (k > 0 && pick[k - 1] == n - size + k - 1) --k;
+            if (k == 0) break;
+            ++pick[k - 1];
+            for (std::size_t i = k; i < size; ++i) pick[i] = pick[i - 1] + 1;
         }
     }
     if (WindSuction(L)) {
@@ -211,11 +244,11 @@ TLeadSums LeadSums(const TLoadsInput& L, const std::array<double, ActionCount>& 
     const double wG = W[ActG];
     s.InstG = wG;
     s.FinG = wG * (1 + KDef);
-    for (int lead = ActQ; lead < ActionCount; ++lead) {
+    for (const int lead : VariableOrder(L)) {
         if (!DeflectionAction(L, lead)) continue;
         double inst = wG + W[Index(lead)];
         double fin = wG * (1 + KDef) + W[Index(lead)] * (1 + ActionPsi(L, lead).Psi2 * KDef);
-        for (int a = ActQ; a < ActionCount; ++a) {
+        for (const int a : VariableOrder(L)) {
             if (a == lead || !DeflectionAction(L, a) || !MayCombine(L, a, lead)) continue;
             const TPsi psi = ActionPsi(L, a);
             inst += psi.Psi0 * W[Index(a)];
@@ -231,7 +264,10 @@ TLeadSums LeadSums(const TLoadsInput& L, const std::array<double, ActionCount>& 
 namespace {
 // The lead sums of both directions and their resultants: D's W arrays filled,
 // its sums, largest values and leading actions set.
-void SumDeflections(const TLoadsInput& L, TDeflection& D) {
+// By magnitude (the beam model, where an overhang or a span may lift), else
+// by value.
+void SumDeflections(const TLoadsInput& L, TDeflection& D, bool Magnitude = false) {
+    const auto size = [Magnitude](double W) { return Magnitude ? std::fabs(W) : W; };
     const TLeadSums z = LeadSums(L, D.WAction, D.KDef);
     const TLeadSums y = D.Biaxial ? LeadSums(L, D.WActionY, D.KDef) : TLeadSums{};
     // The resultant of the two directions; along z alone without a pitch.
@@ -244,7 +280,7 @@ void SumDeflections(const TLoadsInput& L, TDeflection& D) {
     D.WFin = both(z.FinG, y.FinG);
     D.InstLeading = D.FinLeading = -1;
     bool first = true;
-    for (int lead = ActQ; lead < ActionCount; ++lead) {
+    for (const int lead : VariableOrder(L)) {
         if (!DeflectionAction(L, lead)) continue;
         const std::size_t k = Index(lead);
         D.WInstLeadZ[k] = z.Inst[k];
@@ -255,11 +291,11 @@ void SumDeflections(const TLoadsInput& L, TDeflection& D) {
         const double fin = both(z.Fin[k], y.Fin[k]);
         D.WInstLead[k] = inst;
         D.WFinLead[k] = fin;
-        if (first || Governs(inst, D.WInst)) {
+        if (first || Governs(size(inst), size(D.WInst))) {
             D.WInst = inst;
             D.InstLeading = lead;
         }
-        if (first || Governs(fin, D.WFin)) {
+        if (first || Governs(size(fin), size(D.WFin))) {
             D.WFin = fin;
             D.FinLeading = lead;
         }
@@ -403,10 +439,132 @@ TDeflection ContinuousDeflections(const TTimberInput& Input, double A, double Iy
     D.WNetFinLim = best[1].WNetFinLim;
     return D;
 }
+// The characteristic loads of one action along z or y under Placement (G
+// on every segment): its uniform load and its partial and point loads; the
+// wind's pressure (its suction lessens the deflection and is left out).
+TBeamForces ActionForces(const TBeamModel& M, const TLoadsInput& L, int Action, unsigned Placement,
+                         bool AlongY) {
+    const TLoadSplit split = LoadSplit(L, Action);
+    const double f = AlongY ? split.Y : split.Z;
+    const unsigned mask = Action == ActG ? M.AllSpans() : Placement;
+    std::vector<TBeamLoad> loads;
+    const double line = L.Actions[Index(Action)].Line;
+    if (line > 0 || (Action != ActW && line != 0)) {
+        TBeamLoad u;
+        u.Q = line * f;
+        u.Segments = mask;
+        loads.push_back(u);
+    }
+    for (const TLoadsInput::TPart& p : L.Parts) {
+        if (p.Action != Action || p.Suction) continue;
+        TBeamLoad b = p.Load;
+        b.Q *= f;
+        b.QB *= f;
+        b.Segments = mask;
+        loads.push_back(b);
+    }
+    return ForcesOfLoads(M, loads);
+}
+
+// Beyond the simple beam with partial or point loads or overhangs: for each
+// of the three checks the segment (span or overhang), placement and point
+// with the largest η, the first on a tie in the order segment, placement, x;
+// an overhang's limits use twice its length.
+TDeflection ModelDeflections(const TTimberInput& Input, double A, double Iy, double Iz) {
+    const TLoadsInput& L = Input.Loads;
+    const TBeamModel M = InputBeam(L);
+    const double E = Input.Material.E0Mean;
+    bool variable = false;
+    for (const int a : VariableOrder(L)) variable = variable || DeflectionAction(L, a);
+    std::vector<int> acting;
+    for (int a = 0; a < ActionCount; ++a)
+        if (DeflectionAction(L, a)) acting.push_back(a);
+    std::array<TDeflection, 3> best;
+    std::array<double, 3> bestEta{};
+    bool first = true;
+    const TDeflection base = DeflectionBase(Input);
+    for (unsigned p = variable ? 1 : M.AllSpans(); p <= M.AllSpans(); ++p) {
+        std::vector<TBeamForces> fz, fy;
+        for (const int a : acting) {
+            fz.push_back(ActionForces(M, L, a, p, false));
+            if (base.Biaxial) fy.push_back(ActionForces(M, L, a, p, true));
+        }
+        for (std::size_t k = 0; k < M.SegmentCount(); ++k) {
+            const TBeamSegment& seg = M.Segments[k];
+            const bool overhang = !seg.Span();
+            const double length = seg.Length * 1000 * (overhang ? 2 : 1);
+            const auto at = [&](double Xi) {
+                TDeflection D = base;
+                D.Span = static_cast<int>(k);
+                D.Placement = p;
+                D.X = seg.Start + Xi * seg.Length;
+                for (std::size_t i = 0; i < acting.size(); ++i) {
+                    const std::size_t a = Index(acting[i]);
+                    const TUnitDeflection wz = BeamDeflection(M, fz[i], D.X, E * Iy, D.GMean * A);
+                    D.WBending[a] = wz.Bending;
+                    D.WShear[a] = wz.Shear;
+                    D.WAction[a] = wz.Bending + wz.Shear;
+                    if (!D.Biaxial) continue;
+                    const TUnitDeflection wy = BeamDeflection(M, fy[i], D.X, E * Iz, D.GMean * A);
+                    D.WBendingY[a] = wy.Bending;
+                    D.WShearY[a] = wy.Shear;
+                    D.WActionY[a] = wy.Bending + wy.Shear;
+                }
+                SumDeflections(L, D, true);
+                SetLimits(L, D, length);
+                return D;
+            };
+            // The magnitude counts: an overhang deflects upwards under the span's load.
+            int bestInst = 0, bestFin = 0;
+            double inst0 = 0, fin0 = 0;
+            for (int i = 0; i <= DeflectionSteps; ++i) {
+                const TDeflection d = at(static_cast<double>(i) / DeflectionSteps);
+                if (i == 0 || Governs(std::fabs(d.WInst), inst0)) {
+                    bestInst = i;
+                    inst0 = std::fabs(d.WInst);
+                }
+                if (i == 0 || Governs(std::fabs(d.WFin), fin0)) {
+                    bestFin = i;
+                    fin0 = std::fabs(d.WFin);
+                }
+            }
+            const double xInst = RefineLargest(
+                [&](double Xi) { return std::fabs(at(Xi).WInst); }, bestInst, inst0);
+            const double xFin =
+                RefineLargest([&](double Xi) { return std::fabs(at(Xi).WFin); }, bestFin, fin0);
+            const TDeflection inst = at(xInst), fin = at(xFin);
+            const std::array<double, 3> eta = {
+                std::fabs(inst.WInst) / (length / L.WInstLimit),
+                NetFinUtilisation(std::fabs(fin.WFin) - L.Precamber, length / L.WNetFinLimit),
+                std::fabs(fin.WFin) / (length / L.WFinLimit)};
+            const std::array<const TDeflection*, 3> point = {&inst, &fin, &fin};
+            for (std::size_t c = 0; c < 3; ++c)
+                if (first || Governs(eta[c], bestEta[c])) {
+                    bestEta[c] = eta[c];
+                    best[c] = *point[c];
+                }
+            first = false;
+        }
+    }
+    // The checks take the magnitudes: a deflection upwards counts as much.
+    for (TDeflection& d : best) {
+        d.WInst = std::fabs(d.WInst);
+        d.WFin = std::fabs(d.WFin);
+        d.WNetFin = d.WFin - L.Precamber;
+    }
+    TDeflection D = best[2];
+    D.Checks.assign(best.begin(), best.end());
+    D.WInst = best[0].WInst;
+    D.WInstLim = best[0].WInstLim;
+    D.WNetFin = best[1].WNetFin;
+    D.WNetFinLim = best[1].WNetFinLim;
+    return D;
+}
 } // namespace
 
 TDeflection Deflections(const TTimberInput& Input, double A, double Iy, double Iz) {
     const TLoadsInput& L = Input.Loads;
+    if (ModelLoads(L)) return ModelDeflections(Input, A, Iy, Iz);
     if (L.System == SystemContinuous) return ContinuousDeflections(Input, A, Iy, Iz);
     TDeflection D = DeflectionBase(Input);
     const double E = Input.Material.E0Mean;
@@ -449,27 +607,43 @@ std::string UpliftFactorText(double GammaGInf) {
 }
 } // namespace
 
-std::string CombinationName(const TCombination& C) {
-    static constexpr std::array<const char*, ActionCount> Letters = {"G", "Q", "S", "W"};
+std::string ActionLetter(const TLoadsInput& Loads, int Action) {
+    static constexpr std::array<const char*, KeyActionCount> Letters = {"G", "Q", "S", "W"};
+    const int category = ActionCategory(Loads, Action);
+    if (category < 0) return Letters.at(Index(Action));
+    // Beside another category each imposed load names its own: "Q_{A}".
+    bool several = false;
+    for (const int a : VariableOrder(Loads))
+        if (a != Action && ActionCategory(Loads, a) >= 0 && ActionPresent(Loads, a)) several = true;
+    return several ? Cat({"Q_{", ImposedCategoryNames.at(Index(category)), "}"}) : "Q";
+}
+
+std::string CombinationName(const TLoadsInput& Loads, const TCombination& C) {
     std::string s;
-    for (int a = 0; a < ActionCount; ++a) {
+    std::vector<int> order = VariableOrder(Loads);
+    order.insert(order.begin(), ActG);
+    for (const int a : order) {
         if (!C.Member[Index(a)]) continue;
         if (!s.empty()) s += " + ";
         s += C.Uplift && a == ActG ? UpliftFactorText(C.Factor[Index(a)])
                                    : ShortNumber(C.Factor[Index(a)]);
         s += "~x";
-        s += Letters[Index(a)];
+        s += ActionLetter(Loads, a);
     }
     return s;
 }
 
+std::string CombinationName(const TCombination& C) {
+    return CombinationName(TLoadsInput{}, C);
+}
+
 std::string CheckCaseText(const TLoadsInput& Loads, const TLoadsRes& Res, const TCheckCase& Case) {
     const std::string name = Cat({"K", std::to_string(Case.Combination + 1), ": ",
-                                  CombinationName(Res.Combinations.at(Case.Combination))});
-    if (Loads.System == SystemSimple) return name;
+                                  CombinationName(Loads, Res.Combinations.at(Case.Combination))});
+    if (SimpleBeam(Loads)) return name;
     const TBeamModel model = InputBeam(Loads);
     return Cat({name,
-                model.SpanCount() > 1 ? Cat({", ", PlacementText(model, Case.Placement)})
+                model.SegmentCount() > 1 ? Cat({", ", PlacementText(model, Case.Placement)})
                                       : std::string(),
                 "; ", PositionName(model, Case.Position), ", x = ", FixStr(Case.X, 2), " m"});
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "calc/CodeValues.h"
+#include "calc/LoadCases.h"
 #include "calc/TimberCalc.h"
 
 #include <array>
@@ -18,6 +19,21 @@
 extern const std::array<const char*, ImposedCategoryCount> ImposedCategoryNames;
 extern const std::array<const char*, ImposedCategoryCount> ImposedCategoryUses;
 
+// The category of an imposed action (ActQ: the key's q_category; the
+// others the remaining categories in their order); -1 for G, S and W.
+int ActionCategory(const TLoadsInput& Loads, int Action);
+// The action of the imposed loads of Category.
+int CategoryAction(const TLoadsInput& Loads, int Category);
+// The variable actions in the order of the combinations: the imposed loads
+// by category, then S, then W.
+std::vector<int> VariableOrder(const TLoadsInput& Loads);
+// The key w_k acts as suction (w_k < 0, the list not resolved).
+bool KeySuction(const TLoadsInput& Loads);
+// The action has partial or point loads (of the wind's suction or not).
+bool HasParts(const TLoadsInput& Loads, int Action, bool Suction);
+// The uniform loads of an action in a combination: the wind's suction in
+// the uplift combination, else the action's own.
+const TLoadAction& CombinationAction(const TLoadsInput& Loads, int Action, bool Uplift);
 // ψ_0, ψ_1, ψ_2 of a variable action: Q after its category (HRN EN 1990,
 // table A1.1), snow for sites up to or above 1000 m, wind. G gets 1, 1, 1.
 TPsi ActionPsi(const TLoadsInput& Loads, int Action);
@@ -65,14 +81,14 @@ inline double NetFinUtilisation(double WNetFin, double Limit) { return WNetFin >
 // Deflections for the section with area A (mm²), I_y and I_z (mm⁴); I_z
 // serves the parts along y on a pitched roof.
 TDeflection Deflections(const TTimberInput& Input, double A, double Iy, double Iz);
-// The factors of an action's line load along z and y of the section.
-struct TLoadSplit {
-    double Z = 1, Y = 0;
-};
-TLoadSplit LoadSplit(const TLoadsInput& Loads, int Action);
 // "1,35~xG + 1,5~xQ + 0,75~xS": the factors and the actions in the order G, Q, S, W;
 // the uplift combination's γ_G,inf with two decimals at least ("1,00~xG + 1,5~xW").
+std::string CombinationName(const TLoadsInput& Loads, const TCombination& C);
+// The same for the actions of the keys alone.
 std::string CombinationName(const TCombination& C);
+// The letter of an action: "G", "Q", "S", "W"; an imposed load beside one
+// of another category "Q_{B}".
+std::string ActionLetter(const TLoadsInput& Loads, int Action);
 // The case of a check as the report names it: "K3: 1,35·G + 1,5·Q", beyond
 // the simple beam with the spans of the variable actions (more than one
 // span) and the position: "K3: 1,35·G + 1,5·Q, polja 1, 2; ležaj 2, x = 3,00 m".

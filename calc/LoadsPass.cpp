@@ -5,10 +5,12 @@
 #include "calc/LoadsPass.h"
 #include "calc/LoadCases.h"
 #include "calc/Loads.h"
+#include "calc/MemberLoads.h"
 #include "calc/SelfWeight.h"
 #include "calc/Vibration.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <string>
 #include <utility>
@@ -57,7 +59,7 @@ void FinishLoads(TCalcPass& P, TLoadsRes&& Loads) {
     D = Deflections(P.In, R.A, R.Iy, R.Iz);
     const std::array<double, 3> eta = DeflectionEtas(D);
     // Beyond the simple beam the deflection checks show the system's figure.
-    const TFigure figure = P.In.Loads.System == SystemSimple ? FigDeflection : FigSystem;
+    const TFigure figure = SimpleBeam(P.In.Loads) ? FigDeflection : FigSystem;
     AppendCheck(R, DeflectionPoint(P.In, 1), "Trenutni progib w_inst", "7.2", eta[0], figure);
     AppendCheck(R, DeflectionPoint(P.In, 2), "Konačni neto progib w_net,fin", "7.2", eta[1],
                 figure);
@@ -70,7 +72,102 @@ std::string DeflectionPoint(const TTimberInput& In, int K) {
     return std::to_string(SectionNumber(In, TReportSection::Deflection)) + "." + std::to_string(K);
 }
 
+bool PerSupportBearing(const TTimberInput& In) {
+    const TLoadsInput& L = In.Loads;
+    return In.CheckBearing && L.System != SystemCantilever && (!SimpleBeam(L) || !L.Bearings.empty());
+}
+
+TTimberInput SupportBearingInput(const TTimberInput& Input, const TBeamModel& M, std::size_t S) {
+    TTimberInput in = Input;
+    const std::vector<TSupportBearing>& own = Input.Loads.Bearings;
+    const auto lengthAt = [&](std::size_t I) { return I < own.size() ? own[I].L : Input.BearingL; };
+    in.BearingSupport = static_cast<int>(S) + 1;
+    if (S < own.size()) {
+        in.BearingL = own[S].L;
+        in.BearingA = own[S].A;
+        in.ContinuousSupport = own[S].Continuous;
+    }
+    bool left = false, right = false;
+    for (const TBeamSegment& seg : M.Segments) {
+        left = left || seg.Right == static_cast<int>(S);
+        right = right || seg.Left == static_cast<int>(S);
+    }
+    in.BearingInner = left && right;
+    // l_1: the clear distance to the nearest other support or point load, mm.
+    double l1 = 0;
+    const auto consider = [&l1](double D) {
+        if (D > 0 && (l1 == 0 || D < l1)) l1 = D;
+    };
+    const double xs = M.SupportX.at(S);
+    for (std::size_t o = 0; o < M.SupportCount(); ++o)
+        if (o != S)
+            consider(std::fabs(M.SupportX[o] - xs) * 1000 - in.BearingL / 2 - lengthAt(o) / 2);
+    for (const TLoadsInput::TPart& p : Input.Loads.Parts)
+        if (p.Load.Kind == TBeamLoadKind::Point)
+            consider(std::fabs(p.Load.XA - xs) * 1000 - in.BearingL / 2);
+    in.BearingL1 = l1;
+    return in;
+}
+
 namespace {
+// Each support's worst case for its bearing: its largest reaction over the
+// k_mod of the combination (the η of the support's own geometry grows with
+// it), over every combination and placement; the first on a tie. A support
+// that never presses is left out.
+struct TSupportWorst {
+    bool Any = false;
+    double Score = 0;
+    TCheckCase Case;
+    TDesignActions Actions;
+};
+
+std::vector<TSupportWorst> SupportWorsts(const TTimberInput& Input,
+                                         const std::vector<TCombination>& All) {
+    const TLoadsInput& L = Input.Loads;
+    const TBeamModel model = InputBeam(L);
+    std::vector<TSupportWorst> out(model.SupportCount());
+    std::vector<TLoadCase> cases;
+    for (std::size_t i = 0; i < All.size(); ++i) {
+        const TCombination& C = All[i];
+        for (const unsigned placement : Placements(model, L, C)) {
+            const TPlacementForces forces = PlacementForces(model, L, C, placement);
+            cases.clear();
+            PlacementCases(model, L, C, placement, forces, cases);
+            for (std::size_t s = 0; s < out.size(); ++s) {
+                const double r = forces.Z.Reactions[s];
+                if (!(r > 0) && !std::isnan(r)) continue;
+                const double score = r / C.KMod;
+                if (out[s].Any && !Governs(score, out[s].Score)) continue;
+                out[s] = {true, score,
+                          {i, placement, static_cast<int>(s), model.SupportX[s], {}, false},
+                          cases.at(s).Actions};
+                out[s].Actions.Fc90Force = r;
+            }
+        }
+    }
+    return out;
+}
+
+// The runs of the bearing at each support, and their cases.
+struct TSupportRuns {
+    std::vector<std::shared_ptr<TSectionRun>> Runs;
+    std::vector<TCheckCase> Cases;
+};
+
+TSupportRuns EvaluateSupports(const TTimberInput& Input, const std::vector<TCombination>& All) {
+    TSupportRuns out;
+    const TBeamModel model = InputBeam(Input.Loads);
+    const std::vector<TSupportWorst> worst = SupportWorsts(Input, All);
+    for (std::size_t s = 0; s < worst.size(); ++s) {
+        if (!worst[s].Any) continue;
+        auto run = std::make_shared<TSectionRun>(SupportBearingInput(Input, model, s));
+        run->Evaluate(worst[s].Actions, false);
+        out.Runs.push_back(std::move(run));
+        out.Cases.push_back(worst[s].Case);
+    }
+    return out;
+}
+
 // The worst case of one row of the table of checks so far.
 struct TRowWorst {
     std::shared_ptr<TSectionRun> Run;
@@ -103,13 +200,42 @@ bool KeepRows(TRowWorsts& Rows, const std::shared_ptr<TSectionRun>& Trial, const
     return kept;
 }
 
+// The figure of the bearing shows the support of the largest η: its
+// geometry, reaction and values join the governing pass, whose cases check
+// no bearing of their own.
+void TakeBearingFigure(TSectionRun& Governing, const TSupportRuns& Supports, TLoadsRes& Loads) {
+    const TSectionRun* worst = nullptr;
+    double eta = 0;
+    for (const auto& run : Supports.Runs) {
+        const double e = run->Res.Checks.at(run->Pass->Rows[BearingRow].First).Eta;
+        if (!worst || Governs(e, eta)) {
+            worst = run.get();
+            eta = e;
+        }
+    }
+    if (!worst) return;
+    const TTimberInput& in = worst->In;
+    Loads.BearingFigure = {in.BearingSupport, in.Fc90Force,        in.BearingL,
+                           in.BearingA,       in.BearingL1,        in.ContinuousSupport,
+                           in.BearingInner};
+    TTimberRes& r = Governing.Res;
+    const TTimberRes& w = worst->Res;
+    r.BearingE1 = w.BearingE1;
+    r.BearingE2 = w.BearingE2;
+    r.BearingLef = w.BearingLef;
+    r.BearingAef = w.BearingAef;
+    r.SigmaC90d = w.SigmaC90d;
+    r.Fc90d = w.Fc90d;
+    r.Kc90 = w.Kc90;
+}
+
 // The governing pass's checks become those of every row at its own worst
 // case, numbered anew in the order of the table; the fire checks follow as
 // they were. A row whose η in the governing case equals its largest is
 // written for the governing case.
 void TakeRows(TSectionRun& Governing, const TCheckCase& GoverningCase,
               const TCheckCase& GoverningBearing, TRowWorsts& Rows, TLoadsPass& Run,
-              TLoadsRes& Loads, const TLoadsInput& Input) {
+              TLoadsRes& Loads, const TLoadsInput& Input, TSupportRuns& Supports) {
     TTimberRes& R = Governing.Res;
     TCalcPass& P = *Governing.Pass;
     if (!Run.Rows) Run.Rows = std::make_unique<TLoadsPass::TRows>();
@@ -122,7 +248,32 @@ void TakeRows(TSectionRun& Governing, const TCheckCase& GoverningCase,
     const std::string section = std::to_string(P.Section) + ".";
     int point = 0;
     std::string bucklingPoint;
+    Owners.Supports.clear();
+    Owners.SupportCases.clear();
+    Run.Rows->Supports = Supports.Runs;
     for (std::size_t i = 0; i < CheckRowCount; ++i) {
+        if (i == BearingRow && !Supports.Runs.empty()) {
+            // Each support's bearing from its own run, each its own point.
+            P.Rows[i] = {list.size(), Supports.Runs.size()};
+            Owners.Pass[i] = nullptr;
+            Owners.Case[i].clear();
+            Run.Rows->Runs[i] = nullptr;
+            for (std::size_t k = 0; k < Supports.Runs.size(); ++k) {
+                TSectionRun& s = *Supports.Runs[k];
+                const TRowSpan span = s.Pass->Rows[i];
+                TCheckCase c = Supports.Cases[k];
+                c.Own = true;
+                c.Text = CheckCaseText(Input, Loads, c);
+                list.push_back(s.Res.Checks.at(span.First));
+                list.back().Point = section + std::to_string(++point);
+                if (Governs(list.back().Eta, R.EtaMax)) R.EtaMax = list.back().Eta;
+                Loads.CheckCases.push_back(c);
+                Owners.Supports.push_back(&*s.Pass);
+                Owners.SupportCases.push_back(c.Text);
+            }
+            TakeBearingFigure(Governing, Supports, Loads);
+            continue;
+        }
         TRowWorst& w = Rows[i];
         const TRowSpan own = P.Rows[i];
         if (own.Count > 0 && w.Run.get() != &Governing && !Governs(w.Eta, RowEta(R, own)))
@@ -212,8 +363,8 @@ void EvaluateBeyond(const TTimberInput& Input, TLoadsRes& loads,
     for (std::size_t i = 0; i < all.size(); ++i) {
         TCombination& C = all[i];
         bool firstOfC = true;
-        for (const unsigned placement : Placements(model, C)) {
-            const TPlacementForces forces = PlacementForces(model, C, placement);
+        for (const unsigned placement : Placements(model, Input.Loads, C)) {
+            const TPlacementForces forces = PlacementForces(model, Input.Loads, C, placement);
             for (std::size_t s = 0; s < forces.Z.Reactions.size(); ++s) {
                 const double r = forces.Z.Reactions[s];
                 if (loads.MinReactionSupport < 0 || r < loads.MinReaction) {
@@ -224,7 +375,7 @@ void EvaluateBeyond(const TTimberInput& Input, TLoadsRes& loads,
                 }
             }
             cases.clear();
-            PlacementCases(model, C, placement, forces, cases);
+            PlacementCases(model, Input.Loads, C, placement, forces, cases);
             rows.clear();
             bool governsHere = false;
             for (const TLoadCase& c : cases) {
@@ -271,12 +422,13 @@ void EvaluateBeyond(const TTimberInput& Input, TLoadsRes& loads,
 // positions: the simple beam's one.
 void CombinationCases(const TTimberInput& Input, const TBeamModel& Model, const TCombination& C,
                       std::vector<TLoadCase>& Out) {
-    if (Input.Loads.System == SystemSimple) {
+    if (SimpleBeam(Input.Loads)) {
         Out.push_back({0, -1, 0, CombinationActions(C)});
         return;
     }
-    for (const unsigned placement : Placements(Model, C))
-        PlacementCases(Model, C, placement, PlacementForces(Model, C, placement), Out);
+    const TLoadsInput& L = Input.Loads;
+    for (const unsigned placement : Placements(Model, L, C))
+        PlacementCases(Model, L, C, placement, PlacementForces(Model, L, C, placement), Out);
 }
 
 // The situation in fire: the accidental combination under every placement
@@ -307,39 +459,51 @@ std::shared_ptr<TSectionRun> EvaluateAccidental(const TTimberInput& Input, TLoad
 } // namespace
 
 namespace {
-// Input itself, or with the self-weight of its section in Store.
+// Input itself, or with the self-weight of its section and the list of
+// loads resolved by action in Store.
 const TTimberInput& Loaded(const TTimberInput& Input, TTimberInput& Store) {
-    if (!Input.Loads.SelfWeight) return Input;
-    Store = WithSelfWeight(Input);
+    if (!Input.Loads.SelfWeight && (Input.Loads.LoadList.empty() || Input.Loads.Resolved))
+        return Input;
+    Store = ResolvedLoads(WithSelfWeight(Input));
     return Store;
 }
 } // namespace
 
 void EvaluateLoads(const TTimberInput& Typed, TLoadsPass& Run) {
-    // The self-weight of this section joins the permanent load.
+    // The self-weight of this section joins the permanent load; with the
+    // bearing at each support, the passes of the cases check none.
     TTimberInput loaded;
-    const TTimberInput& Input = Loaded(Typed, loaded);
+    const TTimberInput& Full = Loaded(Typed, loaded);
+    const bool perSupport = PerSupportBearing(Full);
+    TTimberInput withoutBearing;
+    if (perSupport) {
+        withoutBearing = Full;
+        withoutBearing.BearingSupport = -1;
+    }
+    const TTimberInput& Input = perSupport ? withoutBearing : Full;
     TLoadsRes loads;
     loads.Combinations = LoadCombinations(Input);
     std::shared_ptr<TSectionRun> governing;
     TRowWorsts rows;
-    if (Input.Loads.System == SystemSimple)
+    if (SimpleBeam(Input.Loads))
         EvaluateSimple(Input, loads, governing, rows);
     else
         EvaluateBeyond(Input, loads, governing, rows);
     Run.Governing = governing;
     const TCombination& g = loads.Combinations.at(loads.Governing);
     const TCheckCase governingCase =
-        Input.Loads.System == SystemSimple
+        SimpleBeam(Input.Loads)
             ? TCheckCase{loads.Governing, 0, -1, 0, {}, false}
             : TCheckCase{loads.Governing, g.Placement, g.Position, g.X, {}, false};
     TCheckCase governingBearing = governingCase;
-    if (Input.Loads.System != SystemSimple && g.ReactionSupport >= 0) {
+    if (!SimpleBeam(Input.Loads) && g.ReactionSupport >= 0) {
         governingBearing.Position = g.ReactionSupport;
         governingBearing.X =
             InputBeam(Input.Loads).SupportX.at(static_cast<std::size_t>(g.ReactionSupport));
     }
-    TakeRows(*governing, governingCase, governingBearing, rows, Run, loads, Input.Loads);
+    TSupportRuns supports;
+    if (perSupport) supports = EvaluateSupports(Full, loads.Combinations);
+    TakeRows(*governing, governingCase, governingBearing, rows, Run, loads, Input.Loads, supports);
     if (Input.CheckFire) TakeFirePart(*governing, *EvaluateAccidental(Input, loads));
     FinishLoads(*governing->Pass, std::move(loads));
     Run.Governing = std::move(governing);
@@ -363,13 +527,27 @@ std::vector<TDesignActions> CaseActions(const TTimberInput& Input,
 bool LoadsPasses(const TTimberInput& Typed, TLoadsPass& Run) {
     // The self-weight follows the section: its cases are the section's own.
     TTimberInput loaded;
-    const TTimberInput& Input = Loaded(Typed, loaded);
+    const TTimberInput& Full = Loaded(Typed, loaded);
+    const bool perSupport = PerSupportBearing(Full);
+    TTimberInput withoutBearing;
+    if (perSupport) {
+        withoutBearing = Full;
+        withoutBearing.BearingSupport = -1;
+    }
+    const TTimberInput& Input = perSupport ? withoutBearing : Full;
     if (Run.Cases.empty() || !(Run.CasesLoads == Input.Loads) ||
         Run.CasesServiceClass != Input.ServiceClass) {
-        Run.Cases = CaseActions(Input, LoadCombinations(Input));
+        const std::vector<TCombination> all = LoadCombinations(Input);
+        Run.Cases = CaseActions(Input, all);
         Run.FireCases = CaseActions(Input, {AccidentalCombination(Input)});
         Run.CasesLoads = Input.Loads;
         Run.CasesServiceClass = Input.ServiceClass;
+        Run.SupportCases.clear();
+        if (perSupport) {
+            const std::vector<TSupportWorst> worst = SupportWorsts(Full, all);
+            for (std::size_t k = 0; k < worst.size(); ++k)
+                if (worst[k].Any) Run.SupportCases.emplace_back(k, worst[k].Actions);
+        }
     }
     const std::vector<TDesignActions>& all = Run.Cases;
     if (Run.Trial)
@@ -394,6 +572,16 @@ bool LoadsPasses(const TTimberInput& Typed, TLoadsPass& Run) {
         if (i == first || passes(i)) continue;
         Run.FailHint = i;
         return false;
+    }
+    // The bearing at each support, for the section's own geometry.
+    if (perSupport) {
+        const TBeamModel model = InputBeam(Full.Loads);
+        for (const auto& [support, actions] : Run.SupportCases) {
+            T.SetInput(SupportBearingInput(Full, model, support));
+            T.Evaluate(actions, false);
+            if (!SectionPasses(T.Res)) return false;
+        }
+        T.SetInput(Input);
     }
     // The situation in fire: the accidental combination's cases.
     if (Input.CheckFire)

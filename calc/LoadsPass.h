@@ -4,6 +4,7 @@
 // report sections of the mode.
 #pragma once
 
+#include "calc/BeamSystem.h"
 #include "calc/CalcPass.h"
 
 #include <array>
@@ -45,6 +46,8 @@ struct TLoadsPass {
     struct TRows {
         std::array<std::shared_ptr<TSectionRun>, CheckRowCount> Runs;
         TRowOwners Owners;
+        // The bearing of each support checked on its own (PerSupportBearing).
+        std::vector<std::shared_ptr<TSectionRun>> Supports;
     };
     std::unique_ptr<TRows> Rows;
     // LoadsPasses reuses this pass for every combination it tries, and tries
@@ -59,6 +62,9 @@ struct TLoadsPass {
     std::vector<TDesignActions> FireCases; // of the accidental combination, with the fire check
     TLoadsInput CasesLoads;
     int CasesServiceClass = 0;
+    // With the bearing at each support: each support's worst case (support
+    // from 0, its design actions with F_c,90,d its reaction).
+    std::vector<std::pair<std::size_t, TDesignActions>> SupportCases;
 };
 
 // Checks every combination of Input (Input.Loads.On) with the section
@@ -74,6 +80,16 @@ void EvaluateLoads(const TTimberInput& Input, TLoadsPass& Run);
 // Whether every check of every combination and the deflections pass, as
 // EvaluateLoads would find; stops at the first failing combination.
 bool LoadsPasses(const TTimberInput& Input, TLoadsPass& Run);
+
+// The bearing is checked at each support on its own, every support for its
+// largest reaction over k_mod in every combination and placement: beyond the
+// simple beam of one case, or where the supports have bearings of their
+// own; never at the cantilever's fixed end.
+bool PerSupportBearing(const TTimberInput& In);
+// The input of the bearing check at support S (from 0) of M: its bearing
+// (Loads.Bearings, else the input's), whether the member runs on beyond it on
+// both sides, and l_1, the clear distance to the next support or point load.
+TTimberInput SupportBearingInput(const TTimberInput& Input, const TBeamModel& M, std::size_t S);
 
 // Report sections of the loads mode (LoadsReport.cpp), from the governing
 // combination's pass: the lines that say where the section's design actions

@@ -6,6 +6,7 @@
 #include "calc/LoadTableReport.h"
 #include "calc/Loads.h"
 #include "calc/LoadsPass.h"
+#include "calc/ReactionsReport.h"
 #include "calc/SelfWeight.h"
 #include "markup/ReportLines.h"
 
@@ -20,13 +21,21 @@ std::string ActionName(const TLoadsInput& L, int Action) {
     case ActG:
         return "G - stalno";
     case ActQ:
-        return Cat({"Q - uporabno, kategorija ", ImposedCategoryNames.at(static_cast<std::size_t>(L.QCategory)),
-                    " (", ImposedCategoryUses.at(static_cast<std::size_t>(L.QCategory)), ")"});
+    case ActQOther:
+    case ActQOther + 1:
+    case ActQOther + 2:
+    case ActQOther + 3:
+    case ActQOther + 4: {
+        const auto c = static_cast<std::size_t>(ActionCategory(L, Action));
+        return Cat({"Q - uporabno, kategorija ", ImposedCategoryNames.at(c), " (",
+                    ImposedCategoryUses.at(c), ")"});
+    }
     case ActS:
         return L.SnowHigh ? "S - snijeg (iznad 1000 m nadmorske visine)"
                           : "S - snijeg (do 1000 m nadmorske visine)";
     default:
-        return WindSuction(L) ? "W - vjetar (sisanje)" : "W - vjetar (pritisak)";
+        return KeySuction(L) || (WindSuction(L) && !ActionPresent(L, ActW)) ? "W - vjetar (sisanje)"
+                                                                            : "W - vjetar (pritisak)";
     }
 }
 
@@ -35,8 +44,22 @@ std::size_t Index(int i) {
     return static_cast<std::size_t>(i);
 }
 
-constexpr std::array<const char*, ActionCount> ActionLetters = {"G", "Q", "S", "W"};
-constexpr std::array<const char*, ActionCount> LoadSymbols = {"g_{k}", "q_{k}", "s_{k}", "w_{k}"};
+// An action in a subscript: "G", "Q", "S", "W"; an imposed load beside one
+// of another category "Q,A".
+std::string ActionKey(const TLoadsInput& L, int Action) {
+    const std::string letter = ActionLetter(L, Action);
+    if (letter.size() < 2) return letter;
+    return Cat({"Q,", ImposedCategoryNames.at(Index(ActionCategory(L, Action)))});
+}
+
+// The symbol of an action's line load: "g_{k}", …, "q_{k,A}".
+std::string LoadSymbol(const TLoadsInput& L, int Action) {
+    static constexpr std::array<const char*, KeyActionCount> Symbols = {"g_{k}", "q_{k}", "s_{k}",
+                                                                        "w_{k}"};
+    const std::string key = ActionKey(L, Action);
+    if (key.size() > 1) return Cat({"q_{k,", key.substr(2), "}"});
+    return Symbols.at(Index(ActionCategory(L, Action) >= 0 ? ActQ : Action));
+}
 
 std::string DurationText(int Duration) {
     return LoadDurationNames.at(static_cast<std::size_t>(Duration));
@@ -54,8 +77,8 @@ std::string ActionRow(const TLoadsInput& L, int Action) {
 }
 
 // "w_{inst,Q}", on a pitched roof with its direction: "w_{inst,Q,z}".
-std::string WName(int Action, const char* Axis = "") {
-    return Cat({"w_{inst,", ActionLetters[Index(Action)], Axis, "}"});
+std::string WName(const TLoadsInput& L, int Action, const char* Axis = "") {
+    return Cat({"w_{inst,", ActionKey(L, Action), Axis, "}"});
 }
 
 // The sums of the characteristic combination with Lead as Q_1 from the
@@ -88,7 +111,7 @@ std::string ResultantText(double Z, double Y, double R) {
 // numbers; on a pitched roof along z, along y and their resultants.
 void WriteLeadLines(const TLoadsInput& L, const TDeflection& D, int Lead) {
     const std::size_t k = Index(Lead);
-    AddTX(Cat({"Prevladavajuće promjenjivo djelovanje Q_{1} = ", ActionLetters[k], ":"}));
+    AddTX(Cat({"Prevladavajuće promjenjivo djelovanje Q_{1} = ", ActionLetter(L, Lead), ":"}));
     if (!D.Biaxial) {
         WriteLeadSums(L, D, D.WAction, Lead, "", D.WInstLead[k], D.WFinLead[k]);
         return;
@@ -108,6 +131,15 @@ struct TLimitLength {
 };
 
 TLimitLength LimitLength(const TLoadsInput& L, const TDeflection& Point) {
+    if (ModelLoads(L)) {
+        // The point's segment: a span, an overhang or the cantilever (twice its length).
+        const TBeamModel model = InputBeam(L);
+        const TBeamSegment& s = model.Segments.at(static_cast<std::size_t>(Point.Span));
+        if (s.Span())
+            return {Cat({"L_{", std::to_string(s.Left + 1), "}"}), FixStr(s.Length * 1000, 0)};
+        const char* symbol = L.System == SystemCantilever ? "2 ~x L" : "2 ~x L_{p}";
+        return {symbol, Cat({"2 ~x ", FixStr(s.Length * 1000, 0)})};
+    }
     if (L.System == SystemCantilever)
         return {"2 ~x L", Cat({"2 ~x ", FixStr(L.Span * 1000, 0)})};
     if (L.System == SystemContinuous)
@@ -152,8 +184,8 @@ void WriteLeadBlock(const TLoadsInput& L, const TDeflection& D) {
         for (int a = ActQ; a < ActionCount; ++a)
             if (DeflectionAction(L, a)) WriteLeadLines(L, D, a);
         AddTX(Cat({"Mjerodavno: w_{inst} = ", FixStr(D.WInst, 2), " mm (Q_{1} = ",
-                   ActionLetters[Index(D.InstLeading)], "), w_{fin} = ", FixStr(D.WFin, 2),
-                   " mm (Q_{1} = ", ActionLetters[Index(D.FinLeading)], ")."}));
+                   ActionLetter(L, D.InstLeading), "), w_{fin} = ", FixStr(D.WFin, 2),
+                   " mm (Q_{1} = ", ActionLetter(L, D.FinLeading), ")."}));
     }
 }
 
@@ -168,9 +200,9 @@ void WriteContinuousPoint(const TLoadsInput& L, const TBeamModel& Model, const T
                FixStr(D.X, 2), " m od lijevog ležaja polja:"}));
     const auto line = [&](int a, const char* Axis, double WB, double WS, double W) {
         const std::size_t i = Index(a);
-        AddFX(Cat({WName(a, Axis), " = w_{M} + w_{V} = ", FixStr(WB, 2), " + ", FixStr(WS, 2), " = ",
+        AddFX(Cat({WName(L, a, Axis), " = w_{M} + w_{V} = ", FixStr(WB, 2), " + ", FixStr(WS, 2), " = ",
                    FixStr(W, 2),
-                   " mm   (", LoadSymbols[i], " = ", FixStr(L.Actions[i].Line, 2), " kN/m; ",
+                   " mm   (", LoadSymbol(L, a), " = ", FixStr(L.Actions[i].Line, 2), " kN/m; ",
                    a == ActG ? "sva polja" : PlacementText(Model, D.Placement), ")"}));
     };
     for (int a = 0; a < ActionCount; ++a) {
@@ -182,6 +214,32 @@ void WriteContinuousPoint(const TLoadsInput& L, const TBeamModel& Model, const T
     }
     WriteLeadBlock(L, D);
 }
+// The beam model at a check's point: the span or overhang, the placement,
+// x from the member's left end, each action's deflection there (bending +
+// shear) and the sums.
+void WriteModelPoint(const TLoadsInput& L, const TBeamModel& Model, const TDeflection& D,
+                     const char* Symbols) {
+    const std::size_t k = static_cast<std::size_t>(D.Span);
+    const TBeamSegment& s = Model.Segments.at(k);
+    const int position = static_cast<int>(Model.SupportCount() + k);
+    AddTX(Cat({"Mjerodavna točka za ", Symbols, ": ", PositionName(Model, position), " (duljina ",
+               FixStr(s.Length, 2), " m), promjenjiva djelovanja na: ",
+               PlacementText(Model, D.Placement), ", x = ", FixStr(D.X, 2),
+               " m od lijevog kraja elementa:"}));
+    const auto line = [&](int a, const char* Axis, double WB, double WS, double W) {
+        AddFX(Cat({WName(L, a, Axis), " = w_{M} + w_{V} = ", FixStr(WB, 2), " + ", FixStr(WS, 2),
+                   " = ", FixStr(W, 2), " mm"}));
+    };
+    for (int a = 0; a < ActionCount; ++a) {
+        if (!DeflectionAction(L, a)) continue;
+        const std::size_t i = Index(a);
+        line(a, D.Biaxial ? ",z" : "", D.WBending[i], D.WShear[i], D.WAction[i]);
+        if (D.Biaxial && LoadSplit(L, a).Y != 0)
+            line(a, ",y", D.WBendingY[i], D.WShearY[i], D.WActionY[i]);
+    }
+    WriteLeadBlock(L, D);
+}
+
 // The self-weight in the permanent action: γ from the material's ρ_mean
 // (or as typed) and g_k,vl = γ · b · h of the section, and the sum g_k.
 void WriteSelfWeight(const TTimberInput& In) {
@@ -213,7 +271,21 @@ void WriteSelfWeight(const TTimberInput& In) {
 }
 
 // The static system and its spans: the first sentence of the loads section.
+std::string OverhangText(const TLoadsInput& L) {
+    if (L.OverhangLeft == 0 && L.OverhangRight == 0) return "";
+    std::string s = " Prepusti: ";
+    if (L.OverhangLeft != 0) s += Cat({"lijevo L_{p} = ", FixStr(L.OverhangLeft, 2), " m"});
+    if (L.OverhangLeft != 0 && L.OverhangRight != 0) s += ", ";
+    if (L.OverhangRight != 0) s += Cat({"desno L_{p} = ", FixStr(L.OverhangRight, 2), " m"});
+    return s + "; x se mjeri od lijevog kraja elementa.";
+}
+
 std::string SystemText(const TLoadsInput& L) {
+    if (L.System != SystemCantilever && (L.OverhangLeft != 0 || L.OverhangRight != 0)) {
+        TLoadsInput bare = L;
+        bare.OverhangLeft = bare.OverhangRight = 0;
+        return SystemText(bare) + OverhangText(L);
+    }
     if (L.System == SystemCantilever)
         return Cat({"Konzola duljine L = ", FixStr(L.Span, 2),
                     " m, upeta na ležaju 1 (x = 0), slobodna na drugom kraju."});
@@ -247,6 +319,27 @@ void WriteContinuousRules(const TTimberInput& In) {
                "iskoristivošću ~h_{max}; F_{c,90,d} je najveća reakcija ležaja u tom slučaju."}));
 }
 
+// How the beam model's forces are found for a list of partial or point
+// loads or an overhang, and where the section is checked.
+void WriteModelRules(const TTimberInput& In, const TBeamModel& Model) {
+    const TLoadsInput& L = In.Loads;
+    const unsigned placements = Model.AllSpans();
+    AddTX(Cat({"Unutarnje sile grede konstantne krutosti EI na ležajevima",
+               L.System == SystemContinuous ? " (jednadžba triju momenata za unutarnje ležajeve)"
+                                            : "",
+               " kao zbroj rješenja za svako pojedino opterećenje (jednoliko, djelomično ili "
+               "trapezno, koncentrirano): stalno djelovanje djeluje na cijelom elementu, a "
+               "promjenjiva djelovanja kombinacije zajedno na svakom skupu polja i prepusta (",
+               std::to_string(placements), placements == 1 ? " raspored" : " rasporeda",
+               "); opterećenje koje leži na polju ili prepustu djeluje ili ne djeluje s njim."}));
+    AddTX(Cat({"Presjek se provjerava na svakom ležaju (moment ležaja s većom od poprečnih sila uz "
+               "ležaj), ispod svakog koncentriranog opterećenja, na oba kraja svakog djelomičnog "
+               "opterećenja i u točkama najvećeg pozitivnog i negativnog momenta M_{y} (V_{z} = 0)",
+               L.Pitch != 0 ? ", s M_{z,d} i V_{y,d} u istoj točki" : "",
+               ", za svaku kombinaciju i svaki raspored. Mjerodavan je slučaj s najvećom "
+               "iskoristivošću ~h_{max}; F_{c,90,d} je najveća reakcija ležaja u tom slučaju."}));
+}
+
 // The governing case beyond the simple beam: its placement and position, the
 // forces at every checked position, the reactions, uplift and the notes.
 void WriteGoverningCase(const TCalcPass& P, const TBeamModel& Model) {
@@ -255,7 +348,7 @@ void WriteGoverningCase(const TCalcPass& P, const TBeamModel& Model) {
     const TCombination& G = R.Combinations.at(R.Governing);
     const bool pitched = In.Loads.Pitch != 0;
     AddTX(Cat({"Mjerodavni slučaj kombinacije K", std::to_string(R.Governing + 1),
-               Model.SpanCount() > 1
+               Model.SegmentCount() > 1
                    ? Cat({": promjenjiva djelovanja na: ", PlacementText(Model, G.Placement), ";"})
                    : std::string(":"),
                " položaj: ", PositionName(Model, G.Position), " (x = ", FixStr(G.X, 2),
@@ -276,13 +369,16 @@ void WriteGoverningCase(const TCalcPass& P, const TBeamModel& Model) {
                           FixStr(R.Reactions[i], 2), " kN"});
     AddTX("Reakcije ležajeva mjerodavnog slučaja (+ prema gore):");
     AddFX(reactions);
-    if (In.CheckBearing)
+    if (In.CheckBearing && In.BearingSupport < 0)
+        AddTX("Tlak okomito na vlakna provjerava se na svakom ležaju s njegovom najvećom reakcijom "
+              "iz svih kombinacija i rasporeda (najveći omjer R / k_{mod}).");
+    else if (In.CheckBearing)
         AddTX(Cat({"Tlak okomito na vlakna: najveća reakcija mjerodavnog slučaja, F_{c,90,d} = R_{",
                    std::to_string(G.ReactionSupport + 1), "} = ", FixStr(G.Reaction, 2),
                    " kN (ležaj ", std::to_string(G.ReactionSupport + 1), ")."}));
     if (R.MinReaction < 0)
         AddTX(Cat({"Odizanje: u kombinaciji K", std::to_string(R.MinReactionCombination + 1),
-                   Model.SpanCount() > 1
+                   Model.SegmentCount() > 1
                        ? Cat({" s promjenjivim djelovanjima na: ",
                               PlacementText(Model, R.MinReactionPlacement)})
                        : std::string(),
@@ -309,21 +405,22 @@ TActionsOrigin LoadsActionsOrigin(const TCalcPass& P) {
                    std::to_string(SectionNumber(In, TReportSection::Loads)),
                    ") za granično stanje nosivosti (predznak: N > 0 vlak, N < 0 tlak):"});
     const TCombination& G = R.Combinations.at(R.Governing);
-    const bool beyond = In.Loads.System != SystemSimple;
+    const bool beyond = !SimpleBeam(In.Loads);
     const TBeamModel model = InputBeam(In.Loads);
     // Beyond the simple beam: the position and the placement of the case.
     const auto where = [&](int Position, unsigned Placement) {
         if (!beyond) return std::string();
         return Cat({", ", PositionName(model, Position),
-                    model.SpanCount() > 1
+                    model.SegmentCount() > 1
                         ? Cat({", promjenjiva djelovanja na: ", PlacementText(model, Placement)})
                         : std::string()});
     };
-    o.Checks = Cat({"Kontrole za mjerodavnu kombinaciju K", g, ": ", CombinationName(G),
+    o.Checks = Cat({"Kontrole za mjerodavnu kombinaciju K", g, ": ", CombinationName(In.Loads, G),
                     where(G.Position, G.Placement), " (k_{mod} = ", FixStr(In.KMod, 2), ")."});
     // A check whose largest η lies in another case is written for that case.
-    if (P.RowOwners && std::any_of(P.RowOwners->Case.begin(), P.RowOwners->Case.end(),
-                                   [](const std::string& C) { return !C.empty(); }))
+    if (P.RowOwners && (!P.RowOwners->SupportCases.empty() ||
+                        std::any_of(P.RowOwners->Case.begin(), P.RowOwners->Case.end(),
+                                    [](const std::string& C) { return !C.empty(); })))
         o.Checks += " Kontrola kojoj je najnepovoljniji drugi slučaj provodi se za taj slučaj, "
                     "naveden uz nju.";
     // The situation in fire: the accidental combination, in its case of the
@@ -334,10 +431,10 @@ TActionsOrigin LoadsActionsOrigin(const TCalcPass& P) {
     o.Fire = Cat({"Proračunska djelovanja u požaru iz izvanredne kombinacije (HRN EN 1990, izraz "
                   "6.11b s ~y_{2}, prema HRN EN 1991-1-2, 4.3.1): E_{d,fi} = G_{k} + ~y_{2,1} ~x "
                   "Q_{k,1} + ~y_{2,i} ~x Q_{k,i} = ",
-                  CombinationName(A),
+                  CombinationName(In.Loads, A),
                   beyond ? Cat({"; ", PositionName(model, R.FirePosition), " (x = ",
                                 FixStr(R.FireX, 2), " m)",
-                                model.SpanCount() > 1
+                                model.SegmentCount() > 1
                                     ? Cat({", promjenjiva djelovanja na: ",
                                            PlacementText(model, R.FirePlacement)})
                                     : std::string()})
@@ -363,8 +460,16 @@ void WriteLoadsSection(const TCalcPass& P) {
                " Karakteristična djelovanja: jednoliko raspodijeljeno opterećenje (prema dolje) "
                "i uzdužna sila (N > 0 vlak):"}));
     AddRW("Djelovanje\tq_{k} [kN/m]\tN_{k} [kN]\t~y_{0}\t~y_{1}\t~y_{2}\tTrajanje");
+    // The actions of the keys always; with a list, the imposed loads of the
+    // other categories that act and the wind's suction beside its pressure.
     for (int a = 0; a < ActionCount; ++a)
-        AddRW(ActionRow(L, a));
+        if ((a < KeyActionCount && !(L.Resolved && a == ActW && WindSuction(L) && !ActionPresent(L, a))) ||
+            ActionPresent(L, a))
+            AddRW(ActionRow(L, a));
+    if (L.Resolved && WindSuction(L))
+        AddRW(Cat({"W - vjetar (sisanje)\t", FixStr(L.Suction.Line, 2), "\t", FixStr(L.Suction.Axial, 2),
+                   "\t", FixStr(ActionPsi(L, ActW).Psi0, 1), "\t", FixStr(ActionPsi(L, ActW).Psi1, 1),
+                   "\t", FixStr(ActionPsi(L, ActW).Psi2, 1), "\t", DurationText(L.Suction.Duration)}));
     if (L.SelfWeight) WriteSelfWeight(In);
     AddNT("Napomena: koeficijenti ~y (HRN EN 1990, tablica A1.1) i razredi trajanja djelovanja "
           "su preporučene vrijednosti; provjeriti ih prema nacionalnom dodatku.");
@@ -400,7 +505,9 @@ void WriteLoadsSection(const TCalcPass& P) {
         AddFX(Cat({"E_{d} = ~g_{G,inf} ~x G + ~g_{Q} ~x W;    ~g_{G,inf} = ",
                    FixStr(L.GammaGInf, 2), ";    ~g_{Q} = ", FixStr(L.GammaQ, 2)}));
     }
-    if (L.System == SystemContinuous)
+    if (ModelLoads(L))
+        WriteModelRules(In, model);
+    else if (L.System == SystemContinuous)
         WriteContinuousRules(In);
     else if (L.System == SystemCantilever && pitched)
         AddFX("M_{y,d} = -q_{d,z} ~x L^{2} / 2;    V_{z,d} = q_{d,z} ~x L;    "
@@ -415,7 +522,7 @@ void WriteLoadsSection(const TCalcPass& P) {
     AddTX(Cat({"k_{mod} kombinacije određen je za razred uporabe ", std::to_string(In.ServiceClass),
                " i najkraće trajanje djelovanja u kombinaciji (HRN EN 1995-1-1, 3.1.3(2), "
                "tablica 3.1)."}));
-    const bool continuous = L.System == SystemContinuous;
+    const bool continuous = L.System == SystemContinuous || ModelLoads(L);
     if (continuous) {
         AddTX(Cat({"Proračunske vrijednosti kombinacija (", pitched ? "q_{d,z}, q_{d,y}" : "q_{d}",
                    " u kN/m, N_{d} u kN, M_{y,d}", pitched ? ", M_{z,d}" : "",
@@ -444,7 +551,7 @@ void WriteLoadsSection(const TCalcPass& P) {
             continuous ? Cat({"\t", PlacementText(model, C.Placement), "\t",
                               PositionName(model, C.Position)})
                        : std::string();
-        AddRW(Cat({(i == R.Governing ? Cat({"@", k, " *@"}) : k), "\t", CombinationName(C), "\t",
+        AddRW(Cat({(i == R.Governing ? Cat({"@", k, " *@"}) : k), "\t", CombinationName(L, C), "\t",
                    FixStr(C.KMod, 2), "\t", FixStr(C.Qd, 2), qy, "\t", FixStr(C.Nd, 2), "\t",
                    FixStr(C.Myd, 2), "\t", FixStr(C.Vzd, 2), mz, where, "\t",
                    FixStr(C.EtaMax, 3)}));
@@ -466,10 +573,11 @@ void WriteLoadsSection(const TCalcPass& P) {
                " s najvećom iskoristivošću ~h_{max} = ", FixStr(G.EtaMax, 3), " (trajanje ",
                DurationText(G.Duration), ", k_{mod} = ", FixStr(G.KMod, 2),
                "); za nju su napisani ulazni podaci i kontrole nosivosti."}));
-    if (L.System != SystemSimple) {
+    if (!SimpleBeam(L)) {
         WriteGoverningCase(P, model);
         AddPI(FigSystem);
     }
+    WriteReactionsTable(In);
 }
 
 void WriteDeflectionSection(const TCalcPass& P) {
@@ -479,8 +587,17 @@ void WriteDeflectionSection(const TCalcPass& P) {
     const TDeflection& D = R.Loads.Deflection;
     AddH2(
         SectionHeading(In, TReportSection::Deflection, "Granično stanje uporabljivosti: progibi"));
-    const bool cantilever = L.System == SystemCantilever, continuous = L.System == SystemContinuous;
-    if (continuous) {
+    const bool model = ModelLoads(L);
+    const bool cantilever = L.System == SystemCantilever,
+               continuous = L.System == SystemContinuous || model;
+    if (model) {
+        AddTX("Progibi od karakterističnog opterećenja, od savijanja i posmika (HRN EN 1995-1-1, "
+              "2.2.3 i 7.2), uzduž svakog polja i prepusta. Promjenjiva djelovanja raspoređena su "
+              "kao za granično stanje nosivosti; za svaku kontrolu mjerodavno je polje ili prepust s "
+              "najvećom iskoristivošću, s najnepovoljnijim rasporedom i točkom najvećeg progiba po "
+              "iznosu (tražena na 0,1 % duljine); granične vrijednosti prepusta i konzole računaju "
+              "se s dvostrukom duljinom:");
+    } else if (continuous) {
         AddTX("Progibi kontinuirane grede u svakom polju od jednoliko raspodijeljenog "
               "karakterističnog opterećenja, od savijanja i posmika (HRN EN 1995-1-1, 2.2.3 i "
               "7.2). Promjenjiva djelovanja raspoređena su kao za granično stanje nosivosti; za "
@@ -513,7 +630,12 @@ void WriteDeflectionSection(const TCalcPass& P) {
                " mm^{4};    ",
                D.Biaxial ? Cat({"I_{z} = ", NumStr(R.Iz), " mm^{4};    "}) : std::string(),
                "A = ", NumStr(R.A), " mm^{2}"}));
-    if (continuous) {
+    if (model) {
+        AddFX("w(x) = w_{M}(x) + w_{V}(x) = ~i M(s) ~x m(s) ds / (E_{0,mean} ~x I_{y}) + 1,2 ~x "
+              "(M(x) - M_{ref}(x)) / (G_{mean} ~x A)");
+        AddTX("m(s): moment od jedinične sile u točki x; M_{ref}: pravac između momenata na "
+              "ležajevima polja, na prepustu i konzoli moment na ležaju.");
+    } else if (continuous) {
         AddFX("w(x) = w_{M}(x) + 1,2 ~x (M(x) - M_{l} ~x (1 - x / L) - M_{d} ~x x / L) / "
               "(G_{mean} ~x A)");
         AddFX("w_{M}(x) = q ~x x ~x (L^{3} - 2 ~x L ~x x^{2} + x^{3}) / (24 ~x E_{0,mean} ~x I_{y}) "
@@ -532,9 +654,9 @@ void WriteDeflectionSection(const TCalcPass& P) {
     const auto actionLine = [&](int a, const char* Axis, double Line, double I, double WB,
                                 double WS, double W) {
         const std::string q = FixStr(Line, 2);
-        const std::string label = *Axis == '\0' ? Cat({LoadSymbols[Index(a)], " = ", q})
+        const std::string label = *Axis == '\0' ? Cat({LoadSymbol(L, a), " = ", q})
                                                 : Cat({"q_{", Axis + 1, "} = ", q});
-        AddFX(Cat({WName(a, Axis),
+        AddFX(Cat({WName(L, a, Axis),
                    cantilever ? " = " : " = 5 ~x ",
                    q,
                    " ~x ",
@@ -583,12 +705,13 @@ void WriteDeflectionSection(const TCalcPass& P) {
     if (!continuous) {
         WriteLeadBlock(L, D);
     } else {
-        const TBeamModel model = InputBeam(L);
+        const TBeamModel beam = InputBeam(L);
         const TDeflection& inst = D.Checks.at(0);
         const TDeflection& fin = D.Checks.at(2);
         const bool same = inst.Span == fin.Span && inst.Placement == fin.Placement && inst.X == fin.X;
-        WriteContinuousPoint(L, model, inst, same ? "w_{inst} i w_{fin}" : "w_{inst}");
-        if (!same) WriteContinuousPoint(L, model, fin, "w_{net,fin} i w_{fin}");
+        const auto point = model ? WriteModelPoint : WriteContinuousPoint;
+        point(L, beam, inst, same ? "w_{inst} i w_{fin}" : "w_{inst}");
+        if (!same) point(L, beam, fin, "w_{net,fin} i w_{fin}");
     }
     if (L.Precamber != 0) {
         AddTX(Cat({"Nadvišenje w_{c} = ", FixStr(L.Precamber, 2), " mm (izraz 7.2):"}));

@@ -1,6 +1,7 @@
 // The member's loads as one list, and their loads on the beam model.
 #include "calc/MemberLoads.h"
 
+#include "calc/Loads.h"
 #include "calc/SelfWeight.h"
 
 #include <cmath>
@@ -41,10 +42,12 @@ TMemberLoad KeyLoad(TListAction Action, int Category, double Line, double Axial)
 std::vector<TMemberLoad> MemberLoads(const TTimberInput& Input) {
     const TLoadsInput& L = Input.Loads;
     std::vector<TMemberLoad> out;
-    static constexpr TListAction Actions[ActionCount] = {TListAction::G, TListAction::Q,
-                                                         TListAction::S, TListAction::W};
-    for (int a = 0; a < ActionCount; ++a) {
-        const TLoadAction& A = L.Actions[static_cast<std::size_t>(a)];
+    static constexpr TListAction Actions[KeyActionCount] = {TListAction::G, TListAction::Q,
+                                                            TListAction::S, TListAction::W};
+    // A resolved input holds the list in its actions; the keys' own are kept.
+    for (int a = 0; a < KeyActionCount; ++a) {
+        const auto k = static_cast<std::size_t>(a);
+        const TLoadAction& A = L.Resolved ? L.KeyActions[k] : L.Actions[k];
         // The permanent line load holds the self-weight where the pass added it.
         const double line = a == ActG ? A.Line - L.SelfWeightLine : A.Line;
         if (line == 0 && A.Axial == 0) continue;
@@ -106,4 +109,55 @@ bool SuctionLoad(const TMemberLoad& Load) {
     default:
         return Load.Line < 0;
     }
+}
+
+namespace {
+// The action index of a listed load in the combinations.
+int CombinationIndex(const TLoadsInput& L, const TListLoad& Load) {
+    switch (Load.Action) {
+    case TListAction::Q:
+        return CategoryAction(L, Load.Category);
+    case TListAction::S:
+        return ActS;
+    case TListAction::W:
+        return ActW;
+    default:
+        return ActG;
+    }
+}
+} // namespace
+
+TTimberInput ResolvedLoads(const TTimberInput& Input) {
+    TTimberInput out = Input;
+    TLoadsInput& L = out.Loads;
+    if (L.LoadList.empty() || L.Resolved) return out;
+    L.Resolved = true;
+    for (std::size_t a = 0; a < KeyActionCount; ++a) L.KeyActions[a] = L.Actions[a];
+    L.Suction = {0, 0, L.Actions[ActW].Duration};
+    L.Parts.clear();
+    for (int c = 0; c < ImposedCategoryCount; ++c)
+        if (const int a = CategoryAction(L, c); a != ActQ)
+            L.Actions[static_cast<std::size_t>(a)] = {0, 0, CategoryDuration(c)};
+    // The key's suction joins the list's.
+    TLoadAction& wind = L.Actions[ActW];
+    if (wind.Line < 0) {
+        L.Suction.Line = wind.Line;
+        L.Suction.Axial = wind.Axial;
+        wind.Line = wind.Axial = 0;
+    }
+    for (const TMemberLoad& m : MemberLoads(Input)) {
+        if (m.Origin != TLoadOrigin::List) continue;
+        const int a = CombinationIndex(L, m.Load);
+        const bool suction = SuctionLoad(m);
+        if (m.Load.Kind == TListKind::Uniform || m.Load.Kind == TListKind::Area) {
+            TLoadAction& A = suction ? L.Suction : L.Actions[static_cast<std::size_t>(a)];
+            A.Line += m.Line;
+            A.Axial += m.Load.N;
+            continue;
+        }
+        TBeamLoad b = BeamLoadOf(m, 1);
+        b.Action = a;
+        L.Parts.push_back({a, suction, b});
+    }
+    return out;
 }

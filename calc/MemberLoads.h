@@ -47,3 +47,10 @@ double AreaWidth(const TListLoad& Load, const TLoadsInput& Loads);
 TBeamLoad BeamLoadOf(const TMemberLoad& Load, double Factor, unsigned Mask = ~0u);
 // The wind's load acts as suction (q, q_a + q_b or F below zero).
 bool SuctionLoad(const TMemberLoad& Load);
+// Input with its list of loads resolved by action for the combinations
+// (Loads.Resolved): the uniform and area loads added to the line loads and
+// axial forces of their actions, the wind's suction (the key's too) in
+// Loads.Suction, the partial and point loads in Loads.Parts, and each
+// imposed load of another category than the key's with its category's
+// duration. Input as it is without a list or when already resolved.
+TTimberInput ResolvedLoads(const TTimberInput& Input);

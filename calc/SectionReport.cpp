@@ -45,7 +45,7 @@ void WriteInputSection(const TCalcPass& P) {
         AddFX(Cat({"Duljine izvijanja: L_{c,y} = ", FixStr(In.Lcy, 2),
                    " m;    L_{c,z} = ", FixStr(In.Lcz, 2), " m"}));
     // Beyond the simple beam a negative moment is that of a support, not uplift.
-    if (UpwardActions(In) && In.Loads.System != SystemSimple)
+    if (UpwardActions(In) && !SimpleBeam(In.Loads))
         AddTX("Mjerodavni moment M_{y,d} je negativan (moment nad ležajem): tlačen je donji rub "
               "grede.");
     else if (UpwardActions(In))

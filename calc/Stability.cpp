@@ -103,7 +103,7 @@ void WriteLateralTorsional(const TCalcPass& P, const TRowChecks& Own) {
     // No picture: the section shares figure 5 with the bending section before it.
     AddCheckHeading(Own, Cat({Own.Point(), " Bočno-torzijsko izvijanje (6.3.3)"}));
     if (UpwardActions(P.In))
-        AddTX(Cat({P.In.Loads.System != SystemSimple
+        AddTX(Cat({!SimpleBeam(P.In.Loads)
                        ? "Moment nad ležajem (M_{y,d} < 0): tlačen je donji rub grede, "
                        : "Opterećenje djeluje prema gore (M_{y,d} < 0): tlačen je donji rub grede, ",
                    "za koji vrijedi efektivna duljina l_{ef} = ",

@@ -84,6 +84,11 @@ struct TTimberInput {
     double BearingA = 0;            // contact's outer edge to the member's end, mm
     double BearingL1 = 0;           // distance l_1 to the next support or load, mm; 0 = none
     bool ContinuousSupport = false; // member on a continuous support (else discrete supports)
+    // Where the layer above checks each support on its own: the support of
+    // this pass's bearing check (from 1), or -1 in the passes of its cases,
+    // which then have none; 0: the one bearing check of the input.
+    int BearingSupport = 0;
+    bool BearingInner = false; // the member runs on beyond the support on both sides
 
     // A notch at the end supports (6.5.2); off by default.
     bool CheckNotch = false;

@@ -74,7 +74,7 @@ void AppendVibrationChecks(TCalcPass& P) {
     TTimberRes& R = P.Res;
     R.Vibration = FloorVibration(P.In, R);
     const std::array<double, 3> eta = VibrationEtas(R.Vibration, P.In);
-    const TFigure figure = P.In.Loads.System == SystemSimple ? FigDeflection : FigSystem;
+    const TFigure figure = SimpleBeam(P.In.Loads) ? FigDeflection : FigSystem;
     AppendCheck(R, Point(P.In, 1), "Vlastita frekvencija f_1", "7.3.3", eta[0], figure);
     AppendCheck(R, Point(P.In, 2), "Progib od jedinične sile w/F", "7.3.3", eta[1], figure);
     AppendCheck(R, Point(P.In, 3), "Brzina od jediničnog impulsa v", "7.3.3", eta[2], figure);

@@ -1,6 +1,7 @@
 // The entries of the diagrams: clear, pick the figure's routine, frame;
 // for a check in fire the same routine with the input of the pass in fire.
 #include "calc/FireCheck.h"
+#include "calc/MemberLoads.h"
 #include "calc/SelfWeight.h"
 #include "draw/DrawFigures.h"
 #include "draw/DrawPrimitives.h"
@@ -50,8 +51,18 @@ void DrawFigure(TCanvas& Canvas, int Width, int Height, int Figure, const TTimbe
     const bool loads = Loaded.Loads.On && !Res.Loads.Combinations.empty();
     TTimberInput governing;
     if (loads) {
-        governing = WithSelfWeight(Loaded);
+        governing = ResolvedLoads(WithSelfWeight(Loaded));
         ApplyActions(governing, Res.Loads.Actions);
+        // The bearing checked at each support: the figure shows the worst.
+        if (const auto& b = Res.Loads.BearingFigure; b.Support > 0) {
+            governing.BearingSupport = b.Support;
+            governing.Fc90Force = b.F;
+            governing.BearingL = b.L;
+            governing.BearingA = b.A;
+            governing.BearingL1 = b.L1;
+            governing.ContinuousSupport = b.Continuous;
+            governing.BearingInner = b.Inner;
+        }
     }
     const TTimberInput& Input = loads ? governing : Loaded;
     DrawFigureBody(Canvas, Width, Height, Figure, Input, Res);

@@ -47,14 +47,18 @@ void DrawSupport(TCanvas& C, int X, int Top, bool Roller) {
 
 // Text of the loads that act on the beam, e.g. "g_{k} = 4,35;   q_{k} = 10,00 kN/m".
 std::string LoadText(const TLoadsInput& L) {
-    static constexpr std::array<const char*, ActionCount> Symbols = {"g_{k}", "q_{k}", "s_{k}",
-                                                                     "w_{k}"};
+    static constexpr std::array<const char*, KeyActionCount> Symbols = {"g_{k}", "q_{k}", "s_{k}",
+                                                                        "w_{k}"};
     std::string s;
     for (int a = 0; a < ActionCount; ++a) {
         const double q = L.Actions[static_cast<std::size_t>(a)].Line;
         if (q == 0) continue;
         if (!s.empty()) s += ";   ";
-        s += std::string(Symbols[static_cast<std::size_t>(a)]) + " = " + FixStr(q, 2);
+        const int category = ActionCategory(L, a);
+        s += a < KeyActionCount ? std::string(Symbols[static_cast<std::size_t>(a)])
+                                : std::string("q_{k,") +
+                                      ImposedCategoryNames.at(static_cast<std::size_t>(category)) + "}";
+        s += " = " + FixStr(q, 2);
     }
     return s.empty() ? "bez poprečnog opterećenja" : s + " kN/m";
 }

@@ -36,18 +36,21 @@ constexpr int MinBlock = 8;          // the lowest block of a distributed load t
 constexpr int ArrowStep = 40;        // px between the arrows of a distributed load
 constexpr int LabelGap = 6;          // px between two labels of a row below the member
 
+// The bands, one for each action of the list: G, Q (every category), S, W.
+constexpr int BandCount = 4;
+
 // The colours of each action's band: its lines and labels, and the fill of its blocks.
 struct TBandStyle {
     TColor Line, Fill;
 };
-constexpr std::array<TBandStyle, ActionCount> BandStyles = {{
+constexpr std::array<TBandStyle, BandCount> BandStyles = {{
     {RGB(80, 80, 80), RGB(228, 228, 228)},  // G
     {ColMoment, RGB(210, 224, 248)},         // Q
     {RGB(0, 112, 140), RGB(204, 234, 242)},  // S
     {ColShear, RGB(210, 240, 204)},          // W
 }};
 
-int Band(const TMemberLoad& M) { return static_cast<int>(M.Load.Action); }
+int Band(const TMemberLoad& M) { return std::clamp(static_cast<int>(M.Load.Action), 0, BandCount - 1); }
 
 // "G", "Q_{A}", "S", "W".
 std::string ActionMark(const TListLoad& L) {
@@ -271,7 +274,7 @@ void DrawFigLoads(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In,
     const int lanesBottom = yBeam - 10;
     const int room = lanesBottom - LanesTop;
     const std::size_t fit =
-        static_cast<std::size_t>(std::max(1, (room - (ActionCount - 1) * BandGap) / MinLane));
+        static_cast<std::size_t>(std::max(1, (room - (BandCount - 1) * BandGap) / MinLane));
     const std::size_t shown = loads.size() <= fit ? loads.size() : fit - 1;
     std::vector<TLane> lanes;
     for (std::size_t i = 0; i < shown; ++i) lanes.push_back({&loads[i], LaneLabel(L, loads[i]), 0, 0});
@@ -304,7 +307,7 @@ void DrawFigLoads(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In,
     sc.Length = model.Length();
 
     // Each action band's largest line load, the height of its highest block.
-    std::array<double, ActionCount> qMax{};
+    std::array<double, BandCount> qMax{};
     for (const TLane& l : lanes) {
         if (!l.Load || l.Load->Load.Kind == TListKind::Point) continue;
         const TExtent e = ExtentOf(*l.Load, sc.Length);

@@ -55,13 +55,13 @@ void DrawFigSystem(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In
     DrawTitle(C, FigureCaptions[FigSystem]);
     const TLoadsInput& L = In.Loads;
     const TLoadsRes& R = Res.Loads;
-    if (!L.On || L.System == SystemSimple || R.Combinations.empty()) {
+    if (!L.On || SimpleBeam(L) || R.Combinations.empty()) {
         DrawLabel(C, 20, Height / 2, "samo za konzolu i kontinuiranu gredu", AlignLeft, ColNote);
         return;
     }
     const TBeamModel model = InputBeam(L);
     const TCombination& G = R.Combinations.at(R.Governing);
-    const TPlacementForces F = PlacementForces(model, G, G.Placement);
+    const TPlacementForces F = PlacementForces(model, L, G, G.Placement);
 
     // The spans to scale along the canvas.
     double total = 0;
@@ -99,7 +99,7 @@ void DrawFigSystem(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In
     }
     DrawLabel(C, Right + 12, yBeam - 14,
               "K" + std::to_string(R.Governing + 1) +
-                  (model.SpanCount() > 1 ? ", " + PlacementText(model, G.Placement) : ""),
+                  (model.SegmentCount() > 1 ? ", " + PlacementText(model, G.Placement) : ""),
               AlignLeft, ColForce);
 
     // M_y and V_z of the governing case along every span.

@@ -6,9 +6,11 @@
 // - a refused file says why, and the core report tool prints nothing for it;
 // - an accepted case keeps every number within the range of its field (the
 //   table of input fields: the spans, the loads and the boxes' fields too),
-//   and within those ranges the calculation never meets a value that is not
-//   finite: its guard refuses no accepted case, and every η (checks,
-//   combinations, η_max) is finite and not negative;
+//   has a record for each row of its list of loads and bearings, each
+//   load's positions on the member, and within those ranges the calculation
+//   never meets a value that is not finite: its guard refuses no accepted
+//   case, and every η (checks, combinations, η_max) is finite and not
+//   negative;
 // - η_max is the largest η of the checks at normal temperature (bearing and
 //   deflections included) and η_max,fi the largest of the fire checks;
 // - the governing combination is the first with the largest η_max;
@@ -26,6 +28,7 @@
 #include <vector>
 
 #include "FuzzCase.h"
+#include "calc/LoadCases.h"
 #include "markup/ReportLines.h"
 #include "tools/CaseJson.h"
 #include "tools/CoreReport.h"
@@ -67,6 +70,19 @@ bool ModerateInput(const TInputTexts& T, const TTimberInput& In) {
             if (!ParseNumberText(T.Num[static_cast<std::size_t>(field)], v) || !InRange(r, v)) return false;
         }
     }
+    return true;
+}
+
+// In the loads mode the list of loads and the bearings are read row for row,
+// and every position the reading let through lies on the member.
+bool ListOnMember(const TInputTexts& T, const TTimberInput& In) {
+    const TLoadsInput& L = In.Loads;
+    if (!L.On) return true;
+    if (L.LoadList.size() != T.LoadRows.size() || L.Bearings.size() != T.BearingRows.size()) return false;
+    const double length = InputBeam(L).Length();
+    for (const TListLoad& load : L.LoadList)
+        for (double x : {load.X, load.XA, load.XB})
+            if (!(x >= 0 && x <= length)) return false;
     return true;
 }
 
@@ -185,6 +201,10 @@ void CheckJson(const TTimberInput& In, const TTimberRes& Res,
             for (double v : {c.Qd, c.Nd, c.Myd, c.Vzd, c.EtaMax}) infinite = infinite || !std::isfinite(v);
         const TDeflection& d = Res.Loads.Deflection;
         for (double v : {d.WInst, d.WFin, d.WNetFin}) infinite = infinite || !std::isfinite(v);
+        if (In.Loads.On)
+            for (const TActionReactions& a : CharacteristicReactions(In).Actions)
+                for (const std::vector<double>* r : {&a.Min, &a.Max})
+                    for (double v : *r) infinite = infinite || !std::isfinite(v);
         if (!infinite) Fail();
     }
     if (back.at("checks").size() != Res.Checks.size()) Fail();
@@ -227,6 +247,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
             if (w.Text.empty() || !ValidUtf8(w.Text)) Fail();
         // The rules kept every number within its field's range.
         if (!ModerateInput(c.Texts, c.Input)) Fail();
+        if (!ListOnMember(c.Texts, c.Input)) Fail();
         TTimberRes res;
         TReport lines;
         try {

@@ -1,16 +1,14 @@
 // Case files: reading (report tool and window) and writing (window, --save-case).
 #include "input/CaseFile.h"
 
-#include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <exception>
 #include <nlohmann/json.hpp>
 
 #include "calc/Loads.h"
 #include "input/JsonText.h"
-#include "markup/ReportLines.h"
+#include "input/LoadListFile.h"
 
 namespace {
 
@@ -35,30 +33,8 @@ std::string KeyError(const std::string& Key, const std::string& What) {
 
 std::string FaultText(const TKeyFault& F) { return F.Key.empty() ? F.What : KeyError(F.Key, F.What); }
 
-// A JSON number as the window's field would show the same value: the
-// shortest text that reads back to exactly that double, with the decimal
-// comma ("0,8"). Written out in full ("0,0001", "1500000") up to 24
-// characters; beyond that, with an exponent ("1e+300", "2,5e-30").
-std::string NumberText(const json& V) {
-    char buf[400];
-    std::to_chars_result r;
-    if (V.is_number_integer() && V.is_number_unsigned()) {
-        r = std::to_chars(buf, buf + sizeof buf, V.get<std::uint64_t>());
-    } else if (V.is_number_integer()) {
-        r = std::to_chars(buf, buf + sizeof buf, V.get<std::int64_t>());
-    } else {
-        const double v = V.get<double>();
-        r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-        if (r.ec != std::errc() || r.ptr - buf > 24)
-            r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    }
-    std::string text(buf, r.ptr);
-    std::replace(text.begin(), text.end(), '.', DecimalSeparator());
-    return text;
-}
-
 std::string NumOrText(const std::string& Key, const json& V) {
-    if (V.is_number()) return NumberText(V);
+    if (V.is_number()) return JsonNumberText(V);
     if (V.is_string()) return V.get<std::string>();
     FailKey(Key, "očekuje se broj ili tekst broja");
 }
@@ -202,6 +178,18 @@ const TInputRow* KeyRow(const std::string& Key) {
 
 bool IsFormatKey(const std::string& Key) { return Key == "format" || Key == "version"; }
 
+// The keys whose values are lists of rows rather than fields.
+bool IsListKey(const std::string& Key) { return Key == LoadListKey || Key == BearingsKey; }
+
+// The rows of the list key Key, its reader's refusal as the key's fault.
+template <class TRead> auto ListRows(const char* Key, const json& V, TRead Read) {
+    try {
+        return Read(V);
+    } catch (const EError& e) {
+        FailKey(Key, e.what());
+    }
+}
+
 // "format" and "version": optional, but when given they must name this
 // format and a version this program reads.
 void CheckFormat(const json& Obj) {
@@ -276,7 +264,7 @@ TKeyOrder OrderOf(const std::vector<TKeyOrder>& Orders, std::size_t Index) {
 TCase ReadCase(const json& Obj, const TKeyOrder& Order) {
     if (!Obj.is_object()) FailKey("", "Slučaj mora biti JSON objekt s ključevima polja.");
     for (auto it = Obj.begin(); it != Obj.end(); ++it)
-        if (!KeyRow(it.key()) && !IsFormatKey(it.key()))
+        if (!KeyRow(it.key()) && !IsFormatKey(it.key()) && !IsListKey(it.key()))
             FailKey(it.key(), "nepoznat ključ");
     CheckFormat(Obj);
 
@@ -340,6 +328,10 @@ TCase ReadCase(const json& Obj, const TKeyOrder& Order) {
     for (const TInputRow* r : CaseRows())
         if (auto it = Obj.find(r->Key); r->Kind == TRowKind::Number && it != Obj.end())
             t.Num[static_cast<std::size_t>(r->Id)] = NumOrText(r->Key, *it);
+    if (auto it = Obj.find(LoadListKey); it != Obj.end())
+        t.LoadRows = ListRows(LoadListKey, *it, ReadLoadListJson);
+    if (auto it = Obj.find(BearingsKey); it != Obj.end())
+        t.BearingRows = ListRows(BearingsKey, *it, ReadBearingsJson);
     return c;
 }
 
@@ -414,6 +406,8 @@ const std::vector<TCaseKey>& CaseKeys() {
     static const std::vector<TCaseKey> keys = [] {
         std::vector<TCaseKey> v;
         for (const TInputRow* r : CaseRows()) v.push_back({r->Key, r->Meaning});
+        v.push_back({LoadListKey, LoadListMeaning});
+        v.push_back({BearingsKey, BearingsMeaning});
         v.push_back({"format", "\"lamvera-case\" (spremljeni slučaj; nije obavezno)"});
         v.push_back({"version", "inačica formata, 1 (nije obavezno)"});
         return v;
@@ -540,6 +534,10 @@ std::string WriteCaseText(const TInputTexts& T) {
         else if (!(r->Flags & rfSparse) || T.Num[field] != defaults.Num[field])
             o[r->Key] = T.Num[field];
     }
+    // The lists after every field, only when they hold a row, so that a case
+    // without them is saved as before they existed.
+    if (!T.LoadRows.empty()) o[LoadListKey] = LoadListJson(T.LoadRows);
+    if (!T.BearingRows.empty()) o[BearingsKey] = BearingsJson(T.BearingRows);
     // Text that is not UTF-8 cannot come from the window; should it come
     // anyway, its bad bytes are replaced rather than failing the save.
     return o.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";

@@ -41,7 +41,8 @@ struct TCase {
 // fills in (before it, the category's duration wins). Raises EError
 // naming the key (or the case) for invalid JSON (bytes after the value, a NUL
 // byte anywhere), a key given twice in one object (RepeatedKeyText: the key
-// and the line of its second occurrence), an unknown key, a value of
+// and the line of its second occurrence), an unknown key (also one of a
+// load of "load_list" or of a bearing of "bearings"), a value of
 // the wrong type, a class or duration name not in the tables, a "format"
 // other than "lamvera-case" or a "version" newer than this program's. IsArray
 // tells whether the file held an array.
@@ -79,7 +80,10 @@ public:
 // choices by name, plus "format": "lamvera-case" and "version": 1. Only
 // "gamma_g_inf" and "l_ef_uplift" are left out while their fields hold the
 // default example's texts ("1,00" and empty), so a case that does not use
-// them is saved as it was before they existed.
+// them is saved as it was before they existed; the other rows saved only
+// when changed (rfSparse) likewise, the overhangs among them.
+// "load_list" and "bearings" follow every other key, only when they hold a
+// row (input/LoadListFile.h).
 // Pretty-printed UTF-8, ending with a newline. A list item outside its list
 // is written as the item that reads the same: a material outside the classes
 // as "Korisnički unos", a service class, load duration, imposed-load category

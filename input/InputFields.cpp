@@ -22,6 +22,7 @@ TInputRow Group(const char* Caption, unsigned Flags = 0) {
 #define LINE(a) [](TTimberInput& I, double V) { I.Loads.Actions[a].Line = V; }
 #define VIB(member) [](TTimberInput& I, double V) { I.Vibration.member = V; }
 #define AXIAL(a) [](TTimberInput& I, double V) { I.Loads.Actions[a].Axial = V; }
+#define SPACING [](TTimberInput& I, double V) { I.Loads.Spacing = I.Vibration.Spacing = V; }
 
 const std::vector<TInputRow> Rows = {
     Group("Opći podaci"),
@@ -125,6 +126,14 @@ const std::vector<TInputRow> Rows = {
     {K::Number, nfSpans, "EdSpans", "Rasponi polja [m]:", "", "spans", "rasponi polja", "4,0; 4,0", 0,
      "rasponi polja kontinuirane grede, m, 2 do 5 odvojenih s \";\" (npr. \"4,0; 4,5; 4,0\")", B::Loads,
      rfSparse | rfWide, nullptr, {0.1, 1000, false, "m"}},
+    // Beyond the end supports of the simple and the continuous beam; the
+    // member's length is both overhangs and the spans.
+    {K::Number, nfOverhangLeft, "EdOverhangLeft", "Prepust lijevo:", "m", "overhang_left", "prepust lijevo", "0", 0,
+     "prepust lijevo od krajnjeg ležaja, m (prosta i kontinuirana greda; 0 = bez prepusta)", B::Loads, rfSparse,
+     LOAD(OverhangLeft), {0, 1000}},
+    {K::Number, nfOverhangRight, "EdOverhangRight", "Prepust desno:", "m", "overhang_right", "prepust desno", "0", 0,
+     "prepust desno od krajnjeg ležaja, m (prosta i kontinuirana greda; 0 = bez prepusta)", B::Loads, rfSparse,
+     LOAD(OverhangRight), {0, 1000}},
     {K::Number, nfPitch, "EdPitch", "alfa  nagib krova:", "°", "pitch", "nagib alfa", "0", 0,
      "nagib krova alfa, ° (0 <= alfa < 90); g_k, q_k, s_k djeluju vertikalno, w_k okomito na krov",
      B::Loads, rfSparse, LOAD(Pitch), {0, 90}},
@@ -169,8 +178,11 @@ const std::vector<TInputRow> Rows = {
     // The floor's vibration, in the loads mode.
     {K::Check, cfVibration, "ChkVibration", "Vibracije stropa (7.3)", "", "vibration", "", "", 0,
      "vibracije stropa, samo uz opterećenja (true/false)", B::Loads, rfSparse, nullptr, {}},
+    // The spacing of the members: the width of an area load without its own
+    // and the floor's joist spacing, read with the loads box.
     {K::Number, nfSpacing, "EdSpacing", "Razmak:", "m", "spacing", "razmak s", "0,5", 0,
-     "s, razmak nosača, m", B::Vibration, rfSparse, VIB(Spacing), {0.01, 100}},
+     "s, razmak nosača, m: širina plošnog opterećenja bez vlastite širine i razmak greda stropa",
+     B::Loads, rfSparse, SPACING, {0.01, 100, true}},
     {K::Number, nfFloorWidth, "EdFloorWidth", "B  širina stropa:", "m", "floor_width", "širina stropa B", "4,0", 0,
      "B, širina stropa, m", B::Vibration, rfSparse, VIB(FloorWidth), {0.1, 1000}},
     {K::Number, nfFloorMass, "EdFloorMass", "m  masa stropa:", "kg/m2", "floor_mass", "masa stropa m", "", 0,
@@ -197,6 +209,7 @@ const std::vector<TInputRow> Rows = {
 #undef LINE
 #undef AXIAL
 #undef VIB
+#undef SPACING
 
 // The row of each number field and of each choice.
 struct TRowIndex {

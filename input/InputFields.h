@@ -26,7 +26,7 @@ enum TNumField {
     nfFc90d, nfBearingL, nfBearingA, nfBearingL1,
     nfFireTime, nfEtaFi,
     nfNotchHef, nfNotchX, nfNotchI,
-    nfSpan, nfSpans, nfPitch, nfGk, nfNg, nfUnitWeight, nfQk, nfNq, nfSk, nfNs, nfWk, nfNw, nfGammaG, nfGammaGInf, nfGammaQ,
+    nfSpan, nfSpans, nfOverhangLeft, nfOverhangRight, nfPitch, nfGk, nfNg, nfUnitWeight, nfQk, nfNq, nfSk, nfNs, nfWk, nfNw, nfGammaG, nfGammaGInf, nfGammaQ,
     nfWInstLimit, nfWNetLimit, nfWFinLimit,
     nfWc,
     nfSpacing, nfFloorWidth, nfFloorMass, nfFloorEiB, nfDeckT, nfDeckE, nfDamping, nfVibA, nfVibB, nfKDist,

@@ -2,6 +2,7 @@
 #include "input/InputRules.h"
 #include "calc/CodeValues.h"
 #include "calc/Loads.h"
+#include "input/LoadList.h"
 
 #include <charconv>
 #include <cmath>
@@ -322,6 +323,8 @@ void ReadInputTexts(const TInputTexts& T, TTimberInput& Input) {
         L.RoofNormal = T.Orientation == 1;
         L.System = T.System;
         if (T.System == SystemContinuous && !L.Spans.empty()) L.Span = L.Spans.front();
+        L.LoadList = ReadLoadRows(T.LoadRows);
+        L.Bearings = ReadBearingRows(T.BearingRows);
         Input.Nd = Input.Myd = Input.Vzd = Input.Mzd = Input.Vyd = 0;
         Input.KMod = 1;
     }
@@ -341,7 +344,9 @@ void ReadInputTexts(const TInputTexts& T, TTimberInput& Input) {
         throw EError("Za bočno-torzijsko izvijanje zadajte l_ef > 0.");
     ValidateExtraChecks(in);
     CheckLoadsRules(in);
+    if (L.On) KeepLoadsOnMember(L);
     if (outside) throw EError(RangeErrorText(*outside));
+    if (L.On) CheckLoadListRanges(L);
 }
 
 std::string RangeErrorText(const TInputRow& Row) {
@@ -415,8 +420,9 @@ void CheckLoadsRules(const TTimberInput& Input) {
     if (!(L.Span > 0 && std::isfinite(L.Span))) throw EError("Raspon L mora biti veći od nule.");
     if (!(L.Pitch >= 0 && L.Pitch < 90))
         throw EError("Nagib krova alfa mora biti u rasponu 0 <= alfa < 90.");
-    // The self-weight is a load of its own.
-    bool any = L.SelfWeight;
+    CheckLoadListRules(L);
+    // The self-weight and the loads of the list are loads of their own.
+    bool any = L.SelfWeight || AnyListLoad(L);
     for (std::size_t a = 0; a < L.Actions.size(); ++a) {
         const TLoadAction& A = L.Actions[a];
         // Wind alone may act upwards (suction); the other loads act downwards.

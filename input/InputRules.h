@@ -149,6 +149,11 @@ std::string ShortestText(double Value, int MinDecimals);
 // message for the first rule that fails; then, when every rule holds, EError
 // with RangeErrorText for the first value of a field that is read (in the
 // table's order, each span of the continuous beam) outside its field's range.
+// In the loads mode the rows of the list of loads and of the bearings are
+// read into Loads.LoadList and Loads.Bearings (input/LoadList.h: their
+// refusals name the row and the key), their rules are CheckLoadsRules', a
+// position a rounding past the member's end is put at the end, and the
+// ranges of their values are tested after those of the fields.
 // The list items must be in range
 // (ServiceClass 0..2, LoadDuration 0..4) as the window's lists guarantee.
 void ReadInputTexts(const TInputTexts& T, TTimberInput& Input);
@@ -165,8 +170,9 @@ void ValidateExtraChecks(const TTimberInput& Input);
 // Input.Loads.On, after the fields are read: L > 0 and finite; line loads
 // finite, g_k, q_k and s_k >= 0 (downwards), w_k of either sign (negative:
 // wind suction); axial forces finite; γ_G, γ_Q, γ_G,inf > 0 and finite;
-// the three limit denominators > 0; at least one nonzero line load or axial
-// force; E_0,mean > 0 (the deflections divide by it); category 0..5 and
+// the three limit denominators > 0; the rules of the list of loads, the
+// overhangs and the bearings (CheckLoadListRules); at least one nonzero load
+// (a line load, the self-weight, a load of the list) or axial force; E_0,mean > 0 (the deflections divide by it); category 0..5 and
 // durations 0..4. Then the stability lengths of ReadInputTexts' rules for the
 // actions of the combinations: L_c,y, L_c,z > 0 when buckling is checked and
 // some combination compresses the member, l_ef > 0 when lateral-torsional

@@ -2,6 +2,10 @@
 #include "input/JsonText.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
+
+#include "markup/ReportLines.h"
 
 namespace {
 
@@ -84,4 +88,22 @@ void FailRepeatedKey(const std::string& Text) {
     int line = 0;
     if (FindRepeatedKey(Text, key, line))
         throw EJsonText(RepeatedKeyText(key, line), EJsonText::RepeatedKey, 0, key, line);
+}
+
+std::string JsonNumberText(const nlohmann::json& V) {
+    char buf[400];
+    std::to_chars_result r;
+    if (V.is_number_integer() && V.is_number_unsigned()) {
+        r = std::to_chars(buf, buf + sizeof buf, V.get<std::uint64_t>());
+    } else if (V.is_number_integer()) {
+        r = std::to_chars(buf, buf + sizeof buf, V.get<std::int64_t>());
+    } else {
+        const double v = V.get<double>();
+        r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+        if (r.ec != std::errc() || r.ptr - buf > 24)
+            r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    }
+    std::string text(buf, r.ptr);
+    std::replace(text.begin(), text.end(), '.', DecimalSeparator());
+    return text;
 }

@@ -2,7 +2,8 @@
 // hold: a NUL byte (the parser takes it for the end of the text, so whatever
 // follows it would be ignored) and a key given twice in one object (the
 // parser keeps the last value without a word). Shared by the case, the
-// project and the connection reader, which parse through ParseJsonText.
+// project and the connection reader, which parse through ParseJsonText; and
+// the text a JSON number becomes in a field.
 #pragma once
 
 #include <cstddef>
@@ -98,3 +99,9 @@ TJson ParseJsonText(const std::string& Text, const std::string& File,
     if (repeats.Found()) FailRepeatedKey(Text);
     return doc;
 }
+
+// A JSON number as the window's field would show the same value: the
+// shortest text that reads back to exactly that double, with the decimal
+// comma ("0,8"). Written out in full ("0,0001", "1500000") up to 24
+// characters; beyond that, with an exponent ("1e+300", "2,5e-30").
+std::string JsonNumberText(const nlohmann::json& V);

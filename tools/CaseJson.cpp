@@ -4,9 +4,25 @@
 #include "calc/LoadCases.h"
 #include <array>
 #include "calc/Loads.h"
+#include "calc/LoadsPass.h"
+#include "calc/MemberLoads.h"
+#include "calc/Reactions.h"
 #include "markup/MarkupUtil.h"
 
-nlohmann::json CaseJson(const TTimberInput& In, const TTimberRes& Res) {
+nlohmann::json ReactionsJson(const TMemberReactions& R) {
+    nlohmann::json out = nlohmann::json::array();
+    for (std::size_t i = 0; i < R.SupportX.size(); ++i) {
+        nlohmann::json o = {{"support", i + 1}, {"x", R.SupportX[i]}};
+        for (const TActionReactions& a : R.Actions)
+            o[ReactionKey(a.Action)] = {a.Min.at(i), a.Max.at(i)};
+        out.push_back(o);
+    }
+    return out;
+}
+
+nlohmann::json CaseJson(const TTimberInput& Typed, const TTimberRes& Res) {
+    // The actions of a list of loads as the combinations have them.
+    const TTimberInput In = ResolvedLoads(Typed);
     nlohmann::json checks = nlohmann::json::array();
     for (const TCheck& c : Res.Checks)
         checks.push_back({{"point", c.Point},
@@ -16,14 +32,20 @@ nlohmann::json CaseJson(const TTimberInput& In, const TTimberRes& Res) {
                           {"pass", Passes(c.Eta)},
                           {"fire", c.Fire}});
     const TBeamModel model = InputBeam(In.Loads);
+    // The spans of a placement from 1, then its overhangs ("left", "right").
+    const auto segments = [&model](unsigned Mask) {
+        nlohmann::json a = PlacementSpans(model, Mask);
+        for (const std::string& o : PlacementOverhangs(model, Mask)) a.push_back(o);
+        return a;
+    };
     // The spans that carry each variable action of C under Mask, from 1.
     const auto placement = [&](const TCombination& C, unsigned Mask) {
         nlohmann::json o = nlohmann::json::object();
-        static constexpr std::array<const char*, ActionCount> Letters = {"G", "Q", "S", "W"};
-        for (int a = ActQ; a < ActionCount; ++a)
+        for (const int a : VariableOrder(In.Loads))
             if (C.Member[static_cast<std::size_t>(a)] &&
-                In.Loads.Actions[static_cast<std::size_t>(a)].Line != 0)
-                o[Letters[static_cast<std::size_t>(a)]] = PlacementSpans(Mask, model.SpanCount());
+                (CombinationAction(In.Loads, a, C.Uplift).Line != 0 ||
+                 HasParts(In.Loads, a, a == ActW && C.Uplift)))
+                o[MarkupToPlain(ActionLetter(In.Loads, a))] = segments(Mask);
         return o;
     };
     const auto position = [&](int Position, double X) {
@@ -32,7 +54,7 @@ nlohmann::json CaseJson(const TTimberInput& In, const TTimberRes& Res) {
     // In the loads mode each check of the section names the case of its
     // largest η: the combination and, beyond the simple beam, its placement
     // and position.
-    const bool beyond = In.Loads.On && In.Loads.System != SystemSimple;
+    const bool beyond = In.Loads.On && !SimpleBeam(In.Loads);
     const std::vector<TCheckCase>& cases = Res.Loads.CheckCases;
     for (std::size_t k = 0; k < cases.size() && k < checks.size(); ++k) {
         const TCheckCase& c = cases[k];
@@ -43,6 +65,33 @@ nlohmann::json CaseJson(const TTimberInput& In, const TTimberRes& Res) {
         }
         checks[k]["case"] = o;
     }
+    // Beyond the simple beam the deflection checks name their points, the
+    // fire checks the case of the accidental combination.
+    if (beyond) {
+        const TDeflection& d = Res.Loads.Deflection;
+        const bool beam = ModelLoads(In.Loads);
+        for (std::size_t k = 0; k < d.Checks.size(); ++k) {
+            const TDeflection& p = d.Checks[k];
+            const std::string point = DeflectionPoint(In, static_cast<int>(k) + 1);
+            // The legacy continuous beam keeps x from the span's left support.
+            const std::size_t seg = static_cast<std::size_t>(p.Span);
+            const double x = beam ? p.X : model.SupportX.at(seg) + p.X;
+            for (nlohmann::json& c : checks)
+                if (c["point"] == point && !c["fire"].get<bool>())
+                    c["case"] = {{"placement", segments(p.Placement)},
+                                 {"position", position(static_cast<int>(model.SupportCount() + seg), x)}};
+        }
+    }
+    if (In.Loads.On && Res.FireChecked)
+        for (nlohmann::json& c : checks)
+            if (c["fire"].get<bool>()) {
+                nlohmann::json o = {{"accidental", true}};
+                if (beyond) {
+                    o["placement"] = placement(Res.Loads.Accidental, Res.Loads.FirePlacement);
+                    o["position"] = position(Res.Loads.FirePosition, Res.Loads.FireX);
+                }
+                c["case"] = o;
+            }
     // eta_max covers the checks at normal temperature; the fire values are
     // null when fire is not checked (eta_max_fire also when the section burns
     // through), and pass needs both.
@@ -65,7 +114,7 @@ nlohmann::json CaseJson(const TTimberInput& In, const TTimberRes& Res) {
         }
         nlohmann::json combinations = nlohmann::json::array();
         for (const TCombination& c : Res.Loads.Combinations) {
-            nlohmann::json o = {{"name", MarkupToPlain(CombinationName(c))},
+            nlohmann::json o = {{"name", MarkupToPlain(CombinationName(In.Loads, c))},
                                 {"k_mod", c.KMod},
                                 {"q_d", c.Qd},
                                 {"n_d", c.Nd},
@@ -93,6 +142,7 @@ nlohmann::json CaseJson(const TTimberInput& In, const TTimberRes& Res) {
         }
         const TDeflection& d = Res.Loads.Deflection;
         j["deflection"] = {{"w_inst", d.WInst}, {"w_fin", d.WFin}, {"w_net_fin", d.WNetFin}};
+        j["reactions_k"] = ReactionsJson(CharacteristicReactions(In));
     }
     return j;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "input/ReportText.h"
+#include "tools/CaseJson.h"
 #include "markup/MarkupUtil.h"
 #include "markup/ReportChapter.h"
 #include "markup/ReportLines.h"
@@ -81,6 +82,7 @@ TMemberSummary SummarizeMember(std::size_t Index, const TTimberInput& In, const 
     m.FireBurnThrough = Res.FireChecked && Res.FireBurnThrough;
     m.EtaMaxFire = Res.EtaMaxFire;
     m.Pass = SectionPasses(Res);
+    if (In.Loads.On) m.Reactions = CharacteristicReactions(In);
     for (const TCheck& c : Res.Checks) {
         const bool governs = std::isnan(Res.EtaMax) ? std::isnan(c.Eta) : c.Eta == Res.EtaMax;
         if (!governs) continue;
@@ -133,6 +135,16 @@ std::string SummaryCsv(const std::vector<TMemberSummary>& Rows) {
     };
     line(HeadCells(fire, false));
     for (const TMemberSummary& m : Rows) line(RowCells(m, fire, false));
+    // The reactions after an empty line, as a table of their own.
+    const std::vector<std::vector<std::string>> reactions = ReactionCells(Rows);
+    if (!reactions.empty()) {
+        csv += "\r\n";
+        line({ReactionTableTitle()});
+        for (std::vector<std::string> cells : reactions) {
+            for (std::string& c : cells) c = MarkupToPlain(c);
+            line(cells);
+        }
+    }
     return csv;
 }
 
@@ -181,6 +193,7 @@ nlohmann::json SummaryJson(const TProjectInfo& Info, const std::vector<TMemberSu
             j["governing_clause"] = m.GoverningClause;
         }
         if (m.Fire && !m.FireBurnThrough) j["eta_max_fire"] = m.EtaMaxFire;
+        if (!m.Reactions.SupportX.empty()) j["reactions_k"] = ReactionsJson(m.Reactions);
         if (!m.Connection.empty()) {
             j["kind"] = "connection";
             j["b"] = nullptr;

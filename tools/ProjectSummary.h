@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/Connection.h"
+#include "calc/Reactions.h"
 #include "calc/TimberCalc.h"
 #include "input/ProjectFile.h"
 
@@ -29,6 +30,9 @@ struct TMemberSummary {
     double EtaMaxFire = 0;
     bool Pass = false;
     std::string Connection;      // a connection: its fastener, shown in place of b × h
+    // A member in the loads mode: its characteristic reactions per support
+    // and action (no supports for the others).
+    TMemberReactions Reactions;
 };
 
 // The summary row of the member at Index (from 0) with its results. The
@@ -66,5 +70,23 @@ std::vector<std::string> SummaryTextLines(const std::vector<TMemberSummary>& Row
 // element, material, b, h, governing_point, governing_title, governing_clause,
 // eta_max, fire, eta_max_fire, pass}], "pass"}; eta_max_fire is null without
 // fire and when the section burns through, the governing values null without
-// checks.
+// checks; a member in the loads mode also has "reactions_k" as the case's
+// JSON gives it (ReactionsJson).
 nlohmann::json SummaryJson(const TProjectInfo& Info, const std::vector<TMemberSummary>& Rows);
+
+// The table "Reakcije" after the summary, for the engineer of the supporting
+// structure: a heading row, then one row per support of every member that
+// has reactions (the number, the element, the support from 1, its x in m),
+// with a column for each action that some member has: the characteristic
+// reaction of the larger size of its smallest and largest (kN, + upwards;
+// G's one value), "–" where the member has not that action. No rows at all
+// when no member has reactions.
+std::vector<std::vector<std::string>> ReactionCells(const std::vector<TMemberSummary>& Rows);
+// The same as report-table row texts, and whether each column wraps (the
+// element's name does, the numbers are kept whole).
+std::vector<std::string> ReactionTableRows(const std::vector<TMemberSummary>& Rows);
+std::vector<bool> ReactionWrapColumns(const std::vector<TMemberSummary>& Rows);
+// The paragraph before that table (report markup), and the CSV's shorter
+// title line of it (plain text).
+std::string ReactionTableIntro();
+std::string ReactionTableTitle();

@@ -184,6 +184,15 @@ void WriteSummary(TWordDocument& D, TWordSelection& S, const std::vector<TMember
               false);
     S.TypeParagraph();
     if (!Summary.empty()) WriteTable(D, S, SummaryTableRows(Summary), false, SummaryWrapColumns(Summary));
+    // The members' reactions, for the engineer of the supporting structure.
+    const std::vector<std::string> reactions = ReactionTableRows(Summary);
+    if (reactions.empty()) return;
+    FormatParagraph(S, "TX");
+    S.ParagraphFormat().SetSpaceBefore(SummaryTitleGap);
+    S.ParagraphFormat().SetKeepWithNext(true);
+    WriteRuns(S, ReactionTableIntro(), false);
+    S.TypeParagraph();
+    WriteTable(D, S, reactions, false, ReactionWrapColumns(Summary));
 }
 
 // The block the author and the checker sign, in two columns: who, their

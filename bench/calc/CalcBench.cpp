@@ -150,8 +150,8 @@ void BM_BeamAnalysis(benchmark::State& state) {
         const TBeamModel model = InputBeam(in.Loads);
         cases.clear();
         for (const TCombination& C : all)
-            for (const unsigned p : Placements(model, C))
-                PlacementCases(model, C, p, PlacementForces(model, C, p), cases);
+            for (const unsigned p : Placements(model, in.Loads, C))
+                PlacementCases(model, in.Loads, C, p, PlacementForces(model, in.Loads, C, p), cases);
         benchmark::DoNotOptimize(cases.data());
     }
     state.SetLabel(std::to_string(cases.size()) + " design cases");

@@ -6,6 +6,8 @@
 #include "CalcTestInput.h"
 #include "CalcTestUtil.h"
 #include "calc/LoadTableReport.h"
+#include "calc/MemberLoads.h"
+#include "calc/SelfWeight.h"
 #include "markup/ReportLines.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +103,13 @@ TEST(LoadTable, EveryLoadWithItsLineLoadWorkedByHand) {
     EXPECT_EQ(lines, expected);
 }
 
+// The list resolved by action for the combinations still gives the loads
+// one by one: the keys as typed, the self-weight once, the list.
+TEST(LoadTable, ResolvedInputGivesTheSameRows) {
+    const TTimberInput typed = Listed();
+    EXPECT_EQ(TableLines(ResolvedLoads(WithSelfWeight(typed))), TableLines(typed));
+}
+
 // The old keys and the self-weight alone make no table.
 TEST(LoadTable, NoTableWithoutAList) {
     TTimberInput in = Listed();
@@ -145,10 +154,14 @@ TEST(LoadTable, LoadsSectionWritesTableAndFigure) {
         EXPECT_NE(n, Lines.end());
         return n == Lines.end() ? TReport{} : TReport(std::next(n), Lines.end());
     };
+    // The pass's input holds the list resolved into its actions; the rows
+    // are still the loads one by one, as typed.
     const TRun listed = Calc(Listed());
     const TReport tail = after(listed.Lines);
+    const TReport table = TableLines(Listed());
+    ASSERT_EQ(table.size(), 15u);
     ASSERT_GE(tail.size(), 16u);
-    EXPECT_EQ(tail[1], Heading);
+    EXPECT_EQ(TReport(tail.begin(), tail.begin() + 15), table);
     EXPECT_EQ(tail[15], "PI|" + std::to_string(FigLoads));
 
     TTimberInput overhang = Listed();

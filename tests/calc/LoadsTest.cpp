@@ -535,7 +535,7 @@ TEST(CheckCases, EachCheckAtItsOwnWorstCaseShowsBendingOverTheMiddleSupport) {
     const double q = 1.35 + 1.5 * 5, m = q * (27 + 216) / 72;
     const double eta = m * 1e6 / 1.5e6 / (0.8 * 24 / 1.3);
     ASSERT_NEAR(eta, 1.348, 5e-4);
-    ASSERT_EQ(R.Loads.CheckCases.size(), 3u); // bending, shear, bearing
+    ASSERT_EQ(R.Loads.CheckCases.size(), 5u); // bending, shear, the bearing at each support
     const auto bending = std::find_if(R.Checks.begin(), R.Checks.end(),
                                       [](const TCheck& C) { return C.Title == "Savijanje M_y"; });
     ASSERT_NE(bending, R.Checks.end());
@@ -545,16 +545,29 @@ TEST(CheckCases, EachCheckAtItsOwnWorstCaseShowsBendingOverTheMiddleSupport) {
     EXPECT_EQ(c.Combination, 1u);
     EXPECT_EQ(c.Position, 1); // support 2
     EXPECT_DOUBLE_EQ(c.X, 3.0);
-    EXPECT_TRUE(c.Own);
+    // The cases check no bearing: bending over support 2 is the governing case.
+    EXPECT_FALSE(c.Own);
     EXPECT_EQ(c.Text, "K2: 1,35~xG + 1,5~xQ, sva polja; ležaj 2, x = 3,00 m");
-    // The bearing governs and is written for the governing case.
-    EXPECT_FALSE(R.Loads.CheckCases[2].Own);
-    EXPECT_NEAR(R.EtaMax, R.Checks[2].Eta, 0);
-    EXPECT_GT(R.EtaMax, 3.3);
-    // The report writes bending for its own case, with its actions.
-    EXPECT_TRUE(HasLine(r.Lines, "TX|Najveća iskoristivost ove kontrole je u slučaju " + c.Text +
+    // Each support's bearing for its own largest reaction: support 2 under
+    // K2 on both spans, R = q·9 − (q·3/2 + M_B/3) − (q·6/2 + M_B/6); the
+    // member runs on over it, so both sides extend by 30 mm: l_ef = 100 mm,
+    // k_c,90 = 1,5 (l_1 = 3000 − 40 ≥ 2h). It governs.
+    const double rb = q * 9 - (q * 1.5 - m / 3) - (q * 3 - m / 6);
+    const double bearing = rb * 1e3 / (100 * 100) / (1.5 * 0.8 * 2.5 / 1.3);
+    EXPECT_EQ(R.Checks[3].Title, "Tlak okomito na vlakna — ležaj 2");
+    EXPECT_NEAR(R.Checks[3].Eta, bearing, 1e-9);
+    EXPECT_NEAR(bearing, 2.373, 5e-4);
+    EXPECT_TRUE(R.Loads.CheckCases[3].Own);
+    EXPECT_EQ(R.Loads.CheckCases[3].Text, "K2: 1,35~xG + 1,5~xQ, sva polja; ležaj 2, x = 3,00 m");
+    EXPECT_NEAR(R.EtaMax, bearing, 1e-12);
+    EXPECT_EQ(R.Checks[2].Title, "Tlak okomito na vlakna — ležaj 1");
+    EXPECT_EQ(R.Checks[4].Title, "Tlak okomito na vlakna — ležaj 3");
+    // The report writes each support's bearing for its own case, with its actions.
+    EXPECT_TRUE(HasLine(r.Lines, "TX|Najveća iskoristivost ove kontrole je u slučaju " +
+                                     R.Loads.CheckCases[3].Text +
                                      " (k_{mod} = 0,80), s proračunskim vrijednostima djelovanja:"));
     EXPECT_EQ(CountPrefix(r.Lines, "FX|N_{d} = 0,00 kN;    M_{y,d} = -29,87 kNm;"), 2);
+    EXPECT_TRUE(HasLine(r.Lines, "H3|6.4 Tlak okomito na vlakna — ležaj 2 (6.1.5)"));
 
     // A long bearing no longer governs the section: bending does, at the
     // same place, and is written for the governing case.

@@ -159,6 +159,12 @@ const TBadCase BadCases[] = {
     {"category",       R"({"q_category": "F"})",                      "Ključ \"q_category\": očekuje se kategorija A, B, C, D, E ili H"},
     {"duration",       R"({"w_duration": 5})",                        "Ključ \"w_duration\": očekuje se stalno, dugotrajno, srednjetrajno, kratkotrajno ili trenutno (ili 0 do 4)"},
     {"loads_in_array", R"([{}, {"loads": true, "span": "x"}])",       "Slučaj 2: Neispravan broj u polju: raspon L"},
+    {"load_list_key",  R"({"loads": true, "load_list": [{"action": "G", "kind": "uniform", "q": 1, "x": 2}]})",
+                       "Opterećenje 1, ključ \"x\": ne pripada opterećenju vrste \"uniform\"."},
+    {"load_list_form", R"({"load_list": [{"action": "G", "kind": "uniform", "q": [1]}]})",
+                       "Ključ \"load_list\": opterećenje 1, ključ \"q\": očekuje se broj ili tekst broja"},
+    {"load_list_in_array", R"([{}, {"loads": true, "load_list": [{"action": "G", "kind": "point", "F": 1, "x": 5}]}])",
+                       "Slučaj 2: Opterećenje 1, ključ \"x\": opterećenje je izvan elementa (0 <= x <= 4 m)."},
     // Values outside their field's range: each once gave η, k_c or A as Inf or NaN, or passed.
     {"range_moment",   R"({"m_yd": 1e308})",                          "Vrijednost u polju M_y,d mora biti između -1000000 i 1000000 kNm."},
     {"range_lengths",  R"({"l_cy": 1e300, "l_cz": 1e300})",           "Vrijednost u polju L_c,y mora biti 0 ili između 0,01 i 1000 m."},
@@ -772,6 +778,19 @@ TEST(ReportTool, EveryOtherFailureIsAMessageAndExitTwo) {
     }
 }
 
+// A list of loads that the rules refuse: its message, exit 2, and no file
+// of the options written.
+TEST(ReportTool, BadListOfLoadsWritesNothing) {
+    QTemporaryDir dir;
+    const TRun run = RunTool(R"({"loads": true, "load_list": [{"action": "S", "kind": "partial", "q_a": 1, "x_a": 2, "x_b": 1}]})",
+                             {QStringLiteral("--save-case"), dir.filePath(QStringLiteral("slucaj.json")),
+                              QStringLiteral("--pdf"), dir.filePath(QStringLiteral("slucaj.pdf"))});
+    EXPECT_EQ(run.Exit, 2);
+    EXPECT_EQ(run.Err, "Opterećenje 1, ključ \"x_b\": kraj x_b mora biti veći od početka x_a.\n");
+    EXPECT_EQ(run.Out, "");
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
 std::string ReadFile(const QString& Path) {
     QFile f(Path);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << Path.toStdString();
@@ -792,6 +811,10 @@ TEST(ReportTool, SavedCaseGivesTheSameReport) {
                     R"( "l_bearing": "150", "l1_bearing": 800, "fire": true, "fire_sides": 4, "t_fire": "45",)"
                     R"( "loads": true, "span": 4.5, "g_k": "2,5", "q_k": 3, "q_category": "E",)"
                     R"( "q_duration": "kratkotrajno", "w_k": "0,8", "w_inst_limit": 400})");
+    cases.push_back(R"({"loads": true, "span": 4, "overhang_left": "0,6", "spacing": 0.8, "bearing": true,)"
+                    R"( "load_list": [{"action": "Q", "category": "C", "kind": "area", "p": "3"},)"
+                    R"( {"action": "G", "kind": "point", "F": 4.5, "x": "0,6"}],)"
+                    R"( "bearings": [{"l": 120, "a": 10}, {"l": "140", "support": "kontinuirani"}]})");
     cases.push_back(R"({"element": "Čvor ŠĐŽ <w:p>&\"x\"", "b": "180.5", "h": 300, "k_cr": "0,8",)"
                     R"( "ltb": true, "l_ef": "5,25", "m_yd": 20.75, "glulam": true})");
     QTemporaryDir dir;

@@ -303,7 +303,28 @@ class Project(unittest.TestCase):
             raw = f.read()
         self.assertTrue(raw.startswith(b"\xef\xbb\xbf"))
         rows = list(csv.reader(io.StringIO(raw[3:].decode("utf-8"), newline=""), delimiter=";"))
-        self.assertEqual(len(rows), self.count + 1)
+        # The summary, then after an empty line the title and the table of
+        # the reactions: one row per support of each member in the loads mode.
+        supports = [(n, i, s) for n, o in enumerate(self.own, 1)
+                    for i, s in enumerate(o.get("reactions_k", []), 1)]
+        self.assertTrue(supports)
+        reactions = rows[self.count + 1:]
+        rows = rows[:self.count + 1]
+        self.assertEqual(reactions[0], [])
+        self.assertTrue(reactions[1][0].startswith("Reakcije"))
+        head = reactions[2]
+        self.assertEqual(head[:4], ["Br.", "Element", "Ležaj", "x [m]"])
+        self.assertEqual(len(reactions), 3 + len(supports))
+        for cells, (n, i, own) in zip(reactions[3:], supports):
+            self.assertEqual(cells[:3], [str(n), self.own[n - 1]["element"], str(i)])
+            g = own["G"][0]
+            self.assertEqual(cells[head.index("G")], f"{g:.2f}".replace(".", ","))
+            # Each action's value is the larger in size of its pair.
+            for key, pair in own.items():
+                if isinstance(pair, list):
+                    column = "W (sisanje)" if key == "W_suction" else key
+                    big = max(pair, key=abs)
+                    self.assertEqual(cells[head.index(column)], f"{big:.2f}".replace(".", ",").replace("-0,00", "0,00"))
         self.assertEqual(rows[1][5], f"{self.own[0]['eta_max']:.3f}".replace(".", ","))
         if not have("soffice") or not os.path.exists("/usr/lib/libreoffice/program/libsclo.so"):
             self.skipTest("LibreOffice Calc missing")
@@ -326,7 +347,7 @@ class Project(unittest.TestCase):
                 cells.extend([(text, value)] * min(repeat, 20))
             if any(t for t, _ in cells):
                 sheet.append(cells)
-        self.assertEqual(len(sheet), self.count + 1)
+        self.assertEqual(len(sheet), self.count + 1 + 2 + len(supports))
         self.assertEqual([t for t, _ in sheet[0][:len(rows[0])]], rows[0])
         for row, cells, own in zip(rows[1:], sheet[1:], self.own):
             self.assertEqual(cells[1][0], row[1])  # element with its diacritics

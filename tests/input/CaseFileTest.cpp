@@ -145,15 +145,17 @@ TEST(CaseFile, SavedCaseHasEveryKeyNumbersAsTextsAndTheFormat) {
     const auto j = nlohmann::json::parse(text);
     // γ_G,inf, the l_ef of the bottom edge, M_z,d, V_y,d, the roof pitch and
     // the section's orientation, the static system, the spans, k_sys and the
-    // notch only when changed, so a case that does not use them is saved as
-    // before they existed.
+    // notch only when changed, the overhangs too, the list of loads and the
+    // bearings only when they hold a row, so a case that does not use them is
+    // saved as before they existed.
     const std::set<std::string> sparse = {"gamma_g_inf", "l_ef_uplift", "m_zd", "v_yd", "pitch",
                                           "orientation", "system", "spans", "k_sys", "notch",
                                           "notch_at", "notch_side", "notch_h_ef", "notch_x",
                                           "notch_i", "w_c", "vibration", "spacing",
                                           "floor_width", "floor_mass", "floor_ei_b", "deck_t",
                                           "deck_e", "damping", "vib_a", "vib_b", "k_dist",
-                                          "self_weight", "unit_weight", "snow_high"};
+                                          "self_weight", "unit_weight", "snow_high",
+                                          "overhang_left", "overhang_right", "load_list", "bearings"};
     for (const TCaseKey& k : CaseKeys()) EXPECT_EQ(j.contains(k.Key), !sparse.contains(k.Key)) << k.Key;
     EXPECT_EQ(j.size(), CaseKeys().size() - sparse.size());
     EXPECT_EQ(j["format"], "lamvera-case");

@@ -66,3 +66,57 @@ TEST(ProjectSummary, ConnectionRow) {
 }
 
 } // namespace
+
+namespace {
+
+// The table "Reakcije" after the summary: a row per support of each member in
+// the loads mode, a column per action some member has, the larger in size of
+// each pair. L = 4 m: F_G = 10 kN at x = 1 → 7,5 / 2,5; w = -0,5 kN/m
+// (suction) → -1,0 each; q = 2 kN/m over all of a second member, L = 3 → 3,0.
+TEST(ProjectSummary, ReactionsTable) {
+    SetDecimalSeparator(',');
+    TTimberInput a;
+    a.Element = "G1";
+    a.Loads.On = true;
+    a.Loads.Span = 4;
+    TListLoad f;
+    f.Kind = TListKind::Point;
+    f.F = 10;
+    f.X = 1;
+    TListLoad w;
+    w.Action = TListAction::W;
+    w.Q = -0.5;
+    a.Loads.LoadList = {f, w};
+    TTimberInput b;
+    b.Element = "G2";
+    b.Loads.On = true;
+    b.Loads.Span = 3;
+    b.Loads.Actions[ActQ].Line = 2;
+    TTimberInput plain; // no loads mode: no reactions
+    const std::vector<TMemberSummary> rows = {SummarizeMember(0, a, {}), SummarizeMember(1, plain, {}),
+                                              SummarizeMember(2, b, {})};
+    EXPECT_EQ(ReactionTableRows(rows),
+              (std::vector<std::string>{"Br.\tElement\tLežaj\tx [m]\tG\tQ_{A}\tW (sisanje)",
+                                        "1\tG1\t1\t0,00\t7,50\t–\t-1,00",
+                                        "1\tG1\t2\t4,00\t2,50\t–\t-1,00",
+                                        "3\tG2\t1\t0,00\t–\t3,00\t–",
+                                        "3\tG2\t2\t3,00\t–\t3,00\t–"}));
+    EXPECT_EQ(ReactionWrapColumns(rows), (std::vector<bool>{false, true, false, false, false, false, false}));
+    const std::string csv = SummaryCsv(rows);
+    EXPECT_NE(csv.find("\r\n\r\nReakcije ležajeva: karakteristične vrijednosti u kN, + prema gore (negativna: "
+                       "odizanje)\r\nBr.;Element;Ležaj;x [m];G;Q_A;W (sisanje)\r\n1;G1;1;0,00;7,50;–;-1,00\r\n"),
+              std::string::npos);
+    const nlohmann::json j = SummaryJson({}, rows);
+    EXPECT_FALSE(j["members"][1].contains("reactions_k"));
+    const nlohmann::json& r = j["members"][0]["reactions_k"];
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0]["support"], 1);
+    EXPECT_DOUBLE_EQ(r[0]["G"][0].get<double>(), 7.5);
+    EXPECT_DOUBLE_EQ(r[1]["W_suction"][0].get<double>(), -1.0);
+    EXPECT_DOUBLE_EQ(r[1]["W_suction"][1].get<double>(), 0.0);
+    // Without a member in the loads mode there is no table, and the CSV is as before.
+    EXPECT_TRUE(ReactionTableRows({rows[1]}).empty());
+    EXPECT_EQ(SummaryCsv({rows[1]}).find("Reakcije"), std::string::npos);
+}
+
+} // namespace

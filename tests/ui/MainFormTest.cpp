@@ -41,7 +41,7 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
           "BtnWord", "LblNote", "PnlRight", "LbResults", "PnlFigure", "PbFigure", "MemoReport",
           "ChkBearing", "EdFc90d", "EdBearingL", "EdBearingA", "EdBearingL1", "CbSupport",
           "ChkFire", "CbFireTime", "EdFireTime", "CbFireSides", "EdEtaFi", "ChkNotch", "CbNotchAt",
-          "CbNotchSide", "EdNotchHef", "EdNotchX", "EdNotchI", "ChkLoads", "EdSpan", "EdPitch", "CbOrientation",
+          "CbNotchSide", "EdNotchHef", "EdNotchX", "EdNotchI", "ChkLoads", "EdSpan", "EdOverhangLeft", "EdOverhangRight", "EdPitch", "CbOrientation",
           "EdGk", "EdNg", "ChkSelfWeight", "EdUnitWeight", "EdQk", "EdNq", "CbQCategory", "CbQDuration", "EdSk", "EdNs",
           "CbSDuration", "ChkSnowHigh", "EdWk", "EdNw", "CbWDuration", "EdGammaG", "EdGammaQ", "EdWInstLimit",
           "EdWNetLimit", "EdWFinLimit", "EdWc", "ChkVibration", "EdSpacing", "EdFloorWidth", "EdFloorMass",
@@ -63,11 +63,11 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
     EXPECT_EQ(W->ChkLoads->geometry(), QRect(8, 1448, 300, 17));
     EXPECT_EQ(Edit("EdGammaGInf")->geometry(), QRect(172, W->EdGammaG->y() + 24, 74, 21));
     EXPECT_EQ(W->EdGammaQ->y(), W->EdGammaG->y() + 48);
-    EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 2072, 74, 21));
-    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 2390, 145, 30));
-    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 2390, 145, 30));
-    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 2430, 300, 40));
-    EXPECT_EQ(W->SbContent->height(), 2470);
+    EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 2120, 74, 21));
+    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 2438, 145, 30));
+    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 2438, 145, 30));
+    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 2478, 300, 40));
+    EXPECT_EQ(W->SbContent->height(), 2518);
     EXPECT_EQ(W->PbFigure->geometry(), QRect(4, 4, 800, 330));
 
     Frm->show();
@@ -120,13 +120,14 @@ TEST_F(Window, TabFollowsTheOrderOfTheRows) {
     // that the loads mode fills or does not use are collapsed, so Tab passes
     // them by.
     const std::vector<QWidget*> loads = {
-        W->ChkLoads, Frm->findChild<QComboBox*>("CbSystem"), W->EdSpan, Edit("EdPitch"),
+        W->ChkLoads, Frm->findChild<QComboBox*>("CbSystem"), W->EdSpan, Edit("EdOverhangLeft"),
+        Edit("EdOverhangRight"), Edit("EdPitch"),
         Frm->findChild<QComboBox*>("CbOrientation"), W->EdGk,
         W->EdNg, Frm->findChild<QWidget*>("ChkSelfWeight"), Edit("EdUnitWeight"), W->EdQk, W->EdNq,
         W->CbQCategory, W->CbQDuration, W->EdSk, W->EdNs, W->CbSDuration,
         Frm->findChild<QWidget*>("ChkSnowHigh"), W->EdWk, W->EdNw, W->CbWDuration, W->EdGammaG, Edit("EdGammaGInf"),
         W->EdGammaQ, W->EdWInstLimit, W->EdWNetLimit, W->EdWFinLimit, Edit("EdWc"),
-        Frm->findChild<QWidget*>("ChkVibration")};
+        Frm->findChild<QWidget*>("ChkVibration"), Edit("EdSpacing")};
     const std::vector<QWidget*> ticked = {
         W->EdKMod, W->EdGammaM, W->EdKCr, W->EdKm, Frm->findChild<QWidget*>("ChkKSys"),
         W->ChkBuckling, W->EdLcy, W->EdLcz, W->ChkLTB, W->EdLef,
