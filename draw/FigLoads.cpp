@@ -30,7 +30,7 @@ constexpr int LabelX = 12;           // the lanes' labels start here
 constexpr int MaxLabelColumn = 300;  // the widest the column of labels may take
 constexpr int MinLeft = 70;          // the member's left end at least here
 constexpr int RightEnd = 770;        // the member's right end
-constexpr int LanesTop = 34;         // below the title
+constexpr int LanesTop = 30;         // below the title
 constexpr int MinLane = 16, MaxLane = 26, BandGap = 4;
 constexpr int MinBlock = 8;          // the lowest block of a distributed load that is not 0
 constexpr int ArrowStep = 40;        // px between the arrows of a distributed load
@@ -273,8 +273,13 @@ void DrawFigLoads(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In,
     const int yBeam = Height - 120;
     const int lanesBottom = yBeam - 10;
     const int room = lanesBottom - LanesTop;
-    const std::size_t fit =
-        static_cast<std::size_t>(std::max(1, (room - (BandCount - 1) * BandGap) / MinLane));
+    // The gaps between the bands give way first when the lanes are many.
+    int gap = BandGap;
+    std::size_t fit = static_cast<std::size_t>(std::max(1, (room - (BandCount - 1) * gap) / MinLane));
+    if (loads.size() > fit) {
+        gap = 0;
+        fit = static_cast<std::size_t>(std::max(1, room / MinLane));
+    }
     const std::size_t shown = loads.size() <= fit ? loads.size() : fit - 1;
     std::vector<TLane> lanes;
     for (std::size_t i = 0; i < shown; ++i) lanes.push_back({&loads[i], LaneLabel(L, loads[i]), 0, 0});
@@ -288,10 +293,10 @@ void DrawFigLoads(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In,
         if (i == 0 || (lanes[i].Load && Band(*lanes[i].Load) != Band(*lanes[i - 1].Load))) ++bands;
     const int rows = static_cast<int>(lanes.size());
     const int lane =
-        rows > 0 ? std::clamp((room - (bands - 1) * BandGap) / rows, MinLane, MaxLane) : MinLane;
-    int y = lanesBottom - rows * lane - std::max(0, bands - 1) * BandGap;
+        rows > 0 ? std::clamp((room - (bands - 1) * gap) / rows, MinLane, MaxLane) : MinLane;
+    int y = lanesBottom - rows * lane - std::max(0, bands - 1) * gap;
     for (std::size_t i = 0; i < lanes.size(); ++i) {
-        if (i > 0 && lanes[i].Load && Band(*lanes[i].Load) != Band(*lanes[i - 1].Load)) y += BandGap;
+        if (i > 0 && lanes[i].Load && Band(*lanes[i].Load) != Band(*lanes[i - 1].Load)) y += gap;
         lanes[i].Top = y;
         lanes[i].Bottom = y + lane;
         y += lane;

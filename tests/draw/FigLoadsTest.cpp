@@ -225,13 +225,14 @@ TEST(FigLoads, CantileverFixedEndAndSuctionUpwards) {
     ExpectLabelsInsideAndApart(C);
 }
 
-// More loads than lanes: the last lane counts those left out; point loads
+// More loads than lanes: ten lanes of 16 px fit, nine loads and the last
+// lane counting the eleven left out; point loads
 // close together stagger their x below the member.
 TEST(FigLoads, ManyLoadsCountedAndCloseLabelsStaggered) {
     std::vector<TListLoad> list;
     for (int i = 0; i < 20; ++i) list.push_back(Point(A::Q, 1 + i, 2.0 + 0.05 * i));
     const TRecordingCanvas C = Draw(Member(SystemSimple, list));
-    EXPECT_TRUE(FindLabel(C, "… i još 12 opterećenja (u tablici opterećenja)"));
+    EXPECT_TRUE(FindLabel(C, "… i još 11 opterećenja (u tablici opterećenja)"));
     ExpectLabelsInsideAndApart(C);
 }
 
