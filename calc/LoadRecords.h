@@ -153,6 +153,9 @@ struct TLoadsInput {
     // and area loads are then in Actions by action, the wind's suction (the
     // key's as well) in Suction, and its partial and point loads in Parts.
     bool Resolved = false;
+    // The actions of the keys as they were before the list joined them (G
+    // with the self-weight where it was added), for the loads one by one.
+    std::array<TLoadAction, KeyActionCount> KeyActions{};
     TLoadAction Suction{0, 0, 4};
     struct TPart {
         int Action = 0;

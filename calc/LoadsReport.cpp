@@ -3,6 +3,7 @@
 // ψ and durations and the table of combinations, and the deflections with
 // their three checks. They only format what the loads pass worked out.
 #include "calc/LoadCases.h"
+#include "calc/LoadTableReport.h"
 #include "calc/Loads.h"
 #include "calc/LoadsPass.h"
 #include "calc/ReactionsReport.h"
@@ -476,6 +477,8 @@ void WriteLoadsSection(const TCalcPass& P) {
     if (L.SelfWeight) WriteSelfWeight(In);
     AddNT("Napomena: koeficijenti ~y (HRN EN 1990, tablica A1.1) i razredi trajanja djelovanja "
           "su preporučene vrijednosti; provjeriti ih prema nacionalnom dodatku.");
+    WriteLoadTable(In);
+    AddLoadedMemberFigure(In);
     const bool pitched = L.Pitch != 0;
     const TBeamModel model = InputBeam(L);
     if (pitched) {

@@ -31,6 +31,7 @@ void DrawFigureBody(TCanvas& Canvas, int Width, int Height, int Figure, const TT
     case FigDeflection: DrawFigDeflection(Canvas, Width, Height, Input, Res); break;
     case FigSystem: DrawFigSystem(Canvas, Width, Height, Input, Res); break;
     case FigNotch: DrawFigNotch(Canvas, Width, Height, Input, Res); break;
+    case FigLoads: DrawFigLoads(Canvas, Width, Height, Input, Res); break;
     default: break;
     }
 }

@@ -23,3 +23,4 @@ void DrawFigDeflection(TCanvas& C, int Width, int Height, const TTimberInput& In
                        const TTimberRes& Res);
 void DrawFigSystem(TCanvas& C, int Width, int Height, const TTimberInput& In, const TTimberRes& Res);
 void DrawFigNotch(TCanvas& C, int Width, int Height, const TTimberInput& In, const TTimberRes& Res);
+void DrawFigLoads(TCanvas& C, int Width, int Height, const TTimberInput& In, const TTimberRes& Res);

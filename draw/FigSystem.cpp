@@ -18,29 +18,6 @@ namespace {
 constexpr int Left = 70, Right = 640; // the beam's ends on the canvas
 constexpr int Samples = 40;           // points of a diagram per span
 
-void DrawPin(TCanvas& C, int X, int Top) {
-    SetPen(C, ColNote, 1, TPenStyle::Solid);
-    C.SetBrushColor(ColWhite);
-    C.SetBrushStyle(TBrushStyle::Solid);
-    const std::array<TPoint, 3> tri = {{{X, Top}, {X - 8, Top + 13}, {X + 8, Top + 13}}};
-    C.Polygon(tri);
-    C.SetBrushStyle(TBrushStyle::Clear);
-    C.MoveTo(X - 13, Top + 13);
-    C.LineTo(X + 14, Top + 13);
-}
-
-// The fixed end of a cantilever: a wall with hatching left of X.
-void DrawFixedEnd(TCanvas& C, int X, int Y) {
-    SetPen(C, ColNote, 2, TPenStyle::Solid);
-    C.MoveTo(X, Y - 18);
-    C.LineTo(X, Y + 19);
-    SetPen(C, ColNote, 1, TPenStyle::Solid);
-    for (int y = Y - 16; y <= Y + 16; y += 8) {
-        C.MoveTo(X, y);
-        C.LineTo(X - 7, y + 7);
-    }
-}
-
 // One diagram (M or V) along the beam: Values[k] holds the points (ξ along
 // segment k, value) of the segment; drawn with positive values below the
 // base line (M: the tension side).
@@ -107,7 +84,7 @@ void DrawFigSystem(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In
     if (model.System == SystemCantilever)
         DrawFixedEnd(C, Left, yBeam);
     else
-        for (const double x : model.SupportX) DrawPin(C, pixelAt(x), yBeam + 5);
+        for (const double x : model.SupportX) DrawPinSupport(C, pixelAt(x), yBeam + 5);
     const bool variable = G.Qd != G.QdG || !F.Z.Parts.empty();
     for (std::size_t k = 0; k < model.SegmentCount(); ++k) {
         const TBeamSegment& seg = model.Segments[k];
