@@ -50,17 +50,24 @@ void ValueLabel(TCanvas& C, int X, int Base, double Value, double Scale, int Ali
 }
 } // namespace
 
-void DrawFigSystem(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In,
-                   const TTimberRes& Res) {
-    DrawTitle(C, FigureCaptions[FigSystem]);
+namespace {
+// The system and the diagrams of one case: combination Combination (from 0)
+// under Placement, checked at Position, x = X; the title Title.
+void DrawSystemCase(TCanvas& C, int Height, const TTimberInput& In, const TTimberRes& Res,
+                    const std::string& Title, std::size_t Combination, unsigned Placement,
+                    int Position, double X) {
+    DrawTitle(C, Title);
     const TLoadsInput& L = In.Loads;
     const TLoadsRes& R = Res.Loads;
-    if (!L.On || SimpleBeam(L) || R.Combinations.empty()) {
+    if (!L.On || SimpleBeam(L) || Combination >= R.Combinations.size()) {
         DrawLabel(C, 20, Height / 2, "samo za konzolu i kontinuiranu gredu", AlignLeft, ColNote);
         return;
     }
     const TBeamModel model = InputBeam(L);
-    const TCombination& G = R.Combinations.at(R.Governing);
+    TCombination G = R.Combinations[Combination];
+    G.Placement = Placement;
+    G.Position = Position;
+    G.X = X;
     const TPlacementForces F = PlacementForces(model, L, G, G.Placement);
 
     // The segments (overhangs and spans) to scale along the canvas.
@@ -102,7 +109,7 @@ void DrawFigSystem(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In
         }
     }
     DrawLabel(C, Right + 12, yBeam - 14,
-              "K" + std::to_string(R.Governing + 1) +
+              "K" + std::to_string(Combination + 1) +
                   (model.SegmentCount() > 1 ? ", " + PlacementText(model, G.Placement) : ""),
               AlignLeft, ColForce);
 
@@ -174,4 +181,28 @@ void DrawFigSystem(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In
               "M u kNm (pozitivni ispod osi), V u kN;   mjerodavno: " +
                   PositionName(model, G.Position) + ", x = " + FixStr(G.X, 2) + " m",
               AlignLeft, ColBlack);
+}
+} // namespace
+
+void DrawFigSystem(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In,
+                   const TTimberRes& Res) {
+    const TLoadsRes& R = Res.Loads;
+    const TCombination* G = R.Governing < R.Combinations.size() ? &R.Combinations[R.Governing] : nullptr;
+    DrawSystemCase(C, Height, In, Res, FigureCaptions[FigSystem], R.Governing,
+                   G ? G->Placement : 0, G ? G->Position : 0, G ? G->X : 0);
+}
+
+bool DrawCheckCaseSystem(TCanvas& C, int Width, int Height, const TTimberInput& In,
+                         const TTimberRes& Res, std::size_t Check) {
+    const TLoadsRes& R = Res.Loads;
+    if (!In.Loads.On || SimpleBeam(In.Loads) || Check >= R.CheckCases.size() ||
+        Check >= Res.Checks.size() || Res.Checks[Check].Fire)
+        return false;
+    const TCheckCase& c = R.CheckCases[Check];
+    (void)Width;
+    DrawSystemCase(C, Height, In, Res,
+                   "Statički sustav i dijagrami M_{y,d}, V_{z,d} najnepovoljnijeg slučaja kontrole " +
+                       Res.Checks[Check].Point,
+                   c.Combination, c.Placement, c.Position, c.X);
+    return true;
 }

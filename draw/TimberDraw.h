@@ -1,6 +1,8 @@
 // The figures of a calculation (calc/Figures.h), drawn on any canvas.
 #pragma once
 
+#include <cstddef>
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -24,6 +26,12 @@ inline bool IsFigureNumber(int N) { return N >= 0 && N < FigureCount; }
 // only; in the loads mode the figures show the governing combination.
 void DrawFigure(TCanvas& Canvas, int Width, int Height, int Figure, const TTimberInput& Input,
                 const TTimberRes& Res);
+// Beyond the simple beam in the loads mode: the static system with the M_y
+// and V_z diagrams of the worst case of check Check (its index among
+// Res.Checks), framed as DrawFigure frames; false, with the canvas only
+// cleared, for a check without a case of its own.
+bool DrawCheckCaseFigure(TCanvas& Canvas, int Width, int Height, const TTimberInput& Input,
+                         const TTimberRes& Res, std::size_t Check);
 // The figure of a check in fire: figure Figure (the figure of the same check
 // at normal temperature) drawn for the residual section, the strengths and
 // the actions in fire (FireCheckCase, calc/FireCheck.h), its title followed
