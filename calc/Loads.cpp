@@ -384,6 +384,18 @@ template <class F> double RefineLargest(const F& Value, int Best, double BestVal
     return Governs(Value(x), BestValue) ? x : Best / Steps;
 }
 
+// Keeps for each of the three checks the point with the larger η (the
+// first so far when First).
+void KeepLargest(const std::array<double, 3>& Eta, const std::array<const TDeflection*, 3>& Point,
+                 bool& First, std::array<double, 3>& BestEta, std::array<TDeflection, 3>& Best) {
+    for (std::size_t c = 0; c < 3; ++c)
+        if (First || Governs(Eta[c], BestEta[c])) {
+            BestEta[c] = Eta[c];
+            Best[c] = *Point[c];
+        }
+    First = false;
+}
+
 // The continuous beam: for each of the three checks the span, placement and
 // point with the largest η (w / (L_k / denominator)); the first on a tie in
 // the order span, placement, x.
@@ -422,13 +434,7 @@ TDeflection ContinuousDeflections(const TTimberInput& Input, double A, double Iy
             const std::array<double, 3> eta = {inst.WInst / (length / L.WInstLimit),
                                                NetFinUtilisation(fin.WNetFin, length / L.WNetFinLimit),
                                                fin.WFin / (length / L.WFinLimit)};
-            const std::array<const TDeflection*, 3> point = {&inst, &fin, &fin};
-            for (std::size_t c = 0; c < 3; ++c)
-                if (first || Governs(eta[c], bestEta[c])) {
-                    bestEta[c] = eta[c];
-                    best[c] = *point[c];
-                }
-            first = false;
+            KeepLargest(eta, {&inst, &fin, &fin}, first, bestEta, best);
         }
     }
     TDeflection D = best[2];
@@ -537,13 +543,7 @@ TDeflection ModelDeflections(const TTimberInput& Input, double A, double Iy, dou
                 std::fabs(inst.WInst) / (length / L.WInstLimit),
                 NetFinUtilisation(std::fabs(fin.WFin) - L.Precamber, length / L.WNetFinLimit),
                 std::fabs(fin.WFin) / (length / L.WFinLimit)};
-            const std::array<const TDeflection*, 3> point = {&inst, &fin, &fin};
-            for (std::size_t c = 0; c < 3; ++c)
-                if (first || Governs(eta[c], bestEta[c])) {
-                    bestEta[c] = eta[c];
-                    best[c] = *point[c];
-                }
-            first = false;
+            KeepLargest(eta, {&inst, &fin, &fin}, first, bestEta, best);
         }
     }
     // The checks take the magnitudes: a deflection upwards counts as much.

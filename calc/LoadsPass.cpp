@@ -546,6 +546,15 @@ std::shared_ptr<TSectionRun> EvaluateAccidental(const TTimberInput& Input, TLoad
 } // namespace
 
 namespace {
+// The input of the cases: Full itself, or with the bearing at each support,
+// Full without a bearing check of its own in Store.
+const TTimberInput& CaseInput(const TTimberInput& Full, bool PerSupport, TTimberInput& Store) {
+    if (!PerSupport) return Full;
+    Store = Full;
+    Store.BearingSupport = -1;
+    return Store;
+}
+
 // Input itself, or with the self-weight of its section and the list of
 // loads resolved by action in Store.
 const TTimberInput& Loaded(const TTimberInput& Input, TTimberInput& Store) {
@@ -563,11 +572,7 @@ void EvaluateLoads(const TTimberInput& Typed, TLoadsPass& Run) {
     const TTimberInput& Full = Loaded(Typed, loaded);
     const bool perSupport = PerSupportBearing(Full);
     TTimberInput withoutBearing;
-    if (perSupport) {
-        withoutBearing = Full;
-        withoutBearing.BearingSupport = -1;
-    }
-    const TTimberInput& Input = perSupport ? withoutBearing : Full;
+    const TTimberInput& Input = CaseInput(Full, perSupport, withoutBearing);
     TLoadsRes loads;
     loads.Combinations = LoadCombinations(Input);
     std::shared_ptr<TSectionRun> governing;
@@ -621,11 +626,7 @@ bool LoadsPasses(const TTimberInput& Typed, TLoadsPass& Run) {
     const TTimberInput& Full = Loaded(Typed, loaded);
     const bool perSupport = PerSupportBearing(Full);
     TTimberInput withoutBearing;
-    if (perSupport) {
-        withoutBearing = Full;
-        withoutBearing.BearingSupport = -1;
-    }
-    const TTimberInput& Input = perSupport ? withoutBearing : Full;
+    const TTimberInput& Input = CaseInput(Full, perSupport, withoutBearing);
     if (Run.Cases.empty() || !(Run.CasesLoads == Input.Loads) ||
         Run.CasesServiceClass != Input.ServiceClass) {
         const std::vector<TCombination> all = LoadCombinations(Input);
