@@ -384,6 +384,18 @@ template <class F> double RefineLargest(const F& Value, int Best, double BestVal
     return Governs(Value(x), BestValue) ? x : Best / Steps;
 }
 
+// The deflection of the three checks' points: w_fin's with the other two
+// checks' values and limits, and all three in Checks.
+TDeflection FromChecks(const std::array<TDeflection, 3>& Best) {
+    TDeflection D = Best[2];
+    D.Checks.assign(Best.begin(), Best.end());
+    D.WInst = Best[0].WInst;
+    D.WInstLim = Best[0].WInstLim;
+    D.WNetFin = Best[1].WNetFin;
+    D.WNetFinLim = Best[1].WNetFinLim;
+    return D;
+}
+
 // Keeps for each of the three checks the point with the larger η (the
 // first so far when First).
 void KeepLargest(const std::array<double, 3>& Eta, const std::array<const TDeflection*, 3>& Point,
@@ -437,13 +449,7 @@ TDeflection ContinuousDeflections(const TTimberInput& Input, double A, double Iy
             KeepLargest(eta, {&inst, &fin, &fin}, first, bestEta, best);
         }
     }
-    TDeflection D = best[2];
-    D.Checks.assign(best.begin(), best.end());
-    D.WInst = best[0].WInst;
-    D.WInstLim = best[0].WInstLim;
-    D.WNetFin = best[1].WNetFin;
-    D.WNetFinLim = best[1].WNetFinLim;
-    return D;
+    return FromChecks(best);
 }
 // The characteristic loads of one action along z or y under Placement (G
 // on every segment): its uniform load and its partial and point loads; the
@@ -552,13 +558,7 @@ TDeflection ModelDeflections(const TTimberInput& Input, double A, double Iy, dou
         d.WFin = std::fabs(d.WFin);
         d.WNetFin = d.WFin - L.Precamber;
     }
-    TDeflection D = best[2];
-    D.Checks.assign(best.begin(), best.end());
-    D.WInst = best[0].WInst;
-    D.WInstLim = best[0].WInstLim;
-    D.WNetFin = best[1].WNetFin;
-    D.WNetFinLim = best[1].WNetFinLim;
-    return D;
+    return FromChecks(best);
 }
 } // namespace
 
