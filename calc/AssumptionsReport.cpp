@@ -4,10 +4,12 @@
 
 #include "calc/CodeValues.h"
 #include "calc/Loads.h"
+#include "calc/MemberLoads.h"
 #include "calc/LoadsPass.h"
 #include "calc/ReportFrame.h"
 #include "markup/ReportLines.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -49,7 +51,10 @@ void WriteStandards(TLines& R, const TTimberInput& In) {
     if (L.On)
         R.Add("RW", "HRN EN 1990\tHRN EN 1990/NA\tosnove projektiranja: kombinacije djelovanja, "
                     "koeficijenti ~g i ~y");
-    if (L.On && ActionPresent(L, ActQ))
+    const std::vector<int> variable = VariableOrder(L);
+    if (L.On && std::any_of(variable.begin(), variable.end(), [&L](int A) {
+            return ActionCategory(L, A) >= 0 && ActionPresent(L, A);
+        }))
         R.Add("RW", "HRN EN 1991-1-1\tHRN EN 1991-1-1/NA\tuporabna opterećenja");
     R.Add("RW",
           Cat({"HRN EN 1995-1-1\tHRN EN 1995-1-1/NA\tdrvene konstrukcije: nosivost presjeka i "
@@ -115,9 +120,11 @@ void WriteMoisture(TLines& R, const TTimberInput& In) {
           "(HRN EN 1995-1-1, 2.3.1.2) i njihov k_{mod} (tablica 3.1); k_{mod} kombinacije je onaj "
           "najkraćeg trajanja u njoj (3.1.3(2)):");
     R.Add("RW", "Djelovanje\t~y_{0}\t~y_{1}\t~y_{2}\tTrajanje\tk_{mod}");
-    for (int a = 0; a < ActionCount; ++a) {
+    std::vector<int> order = VariableOrder(L);
+    order.insert(order.begin(), ActG);
+    for (const int a : order) {
         if (!ActionActs(L, a)) continue;
-        const int d = L.Actions[Index(a)].Duration;
+        const int d = CombinationAction(L, a, !ActionPresent(L, a)).Duration;
         std::string psi = "\t-\t-\t-";
         if (a != ActG) {
             const TPsi p = ActionPsi(L, a);
@@ -164,7 +171,9 @@ void WriteNotCovered(TLines& R, const TTimberInput& In) {
 
 } // namespace
 
-TReport AssumptionLines(const TTimberInput& In) {
+TReport AssumptionLines(const TTimberInput& Typed) {
+    // The actions of a list of loads as the combinations have them.
+    const TTimberInput In = ResolvedLoads(Typed);
     TLines r;
     r.Add("H3", Cat({std::to_string(SectionNumber(In, TReportSection::Input)),
                      ".1 Pretpostavke proračuna"}));

@@ -9,6 +9,7 @@
 
 #include "CalcTestInput.h"
 #include "CalcTestUtil.h"
+#include "calc/AssumptionsReport.h"
 #include "calc/LoadCases.h"
 #include "calc/Loads.h"
 #include "calc/MemberLoads.h"
@@ -221,6 +222,10 @@ TEST(LoadList, ImposedLoadsOfTwoCategories) {
                                            "1,35~xG + 1,05~xQ_{A} + 1,5~xQ_{B}"};
     EXPECT_EQ(names, hand);
     EXPECT_NEAR(R.Combinations[3].Qd, 1.35 + 1.5 + 1.05 * 2, 1e-12);
+    // The assumptions name the ψ and the duration of both categories.
+    const TReport a = AssumptionLines(in);
+    EXPECT_TRUE(HasLine(a, "RW|Q - uporabno, kategorija A (stanovi)\t0,7\t0,5\t0,3\tsrednjetrajno\t0,80"));
+    EXPECT_TRUE(HasLine(a, "RW|Q - uporabno, kategorija B (uredi)\t0,7\t0,5\t0,3\tsrednjetrajno\t0,80"));
 }
 
 // In fire each check takes its own worst case of the accidental combination
