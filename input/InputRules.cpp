@@ -478,7 +478,8 @@ void CheckVibrationRules(const TTimberInput& Input) {
         throw EError("Razmak nosača s mora biti veći od nule.");
     if (!(V.Mass >= 0 && finite(V.Mass)))
         throw EError("Masa stropa m mora biti >= 0 (prazno = iz stalnog opterećenja).");
-    if (V.Mass == 0 && !Input.Loads.SelfWeight && !(Input.Loads.Actions[ActG].Line > 0))
+    // The permanent uniform loads of the list count as the key's g_k.
+    if (V.Mass == 0 && !Input.Loads.SelfWeight && !(ResolvedLoads(Input).Loads.Actions[ActG].Line > 0))
         throw EError("Za vibracije stropa zadajte masu stropa m ili stalno opterećenje g_k > 0.");
     if (!(V.EIB >= 0 && finite(V.EIB)))
         throw EError("Krutost ploče (EI)_B mora biti >= 0 (prazno = iz t i E ploče).");
