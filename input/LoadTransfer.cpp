@@ -205,35 +205,3 @@ std::vector<std::size_t> TLoadTransfer::Dependents(std::size_t Index) const {
         if (reached[i] && i != Index) out.push_back(i);
     return out;
 }
-
-std::vector<TLoadFlow> LoadFlows(const std::vector<TTimberInput>& Inputs) {
-    std::vector<TLoadFlow> out;
-    for (std::size_t i = 0; i < Inputs.size(); ++i) {
-        const TLoadsInput& L = Inputs[i].Loads;
-        if (!L.On) continue;
-        const TListLoad* last = nullptr;
-        for (const TListLoad& l : L.LoadList) {
-            if (l.From.empty()) {
-                last = nullptr;
-                continue;
-            }
-            const bool axial = l.Kind == TListKind::Axial;
-            if (!last || last->From != l.From || last->Support != l.Support ||
-                last->Kind != l.Kind || last->X != l.X) {
-                TLoadFlow f;
-                f.Receiver = i;
-                f.Source = 0;
-                while (f.Source < Inputs.size() && Inputs[f.Source].Element != l.From) ++f.Source;
-                f.Support = l.Support;
-                f.Axial = axial;
-                out.push_back(f);
-            }
-            last = &l;
-            const std::string key =
-                l.Action == TListAction::W && (axial ? l.N > 0 : l.F < 0) ? std::string("W_suction")
-                                                                          : ReactionKey(LoadSlot(l));
-            out.back().Actions.push_back(key);
-        }
-    }
-    return out;
-}

@@ -21,17 +21,6 @@ bool TakesLoads(const TInputTexts& Member);
 // in the order of its rows (empty when it takes none).
 std::vector<std::string> LoadSources(const TInputTexts& Member);
 
-// One load taken from a support, as the project's summary and its table
-// "Tok opterećenja" show it: the receiving member and the source (indices
-// into the members), the support (from 1), whether an axial force, and the
-// actions passed (ReactionKey's names, the order of the reactions).
-struct TLoadFlow {
-    std::size_t Receiver = 0, Source = 0;
-    int Support = 0;
-    bool Axial = false;
-    std::vector<std::string> Actions;
-};
-
 // The members of a project and the references between them.
 class TLoadTransfer {
 public:
@@ -83,7 +72,3 @@ std::vector<TListLoad> TransferredLoads(const TListLoad& Unit, const TMemberReac
 
 // The reaction passed of one action at one support (the rule above).
 double PassedReaction(const TActionReactions& Action, std::size_t Support);
-
-// Every load taken from a support in a project whose members Inputs are
-// read (TLoadTransfer::Read), in member order and the order of the rows.
-std::vector<TLoadFlow> LoadFlows(const std::vector<TTimberInput>& Inputs);
