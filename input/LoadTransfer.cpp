@@ -159,7 +159,12 @@ void TLoadTransfer::Read(std::size_t Index, std::vector<TTimberInput>& Inputs) {
         ReadInputTexts(t, Inputs[Index]);
         return;
     }
-    const TReactionLoads loads = [&](std::size_t Row, const TListLoad& Unit) {
+    const TReactionLoads loads = Resolver(Inputs);
+    ReadInputTexts(t, Inputs[Index], &loads);
+}
+
+TReactionLoads TLoadTransfer::Resolver(std::vector<TTimberInput>& Inputs) {
+    return [this, &Inputs](std::size_t Row, const TListLoad& Unit) {
         std::size_t s = 0;
         while (s < Members.size() && Trimmed(Members[s].Element) != Unit.From) ++s;
         if (s == Members.size()) // refused by the constructor already
@@ -177,7 +182,6 @@ void TLoadTransfer::Read(std::size_t Index, std::vector<TTimberInput>& Inputs) {
                                   std::to_string(supports) + ")"));
         return TransferredLoads(Unit, Reactions[s], Unit.From);
     };
-    ReadInputTexts(t, Inputs[Index], &loads);
 }
 
 std::vector<std::size_t> TLoadTransfer::Receivers(std::size_t Index) const {

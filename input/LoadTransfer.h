@@ -40,6 +40,11 @@ public:
     // Raises EError as ReadInputTexts does, and for a support beyond the
     // source's supports (naming both members).
     void Read(std::size_t Index, std::vector<TTimberInput>& Inputs);
+    // What Read gives ReadInputTexts for Index: the loads of each row taken
+    // from a support (Inputs must outlive it).
+    TReactionLoads Resolver(std::vector<TTimberInput>& Inputs);
+    // The members Index takes loads from directly.
+    const std::vector<std::size_t>& SourcesOf(std::size_t Index) const { return Sources.at(Index); }
     // Whether some member takes loads from another.
     bool Any() const { return Transfers; }
     // The members that take loads from member Index, directly or through
