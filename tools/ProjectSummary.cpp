@@ -75,7 +75,7 @@ std::vector<std::string> HeadCells(bool WithFire, bool WithTaken, bool Markup) {
                                       "Mjerodavna kontrola (odredba)",
                                       Markup ? "~h_{max}" : "η_max"};
     if (WithFire) cells.push_back(Markup ? "~h_{max,fi}" : "η_max,fi");
-    if (WithTaken) cells.push_back("Opterećenje s ležajeva");
+    if (WithTaken) cells.push_back("Preuzima s");
     cells.push_back("Rezultat");
     return cells;
 }

@@ -48,7 +48,7 @@ TMemberSummary SummarizeConnection(std::size_t Number, const TConnectionInput& I
 
 // Whether the η_max,fi column is shown: some member checks fire.
 bool SummaryHasFire(const std::vector<TMemberSummary>& Rows);
-// Whether the column "Opterećenje s ležajeva" is shown before the verdict
+// Whether the column "Preuzima s" is shown before the verdict
 // (each member's sources and their supports, "P1 (1, 2)"): some member takes
 // loads from the supports of others.
 bool SummaryHasTaken(const std::vector<TMemberSummary>& Rows);
