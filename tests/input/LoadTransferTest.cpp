@@ -97,6 +97,25 @@ TEST(LoadTransfer, EveryValuePassedIsTheSourcesReactionPerAction) {
     EXPECT_NEAR(PassedReaction(g.Actions.front(), 0), 2 * 1.79776 + 3 * 0.14 * 0.36 * 4.1202, 1e-3);
 }
 
+// The wind's suction on the purlin lifts the post: a tension of the wind's
+// uplift combination, γ_G,inf · G + γ_Q · W = 1,0 · (-3,59552) + 1,5 · 3,6
+// = 1,80448 kN, not a pressure that would come with 1,35 · G.
+TEST(LoadTransfer, TheSuctionOfTheSourceLiftsThePost) {
+    const std::vector<TTimberInput> in = ValidateProject(Chain());
+    TTimberRes res;
+    EvaluateTimber(in.at(Named(in, "S1")), res);
+    int uplift = 0;
+    for (const TCombination& c : res.Loads.Combinations) {
+        if (!c.Uplift) continue;
+        ++uplift;
+        EXPECT_NEAR(c.Nd, 1.80448, 1e-4);
+    }
+    EXPECT_EQ(uplift, 1);
+    for (const TCombination& c : res.Loads.Combinations) {
+        if (!c.Uplift) EXPECT_LT(c.Nd, 0); // every other one compresses it
+    }
+}
+
 TEST(LoadTransfer, TheSourcesSnowReachesTheGirdersCheck) {
     TProject p = Chain();
     const auto eta = [](const TProject& P) {
