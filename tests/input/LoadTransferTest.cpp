@@ -112,7 +112,9 @@ TEST(LoadTransfer, TheSuctionOfTheSourceLiftsThePost) {
     }
     EXPECT_EQ(uplift, 1);
     for (const TCombination& c : res.Loads.Combinations) {
-        if (!c.Uplift) EXPECT_LT(c.Nd, 0); // every other one compresses it
+        if (!c.Uplift) {
+            EXPECT_LT(c.Nd, 0); // every other one compresses it
+        }
     }
 }
 
