@@ -233,7 +233,8 @@ void TLoadTable::InsertRow(int Index, const TLoadRow& Row) {
         item->setToolTip(Q(col.Hint));
         if (col.Text != nullptr) {
             item->setText(Q(Row.*col.Text));
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // Numbers to the right, the source's designation to the left.
+            item->setTextAlignment((c == lcFrom ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
         } else {
             item->setTextAlignment(Qt::AlignCenter);
         }

@@ -150,6 +150,8 @@ void TFrmMain::FollowRename() {
     for (const TMember& m : Members) texts.push_back(m.Texts);
     const QString receivers = ReceiverNames(texts, Current, old);
     if (receivers.isEmpty()) return;
+    // Asked once: the member keeps its new designation either way.
+    Members[Current].Texts.Element = now;
     if (!AskYesNo(Q("Oznaka elementa promijenjena je iz \"") + Q(old) + Q("\" u \"") + Q(now) +
                   Q("\". Elementi ") + receivers +
                   Q(" preuzimaju opterećenja s njegovih ležajeva. Da preuzimaju i dalje s njega "
@@ -161,7 +163,6 @@ void TFrmMain::FollowRename() {
             if (TrimmedName(r.From) == old && LoadKindNamed(r.Kind) && LoadKindNamed(r.Kind)->Reaction)
                 r.From = now;
     }
-    Members[Current].Texts.Element = now;
     RefreshStale();
 }
 
