@@ -263,6 +263,9 @@ TEST_F(Projects, MembersTakingLoadsFromSupportsFollowTheirSources) {
     table->item(0, lcQ)->setText("3,6");
     for (int i = 1; i < List()->count(); ++i)
         EXPECT_EQ(List()->item(i)->foreground().color(), QColor(128, 128, 128)) << i;
+    Frm->show();
+    QDir().mkpath(LAMVERA_TEST_OUTPUT);
+    EXPECT_TRUE(Frm->grab().save(QDir(LAMVERA_TEST_OUTPUT).filePath("window_loads_taken_stale.png")));
     Action("ActCalcAll")->trigger();
     for (int i = 1; i < List()->count(); ++i)
         EXPECT_NE(List()->item(i)->foreground().color(), QColor(128, 128, 128)) << i;
