@@ -8,6 +8,7 @@
 #include "calc/LoadsPass.h"
 #include "calc/ReactionsReport.h"
 #include "calc/SelfWeight.h"
+#include "calc/TakenLoadsReport.h"
 #include "markup/ReportLines.h"
 
 #include <algorithm>
@@ -484,6 +485,7 @@ void WriteLoadsSection(const TCalcPass& P) {
                    "\t", FixStr(ActionPsi(L, ActW).Psi0, 1), "\t", FixStr(ActionPsi(L, ActW).Psi1, 1),
                    "\t", FixStr(ActionPsi(L, ActW).Psi2, 1), "\t", DurationText(L.Suction.Duration)}));
     if (L.SelfWeight) WriteSelfWeight(In);
+    WriteTakenLoads(In);
     AddNT("Napomena: koeficijenti ~y (HRN EN 1990, tablica A1.1) i razredi trajanja djelovanja "
           "su preporučene vrijednosti; provjeriti ih prema nacionalnom dodatku.");
     WriteLoadTable(In);

@@ -106,6 +106,8 @@ bool SuctionLoad(const TMemberLoad& Load) {
         return l.QA + l.QB < 0;
     case TListKind::Point:
         return l.F < 0;
+    case TListKind::Axial:
+        return l.N > 0; // the wind lifting the top of a post
     default:
         return Load.Line < 0;
     }

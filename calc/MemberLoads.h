@@ -45,7 +45,8 @@ double AreaWidth(const TListLoad& Load, const TLoadsInput& Loads);
 // load's own direction (vertical, the wind's normal to the roof), on the
 // segments of Mask.
 TBeamLoad BeamLoadOf(const TMemberLoad& Load, double Factor, unsigned Mask = ~0u);
-// The wind's load acts as suction (q, q_a + q_b or F below zero).
+// The wind's load acts as suction (q, q_a + q_b or F below zero, an axial
+// force of its own in tension).
 bool SuctionLoad(const TMemberLoad& Load);
 // Input with its list of loads resolved by action for the combinations
 // (Loads.Resolved): the uniform and area loads added to the line loads and

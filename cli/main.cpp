@@ -27,6 +27,7 @@
 #include "canvas/QtFonts.h"
 #include "input/CaseList.h"
 #include "input/ConnectionFile.h"
+#include "input/LoadTransfer.h"
 #include "input/ProjectFile.h"
 #include "tools/CaseJson.h"
 #include "tools/ConnectionJson.h"
@@ -352,6 +353,12 @@ TCaseList PickMember(const TProject* Project, TInputFile& Input, std::size_t Mem
         return list;
     }
     list.Inputs.resize(1);
+    // A member that takes loads from others' supports is read with the
+    // project, its sources first.
+    if (TLoadTransfer(Project->Members).Any()) {
+        list.Inputs[0] = ValidateProject(*Project).at(Member - 1);
+        return list;
+    }
     try {
         ReadInputTexts(list.Cases[0].Texts, list.Inputs[0]);
     } catch (const EError& e) {

@@ -263,7 +263,7 @@ double ReadNumField(const std::string& Text, const std::string& FieldName) {
     return value;
 }
 
-void ReadInputTexts(const TInputTexts& T, TTimberInput& Input) {
+void ReadInputTexts(const TInputTexts& T, TTimberInput& Input, const TReactionLoads* Reactions) {
     Input.Reserved1.clear();
     Input.Element = Trim(T.Element);
     Input.Reserved2.clear();
@@ -324,7 +324,7 @@ void ReadInputTexts(const TInputTexts& T, TTimberInput& Input) {
         L.RoofNormal = T.Orientation == 1;
         L.System = T.System;
         if (T.System == SystemContinuous && !L.Spans.empty()) L.Span = L.Spans.front();
-        L.LoadList = ReadLoadRows(T.LoadRows);
+        L.LoadList = ReadLoadRows(T.LoadRows, Reactions != nullptr);
         L.Bearings = ReadBearingRows(T.BearingRows);
         Input.Nd = Input.Myd = Input.Vzd = Input.Mzd = Input.Vyd = 0;
         Input.KMod = 1;
@@ -348,6 +348,17 @@ void ReadInputTexts(const TInputTexts& T, TTimberInput& Input) {
     if (L.On) KeepLoadsOnMember(L);
     if (outside) throw EError(RangeErrorText(*outside));
     if (L.On) CheckLoadListRanges(L);
+    if (L.On && Reactions) {
+        std::vector<TListLoad> list;
+        for (std::size_t i = 0; i < L.LoadList.size(); ++i) {
+            if (L.LoadList[i].From.empty()) {
+                list.push_back(L.LoadList[i]);
+                continue;
+            }
+            for (const TListLoad& l : (*Reactions)(i, L.LoadList[i])) list.push_back(l);
+        }
+        L.LoadList = std::move(list);
+    }
 }
 
 std::string RangeErrorText(const TInputRow& Row) {

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,11 +55,17 @@ struct TInputTexts {
     struct TLoadRow {
         std::string Action;   // "G", "Q", "S", "W"
         std::string Category; // Q: "A" … "E", "H"; empty for the others
-        std::string Kind;     // "uniform", "partial", "point", "area"
+        std::string Kind;     // "uniform", "partial", "point", "area", "reaction"
         // The values as typed (decimal comma), empty where the kind has none:
         // q; q_a, q_b, x_a, x_b; F, x; p, width (empty: the spacing); n.
         std::string Q, QA, QB, XA, XB, F, X, P, Width, N;
         bool PerPlan = false; // an area load given on plan ("per": "plan")
+        // A load taken from a support of another member of the project
+        // ("reaction"): the member's element designation, the support (from
+        // 1) and the factor as typed (empty: 1); an axial force (else a point
+        // load at X).
+        std::string From, Support, Factor;
+        bool Axial = false;
         bool operator==(const TLoadRow&) const = default;
     };
     std::vector<TLoadRow> LoadRows;
@@ -156,7 +164,17 @@ std::string ShortestText(double Value, int MinDecimals);
 // ranges of their values are tested after those of the fields.
 // The list items must be in range
 // (ServiceClass 0..2, LoadDuration 0..4) as the window's lists guarantee.
-void ReadInputTexts(const TInputTexts& T, TTimberInput& Input);
+// A load taken from a support of another member (the kind "reaction") is
+// read only with Reactions, the project's (input/LoadTransfer.h): its row
+// stands, for every rule, as its load of a reaction of 1 kN upwards on the
+// source (a point load F = factor at x, or an axial force N = -factor, of
+// G), and once every rule holds each such row is replaced by the loads
+// Reactions gives for it (Row from 0). Without Reactions such a row is
+// refused.
+using TReactionLoads =
+    std::function<std::vector<TListLoad>(std::size_t Row, const TListLoad& Unit)>;
+void ReadInputTexts(const TInputTexts& T, TTimberInput& Input,
+                    const TReactionLoads* Reactions = nullptr);
 
 // The rules of the opt-in checks, each only while its box is ticked. Bearing:
 // F_c,90,d finite, l > 0, a ≥ 0, l_1 ≥ 0, f_c,90,k > 0. Fire: t > 0 and finite,

@@ -32,6 +32,7 @@ const std::vector<TLoadKind> Kinds = {
     {"partial", TListKind::Partial, {{"q_a", true}, {"q_b", false, "q_a"}, {"x_a", true}, {"x_b", true, nullptr, "x_a"}}, false},
     {"point",   TListKind::Point,   {{"F", true}, {"x", true}}, false},
     {"area",    TListKind::Area,    {{"p", true}, {"width", false}}, true},
+    {ReactionKindName, TListKind::Point, {{"x", false}}, false, true},
 };
 // clang-format on
 
@@ -90,7 +91,64 @@ double RowNumber(std::size_t Row, const char* Key, const std::string& Text) {
     return value;
 }
 
-TListLoad ReadLoadRow(std::size_t Row, const TLoadRow& R) {
+// The keys of a load taken from a support, typed on a row.
+struct TReferenceKey {
+    const char* Key;
+    bool (*Typed)(const TLoadRow&);
+};
+constexpr TReferenceKey ReferenceKeys[] = {
+    {"from", [](const TLoadRow& R) { return !Blank(R.From); }},
+    {"support", [](const TLoadRow& R) { return !Blank(R.Support); }},
+    {"axial", [](const TLoadRow& R) { return R.Axial; }},
+    {"factor", [](const TLoadRow& R) { return !Blank(R.Factor); }},
+};
+
+// A "reaction" row as its load of a reaction of 1 kN upwards on the source.
+TListLoad ReadReactionRow(std::size_t Row, const TLoadRow& R, bool InProject) {
+    if (!InProject)
+        FailRow(Row, "kind",
+                "opterećenje s ležaja drugog elementa (\"reaction\") zadaje se samo u projektu, "
+                "u kojem je i element s kojeg se preuzima");
+    if (!Blank(R.Action)) FailRow(Row, "action", "djelovanja preuzetog opterećenja daju reakcije izvora");
+    if (!Blank(R.Category)) FailRow(Row, "category", "djelovanja preuzetog opterećenja daju reakcije izvora");
+    const std::string foreign = std::string("ne pripada opterećenju vrste \"") + ReactionKindName + "\"";
+    for (const TLoadValueKey& v : ValueKeys)
+        if (!Blank(R.*v.Text) && std::string(v.Key) != "x") FailRow(Row, v.Key, foreign);
+    if (R.PerPlan) FailRow(Row, "per", foreign);
+    TListLoad load;
+    load.Action = TListAction::G;
+    load.From = R.From;
+    while (!load.From.empty() && static_cast<unsigned char>(load.From.back()) <= ' ') load.From.pop_back();
+    while (!load.From.empty() && static_cast<unsigned char>(load.From.front()) <= ' ') load.From.erase(0, 1);
+    if (load.From.empty()) FailRow(Row, "from", "nedostaje vrijednost (oznaka elementa)");
+    if (Blank(R.Support)) FailRow(Row, "support", "nedostaje vrijednost");
+    const double support = RowNumber(Row, "support", R.Support);
+    if (!(support >= 1 && support <= 1000 && support == std::floor(support)))
+        FailRow(Row, "support", "ležaj je cijeli broj od 1 (s lijeva)");
+    load.Support = static_cast<int>(support);
+    const double factor = Blank(R.Factor) ? 1 : RowNumber(Row, "factor", R.Factor);
+    if (!(factor > 0 && factor <= MaxReactionFactor))
+        FailRow(Row, "factor",
+                "faktor mora biti veći od 0 i najviše " + ShortestText(MaxReactionFactor, 0));
+    if (R.Axial) {
+        if (!Blank(R.X)) FailRow(Row, "x", "uzdužna sila nema položaj x");
+        load.Kind = TListKind::Axial;
+        load.N = -factor;
+    } else {
+        if (Blank(R.X)) FailRow(Row, "x", "nedostaje vrijednost");
+        load.Kind = TListKind::Point;
+        load.X = RowNumber(Row, "x", R.X);
+        load.F = factor;
+    }
+    return load;
+}
+
+TListLoad ReadLoadRow(std::size_t Row, const TLoadRow& R, bool InProject) {
+    if (const TLoadKind* k = LoadKindNamed(R.Kind); k && k->Reaction)
+        return ReadReactionRow(Row, R, InProject);
+    for (const TReferenceKey& k : ReferenceKeys)
+        if (k.Typed(R) && !Blank(R.Kind) && LoadKindNamed(R.Kind))
+            FailRow(Row, k.Key, std::string("ne pripada opterećenju vrste \"") + R.Kind + "\"");
     TListLoad load;
     std::size_t action = 0;
     while (action < ListActionNames.size() && R.Action != ListActionNames[action])
@@ -195,11 +253,11 @@ std::string BearingRowError(std::size_t Row, const std::string& Key, const std::
     return "Ležaj " + std::to_string(Row + 1) + ", ključ \"" + Key + "\": " + What + ".";
 }
 
-std::vector<TListLoad> ReadLoadRows(const std::vector<TLoadRow>& Rows) {
+std::vector<TListLoad> ReadLoadRows(const std::vector<TLoadRow>& Rows, bool InProject) {
     std::vector<TListLoad> loads;
     loads.reserve(Rows.size());
     for (std::size_t i = 0; i < Rows.size(); ++i)
-        loads.push_back(ReadLoadRow(i, Rows[i]));
+        loads.push_back(ReadLoadRow(i, Rows[i], InProject));
     return loads;
 }
 

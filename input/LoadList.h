@@ -49,15 +49,19 @@ struct TKindKey {
 };
 
 // A kind of load: its name in the file ("uniform"), its record kind, its
-// value keys and whether it takes "per" ("surface" or "plan").
+// value keys, whether it takes "per" ("surface" or "plan") and whether it is
+// taken from a support of another member (the keys "from", "support",
+// "axial" and "factor", and no action: the source's reactions bring theirs).
 struct TLoadKind {
     const char* Name;
     TListKind Kind;
     std::vector<TKindKey> Keys;
     bool Per;
+    bool Reaction = false;
 };
-// The four kinds: uniform q (+ n); partial q_a, q_b, x_a, x_b; point F, x;
-// area p, width, per.
+// The kinds: uniform q (+ n); partial q_a, q_b, x_a, x_b; point F, x; area
+// p, width, per; reaction from, support, x (a point load; none with axial),
+// axial, factor.
 const std::vector<TLoadKind>& LoadKinds();
 // The kind named Name, or null.
 const TLoadKind* LoadKindNamed(const std::string& Name);
@@ -66,6 +70,10 @@ const TLoadKind* LoadKindNamed(const std::string& Name);
 inline constexpr std::array<const char*, 4> ListActionNames = {"G", "Q", "S", "W"};
 inline constexpr const char* PerSurfaceName = "surface";
 inline constexpr const char* PerPlanName = "plan";
+// The kind of a load taken from a support of another member, and the
+// largest factor of its reaction.
+inline constexpr const char* ReactionKindName = "reaction";
+inline constexpr double MaxReactionFactor = 1000;
 
 // "Opterećenje 2, ključ \"x_b\": " + What + "." (Row from 0, named from 1);
 // "Ležaj 2, ključ \"l\": " + What + "." for a bearing.
@@ -77,7 +85,14 @@ std::string BearingRowError(std::size_t Row, const std::string& Key, const std::
 // there "A"), that has a value of a key its kind does not take, misses a
 // required value, holds a text that is not a number or a typed width <= 0.
 // An absent q_b is q_a, an absent width 0 (the spacing), an absent n 0.
-std::vector<TListLoad> ReadLoadRows(const std::vector<TLoadRow>& Rows);
+// A "reaction" row is read only InProject, as its load of a reaction of
+// 1 kN upwards on the source (see ReadInputTexts): G, From and Support set,
+// a point load F = factor at x or an axial force N = -factor. Refused: an
+// action or category on it, an empty "from", a support that is not a whole
+// number >= 1, a factor that is not > 0 and <= MaxReactionFactor, a missing
+// x on a point load, an x on an axial force; and "from", "support", "axial"
+// or "factor" on a row of another kind.
+std::vector<TListLoad> ReadLoadRows(const std::vector<TLoadRow>& Rows, bool InProject = false);
 // The bearings as records; l is required, an empty a is 0. Raises EError
 // with BearingRowError for a text that is not a number or a missing l.
 std::vector<TSupportBearing> ReadBearingRows(const std::vector<TBearingRow>& Rows);

@@ -9,7 +9,8 @@ const char* const LoadListMeaning =
     "popis opterećenja: niz objekata s \"action\" (G, Q, S, W), \"category\" (samo Q: A ... H, "
     "prazno = A), \"kind\" i vrijednostima vrste: uniform q, n; partial q_a, q_b, x_a, x_b; "
     "point F, x; area p, width (prazno = spacing), per (\"surface\" ili \"plan\"); kN/m, kN, "
-    "kN/m2, x u m od lijevog kraja elementa";
+    "kN/m2, x u m od lijevog kraja elementa; u projektu reaction from (oznaka elementa), support "
+    "(ležaj s lijeva, od 1), x ili axial (true: uzdužna sila), factor (prazno = 1)";
 const char* const BearingsMeaning =
     "ležaj svakog oslonca s lijeva: niz objekata s \"l\" i \"a\" (mm) i \"support\" "
     "(\"diskretni\" ili \"kontinuirani\"); prazno = l_bearing, a_bearing i support";
@@ -69,6 +70,24 @@ TLoadRow ReadLoad(std::size_t Index, const json& Obj) {
         for (const TLoadValueKey& v : LoadValueKeys()) {
             if (key != v.Key) continue;
             row.*v.Text = NumberOrText(LoadItem, Index, key, *it);
+            known = true;
+        }
+        if (key == "from") {
+            if (!it->is_string()) Fail(LoadItem, Index, KeyText(key, "očekuje se tekst (oznaka elementa)"));
+            row.From = it->get<std::string>();
+            known = true;
+        }
+        if (key == "support") {
+            row.Support = NumberOrText(LoadItem, Index, key, *it);
+            known = true;
+        }
+        if (key == "factor") {
+            row.Factor = NumberOrText(LoadItem, Index, key, *it);
+            known = true;
+        }
+        if (key == "axial") {
+            if (!it->is_boolean()) Fail(LoadItem, Index, KeyText(key, "očekuje se true ili false"));
+            row.Axial = it->get<bool>();
             known = true;
         }
         if (key == "per") {
@@ -131,13 +150,17 @@ ojson LoadListJson(const std::vector<TLoadRow>& Rows) {
     ojson list = ojson::array();
     for (const TLoadRow& r : Rows) {
         ojson o;
-        o["action"] = r.Action;
+        if (!r.Action.empty() || r.Kind != ReactionKindName) o["action"] = r.Action;
         if (!r.Category.empty()) o["category"] = r.Category;
         o["kind"] = r.Kind;
+        if (!r.From.empty()) o["from"] = r.From;
+        if (!r.Support.empty()) o["support"] = r.Support;
         for (const TLoadValueKey& v : LoadValueKeys())
             if (!(r.*v.Text).empty()) o[v.Key] = r.*v.Text;
         const TLoadKind* kind = LoadKindNamed(r.Kind);
         if (r.PerPlan || (kind && kind->Per)) o["per"] = r.PerPlan ? PerPlanName : PerSurfaceName;
+        if (r.Axial) o["axial"] = true;
+        if (!r.Factor.empty()) o["factor"] = r.Factor;
         list.push_back(std::move(o));
     }
     return list;

@@ -10,6 +10,7 @@
 #include "input/InputFields.h"
 #include "input/InputRules.h"
 #include "input/JsonText.h"
+#include "input/LoadTransfer.h"
 
 namespace {
 
@@ -193,10 +194,11 @@ std::vector<TCase> TInputFile::ReadCases(bool& IsArray) {
 
 std::vector<TTimberInput> ValidateProject(const TProject& Project) {
     std::vector<TTimberInput> inputs(Project.Members.size());
-    for (std::size_t i = 0; i < inputs.size(); ++i) {
+    TLoadTransfer transfer(Project.Members, !Project.FromCase);
+    for (const std::size_t i : transfer.Order()) {
         const TInputTexts& t = Project.Members[i];
         try {
-            ReadInputTexts(t, inputs[i]);
+            transfer.Read(i, inputs);
         } catch (const ENumberError& e) {
             Fail(MemberPrefix(i, t.Element) + KeyText(NumRow(e.Field).Key, e.what()));
         } catch (const EError& e) {

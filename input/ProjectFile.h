@@ -120,7 +120,10 @@ private:
 
 // Every member validated with the window's rules, in member order. Raises
 // EError for the first invalid member: its MemberPrefix, the key of a field
-// that is not a number, and the rule's message.
+// that is not a number, and the rule's message. A member that takes loads
+// from the supports of others is read after them, with those loads
+// (input/LoadTransfer.h), which refuses what it names first; a case file
+// read as a project refuses such a load.
 std::vector<TTimberInput> ValidateProject(const TProject& Project);
 
 // The project file: "format", "version", "project" with the five texts that

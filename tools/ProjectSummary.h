@@ -12,6 +12,7 @@
 
 #include "calc/Connection.h"
 #include "calc/Reactions.h"
+#include "calc/TakenLoads.h"
 #include "calc/TimberCalc.h"
 #include "input/ProjectFile.h"
 
@@ -33,6 +34,8 @@ struct TMemberSummary {
     // A member in the loads mode: its characteristic reactions per support
     // and action (no supports for the others).
     TMemberReactions Reactions;
+    // The loads it takes from the supports of other members.
+    std::vector<TTakenLoad> Taken;
 };
 
 // The summary row of the member at Index (from 0) with its results. The
@@ -45,6 +48,10 @@ TMemberSummary SummarizeConnection(std::size_t Number, const TConnectionInput& I
 
 // Whether the η_max,fi column is shown: some member checks fire.
 bool SummaryHasFire(const std::vector<TMemberSummary>& Rows);
+// Whether the column "Preuzima s" is shown before the verdict
+// (each member's sources and their supports, "P1 (1, 2)"): some member takes
+// loads from the supports of others.
+bool SummaryHasTaken(const std::vector<TMemberSummary>& Rows);
 
 // The cells of the table: a heading row, then one row per member, each cell in
 // report markup (η and the verdict coloured as in the report).
@@ -71,7 +78,9 @@ std::vector<std::string> SummaryTextLines(const std::vector<TMemberSummary>& Row
 // eta_max, fire, eta_max_fire, pass}], "pass"}; eta_max_fire is null without
 // fire and when the section burns through, the governing values null without
 // checks; a member in the loads mode also has "reactions_k" as the case's
-// JSON gives it (ReactionsJson).
+// JSON gives it (ReactionsJson), and one that takes loads from the supports
+// of others "loads_from": [{from, support, axial, x (null for an axial
+// force), loads: {action key: kN}}].
 nlohmann::json SummaryJson(const TProjectInfo& Info, const std::vector<TMemberSummary>& Rows);
 
 // The table "Reakcije" after the summary, for the engineer of the supporting
@@ -90,3 +99,13 @@ std::vector<bool> ReactionWrapColumns(const std::vector<TMemberSummary>& Rows);
 // title line of it (plain text).
 std::string ReactionTableIntro();
 std::string ReactionTableTitle();
+
+// The table "Tok opterećenja" after the reactions: a heading row, then one
+// row per load taken from a support (the receiver's number and element, the
+// source, its support, how it acts: "F, x = 1,00 m" or "N", and its values
+// per action in kN). No rows at all when no member takes loads.
+std::vector<std::vector<std::string>> FlowCells(const std::vector<TMemberSummary>& Rows);
+std::vector<std::string> FlowTableRows(const std::vector<TMemberSummary>& Rows);
+std::vector<bool> FlowWrapColumns(const std::vector<TMemberSummary>& Rows);
+std::string FlowTableIntro();
+std::string FlowTableTitle();

@@ -3,12 +3,14 @@
 #include "ui/MainForm.h"
 #include "ui/WindowCommon.h"
 
+#include "input/LoadTransfer.h"
 #include "ui/InputColumn.h"
 #include "ui/ResultArea.h"
 
 using namespace window;
 
 void TFrmMain::DataChanged() {
+    RefreshStale();
     if (!Calculated) return;
     Calculated = false;
     ShowWarnings({});
@@ -61,9 +63,19 @@ void TFrmMain::ShowNoResult() {
     Column->BlankGoverningActions();
 }
 
-bool TFrmMain::CalculateShown(QString& Error) {
+bool TFrmMain::CalculateShown(QString& Error, const TReactionLoads* Reactions) {
     try {
-        Column->Read(Input);
+        if (!Reactions && TakesLoads(InputTexts())) {
+            // Its sources read first, as they are now.
+            const TProject project = Project();
+            TLoadTransfer transfer(project.Members);
+            std::vector<TTimberInput> inputs(Members.size());
+            ReadSources(transfer, inputs);
+            const TReactionLoads loads = transfer.Resolver(inputs);
+            Column->Read(Input, &loads);
+        } else {
+            Column->Read(Input, Reactions);
+        }
         CalculateTimber(Input, Res, Report);
         Calculated = false;
         ShowNewResult();

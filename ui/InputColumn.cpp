@@ -529,13 +529,13 @@ void TInputColumn::BoxToggled() {
 // ---------------------------------------------------------------------------
 // Reading
 
-void TInputColumn::Read(TTimberInput& Target) {
+void TInputColumn::Read(TTimberInput& Target, const TReactionLoads* Reactions) {
     // A cell being typed into is read as it shows; its text goes into the
     // cell now, so that it does not count as a change after the result.
     LoadTable->Grid()->CommitEdit();
     BearingTable->Grid()->CommitEdit();
     try {
-        ReadInputTexts(Texts(), Target);
+        ReadInputTexts(Texts(), Target, Reactions);
     } catch (const ENumberError& e) {
         if (QLineEdit* edit = NumEdit(e.Field)) {
             ExpandSectionOf(edit);

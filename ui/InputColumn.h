@@ -40,7 +40,8 @@ public:
     void SetTexts(const TInputTexts& T);
     // Reads the fields into Target; on a number error opens the edit's
     // section, focuses the edit and raises the error again.
-    void Read(TTimberInput& Target);
+    // Reactions: the project's loads of the rows taken from supports (ReadInputTexts).
+    void Read(TTimberInput& Target, const TReactionLoads* Reactions = nullptr);
     QString Element() const;
     // Types Text into a number field, as the user would.
     void SetNumText(TNumField Field, const QString& Text);

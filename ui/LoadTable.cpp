@@ -12,7 +12,7 @@ using namespace window;
 namespace {
 
 // The kinds of load by the bits of TLoadColumnRow::Kinds.
-constexpr unsigned kuUniform = 1, kuPartial = 2, kuPoint = 4, kuArea = 8;
+constexpr unsigned kuUniform = 1, kuPartial = 2, kuPoint = 4, kuArea = 8, kuReaction = 16;
 
 // The items of the drop-down cells: the neutral ids the record keeps and
 // the captions the window shows; the kinds with their bits.
@@ -22,8 +22,9 @@ const std::vector<TCellChoice> CategoryChoices = {{"A", "A"}, {"B", "B"}, {"C", 
 const std::vector<TCellChoice> KindChoices = {{"uniform", "jednoliko"},
                                               {"partial", "djelomično"},
                                               {"point", "koncentrirano"},
-                                              {"area", "po površini"}};
-constexpr std::array<unsigned, 4> KindBits = {kuUniform, kuPartial, kuPoint, kuArea}; // as KindChoices
+                                              {"area", "po površini"},
+                                              {"reaction", "s ležaja"}};
+constexpr std::array<unsigned, 5> KindBits = {kuUniform, kuPartial, kuPoint, kuArea, kuReaction}; // as KindChoices
 
 // One column of the table: the header (the value's name over its unit), the
 // key and the other names an input error may give it, the width, the text
@@ -49,13 +50,19 @@ const std::array<TLoadColumnRow, LoadColumnCount>& LoadColumns() {
         {"x_a", "m", {"x_a"}, 40, &TLoadRow::XA, kuPartial, "x_a, početak od lijevog kraja elementa, m"},
         {"x_b", "m", {"x_b"}, 40, &TLoadRow::XB, kuPartial, "x_b, kraj od lijevog kraja elementa, m"},
         {"F", "kN", {"F"}, 44, &TLoadRow::F, kuPoint, "F, koncentrirana sila, kN"},
-        {"x", "m", {"x"}, 40, &TLoadRow::X, kuPoint, "x, položaj sile od lijevog kraja elementa, m"},
+        {"x", "m", {"x"}, 40, &TLoadRow::X, kuPoint | kuReaction, "x, položaj sile od lijevog kraja elementa, m"},
         {"p", "kN/m2", {"p"}, 44, &TLoadRow::P, kuArea, "p, opterećenje po površini, kN/m2"},
         {"širina", "m", {"width", "širina"}, 44, &TLoadRow::Width, kuArea,
          "širina pripadne površine, m (prazno = razmak nosača)"},
         {"po", "tlocrtu", {"per", "po tlocrtu"}, 48, nullptr, kuArea,
          "opterećenje zadano po tlocrtu (puta cos alfa), inače po površini krova"},
         {"n", "kN", {"n"}, 44, &TLoadRow::N, kuUniform, "n, uzdužna sila djelovanja, kN (+ vlak / - tlak)"},
+        {"iz", "elementa", {"from"}, 56, &TLoadRow::From, kuReaction,
+         "oznaka elementa projekta s čijeg se ležaja preuzima opterećenje"},
+        {"ležaj", "", {"support", "ležaj"}, 36, &TLoadRow::Support, kuReaction, "ležaj tog elementa, s lijeva od 1"},
+        {"uzd.", "sila", {"axial"}, 36, nullptr, kuReaction,
+         "reakcija djeluje kao uzdužna sila N = -R (tlak), inače kao sila F = R u x"},
+        {"faktor", "", {"factor", "faktor"}, 44, &TLoadRow::Factor, kuReaction, "faktor reakcije (prazno = 1)"},
     }};
     return columns;
 }
@@ -83,8 +90,11 @@ constexpr int LoadTableWidth = 310; // as the rule of a section
 } // namespace
 
 bool LoadCellUsed(const TLoadRow& Row, int Column) {
-    if (Column == lcAction || Column == lcKind) return true;
-    if (Column == lcCategory) return Row.Action == "Q";
+    const bool reaction = Row.Kind == "reaction";
+    if (Column == lcKind) return true;
+    if (Column == lcAction) return !reaction; // the source's reactions bring the actions
+    if (Column == lcCategory) return Row.Action == "Q" && !reaction;
+    if (Column == lcX && reaction && Row.Axial) return false;
     if (Column < 0 || Column >= LoadColumnCount) return false;
     return (LoadColumns()[static_cast<std::size_t>(Column)].Kinds & KindBit(Row.Kind)) != 0;
 }
@@ -189,6 +199,7 @@ TLoadRow TLoadTable::RowAt(int Index) const {
         row.*col.Text = Table->CellText(Index, c).toStdString();
     }
     row.PerPlan = Table->CellId(Index, lcPerPlan).toBool();
+    row.Axial = Table->CellId(Index, lcAxial).toBool();
     return row;
 }
 
@@ -222,7 +233,8 @@ void TLoadTable::InsertRow(int Index, const TLoadRow& Row) {
         item->setToolTip(Q(col.Hint));
         if (col.Text != nullptr) {
             item->setText(Q(Row.*col.Text));
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // Numbers to the right, the source's designation to the left.
+            item->setTextAlignment((c == lcFrom ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
         } else {
             item->setTextAlignment(Qt::AlignCenter);
         }
@@ -233,6 +245,7 @@ void TLoadTable::InsertRow(int Index, const TLoadRow& Row) {
     Table->item(Index, lcKind)->setData(Qt::UserRole, Q(Row.Kind));
     Table->item(Index, lcKind)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Table->item(Index, lcPerPlan)->setData(Qt::UserRole, Row.PerPlan);
+    Table->item(Index, lcAxial)->setData(Qt::UserRole, Row.Axial);
     RefreshRow(Index);
     Filling = filling;
 }
@@ -249,10 +262,10 @@ void TLoadTable::RefreshRow(int Index) {
         QTableWidgetItem* item = Table->item(Index, c);
         const bool used = LoadCellUsed(row, c);
         Qt::ItemFlags flags = used ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
-        if (c == lcPerPlan) {
+        if (c == lcPerPlan || c == lcAxial) {
             if (used) {
                 flags |= Qt::ItemIsUserCheckable;
-                item->setCheckState(row.PerPlan ? Qt::Checked : Qt::Unchecked);
+                item->setCheckState((c == lcPerPlan ? row.PerPlan : row.Axial) ? Qt::Checked : Qt::Unchecked);
             } else {
                 item->setData(Qt::CheckStateRole, QVariant());
             }
@@ -281,7 +294,19 @@ void TLoadTable::CellChanged(QTableWidgetItem* Item) {
             category->setData(Qt::UserRole, QStringLiteral("A"));
         if (!imposed) category->setData(Qt::UserRole, QString());
     }
-    if (Item->column() == lcPerPlan && (Item->flags() & Qt::ItemIsUserCheckable))
+    if (Item->column() == lcKind) {
+        // A load taken from a support has no action of its own; another
+        // kind takes G where it had none.
+        QTableWidgetItem* action = Table->item(r, lcAction);
+        const bool reaction = Item->data(Qt::UserRole).toString() == QLatin1String("reaction");
+        if (reaction) {
+            action->setData(Qt::UserRole, QString());
+            Table->item(r, lcCategory)->setData(Qt::UserRole, QString());
+        } else if (action->data(Qt::UserRole).toString().isEmpty()) {
+            action->setData(Qt::UserRole, QStringLiteral("G"));
+        }
+    }
+    if ((Item->column() == lcPerPlan || Item->column() == lcAxial) && (Item->flags() & Qt::ItemIsUserCheckable))
         Item->setData(Qt::UserRole, Item->checkState() == Qt::Checked);
     Filling = false;
     RefreshRow(r);

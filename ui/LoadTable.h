@@ -21,6 +21,7 @@ using TLoadRow = TInputTexts::TLoadRow;
 enum TLoadColumn {
     lcAction, lcCategory, lcKind,
     lcQ, lcQA, lcQB, lcXA, lcXB, lcF, lcX, lcP, lcWidth, lcPerPlan, lcN,
+    lcFrom, lcSupport, lcAxial, lcFactor, // a load taken from a support of another member
     LoadColumnCount
 };
 

@@ -34,6 +34,7 @@ class TInputColumn;
 class TMemberPanel;
 struct TMemberRow;
 class TConnectionForm;
+class TLoadTransfer;
 
 // Sets up the application object for the window: number and date locale,
 // the application's name, the program's fonts, Qt's own texts in Croatian.
@@ -116,6 +117,8 @@ protected:
     virtual void RunSectionDialog(const TSectionDialog& Dialog);
     // "Podaci o projektu…": edits Info in a dialog; false when cancelled.
     virtual bool AskProjectInfo(TProjectInfo& Info);
+    // A question with "Da" and "Ne"; true for "Da".
+    virtual bool AskYesNo(const QString& Question);
     // Writes the whole project's document (.docx, or PDF when Pdf) to FileName.
     virtual void ExportProject(const QString& FileName, const TProjectInfo& Info,
                                const std::vector<TTimberInput>& Inputs, bool Pdf);
@@ -147,7 +150,22 @@ private:
     void DataChanged();
     void BtnCalcClick();
     // Calculates the member on show; false with the message on invalid input.
-    bool CalculateShown(QString& Error);
+    // A member that takes loads from the supports of others is read with
+    // their loads: Reactions when given (the whole project's calculation),
+    // else from the project's members as they are now (ReadSources).
+    bool CalculateShown(QString& Error, const TReactionLoads* Reactions = nullptr);
+    // The members whose loads the member on show takes, read in the order
+    // of the references into Inputs (each from its last input); raises
+    // EError naming a bad reference or a source that cannot be read.
+    void ReadSources(TLoadTransfer& Transfer, std::vector<TTimberInput>& Inputs);
+    // Each member that takes loads from others whose last result no longer
+    // has the loads its sources give now (a source changed, went or cannot
+    // be read) is marked not current; the rows show it.
+    void RefreshStale();
+    // Before the member on show is left: renamed while others take loads
+    // from it by its old designation, the question whether their loads
+    // follow the new one.
+    void FollowRename();
     // "Alati" → "Odabir presjeka…": the input as "Proračunaj" reads it, then the
     // catalogue search; the chosen section goes into b and h and is calculated.
     void SectionSearchClick();
@@ -238,6 +256,9 @@ private:
         explicit TMember(TInputTexts T) : Texts(std::move(T)) {}
         TInputTexts Texts;
         bool Calculated = false; // Input, Res and Report hold its last result
+        // The result is not current: the loads it took from the supports of
+        // other members have changed since (RefreshStale).
+        bool Stale = false;
         TTimberInput Input;
         TTimberRes Res;
         TReport Report;

@@ -111,9 +111,19 @@ void TMemberPanel::SetRow(int Index, const TMemberRow& Row) {
         if (!Row.Eta.isEmpty()) text += Q(" — ") + Row.Eta;
         text += QStringLiteral("  ") + Q(Row.Passes ? PassMark : FailMark);
     }
+    QString tip = text;
+    if (!Row.From.isEmpty()) {
+        text += Q("  ← ") + Row.From;
+        tip += Q("\nOpterećenja s ležajeva elemenata: ") + Row.From;
+    }
+    if (Row.Stale)
+        tip += Q("\nRezultat nije aktualan: opterećenja s ležajeva drugih elemenata su se "
+                 "promijenila (Proračunaj sve).");
     if (item->text() != text) item->setText(text);
-    item->setToolTip(text);
-    item->setForeground(Row.Calculated && !Row.Passes ? QBrush(FailColor) : QBrush());
+    item->setToolTip(tip);
+    item->setForeground(Row.Stale                      ? QBrush(StaleColor)
+                        : Row.Calculated && !Row.Passes ? QBrush(FailColor)
+                                                        : QBrush());
 }
 
 void TMemberPanel::SetCurrent(int Row) {

@@ -13,11 +13,16 @@ class QPushButton;
 
 // One row of the list: the element's name, and after a calculation that is
 // still current its verdict and, where it has one, its η text ("η 0,83").
+// Stale: the result is not current, the loads taken from other members'
+// supports have changed since (greyed, with its η and verdict). From: the
+// elements it takes loads from ("P1, N1"), shown after an arrow.
 struct TMemberRow {
     QString Name;
     bool Calculated = false;
     bool Passes = false;
     QString Eta;
+    bool Stale = false;
+    QString From;
 };
 
 class TMemberPanel : public QWidget {

@@ -4,10 +4,15 @@
 #include "ui/MainForm.h"
 #include "ui/WindowCommon.h"
 
+#include <optional>
+
+#include "input/LoadList.h"
+#include "input/LoadTransfer.h"
 #include "ui/ConnectionForm.h"
 #include "ui/InputColumn.h"
 #include "ui/MemberPanel.h"
 #include "ui/ProjectInfoDialog.h"
+#include "ui/ResultArea.h"
 
 using namespace window;
 
@@ -44,7 +49,126 @@ TMemberRow TFrmMain::MemberRow(std::size_t Index) const {
     row.Calculated = shown ? Calculated : Members[Index].Calculated;
     row.Passes = row.Calculated && SectionPasses(res);
     if (row.Calculated) row.Eta = MemberEtaText(res);
+    row.Stale = row.Calculated && !shown && Members[Index].Stale;
+    for (const std::string& s : LoadSources(shown ? InputTexts() : Members[Index].Texts))
+        row.From += (row.From.isEmpty() ? QString() : QStringLiteral(", ")) + Q(s);
     return row;
+}
+
+// ---------------------------------------------------------------------------
+// Loads taken from the supports of other members
+
+void TFrmMain::ReadSources(TLoadTransfer& Transfer, std::vector<TTimberInput>& Inputs) {
+    std::vector<bool> needed(Members.size(), false);
+    std::vector<std::size_t> stack = {Current};
+    while (!stack.empty()) {
+        const std::size_t at = stack.back();
+        stack.pop_back();
+        for (const std::size_t s : Transfer.SourcesOf(at))
+            if (!needed[s]) {
+                needed[s] = true;
+                stack.push_back(s);
+            }
+    }
+    for (const std::size_t i : Transfer.Order()) {
+        if (i == Current) break;
+        if (!needed[i]) continue;
+        Inputs[i] = Members[i].Input;
+        try {
+            Transfer.Read(i, Inputs);
+        } catch (const EError& e) {
+            throw EError(MemberPrefix(i, Members[i].Texts.Element) +
+                         "element s kojeg se preuzima opterećenje nije ispravan: " + e.what());
+        }
+    }
+}
+
+void TFrmMain::RefreshStale() {
+    if (Members.empty()) return;
+    const TProject project = Project();
+    const std::size_t n = Members.size();
+    std::vector<bool> stale(n, false);
+    if (std::any_of(project.Members.begin(), project.Members.end(), TakesLoads)) {
+        std::vector<bool> ok(n, false);
+        std::vector<TTimberInput> inputs(n);
+        try {
+            TLoadTransfer transfer(project.Members);
+            for (const std::size_t i : transfer.Order()) {
+                const std::vector<std::size_t>& sources = transfer.SourcesOf(i);
+                if (!std::all_of(sources.begin(), sources.end(), [&](std::size_t s) { return ok[s]; }))
+                    continue;
+                inputs[i] = i == Current ? Input : Members[i].Input;
+                try {
+                    transfer.Read(i, inputs);
+                    ok[i] = true;
+                } catch (const std::exception&) {
+                    // Not readable now: its receivers are not current.
+                }
+            }
+        } catch (const std::exception&) {
+            // A bad reference: no receiver is current.
+        }
+        for (std::size_t i = 0; i < n; ++i)
+            stale[i] = i != Current && TakesLoads(project.Members[i]) && Members[i].Calculated &&
+                       (!ok[i] || !(inputs[i].Loads == Members[i].Input.Loads));
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (Members[i].Stale == stale[i]) continue;
+        Members[i].Stale = stale[i];
+        UpdateMemberItem(i);
+    }
+}
+
+// The element designations of the members, but the one on show, that take
+// loads from a member named Name, listed for a question ("S1, S2").
+static QString ReceiverNames(const std::vector<TInputTexts>& Members, std::size_t Shown,
+                             const std::string& Name) {
+    QStringList names;
+    for (std::size_t i = 0; i < Members.size(); ++i) {
+        if (i == Shown) continue;
+        const std::vector<std::string> sources = LoadSources(Members[i]);
+        if (std::find(sources.begin(), sources.end(), Name) != sources.end())
+            names << (Members[i].Element.empty() ? QStringLiteral("Element %1").arg(i + 1)
+                                                 : Q(Members[i].Element));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+static std::string TrimmedName(const std::string& Text) {
+    std::size_t a = 0, b = Text.size();
+    while (a < b && static_cast<unsigned char>(Text[a]) <= ' ') ++a;
+    while (b > a && static_cast<unsigned char>(Text[b - 1]) <= ' ') --b;
+    return Text.substr(a, b - a);
+}
+
+void TFrmMain::FollowRename() {
+    if (ConnectionShown || Current >= Members.size()) return;
+    const std::string old = TrimmedName(Members[Current].Texts.Element);
+    const std::string now = TrimmedName(Column->Element().toStdString());
+    if (old.empty() || old == now) return;
+    std::vector<TInputTexts> texts;
+    for (const TMember& m : Members) texts.push_back(m.Texts);
+    const QString receivers = ReceiverNames(texts, Current, old);
+    if (receivers.isEmpty()) return;
+    // Asked once: the member keeps its new designation either way.
+    Members[Current].Texts.Element = now;
+    if (!AskYesNo(Q("Oznaka elementa promijenjena je iz \"") + Q(old) + Q("\" u \"") + Q(now) +
+                  Q("\". Elementi ") + receivers +
+                  Q(" preuzimaju opterećenja s njegovih ležajeva. Da preuzimaju i dalje s njega "
+                    "(i njihova opterećenja dobiju novu oznaku)?")))
+        return;
+    for (std::size_t i = 0; i < Members.size(); ++i) {
+        if (i == Current) continue;
+        for (TInputTexts::TLoadRow& r : Members[i].Texts.LoadRows)
+            if (TrimmedName(r.From) == old && LoadKindNamed(r.Kind) && LoadKindNamed(r.Kind)->Reaction)
+                r.From = now;
+    }
+    RefreshStale();
+}
+
+bool TFrmMain::AskYesNo(const QString& Question) {
+    return QMessageBox::question(this, QGuiApplication::applicationDisplayName(), Question,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void TFrmMain::UpdateMemberItem(std::size_t Index) {
@@ -91,6 +215,7 @@ void TFrmMain::MemberRowChanged(int Row) {
         }
     }
     if (row == Current) return;
+    FollowRename();
     StoreMember();
     ShowMember(row);
 }
@@ -157,11 +282,24 @@ void TFrmMain::CopyMemberClick() {
 void TFrmMain::RemoveMemberClick() {
     if (ConnectionShown) return RemoveConnection();
     if (Members.size() < 2) return;
+    // Others take loads from its supports: asked first.
+    const std::string name = TrimmedName(Column->Element().toStdString());
+    if (!name.empty()) {
+        std::vector<TInputTexts> texts;
+        for (const TMember& m : Members) texts.push_back(m.Texts);
+        const QString receivers = ReceiverNames(texts, Current, name);
+        if (!receivers.isEmpty() &&
+            !AskYesNo(Q("Elementi ") + receivers + Q(" preuzimaju opterećenja s ležajeva elementa \"") +
+                      Q(name) + Q("\". Ukloniti ga ipak? Ti se elementi tada ne mogu proračunati dok "
+                                 "im se ne zada drugi izvor.")))
+            return;
+    }
     Members.erase(Members.begin() + static_cast<std::ptrdiff_t>(Current));
     const std::size_t next = std::min(Current, Members.size() - 1);
     Current = next;
     FillMemberList();
     ShowMember(next);
+    RefreshStale();
 }
 
 void TFrmMain::MoveMember(int Step) {
@@ -175,24 +313,56 @@ void TFrmMain::MoveMember(int Step) {
     UpdateCaption();
 }
 
-// Every member in order; one with invalid input is skipped (its mark goes) and
-// the others are still calculated, so that one typing error does not hold up
-// the rest. The skipped members are named in one box at the end.
+// Every member in order, a member that takes loads from the supports of
+// others after them and with their loads; one with invalid input is skipped
+// (its mark goes) and the others are still calculated, so that one typing
+// error does not hold up the rest, but not the members that take loads from
+// it. The skipped members are named in one box at the end. A bad reference
+// between members (a cycle, a missing member) is refused before anything
+// is calculated.
 void TFrmMain::CalcAllClick() {
+    FollowRename();
+    const TProject project = Project();
+    std::optional<TLoadTransfer> transfer;
+    try {
+        transfer.emplace(project.Members);
+    } catch (const std::exception& e) {
+        ShowError(QString::fromUtf8(e.what()));
+        return;
+    }
     QStringList errors;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    for (std::size_t i = 0; i < Members.size(); ++i) {
-        QString error;
+    std::vector<TTimberInput> inputs(Members.size());
+    std::vector<bool> done(Members.size(), false);
+    for (const std::size_t i : transfer->Order()) {
+        const std::vector<std::size_t>& sources = transfer->SourcesOf(i);
+        const bool ready = std::all_of(sources.begin(), sources.end(), [&](std::size_t s) { return done[s]; });
         if (i == Current) {
-            if (!CalculateShown(error))
+            QString error = Q("element s kojeg preuzima opterećenje nije proračunat");
+            const TReactionLoads loads = transfer->Resolver(inputs);
+            if (!ready) {
+                Calculated = false;
+                Results->ShowFailed();
+                UpdateMemberItem(Current);
+            }
+            if (!ready || !CalculateShown(error, &loads)) {
                 errors << Q(MemberPrefix(i, Column->Element().toStdString())) + error;
+                continue;
+            }
+            inputs[i] = Input;
+            done[i] = true;
             continue;
         }
         TMember& m = Members[i];
         try {
-            ReadInputTexts(m.Texts, m.Input);
+            if (!ready) throw EError("element s kojeg preuzima opterećenje nije proračunat");
+            inputs[i] = m.Input;
+            transfer->Read(i, inputs);
+            m.Input = inputs[i];
             CalculateTimber(m.Input, m.Res, m.Report);
             m.Calculated = true;
+            m.Stale = false;
+            done[i] = true;
         } catch (const std::exception& e) {
             m.Calculated = false;
             errors << Q(MemberPrefix(i, m.Texts.Element)) + QString::fromUtf8(e.what());
@@ -201,6 +371,7 @@ void TFrmMain::CalcAllClick() {
     }
     CalcAllConnections(errors);
     QApplication::restoreOverrideCursor();
+    RefreshStale();
     if (!errors.isEmpty())
         ShowError(Q("Nije proračunato:\r\n") + errors.join(QStringLiteral("\r\n")));
 }

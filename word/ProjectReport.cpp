@@ -197,13 +197,23 @@ void WriteSummary(TWordDocument& D, TWordSelection& S, const std::vector<TMember
     if (!Summary.empty()) WriteTable(D, S, SummaryTableRows(Summary), false, SummaryWrapColumns(Summary));
     // The members' reactions, for the engineer of the supporting structure.
     const std::vector<std::string> reactions = ReactionTableRows(Summary);
-    if (reactions.empty()) return;
+    if (!reactions.empty()) {
+        FormatParagraph(S, "TX");
+        S.ParagraphFormat().SetSpaceBefore(SummaryTitleGap);
+        S.ParagraphFormat().SetKeepWithNext(true);
+        WriteRuns(S, ReactionTableIntro(), false);
+        S.TypeParagraph();
+        WriteTable(D, S, reactions, false, ReactionWrapColumns(Summary));
+    }
+    // The loads the members take from each other's supports.
+    const std::vector<std::string> flows = FlowTableRows(Summary);
+    if (flows.empty()) return;
     FormatParagraph(S, "TX");
     S.ParagraphFormat().SetSpaceBefore(SummaryTitleGap);
     S.ParagraphFormat().SetKeepWithNext(true);
-    WriteRuns(S, ReactionTableIntro(), false);
+    WriteRuns(S, FlowTableIntro(), false);
     S.TypeParagraph();
-    WriteTable(D, S, reactions, false, ReactionWrapColumns(Summary));
+    WriteTable(D, S, flows, false, FlowWrapColumns(Summary));
 }
 
 // The block the author and the checker sign, in two columns: who, their

@@ -970,3 +970,65 @@ TEST(ReportToolConnection, ReportSavedCaseDocumentsAndRefusals) {
 }
 
 } // namespace
+
+namespace {
+
+std::string TransferProject() {
+    QFile f(QStringLiteral(LAMVERA_TRANSFER_PROJECT));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll().toStdString();
+}
+
+// A project whose members take loads from each other's supports: every value
+// taken, as the summary's JSON gives it, is the source's characteristic
+// reaction of that action (its reactions_k) times the row's factor, downwards
+// on a beam and as a compression of a post.
+TEST(ReportTool, LoadsTakenFromSupportsAreTheSourcesReactions) {
+    const std::string text = TransferProject();
+    const nlohmann::json input = nlohmann::json::parse(text);
+    const TRun run = RunTool(text, {QStringLiteral("--json")});
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    const nlohmann::json out = nlohmann::json::parse(run.Out);
+    const nlohmann::json& summary = out["summary"];
+    int compared = 0;
+    for (std::size_t m = 0; m < summary.size(); ++m) {
+        if (!summary[m].contains("loads_from")) continue;
+        const nlohmann::json& rows = input["members"][m]["load_list"];
+        for (std::size_t k = 0; k < summary[m]["loads_from"].size(); ++k) {
+            const nlohmann::json& taken = summary[m]["loads_from"][k];
+            const double factor = rows[k].contains("factor") ? rows[k]["factor"].get<double>() : 1.0;
+            const nlohmann::json* source = nullptr;
+            for (const nlohmann::json& s : summary)
+                if (s["element"] == taken["from"]) source = &s;
+            ASSERT_NE(source, nullptr);
+            const nlohmann::json& reactions = (*source)["reactions_k"][taken["support"].get<int>() - 1];
+            for (const auto& [key, value] : taken["loads"].items()) {
+                const double lo = reactions[key][0], hi = reactions[key][1];
+                const double r = hi > 0 || key == "G" ? hi : lo;
+                EXPECT_DOUBLE_EQ(value.get<double>(), (taken["axial"].get<bool>() ? -1 : 1) * factor * r)
+                    << summary[m]["element"] << " " << key;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_EQ(compared, 8 * 4); // eight loads taken, four actions each
+}
+
+// A reference to a member the project has not: the message names both,
+// and nothing is written.
+TEST(ReportTool, LoadFromAMissingMemberWritesNothing) {
+    std::string text = TransferProject();
+    const std::string from = R"("from": "N1", "support": 2, "x")";
+    ASSERT_NE(text.find(from), std::string::npos);
+    text.replace(text.find(from), from.size(), R"("from": "N9", "support": 2, "x")");
+    QTemporaryDir dir;
+    const TRun run = RunTool(text, {QStringLiteral("--pdf"), dir.filePath(QStringLiteral("p.pdf")),
+                                    QStringLiteral("--csv"), dir.filePath(QStringLiteral("p.csv"))});
+    EXPECT_EQ(run.Exit, 2);
+    EXPECT_EQ(run.Err, "Element 8 (T2): opterećenje se preuzima s ležaja elementa \"N9\", a elementa te "
+                       "oznake u projektu nema.\n");
+    EXPECT_EQ(run.Out, "");
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+} // namespace

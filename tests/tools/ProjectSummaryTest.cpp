@@ -120,3 +120,34 @@ TEST(ProjectSummary, ReactionsTable) {
 }
 
 } // namespace
+
+namespace {
+
+// Loads taken from supports: the column of the sources before the verdict
+// (each source once with its supports) and the table "Tok opterećenja", one
+// row per load taken; neither in a project that takes none.
+TEST(ProjectSummary, SourcesColumnAndTheFlowTable) {
+    SetDecimalSeparator(',');
+    TMemberSummary purlin = Row(1, "P1", 0.5, false);
+    TMemberSummary girder = Row(2, "N1", 0.7, false);
+    girder.Taken = {{"P1", 1, false, 1.0, {{"G", 3.6}, {"Q_H", 1.0}, {"W_suction", -3.6}}},
+                    {"P1", 2, false, 5.0, {{"G", 3.6}}},
+                    {"P2", 1, true, 0, {{"S", -9.6}}}};
+    const std::vector<TMemberSummary> rows = {purlin, girder};
+    const std::vector<std::vector<std::string>> cells = SummaryCells(rows);
+    EXPECT_EQ(cells[0][6], "Preuzima s");
+    EXPECT_EQ(cells[1][6], "–");
+    EXPECT_EQ(cells[2][6], "P1 (1, 2), P2 (1)");
+    EXPECT_EQ(FlowCells(rows),
+              (std::vector<std::vector<std::string>>{
+                  {"Br.", "Element", "Preuzima s elementa", "Ležaj", "Djeluje kao", "Djelovanja [kN]"},
+                  {"2", "N1", "P1", "1", "F, x = 1,00 m", "G 3,60; Q_{H} 1,00; W (sisanje) -3,60"},
+                  {"2", "N1", "P1", "2", "F, x = 5,00 m", "G 3,60"},
+                  {"2", "N1", "P2", "1", "N", "S -9,60"}}));
+    const std::vector<TMemberSummary> none = {purlin};
+    EXPECT_EQ(SummaryCells(none)[0].size(), 7u);
+    EXPECT_TRUE(FlowCells(none).empty());
+    EXPECT_EQ(SummaryCsv(none).find("Tok"), std::string::npos);
+}
+
+} // namespace

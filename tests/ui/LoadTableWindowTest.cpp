@@ -518,3 +518,40 @@ TEST_F(Bearings, RowsFollowTheSupports) {
 }
 
 } // namespace
+
+namespace {
+
+// A load taken from a support of another member: no action, its source,
+// support, factor and the box of the axial force; x only on a point load.
+// Its row comes back exactly; chosen as the kind of a row, its action goes,
+// and another kind again takes G.
+TEST_F(LoadTable, ALoadTakenFromASupportKeepsItsSourceAndGreysTheAction) {
+    TLoadRow point;
+    point.Kind = "reaction";
+    point.From = "P1";
+    point.Support = "2";
+    point.X = "1,5";
+    point.Factor = "0,5";
+    TLoadRow axial = point;
+    axial.X.clear();
+    axial.Factor.clear();
+    axial.Axial = true;
+    Open({point, axial});
+    EXPECT_EQ(Table->Rows(), (std::vector<TLoadRow>{point, axial}));
+    EXPECT_EQ(EnabledColumns(0), (std::vector<int>{lcKind, lcX, lcFrom, lcSupport, lcAxial, lcFactor}));
+    EXPECT_EQ(EnabledColumns(1), (std::vector<int>{lcKind, lcFrom, lcSupport, lcAxial, lcFactor}));
+    EXPECT_EQ(Grid->item(0, lcKind)->text(), U("s ležaja"));
+    EXPECT_EQ(Grid->item(1, lcAxial)->checkState(), Qt::Checked);
+    // Unticked, the force acts at x again.
+    Grid->item(1, lcAxial)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(Table->Rows()[1].Axial);
+    EXPECT_TRUE(Enabled(1, lcX));
+    // Another kind takes G; chosen again, the action goes.
+    Grid->item(0, lcKind)->setData(Qt::UserRole, QStringLiteral("point"));
+    EXPECT_EQ(Table->Rows()[0].Action, "G");
+    Grid->item(0, lcKind)->setData(Qt::UserRole, QStringLiteral("reaction"));
+    EXPECT_EQ(Table->Rows()[0].Action, "");
+    EXPECT_EQ(Table->Rows()[0].From, "P1");
+}
+
+} // namespace

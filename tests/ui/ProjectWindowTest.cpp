@@ -3,8 +3,11 @@
 #include "WindowTestSupport.h"
 
 #include <QComboBox>
+#include <QTableWidget>
 
 #include "input/ProjectFile.h"
+#include "ui/InputColumn.h"
+#include "ui/LoadTable.h"
 #include "ui/ProjectInfoDialog.h"
 
 namespace {
@@ -208,6 +211,100 @@ TEST_F(Projects, CalculateAllSetsEveryMarkAndNamesTheSkippedMember) {
     EXPECT_EQ(Frm->Errors.size(), 1);
     EXPECT_FALSE(W->Calculated);
     EXPECT_EQ(Names(), (QStringList{U("Rog R1 — η\u00A00,65  ✓"), U("Greda G2 — η\u00A03,66  ✗"), "Stup S3"}));
+}
+
+// A project whose members take loads from each other's supports: "Proračunaj
+// sve" gives each member the numbers the report tool gives it; a change of
+// the purlin greys the members below it until they are calculated again, and
+// then the girder's check follows the purlin's snow; removing and renaming
+// the purlin ask first.
+TEST_F(Projects, MembersTakingLoadsFromSupportsFollowTheirSources) {
+    QFile::copy(QStringLiteral(LAMVERA_TRANSFER_PROJECT), Path("lanac.json"));
+    Frm->OpenName = Path("lanac.json");
+    Action("ActOpen")->trigger();
+    ASSERT_TRUE(Frm->Errors.isEmpty()) << Frm->Errors.join(";").toStdString();
+    const auto tool = [this] {
+        std::vector<double> eta;
+        for (const TTimberInput& in : ValidateProject(Frm->Project())) {
+            TTimberRes res;
+            EvaluateTimber(in, res);
+            eta.push_back(res.EtaMax);
+        }
+        return eta;
+    };
+    const auto window = [this] {
+        std::vector<double> eta;
+        for (int i = 0; i < List()->count(); ++i) {
+            Select(i);
+            EXPECT_TRUE(W->Calculated) << i;
+            eta.push_back(W->Res.EtaMax);
+        }
+        Select(0);
+        return eta;
+    };
+    Action("ActCalcAll")->trigger();
+    ASSERT_TRUE(Frm->Errors.isEmpty()) << Frm->Errors.join(";").toStdString();
+    const std::vector<double> before = window();
+    EXPECT_EQ(before, tool());
+    // "Proračunaj" on the girder alone reads its sources as they are.
+    Select(3);
+    QTest::mouseClick(W->BtnCalc, Qt::LeftButton);
+    EXPECT_TRUE(Frm->Errors.isEmpty()) << Frm->Errors.join(";").toStdString();
+    EXPECT_EQ(W->Res.EtaMax, before[3]);
+    Select(0);
+    EXPECT_EQ(Names()[3], U("N1 — η\u00A00,51  ✓  ← P1"));
+    EXPECT_EQ(List()->item(3)->toolTip(),
+              U("N1 — η\u00A00,51  ✓\nOpterećenja s ležajeva elemenata: P1"));
+
+    // More snow on the purlin: every member below it greyed, not the purlin.
+    ASSERT_EQ(W->EdElement->text(), "P1");
+    auto* table = Frm->findChild<QTableWidget*>("TblLoads");
+    ASSERT_NE(table, nullptr);
+    table->item(0, lcQ)->setText("3,6");
+    for (int i = 1; i < List()->count(); ++i)
+        EXPECT_EQ(List()->item(i)->foreground().color(), QColor(128, 128, 128)) << i;
+    Frm->show();
+    QDir().mkpath(LAMVERA_TEST_OUTPUT);
+    EXPECT_TRUE(Frm->grab().save(QDir(LAMVERA_TEST_OUTPUT).filePath("window_loads_taken_stale.png")));
+    Action("ActCalcAll")->trigger();
+    for (int i = 1; i < List()->count(); ++i)
+        EXPECT_NE(List()->item(i)->foreground().color(), QColor(128, 128, 128)) << i;
+    const std::vector<double> after = window();
+    EXPECT_EQ(after, tool());
+    EXPECT_GT(after[3], before[3] * 1.2); // the girder N1
+
+    // Removing the purlin asks; "Ne" keeps it.
+    QTest::mouseClick(Button("BtnRemoveMember"), Qt::LeftButton);
+    ASSERT_EQ(Frm->YesNoAsked.size(), 1);
+    EXPECT_EQ(Frm->YesNoAsked[0],
+              U("Elementi S1, S2, N1 preuzimaju opterećenja s ležajeva elementa \"P1\". Ukloniti ga "
+                "ipak? Ti se elementi tada ne mogu proračunati dok im se ne zada drugi izvor."));
+    EXPECT_EQ(List()->count(), 8);
+    // Renamed and left: "Da" takes the new name into the loads below.
+    Retype(W->EdElement, "P1a");
+    Frm->YesNo = {true};
+    Select(3);
+    ASSERT_EQ(Frm->YesNoAsked.size(), 2);
+    EXPECT_EQ(Frm->Project().Members[3].LoadRows[0].From, "P1a");
+    Frm->Errors.clear();
+    Action("ActCalcAll")->trigger();
+    EXPECT_TRUE(Frm->Errors.isEmpty()) << Frm->Errors.join(";").toStdString();
+    // A cycle is refused before anything is calculated.
+    TProject cycle = Frm->Project();
+    cycle.Members[0].LoadRows.push_back(
+        {"", "", "reaction", "", "", "", "", "", "", "2", "", "", "", false, "T1", "1", "", false});
+    QFile f(Path("krug.json"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(WriteProjectText(cycle)));
+    f.close();
+    Frm->Answers = {TTestFrm::TAnswer::Discard};
+    Frm->OpenName = Path("krug.json");
+    Action("ActOpen")->trigger();
+    ASSERT_TRUE(Frm->Errors.isEmpty()) << Frm->Errors.join(";").toStdString();
+    Action("ActCalcAll")->trigger();
+    ASSERT_EQ(Frm->Errors.size(), 1);
+    EXPECT_EQ(Frm->Errors[0], U("Elementi preuzimaju opterećenja jedan s drugoga u krug: \"P1a\" ← \"T1\" ← "
+                                "\"N1\" ← \"P1a\" (svaki element preuzima opterećenje s ležaja sljedećeg)."));
 }
 
 // A project saved and opened again gives the same members and cover texts;

@@ -263,6 +263,16 @@ public:
     QStringList Notices;
     void ShowError(const QString& Message) override { Errors << Message; }
     void ShowNotice(const QString& Message) override { Notices << Message; }
+    // The questions with "Da" and "Ne": answered in turn ("Ne" when none is left).
+    std::vector<bool> YesNo;
+    QStringList YesNoAsked;
+    bool AskYesNo(const QString& Question) override {
+        YesNoAsked << Question;
+        if (YesNo.empty()) return false;
+        const bool a = YesNo.front();
+        YesNo.erase(YesNo.begin());
+        return a;
+    }
 
     struct TExportCall {
         bool Calculated = false;
