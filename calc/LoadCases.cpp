@@ -40,6 +40,32 @@ double LargerValue(double A, double B) {
     if (std::isnan(A)) return A;
     return std::isnan(B) || std::fabs(B) > std::fabs(A) ? B : A;
 }
+// A post's eccentric moments at x from its top: |N_d| · e (kNm) times the
+// share of the height, 1 - x / L at the top's moment, 1 constant; the
+// shear forces are their slopes. They add in size to the wind's, which
+// may blow from either side.
+void AddEccentricity(const TLoadsInput& L, double Nd, double Length, TLoadCase& C) {
+    const double share = L.EccConstant ? 1 : 1 - C.X / Length;
+    const double slope = L.EccConstant ? 0 : -1 / Length;
+    const double my = std::fabs(Nd) * L.EccZ / 1000, mz = std::fabs(Nd) * L.EccY / 1000;
+    TDesignActions& a = C.Actions;
+    a.Myd += my * share;
+    a.Vzd += my * slope;
+    a.Mzd += mz * share;
+    a.Vyd += mz * slope;
+}
+
+// Where a post's M_y is largest along its height under the wind q_d and
+// the eccentric moment falling to the foot: q · x · (L - x) / 2 + M_e ·
+// (1 - x / L) is largest at x = L / 2 - M_e / (q · L); its middle when
+// that lies at or above the top (the top is checked on its own) or
+// without wind.
+double PostMaxX(const TLoadsInput& L, double Nd, double Length, double Q) {
+    const double me = L.EccConstant ? 0 : std::fabs(Nd) * L.EccZ / 1000;
+    if (!(Q > 0) || me == 0) return Length / 2;
+    const double x = Length / 2 - me / (Q * Length);
+    return x > 0 ? x : Length / 2;
+}
 } // namespace
 
 TLoadSplit LoadSplit(const TLoadsInput& L, int Action) {
@@ -141,12 +167,15 @@ void PlacementCases(const TBeamModel& Model, const TLoadsInput& Loads, const TCo
     a.VEndLeft = F.Z.Reactions.front();
     a.VEndRight = Model.System == SystemCantilever ? 0 : F.Z.Reactions.back();
     const std::size_t supports = Model.SupportCount();
+    const bool post = Loads.System == SystemPost;
+    const double length = Model.Length();
     for (std::size_t i = 0; i < supports; ++i) {
         TLoadCase c = base;
         c.Position = static_cast<int>(i);
         c.X = PositionX(Model, c.Position, 0);
         SupportActions(Model, F.Z, F.QZ, i, c.Actions.Myd, c.Actions.Vzd);
         SupportActions(Model, F.Y, F.QY, i, c.Actions.Mzd, c.Actions.Vyd);
+        if (post) AddEccentricity(Loads, C.Nd, length, c);
         Out.push_back(c);
     }
     if (ActiveParts(Loads, C, false)) {
@@ -177,13 +206,15 @@ void PlacementCases(const TBeamModel& Model, const TLoadsInput& Loads, const TCo
     if (Model.System == SystemCantilever) return;
     for (std::size_t k = 0; k < Model.SegmentCount(); ++k) {
         TLoadCase c = base;
-        const double x = SpanMaxX(Model, F.Z, k, F.QZ[k]);
+        const double x =
+            post ? PostMaxX(Loads, C.Nd, length, F.QZ[k]) : SpanMaxX(Model, F.Z, k, F.QZ[k]);
         c.Position = static_cast<int>(supports + k);
         c.X = PositionX(Model, c.Position, x);
         c.Actions.Myd = SpanMoment(Model, F.Z, k, F.QZ[k], x);
         c.Actions.Vzd = SpanShear(Model, F.Z, k, F.QZ[k], x);
         c.Actions.Mzd = SpanMoment(Model, F.Y, k, F.QY[k], x);
         c.Actions.Vyd = SpanShear(Model, F.Y, k, F.QY[k], x);
+        if (post) AddEccentricity(Loads, C.Nd, length, c);
         Out.push_back(c);
     }
 }
@@ -210,4 +241,18 @@ void SetCombinationActions(const TBeamModel& Model, TCombination& C) {
     };
     largest(C.Qd, C.Myd, C.Vzd);
     largest(C.Qdy, C.Mzd, C.Vyd);
+}
+
+void SetPostActions(const TBeamModel& Model, const TLoadsInput& Loads, TCombination& C) {
+    std::vector<TLoadCase> cases;
+    const unsigned all = Model.AllSpans();
+    PlacementCases(Model, Loads, C, all, PlacementForces(Model, Loads, C, all), cases);
+    C.Myd = C.Vzd = C.Mzd = C.Vyd = 0;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const TDesignActions& a = cases[i].Actions;
+        C.Myd = i == 0 ? a.Myd : LargerValue(C.Myd, a.Myd);
+        C.Vzd = i == 0 ? a.Vzd : LargerValue(C.Vzd, a.Vzd);
+        C.Mzd = i == 0 ? a.Mzd : LargerValue(C.Mzd, a.Mzd);
+        C.Vyd = i == 0 ? a.Vyd : LargerValue(C.Vyd, a.Vyd);
+    }
 }

@@ -55,6 +55,8 @@ void TakeFirePart(TSectionRun& Governing, TSectionRun& Fire) {
 void FinishLoads(TCalcPass& P, TLoadsRes&& Loads) {
     TTimberRes& R = P.Res;
     R.Loads = std::move(Loads);
+    // A post without wind across it bends only from its eccentricity: no deflection checks.
+    if (!DeflectionChecked(P.In.Loads)) return;
     TDeflection& D = R.Loads.Deflection;
     D = Deflections(P.In, R.A, R.Iy, R.Iz);
     const std::array<double, 3> eta = DeflectionEtas(D);
@@ -74,7 +76,8 @@ std::string DeflectionPoint(const TTimberInput& In, int K) {
 
 bool PerSupportBearing(const TTimberInput& In) {
     const TLoadsInput& L = In.Loads;
-    return In.CheckBearing && L.System != SystemCantilever && (!SimpleBeam(L) || !L.Bearings.empty());
+    return In.CheckBearing && L.System != SystemCantilever && L.System != SystemPost &&
+           (!SimpleBeam(L) || !L.Bearings.empty());
 }
 
 TTimberInput SupportBearingInput(const TTimberInput& Input, const TBeamModel& M, std::size_t S) {
@@ -563,8 +566,9 @@ bool LoadsPasses(const TTimberInput& Typed, TLoadsPass& Run) {
     if (!passes(first)) return false;
     // The deflections are the same for every combination; the section values
     // they need are those of any pass.
-    for (const double eta : DeflectionEtas(Deflections(T.In, T.Res.A, T.Res.Iy, T.Res.Iz)))
-        if (!Passes(eta)) return false;
+    if (DeflectionChecked(T.In.Loads))
+        for (const double eta : DeflectionEtas(Deflections(T.In, T.Res.A, T.Res.Iy, T.Res.Iz)))
+            if (!Passes(eta)) return false;
     if (T.In.Vibration.On)
         for (const double eta : VibrationEtas(FloorVibration(T.In, T.Res), T.In))
             if (!Passes(eta)) return false;

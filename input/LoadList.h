@@ -56,8 +56,8 @@ struct TLoadKind {
     std::vector<TKindKey> Keys;
     bool Per;
 };
-// The four kinds: uniform q (+ n); partial q_a, q_b, x_a, x_b; point F, x;
-// area p, width, per.
+// The kinds: uniform q (+ n); partial q_a, q_b, x_a, x_b; point F, x;
+// area p, width, per; axial n (an axial force alone, at a post's top).
 const std::vector<TLoadKind>& LoadKinds();
 // The kind named Name, or null.
 const TLoadKind* LoadKindNamed(const std::string& Name);

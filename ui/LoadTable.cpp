@@ -12,7 +12,7 @@ using namespace window;
 namespace {
 
 // The kinds of load by the bits of TLoadColumnRow::Kinds.
-constexpr unsigned kuUniform = 1, kuPartial = 2, kuPoint = 4, kuArea = 8;
+constexpr unsigned kuUniform = 1, kuPartial = 2, kuPoint = 4, kuArea = 8, kuAxial = 16;
 
 // The items of the drop-down cells: the neutral ids the record keeps and
 // the captions the window shows; the kinds with their bits.
@@ -22,8 +22,9 @@ const std::vector<TCellChoice> CategoryChoices = {{"A", "A"}, {"B", "B"}, {"C", 
 const std::vector<TCellChoice> KindChoices = {{"uniform", "jednoliko"},
                                               {"partial", "djelomično"},
                                               {"point", "koncentrirano"},
-                                              {"area", "po površini"}};
-constexpr std::array<unsigned, 4> KindBits = {kuUniform, kuPartial, kuPoint, kuArea}; // as KindChoices
+                                              {"area", "po površini"},
+                                              {"axial", "uzdužna sila"}};
+constexpr std::array<unsigned, 5> KindBits = {kuUniform, kuPartial, kuPoint, kuArea, kuAxial}; // as KindChoices
 
 // One column of the table: the header (the value's name over its unit), the
 // key and the other names an input error may give it, the width, the text
@@ -55,7 +56,7 @@ const std::array<TLoadColumnRow, LoadColumnCount>& LoadColumns() {
          "širina pripadne površine, m (prazno = razmak nosača)"},
         {"po", "tlocrtu", {"per", "po tlocrtu"}, 48, nullptr, kuArea,
          "opterećenje zadano po tlocrtu (puta cos alfa), inače po površini krova"},
-        {"n", "kN", {"n"}, 44, &TLoadRow::N, kuUniform, "n, uzdužna sila djelovanja, kN (+ vlak / - tlak)"},
+        {"n", "kN", {"n"}, 44, &TLoadRow::N, kuUniform | kuAxial, "n, uzdužna sila djelovanja, kN (+ vlak / - tlak)"},
     }};
     return columns;
 }

@@ -57,7 +57,7 @@ const TBadList BadLists[] = {
     {"action_missing", Case("", R"([{"kind": "uniform", "q": 1}])"),              "Opterećenje 1, ključ \"action\": nedostaje vrijednost."},
     {"action_unknown", Case("", R"([{"action": "G", "kind": "uniform", "q": 1}, {"action": "P", "kind": "uniform", "q": 1}])"),
                        "Opterećenje 2, ključ \"action\": nepoznato djelovanje \"P\" (očekuje se G, Q, S ili W)."},
-    {"kind_unknown",   Case("", R"([{"action": "G", "kind": "line", "q": 1}])"),  "Opterećenje 1, ključ \"kind\": nepoznata vrsta opterećenja \"line\" (očekuje se uniform, partial, point ili area)."},
+    {"kind_unknown",   Case("", R"([{"action": "G", "kind": "line", "q": 1}])"),  "Opterećenje 1, ključ \"kind\": nepoznata vrsta opterećenja \"line\" (očekuje se uniform, partial, point, area ili axial)."},
     {"category_on_g",  Case("", R"([{"action": "G", "category": "A", "kind": "uniform", "q": 1}])"), "Opterećenje 1, ključ \"category\": kategorija se zadaje samo uporabnom opterećenju Q."},
     {"category_unknown", Case("", R"([{"action": "Q", "category": "F", "kind": "uniform", "q": 1}])"), "Opterećenje 1, ključ \"category\": nepoznata kategorija \"F\" (očekuje se A, B, C, D, E ili H)."},
     {"key_of_other_kind", Case("", R"([{"action": "G", "kind": "uniform", "q": 1, "F": 2}])"), "Opterećenje 1, ključ \"F\": ne pripada opterećenju vrste \"uniform\"."},

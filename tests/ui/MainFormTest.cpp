@@ -41,7 +41,7 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
           "BtnWord", "LblNote", "PnlRight", "LbResults", "PnlFigure", "PbFigure", "MemoReport",
           "ChkBearing", "EdFc90d", "EdBearingL", "EdBearingA", "EdBearingL1", "CbSupport",
           "ChkFire", "CbFireTime", "EdFireTime", "CbFireSides", "EdEtaFi", "ChkNotch", "CbNotchAt",
-          "CbNotchSide", "EdNotchHef", "EdNotchX", "EdNotchI", "ChkLoads", "EdSpan", "EdOverhangLeft", "EdOverhangRight", "EdPitch", "CbOrientation",
+          "CbNotchSide", "EdNotchHef", "EdNotchX", "EdNotchI", "ChkLoads", "EdSpan", "EdOverhangLeft", "EdOverhangRight", "EdEccY", "EdEccZ", "CbEMoment", "EdBetaC", "EdPitch", "CbOrientation",
           "EdGk", "EdNg", "ChkSelfWeight", "EdUnitWeight", "EdQk", "EdNq", "CbQCategory", "CbQDuration", "EdSk", "EdNs",
           "CbSDuration", "ChkSnowHigh", "EdWk", "EdNw", "CbWDuration", "EdGammaG", "EdGammaQ", "EdWInstLimit",
           "EdWNetLimit", "EdWFinLimit", "EdWc", "ChkVibration", "EdSpacing", "EdFloorWidth", "EdFloorMass",
@@ -133,7 +133,8 @@ TEST_F(Window, TabFollowsTheOrderOfTheRows) {
     // them by.
     const std::vector<QWidget*> loads = {
         W->ChkLoads, Frm->findChild<QComboBox*>("CbSystem"), W->EdSpan, Edit("EdOverhangLeft"),
-        Edit("EdOverhangRight"), Edit("EdPitch"),
+        Edit("EdOverhangRight"), Edit("EdEccY"), Edit("EdEccZ"),
+        Frm->findChild<QComboBox*>("CbEMoment"), Edit("EdBetaC"), Edit("EdPitch"),
         Frm->findChild<QComboBox*>("CbOrientation"), W->EdGk,
         W->EdNg, Frm->findChild<QWidget*>("ChkSelfWeight"), Edit("EdUnitWeight"), W->EdQk, W->EdNq,
         W->CbQCategory, W->CbQDuration, W->EdSk, W->EdNs, W->CbSDuration,
