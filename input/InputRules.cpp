@@ -177,11 +177,20 @@ void SetChoiceItem(TInputTexts& T, TChoiceField Field, int Item) {
     else if (item) *item = Field == cfFireSides ? (Item == 1 ? 4 : 3) : Item;
 }
 
+bool SystemRow(const TInputRow& Row) {
+    if (Row.Kind == TRowKind::List) return Row.Id == cfEMoment;
+    return Row.Kind == TRowKind::Number && (Row.Id == nfSpan || Row.Id == nfSpans ||
+                                            Row.Id == nfEccY || Row.Id == nfEccZ ||
+                                            Row.Id == nfBetaC);
+}
+
 bool RowActive(const TInputRow& Row, const TInputTexts& T) {
     if (Row.Box == TRowBox::NotLoads) return !T.Loads;
     // The continuous beam has its spans; the other systems the one span.
     if (Row.Kind == TRowKind::Number && (Row.Id == nfSpan || Row.Id == nfSpans))
         return T.Loads && (T.System == SystemContinuous) == (Row.Id == nfSpans);
+    // A post's eccentricity and buckling lengths.
+    if (SystemRow(Row)) return T.Loads && T.System == SystemPost;
     // The vibration's rows need the loads box as well as their own.
     if (Row.Box == TRowBox::Vibration && !T.Loads) return false;
     const TChoiceField box = BoxChoice(Row.Box);

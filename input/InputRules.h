@@ -80,8 +80,13 @@ int ChoiceItem(const TInputTexts& T, TChoiceField Field);
 void SetChoiceItem(TInputTexts& T, TChoiceField Field, int Item);
 
 // Whether the reading takes the number of Row: its box is ticked (a row of
-// no box always; N_d, M_y,d, V_z,d and k_mod only while the loads box is not).
+// no box always; N_d, M_y,d, V_z,d and k_mod only while the loads box is not;
+// the rows of a static system only with it, SystemRow).
 bool RowActive(const TInputRow& Row, const TInputTexts& T);
+// The row belongs to some static systems of the loads mode: the span (not the
+// continuous beam), the spans (the continuous beam), a post's e_y, e_z,
+// e_moment and beta_c.
+bool SystemRow(const TInputRow& Row);
 
 // The worked example the window opens with, material values, γ_M and k_mod
 // already filled from the preselected choices.

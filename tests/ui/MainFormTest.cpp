@@ -75,11 +75,11 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
     EXPECT_EQ(loads->geometry(), QRect(8, W->CbWDuration->y() + 25 + 20, 310, loads->height()));
     EXPECT_EQ(W->EdGammaG->y(), loads->geometry().bottom() + 1 + 6);
     const int table = 22 + 20 + loads->height() + 6; // and the bearings' box
-    EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 2120 + table, 74, 21));
-    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 2438 + table, 145, 30));
-    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 2438 + table, 145, 30));
-    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 2478 + table, 300, 40));
-    EXPECT_EQ(W->SbContent->height(), 2518 + table);
+    EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 2217 + table, 74, 21));
+    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 2535 + table, 145, 30));
+    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 2535 + table, 145, 30));
+    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 2575 + table, 300, 40));
+    EXPECT_EQ(W->SbContent->height(), 2615 + table);
     EXPECT_EQ(W->PbFigure->geometry(), QRect(4, 4, 800, 330));
 
     Frm->show();
@@ -133,8 +133,7 @@ TEST_F(Window, TabFollowsTheOrderOfTheRows) {
     // them by.
     const std::vector<QWidget*> loads = {
         W->ChkLoads, Frm->findChild<QComboBox*>("CbSystem"), W->EdSpan, Edit("EdOverhangLeft"),
-        Edit("EdOverhangRight"), Edit("EdEccY"), Edit("EdEccZ"),
-        Frm->findChild<QComboBox*>("CbEMoment"), Edit("EdBetaC"), Edit("EdPitch"),
+        Edit("EdOverhangRight"), Edit("EdPitch"),
         Frm->findChild<QComboBox*>("CbOrientation"), W->EdGk,
         W->EdNg, Frm->findChild<QWidget*>("ChkSelfWeight"), Edit("EdUnitWeight"), W->EdQk, W->EdNq,
         W->CbQCategory, W->CbQDuration, W->EdSk, W->EdNs, W->CbSDuration,
