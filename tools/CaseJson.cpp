@@ -138,7 +138,11 @@ nlohmann::json CaseJson(const TTimberInput& Typed, const TTimberRes& Res) {
             const TCombination& g = Res.Loads.Combinations.at(Res.Loads.Governing);
             j["placement"] = placement(g, g.Placement);
             j["position"] = position(g.Position, g.X);
-            j["reactions"] = Res.Loads.Reactions;
+            // A post's supports hold it across: its loads go down its length.
+            if (In.Loads.System == SystemPost)
+                j["reactions"] = nullptr;
+            else
+                j["reactions"] = Res.Loads.Reactions;
         }
         // A post without wind across it has no deflections.
         const TDeflection& d = Res.Loads.Deflection;
@@ -146,7 +150,9 @@ nlohmann::json CaseJson(const TTimberInput& Typed, const TTimberRes& Res) {
             j["deflection"] = {{"w_inst", d.WInst}, {"w_fin", d.WFin}, {"w_net_fin", d.WNetFin}};
         else
             j["deflection"] = nullptr;
-        j["reactions_k"] = ReactionsJson(CharacteristicReactions(In));
+        j["reactions_k"] = In.Loads.System == SystemPost
+                               ? nlohmann::json(nullptr)
+                               : ReactionsJson(CharacteristicReactions(In));
     }
     return j;
 }
