@@ -60,8 +60,10 @@ void FinishLoads(TCalcPass& P, TLoadsRes&& Loads) {
     TDeflection& D = R.Loads.Deflection;
     D = Deflections(P.In, R.A, R.Iy, R.Iz);
     const std::array<double, 3> eta = DeflectionEtas(D);
-    // Beyond the simple beam the deflection checks show the system's figure.
-    const TFigure figure = SimpleBeam(P.In.Loads) ? FigDeflection : FigSystem;
+    // Beyond the simple beam the deflection checks show the system's figure;
+    // a post's wind bends it as a simple beam.
+    const TFigure figure =
+        SimpleBeam(P.In.Loads) || P.In.Loads.System == SystemPost ? FigDeflection : FigSystem;
     AppendCheck(R, DeflectionPoint(P.In, 1), "Trenutni progib w_inst", "7.2", eta[0], figure);
     AppendCheck(R, DeflectionPoint(P.In, 2), "Konačni neto progib w_net,fin", "7.2", eta[1],
                 figure);

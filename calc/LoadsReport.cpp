@@ -729,6 +729,7 @@ void WriteDeflectionSection(const TCalcPass& P) {
                    " m) od karakterističnog opterećenja vjetrom, jednoliko po visini, od "
                    "savijanja i posmika, kao za slobodno oslonjenu gredu (HRN EN 1995-1-1, 2.2.3 "
                    "i 7.2); uzdužne sile i ekscentricitet ne ulaze u progib:"}));
+        AddPI(FigDeflection);
     } else {
         AddTX(Cat({"Progib u sredini raspona slobodno oslonjene grede (L = ", FixStr(L.Span, 2),
                    " m) od jednoliko raspodijeljenog karakterističnog opterećenja, od savijanja i "
