@@ -59,6 +59,7 @@ public:
         const TCalcPass* Governing = nullptr;
         const TCalcPass* Own = nullptr;
         const std::string* Text = nullptr;
+        bool Fire = false; // a row of the pass in fire: its actions are those in fire
     };
     TCase Case;
 
@@ -149,6 +150,8 @@ struct TRowOwners {
     // support's check and the text of its case, in the order of the checks.
     std::vector<const TCalcPass*> Supports;
     std::vector<std::string> SupportCases;
+    // The rows of the pass in fire, each at its own case of the situation in fire.
+    bool Fire = false;
 };
 
 // The fire pass: the transformed input (residual section, strengths in fire,
@@ -192,7 +195,8 @@ void WriteActionLines(const TTimberInput& In, const char* Situation);
 // Before the section of a row checked at a case of its own (Own, the row's
 // pass): the line that names the case, its design actions and, when its
 // k_mod is not that of P, the design strengths with it.
-void WriteRowCase(const TCalcPass& P, const TCalcPass& Own, const std::string& Case);
+void WriteRowCase(const TCalcPass& P, const TCalcPass& Own, const std::string& Case,
+                  bool Fire = false);
 // The picture line of a check section, left out in the fire pass (its figures
 // show the checks at normal temperature).
 void AddCheckPicture(const TCalcPass& P, TFigure Figure);

@@ -68,8 +68,15 @@ void WriteActionLines(const TTimberInput& In, const char* Situation) {
                    "} = ", FixStr(In.Vyd, 2), " kN"}));
 }
 
-void WriteRowCase(const TCalcPass& P, const TCalcPass& Own, const std::string& Case) {
+void WriteRowCase(const TCalcPass& P, const TCalcPass& Own, const std::string& Case, bool Fire) {
     const TTimberInput& In = Own.In;
+    if (Fire) {
+        // In fire k_mod,fi is one value: only the actions differ.
+        AddTX(Cat({"Najveća iskoristivost ove kontrole u požaru je u slučaju ", Case,
+                   ", s proračunskim vrijednostima djelovanja u požaru:"}));
+        WriteActionLines(In, ",fi");
+        return;
+    }
     AddTX(Cat({"Najveća iskoristivost ove kontrole je u slučaju ", Case, " (k_{mod} = ",
                FixStr(In.KMod, 2), "), s proračunskim vrijednostima djelovanja:"}));
     WriteActionLines(In, "");
@@ -86,5 +93,6 @@ void WriteRowCase(const TCalcPass& P, const TCalcPass& Own, const std::string& C
 
 void AddCheckHeading(const TRowChecks& Own, std::string Heading) {
     AddH3(std::move(Heading));
-    if (Own.Case.Text) WriteRowCase(*Own.Case.Governing, *Own.Case.Own, *Own.Case.Text);
+    if (Own.Case.Text)
+        WriteRowCase(*Own.Case.Governing, *Own.Case.Own, *Own.Case.Text, Own.Case.Fire);
 }

@@ -251,7 +251,8 @@ bool WriteCheckSections(const TCalcPass& P) {
         }
         const TCalcPass& own = owners && owners->Pass[i] ? *owners->Pass[i] : P;
         TRowChecks checks(list, P.FirstCheck + span.First, span.Count);
-        if (owners && !owners->Case[i].empty()) checks.Case = {&P, &own, &owners->Case[i]};
+        if (owners && !owners->Case[i].empty())
+            checks.Case = {&P, &own, &owners->Case[i], owners->Fire};
         CheckTable[i].Write(own, checks);
         any = true;
     }

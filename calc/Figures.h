@@ -21,5 +21,6 @@ enum TFigure : std::uint8_t {
     FigDeflection = 13,         // the deflections of the loads mode
     FigSystem = 14,             // a cantilever's or continuous beam's system and M, V diagrams
     FigNotch = 15,              // a notched end support and the shear stress on h_ef
+    FigLoads = 16,              // the member with its supports, overhangs and every load
 };
-inline constexpr int FigureCount = 16;
+inline constexpr int FigureCount = 17;

@@ -163,6 +163,9 @@ struct TLoadsInput {
     // and area loads are then in Actions by action, the wind's suction (the
     // key's as well) in Suction, and its partial and point loads in Parts.
     bool Resolved = false;
+    // The actions of the keys as they were before the list joined them (G
+    // with the self-weight where it was added), for the loads one by one.
+    std::array<TLoadAction, KeyActionCount> KeyActions{};
     TLoadAction Suction{0, 0, 4};
     struct TPart {
         int Action = 0;
@@ -328,6 +331,9 @@ struct TLoadsRes {
     // The case of each check of the section at normal temperature, in the
     // order of the result's checks (they come first, the rows of the table).
     std::vector<TCheckCase> CheckCases;
+    // The case of each check in fire, in the order of the fire checks
+    // (Combination unused: the accidental combination's).
+    std::vector<TCheckCase> FireCheckCases;
     // With the bearing checked at each support: the support of the largest
     // η (from 1; 0: none), its reaction F_c,90,d (kN) and its bearing (l, a,
     // l_1 in mm), which the figure of the bearing shows.

@@ -387,6 +387,30 @@ template <class F> double RefineLargest(const F& Value, int Best, double BestVal
     return Governs(Value(x), BestValue) ? x : Best / Steps;
 }
 
+// The deflection of the three checks' points: w_fin's with the other two
+// checks' values and limits, and all three in Checks.
+TDeflection FromChecks(const std::array<TDeflection, 3>& Best) {
+    TDeflection D = Best[2];
+    D.Checks.assign(Best.begin(), Best.end());
+    D.WInst = Best[0].WInst;
+    D.WInstLim = Best[0].WInstLim;
+    D.WNetFin = Best[1].WNetFin;
+    D.WNetFinLim = Best[1].WNetFinLim;
+    return D;
+}
+
+// Keeps for each of the three checks the point with the larger η (the
+// first so far when First).
+void KeepLargest(const std::array<double, 3>& Eta, const std::array<const TDeflection*, 3>& Point,
+                 bool& First, std::array<double, 3>& BestEta, std::array<TDeflection, 3>& Best) {
+    for (std::size_t c = 0; c < 3; ++c)
+        if (First || Governs(Eta[c], BestEta[c])) {
+            BestEta[c] = Eta[c];
+            Best[c] = *Point[c];
+        }
+    First = false;
+}
+
 // The continuous beam: for each of the three checks the span, placement and
 // point with the largest η (w / (L_k / denominator)); the first on a tie in
 // the order span, placement, x.
@@ -425,22 +449,10 @@ TDeflection ContinuousDeflections(const TTimberInput& Input, double A, double Iy
             const std::array<double, 3> eta = {inst.WInst / (length / L.WInstLimit),
                                                NetFinUtilisation(fin.WNetFin, length / L.WNetFinLimit),
                                                fin.WFin / (length / L.WFinLimit)};
-            const std::array<const TDeflection*, 3> point = {&inst, &fin, &fin};
-            for (std::size_t c = 0; c < 3; ++c)
-                if (first || Governs(eta[c], bestEta[c])) {
-                    bestEta[c] = eta[c];
-                    best[c] = *point[c];
-                }
-            first = false;
+            KeepLargest(eta, {&inst, &fin, &fin}, first, bestEta, best);
         }
     }
-    TDeflection D = best[2];
-    D.Checks.assign(best.begin(), best.end());
-    D.WInst = best[0].WInst;
-    D.WInstLim = best[0].WInstLim;
-    D.WNetFin = best[1].WNetFin;
-    D.WNetFinLim = best[1].WNetFinLim;
-    return D;
+    return FromChecks(best);
 }
 // The characteristic loads of one action along z or y under Placement (G
 // on every segment): its uniform load and its partial and point loads; the
@@ -540,13 +552,7 @@ TDeflection ModelDeflections(const TTimberInput& Input, double A, double Iy, dou
                 std::fabs(inst.WInst) / (length / L.WInstLimit),
                 NetFinUtilisation(std::fabs(fin.WFin) - L.Precamber, length / L.WNetFinLimit),
                 std::fabs(fin.WFin) / (length / L.WFinLimit)};
-            const std::array<const TDeflection*, 3> point = {&inst, &fin, &fin};
-            for (std::size_t c = 0; c < 3; ++c)
-                if (first || Governs(eta[c], bestEta[c])) {
-                    bestEta[c] = eta[c];
-                    best[c] = *point[c];
-                }
-            first = false;
+            KeepLargest(eta, {&inst, &fin, &fin}, first, bestEta, best);
         }
     }
     // The checks take the magnitudes: a deflection upwards counts as much.
@@ -555,13 +561,7 @@ TDeflection ModelDeflections(const TTimberInput& Input, double A, double Iy, dou
         d.WFin = std::fabs(d.WFin);
         d.WNetFin = d.WFin - L.Precamber;
     }
-    TDeflection D = best[2];
-    D.Checks.assign(best.begin(), best.end());
-    D.WInst = best[0].WInst;
-    D.WInstLim = best[0].WInstLim;
-    D.WNetFin = best[1].WNetFin;
-    D.WNetFinLim = best[1].WNetFinLim;
-    return D;
+    return FromChecks(best);
 }
 } // namespace
 
@@ -641,8 +641,13 @@ std::string CombinationName(const TCombination& C) {
 }
 
 std::string CheckCaseText(const TLoadsInput& Loads, const TLoadsRes& Res, const TCheckCase& Case) {
-    const std::string name = Cat({"K", std::to_string(Case.Combination + 1), ": ",
-                                  CombinationName(Loads, Res.Combinations.at(Case.Combination))});
+    return CaseText(Loads, Cat({"K", std::to_string(Case.Combination + 1), ": ",
+                                CombinationName(Loads, Res.Combinations.at(Case.Combination))}),
+                    Case);
+}
+
+std::string CaseText(const TLoadsInput& Loads, const std::string& Name, const TCheckCase& Case) {
+    const std::string& name = Name;
     if (SimpleBeam(Loads)) return name;
     const TBeamModel model = InputBeam(Loads);
     return Cat({name,

@@ -93,3 +93,5 @@ std::string ActionLetter(const TLoadsInput& Loads, int Action);
 // the simple beam with the spans of the variable actions (more than one
 // span) and the position: "K3: 1,35·G + 1,5·Q, polja 1, 2; ležaj 2, x = 3,00 m".
 std::string CheckCaseText(const TLoadsInput& Loads, const TLoadsRes& Res, const TCheckCase& Case);
+// The same after the combination's name Name (the accidental combination's in fire).
+std::string CaseText(const TLoadsInput& Loads, const std::string& Name, const TCheckCase& Case);

@@ -6,6 +6,7 @@
 #include "calc/LoadCases.h"
 #include "calc/Loads.h"
 #include "calc/MemberLoads.h"
+#include "calc/ReportFrame.h"
 #include "calc/SelfWeight.h"
 #include "calc/Vibration.h"
 
@@ -22,13 +23,52 @@ std::array<double, 3> DeflectionEtas(const TDeflection& D) {
     return {D.WInst / D.WInstLim, NetFinUtilisation(D.WNetFin, D.WNetFinLim), D.WFin / D.WFinLim};
 }
 
+// The worst case in fire of each row of the table of checks, over the
+// cases of the accidental combination.
+struct TFireRowWorst {
+    std::shared_ptr<TSectionRun> Run;
+    double Eta = 0;
+    TCheckCase Case;
+};
+using TFireRows = std::array<TFireRowWorst, CheckRowCount>;
+
+// The pass in fire of a run, or null (the section burns through, no fire).
+const TCalcPass* FirePass(const TSectionRun& Run) {
+    return Run.Pass && Run.Pass->Fire ? &Run.Pass->Fire->Pass : nullptr;
+}
+
+// The largest η of row I's checks in the fire pass F (NaN when any is NaN).
+double FireRowEta(const TCalcPass& F, std::size_t I) {
+    const TCheckArray& list = F.Checks ? *F.Checks : F.Res.Checks;
+    const TRowSpan& span = F.Rows[I];
+    double eta = list.at(F.FirstCheck + span.First).Eta;
+    for (std::size_t k = 1; k < span.Count; ++k)
+        if (Governs(list.at(F.FirstCheck + span.First + k).Eta, eta))
+            eta = list[F.FirstCheck + span.First + k].Eta;
+    return eta;
+}
+
+// Keeps Run for every fire row whose η it raises.
+void KeepFireRows(TFireRows& Rows, const std::shared_ptr<TSectionRun>& Run, const TCheckCase& Case) {
+    const TCalcPass* f = FirePass(*Run);
+    if (!f) return;
+    for (std::size_t i = 0; i < CheckRowCount; ++i) {
+        if (f->Rows[i].Count == 0) continue;
+        const double eta = FireRowEta(*f, i);
+        if (Rows[i].Run && !Governs(eta, Rows[i].Eta)) continue;
+        Rows[i] = {Run, eta, Case};
+    }
+}
+
 // The fire part of the accidental combination's case that governs in fire
-// (its fire values, checks and pass) joins the governing pass, after the
-// checks of the section; the charring and the residual section do not depend
-// on the actions.
-void TakeFirePart(TSectionRun& Governing, TSectionRun& Fire) {
+// (its fire values and pass) joins the governing pass, after the checks of
+// the section; the charring and the residual section do not depend on the
+// actions. Each row of the fire checks is that of its own worst case (Kept's
+// on a tie), numbered anew; a row of another case is written from its pass.
+void TakeFirePart(TSectionRun& Governing, TSectionRun& Kept, TFireRows& Rows, TLoadsPass& Run,
+                  TLoadsRes& Loads, const TLoadsInput& Input) {
     TTimberRes& R = Governing.Res;
-    const TTimberRes& F = Fire.Res;
+    const TTimberRes& F = Kept.Res;
     R.FireChecked = F.FireChecked;
     R.BetaN = F.BetaN;
     R.DChar = F.DChar;
@@ -40,14 +80,59 @@ void TakeFirePart(TSectionRun& Governing, TSectionRun& Fire) {
     R.FireBurnThrough = F.FireBurnThrough;
     R.EtaMaxFire = F.EtaMaxFire;
     const std::size_t first = R.Checks.size();
-    for (const TCheck& c : F.Checks)
-        if (c.Fire) R.Checks.push_back(c);
     TCalcPass& P = *Governing.Pass;
-    P.Fire = Fire.Pass->Fire;
-    if (P.Fire) {
-        P.Fire->Pass.Checks = &R.Checks;
-        P.Fire->Pass.FirstCheck = first;
+    P.Fire = Kept.Pass->Fire;
+    const TCalcPass* kept = FirePass(Kept);
+    if (!kept) {
+        for (const TCheck& c : F.Checks)
+            if (c.Fire) R.Checks.push_back(c);
+        return;
     }
+    if (!Run.Rows) Run.Rows = std::make_unique<TLoadsPass::TRows>();
+    TRowOwners& owners = Run.Rows->FireOwners;
+    owners = TRowOwners{};
+    owners.Fire = true;
+    std::array<TRowSpan, CheckRowCount> spans{};
+    const std::string section = std::to_string(kept->Section) + ".";
+    int point = 0;
+    bool any = false;
+    const std::string name =
+        Cat({"E_{d,fi} = ", CombinationName(Input, Loads.Accidental)});
+    for (std::size_t i = 0; i < CheckRowCount; ++i) {
+        TFireRowWorst& w = Rows[i];
+        Run.Rows->FireRuns[i] = nullptr;
+        spans[i] = {R.Checks.size() - first, 0};
+        if (!w.Run) continue;
+        // A row whose η in the kept case equals its largest is the kept case's.
+        const bool own = w.Run.get() != &Kept &&
+                         !(kept->Rows[i].Count > 0 && !Governs(w.Eta, FireRowEta(*kept, i)));
+        const TCalcPass& source = own ? *FirePass(*w.Run) : *kept;
+        const TCheckArray& list = source.Checks ? *source.Checks : source.Res.Checks;
+        const TRowSpan& span = source.Rows[i];
+        spans[i].Count = span.Count;
+        const std::string text = own ? CaseText(Input, name, w.Case) : std::string();
+        const std::string pointText = section + std::to_string(++point);
+        for (std::size_t k = 0; k < span.Count; ++k) {
+            R.Checks.push_back(list.at(source.FirstCheck + span.First + k));
+            R.Checks.back().Point = pointText;
+            if (!any || Governs(R.Checks.back().Eta, R.EtaMaxFire)) R.EtaMaxFire = R.Checks.back().Eta;
+            any = true;
+            TCheckCase c = own ? w.Case
+                               : TCheckCase{0, Loads.FirePlacement, Loads.FirePosition, Loads.FireX, {}, false};
+            c.Own = own;
+            c.Text = text;
+            Loads.FireCheckCases.push_back(c);
+        }
+        if (own) {
+            Run.Rows->FireRuns[i] = w.Run;
+            owners.Pass[i] = &source;
+            owners.Case[i] = text;
+        }
+    }
+    P.Fire->Pass.Checks = &R.Checks;
+    P.Fire->Pass.FirstCheck = first;
+    P.Fire->Pass.Rows = spans;
+    P.Fire->Pass.RowOwners = &owners;
 }
 
 // Keeps the combinations in the result, works out the deflections and
@@ -439,7 +524,8 @@ void CombinationCases(const TTimberInput& Input, const TBeamModel& Model, const 
 // The situation in fire: the accidental combination under every placement
 // at every position, each case checked with its pass in fire; the case with
 // the largest η_max,fi (the first on a tie) is kept.
-std::shared_ptr<TSectionRun> EvaluateAccidental(const TTimberInput& Input, TLoadsRes& loads) {
+std::shared_ptr<TSectionRun> EvaluateAccidental(const TTimberInput& Input, TLoadsRes& loads,
+                                                TFireRows& Rows) {
     TCombination& C = loads.Accidental;
     C = AccidentalCombination(Input);
     std::vector<TLoadCase> cases;
@@ -448,6 +534,7 @@ std::shared_ptr<TSectionRun> EvaluateAccidental(const TTimberInput& Input, TLoad
     for (const TLoadCase& c : cases) {
         auto run = std::make_shared<TSectionRun>(Input);
         run->Evaluate(c.Actions, true);
+        KeepFireRows(Rows, run, {0, c.Placement, c.Position, c.X, {}, false});
         if (kept && !Governs(run->Res.EtaMaxFire, C.EtaMaxFire)) continue;
         C.EtaMaxFire = run->Res.EtaMaxFire;
         C.Placement = c.Placement;
@@ -464,6 +551,15 @@ std::shared_ptr<TSectionRun> EvaluateAccidental(const TTimberInput& Input, TLoad
 } // namespace
 
 namespace {
+// The input of the cases: Full itself, or with the bearing at each support,
+// Full without a bearing check of its own in Store.
+const TTimberInput& CaseInput(const TTimberInput& Full, bool PerSupport, TTimberInput& Store) {
+    if (!PerSupport) return Full;
+    Store = Full;
+    Store.BearingSupport = -1;
+    return Store;
+}
+
 // Input itself, or with the self-weight of its section and the list of
 // loads resolved by action in Store.
 const TTimberInput& Loaded(const TTimberInput& Input, TTimberInput& Store) {
@@ -481,11 +577,7 @@ void EvaluateLoads(const TTimberInput& Typed, TLoadsPass& Run) {
     const TTimberInput& Full = Loaded(Typed, loaded);
     const bool perSupport = PerSupportBearing(Full);
     TTimberInput withoutBearing;
-    if (perSupport) {
-        withoutBearing = Full;
-        withoutBearing.BearingSupport = -1;
-    }
-    const TTimberInput& Input = perSupport ? withoutBearing : Full;
+    const TTimberInput& Input = CaseInput(Full, perSupport, withoutBearing);
     TLoadsRes loads;
     loads.Combinations = LoadCombinations(Input);
     std::shared_ptr<TSectionRun> governing;
@@ -509,7 +601,11 @@ void EvaluateLoads(const TTimberInput& Typed, TLoadsPass& Run) {
     TSupportRuns supports;
     if (perSupport) supports = EvaluateSupports(Full, loads.Combinations);
     TakeRows(*governing, governingCase, governingBearing, rows, Run, loads, Input.Loads, supports);
-    if (Input.CheckFire) TakeFirePart(*governing, *EvaluateAccidental(Input, loads));
+    if (Input.CheckFire) {
+        TFireRows fireRows;
+        const std::shared_ptr<TSectionRun> kept = EvaluateAccidental(Input, loads, fireRows);
+        TakeFirePart(*governing, *kept, fireRows, Run, loads, Input.Loads);
+    }
     FinishLoads(*governing->Pass, std::move(loads));
     Run.Governing = std::move(governing);
 }
@@ -535,11 +631,7 @@ bool LoadsPasses(const TTimberInput& Typed, TLoadsPass& Run) {
     const TTimberInput& Full = Loaded(Typed, loaded);
     const bool perSupport = PerSupportBearing(Full);
     TTimberInput withoutBearing;
-    if (perSupport) {
-        withoutBearing = Full;
-        withoutBearing.BearingSupport = -1;
-    }
-    const TTimberInput& Input = perSupport ? withoutBearing : Full;
+    const TTimberInput& Input = CaseInput(Full, perSupport, withoutBearing);
     if (Run.Cases.empty() || !(Run.CasesLoads == Input.Loads) ||
         Run.CasesServiceClass != Input.ServiceClass) {
         const std::vector<TCombination> all = LoadCombinations(Input);

@@ -48,6 +48,10 @@ struct TLoadsPass {
         TRowOwners Owners;
         // The bearing of each support checked on its own (PerSupportBearing).
         std::vector<std::shared_ptr<TSectionRun>> Supports;
+        // The rows of the pass in fire, each at its own case of the situation
+        // in fire: the runs and the owners the fire section is written from.
+        std::array<std::shared_ptr<TSectionRun>, CheckRowCount> FireRuns;
+        TRowOwners FireOwners;
     };
     std::unique_ptr<TRows> Rows;
     // LoadsPasses reuses this pass for every combination it tries, and tries

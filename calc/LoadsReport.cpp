@@ -3,6 +3,7 @@
 // ψ and durations and the table of combinations, and the deflections with
 // their three checks. They only format what the loads pass worked out.
 #include "calc/LoadCases.h"
+#include "calc/LoadTableReport.h"
 #include "calc/Loads.h"
 #include "calc/LoadsPass.h"
 #include "calc/ReactionsReport.h"
@@ -188,6 +189,19 @@ void WriteLeadBlock(const TLoadsInput& L, const TDeflection& D) {
     }
 }
 
+// Each action's deflection at a point, along z and (on a pitched roof) y, a
+// line each by Line (action, axis, bending, shear, sum), then the sums.
+template <class F> void WriteActionDeflections(const TLoadsInput& L, const TDeflection& D, const F& Line) {
+    for (int a = 0; a < ActionCount; ++a) {
+        if (!DeflectionAction(L, a)) continue;
+        const std::size_t i = Index(a);
+        Line(a, D.Biaxial ? ",z" : "", D.WBending[i], D.WShear[i], D.WAction[i]);
+        if (D.Biaxial && LoadSplit(L, a).Y != 0)
+            Line(a, ",y", D.WBendingY[i], D.WShearY[i], D.WActionY[i]);
+    }
+    WriteLeadBlock(L, D);
+}
+
 // The continuous beam at a check's point: where it is, each action's
 // deflection there (bending + shear) and the sums.
 void WriteContinuousPoint(const TLoadsInput& L, const TBeamModel& Model, const TDeflection& D,
@@ -204,14 +218,7 @@ void WriteContinuousPoint(const TLoadsInput& L, const TBeamModel& Model, const T
                    " mm   (", LoadSymbol(L, a), " = ", FixStr(L.Actions[i].Line, 2), " kN/m; ",
                    a == ActG ? "sva polja" : PlacementText(Model, D.Placement), ")"}));
     };
-    for (int a = 0; a < ActionCount; ++a) {
-        if (!DeflectionAction(L, a)) continue;
-        const std::size_t i = Index(a);
-        line(a, D.Biaxial ? ",z" : "", D.WBending[i], D.WShear[i], D.WAction[i]);
-        if (D.Biaxial && LoadSplit(L, a).Y != 0)
-            line(a, ",y", D.WBendingY[i], D.WShearY[i], D.WActionY[i]);
-    }
-    WriteLeadBlock(L, D);
+    WriteActionDeflections(L, D, line);
 }
 // The beam model at a check's point: the span or overhang, the placement,
 // x from the member's left end, each action's deflection there (bending +
@@ -229,14 +236,7 @@ void WriteModelPoint(const TLoadsInput& L, const TBeamModel& Model, const TDefle
         AddFX(Cat({WName(L, a, Axis), " = w_{M} + w_{V} = ", FixStr(WB, 2), " + ", FixStr(WS, 2),
                    " = ", FixStr(W, 2), " mm"}));
     };
-    for (int a = 0; a < ActionCount; ++a) {
-        if (!DeflectionAction(L, a)) continue;
-        const std::size_t i = Index(a);
-        line(a, D.Biaxial ? ",z" : "", D.WBending[i], D.WShear[i], D.WAction[i]);
-        if (D.Biaxial && LoadSplit(L, a).Y != 0)
-            line(a, ",y", D.WBendingY[i], D.WShearY[i], D.WActionY[i]);
-    }
-    WriteLeadBlock(L, D);
+    WriteActionDeflections(L, D, line);
 }
 
 // The self-weight in the permanent action: γ from the material's ρ_mean
@@ -571,6 +571,8 @@ void WriteLoadsSection(const TCalcPass& P) {
     if (L.SelfWeight) WriteSelfWeight(In);
     AddNT("Napomena: koeficijenti ~y (HRN EN 1990, tablica A1.1) i razredi trajanja djelovanja "
           "su preporučene vrijednosti; provjeriti ih prema nacionalnom dodatku.");
+    WriteLoadTable(In);
+    AddLoadedMemberFigure(In);
     if (post) WritePostLoads(In);
     const bool pitched = L.Pitch != 0;
     const TBeamModel model = InputBeam(L);

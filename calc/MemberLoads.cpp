@@ -42,10 +42,12 @@ TMemberLoad KeyLoad(TListAction Action, int Category, double Line, double Axial)
 std::vector<TMemberLoad> MemberLoads(const TTimberInput& Input) {
     const TLoadsInput& L = Input.Loads;
     std::vector<TMemberLoad> out;
-    static constexpr TListAction Actions[ActionCount] = {TListAction::G, TListAction::Q,
-                                                         TListAction::S, TListAction::W};
-    for (int a = 0; a < ActionCount; ++a) {
-        const TLoadAction& A = L.Actions[static_cast<std::size_t>(a)];
+    static constexpr TListAction Actions[KeyActionCount] = {TListAction::G, TListAction::Q,
+                                                            TListAction::S, TListAction::W};
+    // A resolved input holds the list in its actions; the keys' own are kept.
+    for (int a = 0; a < KeyActionCount; ++a) {
+        const auto k = static_cast<std::size_t>(a);
+        const TLoadAction& A = L.Resolved ? L.KeyActions[k] : L.Actions[k];
         // The permanent line load holds the self-weight where the pass added it.
         const double line = a == ActG ? A.Line - L.SelfWeightLine : A.Line;
         if (line == 0 && A.Axial == 0) continue;
@@ -130,6 +132,7 @@ TTimberInput ResolvedLoads(const TTimberInput& Input) {
     TLoadsInput& L = out.Loads;
     if (L.LoadList.empty() || L.Resolved) return out;
     L.Resolved = true;
+    for (std::size_t a = 0; a < KeyActionCount; ++a) L.KeyActions[a] = L.Actions[a];
     L.Suction = {0, 0, L.Actions[ActW].Duration};
     L.Parts.clear();
     for (int c = 0; c < ImposedCategoryCount; ++c)

@@ -31,6 +31,7 @@ void DrawFigureBody(TCanvas& Canvas, int Width, int Height, int Figure, const TT
     case FigDeflection: DrawFigDeflection(Canvas, Width, Height, Input, Res); break;
     case FigSystem: DrawFigSystem(Canvas, Width, Height, Input, Res); break;
     case FigNotch: DrawFigNotch(Canvas, Width, Height, Input, Res); break;
+    case FigLoads: DrawFigLoads(Canvas, Width, Height, Input, Res); break;
     default: break;
     }
 }
@@ -42,14 +43,13 @@ void DrawFrame(TCanvas& Canvas, int Width, int Height) {
 }
 } // namespace
 
-void DrawFigure(TCanvas& Canvas, int Width, int Height, int Figure, const TTimberInput& Loaded,
-                const TTimberRes& Res) {
-    // In the loads mode the figures show the actions of the governing
-    // combination, as the calculation kept them in the result, and the loads
-    // with the self-weight as the calculation took them.
-    const bool loads = Loaded.Loads.On && !Res.Loads.Combinations.empty();
-    TTimberInput governing;
-    if (loads) {
+namespace {
+// In the loads mode the figures show the actions of the governing
+// combination, as the calculation kept them in the result, and the loads
+// with the self-weight as the calculation took them.
+TTimberInput FigureInput(const TTimberInput& Loaded, const TTimberRes& Res) {
+    TTimberInput governing = Loaded;
+    if (Loaded.Loads.On && !Res.Loads.Combinations.empty()) {
         governing = ResolvedLoads(WithSelfWeight(Loaded));
         ApplyActions(governing, Res.Loads.Actions);
         // The bearing checked at each support: the figure shows the worst.
@@ -63,9 +63,23 @@ void DrawFigure(TCanvas& Canvas, int Width, int Height, int Figure, const TTimbe
             governing.BearingInner = b.Inner;
         }
     }
-    const TTimberInput& Input = loads ? governing : Loaded;
-    DrawFigureBody(Canvas, Width, Height, Figure, Input, Res);
+    return governing;
+}
+} // namespace
+
+void DrawFigure(TCanvas& Canvas, int Width, int Height, int Figure, const TTimberInput& Loaded,
+                const TTimberRes& Res) {
+    DrawFigureBody(Canvas, Width, Height, Figure, FigureInput(Loaded, Res), Res);
     DrawFrame(Canvas, Width, Height);
+}
+
+bool DrawCheckCaseFigure(TCanvas& Canvas, int Width, int Height, const TTimberInput& Loaded,
+                         const TTimberRes& Res, std::size_t Check) {
+    ClearFigure(Canvas, Width, Height);
+    if (!DrawCheckCaseSystem(Canvas, Width, Height, FigureInput(Loaded, Res), Res, Check))
+        return false;
+    DrawFrame(Canvas, Width, Height);
+    return true;
 }
 
 void DrawFireCheckFigure(TCanvas& Canvas, int Width, int Height, int Figure,

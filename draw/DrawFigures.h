@@ -22,4 +22,12 @@ void DrawFigFire(TCanvas& C, int Width, int Height, const TTimberInput& In, cons
 void DrawFigDeflection(TCanvas& C, int Width, int Height, const TTimberInput& In,
                        const TTimberRes& Res);
 void DrawFigSystem(TCanvas& C, int Width, int Height, const TTimberInput& In, const TTimberRes& Res);
+// Beyond the simple beam in the loads mode: the figure of the system with
+// the M_y and V_z diagrams of the worst case of check Check (its index among
+// Res.Checks); false (nothing drawn) for a check
+// without a case of its own (typed actions, the simple beam, fire,
+// deflections).
+bool DrawCheckCaseSystem(TCanvas& C, int Width, int Height, const TTimberInput& In,
+                         const TTimberRes& Res, std::size_t Check);
 void DrawFigNotch(TCanvas& C, int Width, int Height, const TTimberInput& In, const TTimberRes& Res);
+void DrawFigLoads(TCanvas& C, int Width, int Height, const TTimberInput& In, const TTimberRes& Res);

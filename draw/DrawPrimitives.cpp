@@ -172,6 +172,30 @@ void DrawHatchedSupport(TCanvas& C, int L, int T, int R, int B, int Rise) {
     C.RemoveClip();
 }
 
+void DrawPinSupport(TCanvas& C, int X, int Top) {
+    SetPen(C, ColNote, 1, TPenStyle::Solid);
+    C.SetBrushColor(ColWhite);
+    C.SetBrushStyle(TBrushStyle::Solid);
+    const std::array<TPoint, 3> tri = {
+        {{X, Top}, {AddPx(X, -8), AddPx(Top, 13)}, {AddPx(X, 8), AddPx(Top, 13)}}};
+    C.Polygon(tri);
+    C.SetBrushStyle(TBrushStyle::Clear);
+    C.MoveTo(AddPx(X, -13), AddPx(Top, 13));
+    C.LineTo(AddPx(X, 14), AddPx(Top, 13));
+}
+
+void DrawFixedEnd(TCanvas& C, int X, int Y) {
+    SetPen(C, ColNote, 2, TPenStyle::Solid);
+    C.MoveTo(X, AddPx(Y, -18));
+    C.LineTo(X, AddPx(Y, 19));
+    SetPen(C, ColNote, 1, TPenStyle::Solid);
+    for (int k = 0; k < 5; ++k) { // y = Y - 16, Y - 8, ..., Y + 16
+        const int y = AddPx(Y, -16 + 8 * k);
+        C.MoveTo(X, y);
+        C.LineTo(AddPx(X, -7), AddPx(y, 7));
+    }
+}
+
 void DrawTitle(TCanvas& C, const std::string& Text) {
     C.SetFontSize(10);
     C.SetFontBold(true);

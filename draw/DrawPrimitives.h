@@ -61,6 +61,12 @@ void ClearFigure(TCanvas& C, int Width, int Height);
 // A support as a silver block from (L, T) to (R, B), hatched by lines 10 px
 // apart that rise Rise px across its height.
 void DrawHatchedSupport(TCanvas& C, int L, int T, int R, int B, int Rise);
+// A pinned support of the static system: a white triangle with its tip at
+// (X, Top), 13 px high, on a ground line.
+void DrawPinSupport(TCanvas& C, int X, int Top);
+// The fixed end of a cantilever at X, centred on the beam's axis Y: a wall
+// with hatching left of X.
+void DrawFixedEnd(TCanvas& C, int X, int Y);
 
 // Number of positions From, From + Step, ... that lie below To (Step > 0):
 // the bound of every loop over a pixel range. Capped at MaxPixelSteps, more

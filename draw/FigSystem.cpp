@@ -18,48 +18,25 @@ namespace {
 constexpr int Left = 70, Right = 640; // the beam's ends on the canvas
 constexpr int Samples = 40;           // points of a diagram per span
 
-void DrawPin(TCanvas& C, int X, int Top) {
-    SetPen(C, ColNote, 1, TPenStyle::Solid);
-    C.SetBrushColor(ColWhite);
-    C.SetBrushStyle(TBrushStyle::Solid);
-    const std::array<TPoint, 3> tri = {{{X, Top}, {X - 8, Top + 13}, {X + 8, Top + 13}}};
-    C.Polygon(tri);
-    C.SetBrushStyle(TBrushStyle::Clear);
-    C.MoveTo(X - 13, Top + 13);
-    C.LineTo(X + 14, Top + 13);
-}
-
-// The fixed end of a cantilever: a wall with hatching left of X.
-void DrawFixedEnd(TCanvas& C, int X, int Y) {
-    SetPen(C, ColNote, 2, TPenStyle::Solid);
-    C.MoveTo(X, Y - 18);
-    C.LineTo(X, Y + 19);
-    SetPen(C, ColNote, 1, TPenStyle::Solid);
-    for (int y = Y - 16; y <= Y + 16; y += 8) {
-        C.MoveTo(X, y);
-        C.LineTo(X - 7, y + 7);
-    }
-}
-
-// One diagram (M or V) along the beam: Values[k] holds the span's samples;
-// drawn with positive values below the base line (M: the tension side).
-void DrawDiagram(TCanvas& C, const std::vector<std::vector<double>>& Values,
-                 const std::vector<int>& SpanX, int Base, int Amplitude, double Largest,
-                 TColor Color) {
+// One diagram (M or V) along the beam: Values[k] holds the points (ξ along
+// segment k, value) of the segment; drawn with positive values below the
+// base line (M: the tension side).
+using TSamples = std::vector<std::pair<double, double>>;
+void DrawDiagram(TCanvas& C, const std::vector<TSamples>& Values, const std::vector<int>& SegX,
+                 int Base, int Amplitude, double Largest, TColor Color) {
     const double scale = std::isfinite(Largest) && Largest > 0 ? Amplitude / Largest : 0;
     SetPen(C, ColSilver, 1, TPenStyle::Solid);
-    C.MoveTo(SpanX.front(), Base);
-    C.LineTo(SpanX.back() + 1, Base);
+    C.MoveTo(SegX.front(), Base);
+    C.LineTo(SegX.back() + 1, Base);
     SetPen(C, Color, 2, TPenStyle::Solid);
     for (std::size_t k = 0; k < Values.size(); ++k) {
         std::vector<TPoint> pts;
-        pts.push_back({SpanX[k], Base});
-        for (std::size_t i = 0; i < Values[k].size(); ++i) {
-            const double xi = static_cast<double>(i) / (Values[k].size() - 1);
-            const double v = std::isfinite(Values[k][i]) ? Values[k][i] * scale : 0;
-            pts.push_back({SpanX[k] + RoundPx((SpanX[k + 1] - SpanX[k]) * xi), RoundPx(Base + v)});
+        pts.push_back({SegX[k], Base});
+        for (const auto& [xi, value] : Values[k]) {
+            const double v = std::isfinite(value) ? value * scale : 0;
+            pts.push_back({SegX[k] + RoundPx((SegX[k + 1] - SegX[k]) * xi), RoundPx(Base + v)});
         }
-        pts.push_back({SpanX[k + 1], Base});
+        pts.push_back({SegX[k + 1], Base});
         C.Polyline(pts);
     }
 }
@@ -73,30 +50,38 @@ void ValueLabel(TCanvas& C, int X, int Base, double Value, double Scale, int Ali
 }
 } // namespace
 
-void DrawFigSystem(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In,
-                   const TTimberRes& Res) {
-    DrawTitle(C, FigureCaptions[FigSystem]);
+namespace {
+// The system and the diagrams of one case: combination Combination (from 0)
+// under Placement, checked at Position, x = X; the title Title.
+void DrawSystemCase(TCanvas& C, int Height, const TTimberInput& In, const TTimberRes& Res,
+                    const std::string& Title, std::size_t Combination, unsigned Placement,
+                    int Position, double X) {
+    DrawTitle(C, Title);
     const TLoadsInput& L = In.Loads;
     const TLoadsRes& R = Res.Loads;
-    if (!L.On || SimpleBeam(L) || R.Combinations.empty()) {
+    if (!L.On || SimpleBeam(L) || Combination >= R.Combinations.size()) {
         DrawLabel(C, 20, Height / 2, "samo za konzolu i kontinuiranu gredu", AlignLeft, ColNote);
         return;
     }
     const TBeamModel model = InputBeam(L);
-    const TCombination& G = R.Combinations.at(R.Governing);
+    TCombination G = R.Combinations[Combination];
+    G.Placement = Placement;
+    G.Position = Position;
+    G.X = X;
     const TPlacementForces F = PlacementForces(model, L, G, G.Placement);
 
-    // The spans to scale along the canvas.
-    double total = 0;
-    for (const double s : model.Spans) total += s;
-    std::vector<int> spanX = {Left};
-    double at = 0;
-    for (const double s : model.Spans) {
-        at += s;
-        spanX.push_back(Left + RoundPx((Right - Left) * (total > 0 ? at / total : 1)));
+    // The segments (overhangs and spans) to scale along the canvas.
+    const double total = model.Length();
+    std::vector<int> segX = {Left};
+    for (const TBeamSegment& seg : model.Segments) {
+        const double at = seg.Start + seg.Length;
+        segX.push_back(Left + RoundPx((Right - Left) * (total > 0 ? at / total : 1)));
     }
+    const auto pixelAt = [&](double X) {
+        return Left + RoundPx((Right - Left) * (total > 0 ? X / total : 0));
+    };
 
-    // The beam, its supports and the spans' lengths; the loaded spans marked.
+    // The beam, its supports and the segments' lengths; the loaded ones marked.
     const int yBeam = 62;
     SetPen(C, ColGrain, 1, TPenStyle::Solid);
     C.SetBrushColor(ColWood);
@@ -106,65 +91,118 @@ void DrawFigSystem(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In
     if (model.System == SystemCantilever)
         DrawFixedEnd(C, Left, yBeam);
     else
-        for (const int x : spanX) DrawPin(C, x, yBeam + 5);
-    for (std::size_t k = 0; k < model.SpanCount(); ++k) {
-        const bool loaded = (G.Placement & (1u << k)) != 0 && G.Qd != G.QdG;
-        const std::string name = model.System == SystemCantilever
-                                     ? "L = " + FixStr(model.Spans[k], 2) + " m"
-                                     : "L_{" + std::to_string(k + 1) + "} = " +
-                                           FixStr(model.Spans[k], 2) + " m";
-        DrawDimH(C, spanX[k], spanX[k + 1], yBeam + 36, name);
+        for (const double x : model.SupportX) DrawPinSupport(C, pixelAt(x), yBeam + 5);
+    const bool variable = G.Qd != G.QdG || !F.Z.Parts.empty();
+    for (std::size_t k = 0; k < model.SegmentCount(); ++k) {
+        const TBeamSegment& seg = model.Segments[k];
+        const bool loaded = (G.Placement & (1u << k)) != 0 && variable;
+        const std::string length = FixStr(seg.Length, 2) + " m";
+        const std::string name =
+            model.System == SystemCantilever ? "L = " + length
+            : seg.Span()                     ? "L_{" + std::to_string(seg.Left + 1) + "} = " + length
+                                             : "L_{p} = " + length;
+        DrawDimH(C, segX[k], segX[k + 1], yBeam + 36, name);
         if (loaded) {
             SetPen(C, ColForce, 2, TPenStyle::Solid);
-            C.MoveTo(spanX[k] + 3, yBeam - 14);
-            C.LineTo(spanX[k + 1] - 2, yBeam - 14);
+            C.MoveTo(segX[k] + 3, yBeam - 14);
+            C.LineTo(segX[k + 1] - 2, yBeam - 14);
         }
     }
     DrawLabel(C, Right + 12, yBeam - 14,
-              "K" + std::to_string(R.Governing + 1) +
+              "K" + std::to_string(Combination + 1) +
                   (model.SegmentCount() > 1 ? ", " + PlacementText(model, G.Placement) : ""),
               AlignLeft, ColForce);
 
-    // M_y and V_z of the governing case along every span.
-    std::vector<std::vector<double>> m(model.SpanCount()), v(model.SpanCount());
+    // M_y and V_z of the governing case along every segment: evenly spaced
+    // points and both sides of every load's end, where V jumps or bends.
+    std::vector<TSamples> m(model.SegmentCount()), v(model.SegmentCount());
     double mMax = 0, vMax = 0;
-    for (std::size_t k = 0; k < model.SpanCount(); ++k) {
-        const double len = model.Spans[k];
-        for (int i = 0; i <= Samples; ++i) {
-            const double x = len * i / Samples;
-            m[k].push_back(SpanMoment(model, F.Z, k, F.QZ[k], x));
-            v[k].push_back(SpanShear(model, F.Z, k, F.QZ[k], x));
-            mMax = std::max(mMax, std::fabs(m[k].back()));
-            vMax = std::max(vMax, std::fabs(v[k].back()));
+    for (std::size_t k = 0; k < model.SegmentCount(); ++k) {
+        const double len = model.Segments[k].Length;
+        std::vector<double> xs;
+        for (int i = 0; i <= Samples; ++i) xs.push_back(len * i / Samples);
+        for (const TLoadPart& p : F.Z.Parts.empty() ? std::vector<TLoadPart>{} : F.Z.Parts[k]) {
+            xs.push_back(p.A);
+            xs.push_back(p.B);
+        }
+        std::sort(xs.begin(), xs.end());
+        for (const double x : xs) {
+            const double xi = len > 0 ? x / len : 0;
+            const double mx = SpanMoment(model, F.Z, k, F.QZ[k], x);
+            m[k].push_back({xi, mx});
+            // Both sides where a point load makes V jump.
+            const double left = SpanShear(model, F.Z, k, F.QZ[k], x, false);
+            const double right = SpanShear(model, F.Z, k, F.QZ[k], x, true);
+            if (left != right && x > 0) v[k].push_back({xi, left});
+            v[k].push_back({xi, right});
+            mMax = std::max(mMax, std::fabs(mx));
+            vMax = std::max({vMax, std::fabs(left), std::fabs(right)});
         }
     }
     const int yM = 150, yV = Height - 82, aM = 32, aV = 26;
     DrawLabel(C, 12, yM, "M_{y,d}", AlignLeft, ColMoment);
     DrawLabel(C, 12, yV, "V_{z,d}", AlignLeft, ColShear);
-    DrawDiagram(C, m, spanX, yM, aM, mMax, ColMoment);
-    DrawDiagram(C, v, spanX, yV, aV, vMax, ColShear);
+    DrawDiagram(C, m, segX, yM, aM, mMax, ColMoment);
+    DrawDiagram(C, v, segX, yV, aV, vMax, ColShear);
     const double sM = mMax > 0 && std::isfinite(mMax) ? aM / mMax : 0;
     const double sV = vMax > 0 && std::isfinite(vMax) ? aV / vMax : 0;
-    // The moments at the inner supports (the cantilever's at its fixed end)
-    // and at the span maxima; the shear forces at the spans' ends.
+    // The moments at the supports that carry one (the cantilever's at its
+    // fixed end) and at the segments' largest moments; the shear forces at
+    // the segments' supported ends.
     for (std::size_t i = 0; i < model.SupportCount(); ++i) {
-        if (model.System != SystemCantilever && (i == 0 || i == model.SpanCount())) continue;
+        // An end support without an overhang beyond it carries none.
+        bool left = false, right = false;
+        for (const TBeamSegment& seg : model.Segments) {
+            left = left || seg.Right == static_cast<int>(i);
+            right = right || seg.Left == static_cast<int>(i);
+        }
+        if (model.System != SystemCantilever && !(left && right)) continue;
         const int align = model.System == SystemCantilever ? AlignLeft : AlignCenter;
-        ValueLabel(C, spanX[i] + (align == AlignLeft ? 4 : 0), yM, F.Z.SupportM[i], sM, align,
-                   ColMoment);
+        ValueLabel(C, pixelAt(model.SupportX[i]) + (align == AlignLeft ? 4 : 0), yM, F.Z.SupportM[i],
+                   sM, align, ColMoment);
     }
-    for (std::size_t k = 0; k < model.SpanCount() && model.System != SystemCantilever; ++k) {
+    for (std::size_t k = 0; k < model.SegmentCount() && model.System != SystemCantilever; ++k) {
+        if (!model.Segments[k].Span()) continue;
         const double x = SpanMaxX(model, F.Z, k, F.QZ[k]);
-        const int px = spanX[k] + RoundPx((spanX[k + 1] - spanX[k]) * (x / model.Spans[k]));
+        const int px = segX[k] + RoundPx((segX[k + 1] - segX[k]) * (x / model.Segments[k].Length));
         ValueLabel(C, px, yM, SpanMoment(model, F.Z, k, F.QZ[k], x), sM, AlignCenter, ColMoment);
     }
-    for (std::size_t k = 0; k < model.SpanCount(); ++k) {
-        ValueLabel(C, spanX[k] + 4, yV, v[k].front(), sV, AlignLeft, ColShear);
-        if (model.System != SystemCantilever)
-            ValueLabel(C, spanX[k + 1] - 4, yV, v[k].back(), sV, AlignRight, ColShear);
+    for (std::size_t k = 0; k < model.SegmentCount(); ++k) {
+        const TBeamSegment& seg = model.Segments[k];
+        const double len = seg.Length;
+        if (seg.Left >= 0)
+            ValueLabel(C, segX[k] + 4, yV, SpanShear(model, F.Z, k, F.QZ[k], 0), sV, AlignLeft,
+                       ColShear);
+        if (seg.Right >= 0 && model.System != SystemCantilever)
+            ValueLabel(C, segX[k + 1] - 4, yV, SpanShear(model, F.Z, k, F.QZ[k], len, false), sV,
+                       AlignRight, ColShear);
     }
     DrawLabel(C, 20, Height - 18,
               "M u kNm (pozitivni ispod osi), V u kN;   mjerodavno: " +
                   PositionName(model, G.Position) + ", x = " + FixStr(G.X, 2) + " m",
               AlignLeft, ColBlack);
+}
+} // namespace
+
+void DrawFigSystem(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In,
+                   const TTimberRes& Res) {
+    const TLoadsRes& R = Res.Loads;
+    const TCombination* G = R.Governing < R.Combinations.size() ? &R.Combinations[R.Governing] : nullptr;
+    DrawSystemCase(C, Height, In, Res, FigureCaptions[FigSystem], R.Governing,
+                   G ? G->Placement : 0, G ? G->Position : 0, G ? G->X : 0);
+}
+
+bool DrawCheckCaseSystem(TCanvas& C, int Width, int Height, const TTimberInput& In,
+                         const TTimberRes& Res, std::size_t Check) {
+    const TLoadsRes& R = Res.Loads;
+    if (!In.Loads.On || SimpleBeam(In.Loads) || Check >= R.CheckCases.size() ||
+        Check >= Res.Checks.size() || Res.Checks[Check].Fire)
+        return false;
+    const TCheckCase& c = R.CheckCases[Check];
+    (void)Width;
+    DrawSystemCase(C, Height, In, Res,
+                   "Statički sustav i dijagrami M_{y,d}, V_{z,d} najnepovoljnijeg slučaja kontrole " +
+                       Res.Checks[Check].Point,
+                   c.Combination, c.Placement, c.Position, c.X);
+    return true;
 }

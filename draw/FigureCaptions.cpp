@@ -20,6 +20,7 @@ const std::array<const char*, FigureCount> FigureCaptions = {
     "Progibi slobodno oslonjene grede (w_{inst} i w_{fin})",
     "Statički sustav i dijagrami M_{y,d}, V_{z,d} mjerodavnog slučaja",
     "Zasjek na ležaju - posmik u presjeku zasjeka",
+    "Opterećenja elementa po djelovanjima",
 };
 
 bool ReadFigureNumber(const std::string& Text, int& N) {

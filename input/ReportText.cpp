@@ -124,14 +124,17 @@ std::vector<std::string> ResultListLines(const TTimberRes& Res) {
 }
 
 std::vector<int> UnlistedFigures(const TReport& Lines, const TTimberRes& Res) {
+    // Beyond the simple beam of the loads mode a check shows the diagrams
+    // of its own worst case, so the figures of the checks are listed too.
+    const bool cases = !Res.Loads.CheckCases.empty() && !Res.Loads.Positions.empty();
     std::vector<int> out;
     for (const std::string& line : Lines) {
         int n = 0;
         if (LineKind(line) != "PI" || !ReadFigureNumber(LineText(line), n) || !IsFigureNumber(n) ||
             n == FigSection)
             continue;
-        const bool listed = std::any_of(Res.Checks.begin(), Res.Checks.end(),
-                                        [n](const TCheck& C) { return C.Figure == n; });
+        const bool listed = !cases && std::any_of(Res.Checks.begin(), Res.Checks.end(),
+                                                  [n](const TCheck& C) { return C.Figure == n; });
         if (!listed && std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);
     }
     return out;

@@ -82,16 +82,25 @@ nlohmann::json CaseJson(const TTimberInput& Typed, const TTimberRes& Res) {
                                  {"position", position(static_cast<int>(model.SupportCount() + seg), x)}};
         }
     }
-    if (In.Loads.On && Res.FireChecked)
+    if (In.Loads.On && Res.FireChecked) {
+        // Each check in fire at its own case of the accidental combination.
+        const std::vector<TCheckCase>& fire = Res.Loads.FireCheckCases;
+        std::size_t k = 0;
         for (nlohmann::json& c : checks)
             if (c["fire"].get<bool>()) {
+                const bool own = k < fire.size();
+                const unsigned mask = own ? fire[k].Placement : Res.Loads.FirePlacement;
+                const int at = own ? fire[k].Position : Res.Loads.FirePosition;
+                const double x = own ? fire[k].X : Res.Loads.FireX;
+                ++k;
                 nlohmann::json o = {{"accidental", true}};
                 if (beyond) {
-                    o["placement"] = placement(Res.Loads.Accidental, Res.Loads.FirePlacement);
-                    o["position"] = position(Res.Loads.FirePosition, Res.Loads.FireX);
+                    o["placement"] = placement(Res.Loads.Accidental, mask);
+                    o["position"] = position(at, x);
                 }
                 c["case"] = o;
             }
+    }
     // eta_max covers the checks at normal temperature; the fire values are
     // null when fire is not checked (eta_max_fire also when the section burns
     // through), and pass needs both.

@@ -88,6 +88,7 @@ void TResultArea::ShowResult(const TTimberInput& In, const TTimberRes& R, const 
     Current = true;
     SelectedFigure = 0;
     SelectedFire = false;
+    SelectedCheck = -1;
 
     QStringList memo;
     for (const std::string& line : ReportMemoLines(Report))
@@ -205,12 +206,15 @@ void TResultArea::RowChosen() {
         const TCheck& c = Res.Checks[static_cast<std::size_t>(i - 1)];
         SelectedFigure = c.Figure;
         SelectedFire = c.Fire;
+        SelectedCheck = i - 1;
     } else if (i >= FigureRowsFrom && i - FigureRowsFrom < static_cast<int>(FigureRows.size())) {
         SelectedFigure = static_cast<std::uint8_t>(FigureRows[static_cast<std::size_t>(i - FigureRowsFrom)]);
         SelectedFire = false;
+        SelectedCheck = -1;
     } else {
         SelectedFigure = 0;
         SelectedFire = false;
+        SelectedCheck = -1;
     }
     PbFigure->update();
 }
@@ -231,7 +235,13 @@ QImage TResultArea::FigureImage(double PixelRatio) const {
     {
         // The canvas paints until it is destroyed, before the image is handed out.
         TQtImageCanvas canvas(image);
-        if (Current && SelectedFire)
+        // Beyond the simple beam a check shows the diagrams of its own worst case.
+        const bool caseShown = Current && !SelectedFire && SelectedCheck >= 0 &&
+                               DrawCheckCaseFigure(canvas, FigureWidth, FigureHeight, Input, Res,
+                                                   static_cast<std::size_t>(SelectedCheck));
+        if (caseShown) {
+            // drawn above
+        } else if (Current && SelectedFire)
             DrawFireCheckFigure(canvas, FigureWidth, FigureHeight, SelectedFigure, Input, Res);
         else if (Current)
             DrawFigure(canvas, FigureWidth, FigureHeight, SelectedFigure, Input, Res);

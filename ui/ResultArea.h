@@ -59,6 +59,7 @@ private:
     TTimberRes Res;
     std::uint8_t SelectedFigure = 0;
     bool SelectedFire = false; // the selected check is a check in fire
+    int SelectedCheck = -1;    // the selected check's index among Res.Checks, else -1
     // The list's rows of the figures that no check shows, from row FigureRowsFrom.
     std::vector<int> FigureRows;
     int FigureRowsFrom = 0;

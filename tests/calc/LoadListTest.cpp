@@ -222,3 +222,42 @@ TEST(LoadList, ImposedLoadsOfTwoCategories) {
     EXPECT_EQ(names, hand);
     EXPECT_NEAR(R.Combinations[3].Qd, 1.35 + 1.5 + 1.05 * 2, 1e-12);
 }
+
+// In fire each check takes its own worst case of the accidental combination
+// G + 0,3·Q: spans 3 and 6 m, C24 120 × 240 (R30: 58 × 209), g 1 and q 2
+// kN/m, a point load G 15 kN at 0,4 m. Shear governs at support 1 with Q on
+// span 1 (R_1 = 1,6·1,5 − 3,6/3 + 15·2,6/3 − 0,982/3 = 13,87 kN); bending
+// is worst over support 2 with Q on both spans: M_B = −1,6·(27 + 216)/72 −
+// 15·0,4·(9 − 0,16)/(2·3·9) = −6,382 kNm, η = 6,382·10⁶/W_fi / 30.
+TEST(LoadList, FireChecksEachAtTheirOwnCase) {
+    TTimberInput in = ListBase(3);
+    in.B = 120;
+    in.H = 240;
+    in.Loads.System = SystemContinuous;
+    in.Loads.Spans = {3, 6};
+    SetAction(in, ActG, 1);
+    SetAction(in, ActQ, 2);
+    in.Loads.LoadList = {Point(TListAction::G, 15, 0.4)};
+    in.CheckFire = true;
+    in.FireTime = 30;
+    const TRun r = Calc(in);
+    const TTimberRes& R = r.Res;
+    std::vector<const TCheck*> fire;
+    for (const TCheck& c : R.Checks)
+        if (c.Fire) fire.push_back(&c);
+    ASSERT_EQ(fire.size(), 2u);
+    ASSERT_EQ(R.Loads.FireCheckCases.size(), 2u);
+    const double mb = 1.6 * 243 / 72 + 15 * 0.4 * (9 - 0.16) / 54;
+    const double wfi = 58.0 * 209 * 209 / 6;
+    EXPECT_NEAR(fire[0]->Eta, mb * 1e6 / wfi / 30, 1e-9);
+    EXPECT_TRUE(R.Loads.FireCheckCases[0].Own);
+    EXPECT_EQ(R.Loads.FireCheckCases[0].Position, 1); // support 2
+    const double v = 1.6 * 1.5 - 3.6 / 3 + 15 * 2.6 / 3 - 15 * 0.4 * (9 - 0.16) / 54 / 3;
+    EXPECT_NEAR(fire[1]->Eta, 1.5 * v * 1e3 / (0.67 * 58 * 209) / 5, 1e-9);
+    EXPECT_FALSE(R.Loads.FireCheckCases[1].Own);
+    EXPECT_EQ(R.Loads.FireCheckCases[1].Position, 0); // support 1
+    EXPECT_NEAR(R.EtaMaxFire, fire[1]->Eta, 0);
+    EXPECT_TRUE(HasLine(r.Lines, "TX|Najveća iskoristivost ove kontrole u požaru je u slučaju "
+                                 "E_{d,fi} = 1~xG + 0,3~xQ, sva polja; ležaj 2, x = 3,00 m, s "
+                                 "proračunskim vrijednostima djelovanja u požaru:"));
+}

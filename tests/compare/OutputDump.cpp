@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/Error.h"
+#include "calc/LoadTableReport.h"
 #include "calc/SectionSearch.h"
 #include "draw/RecordingCanvas.h"
 #include "draw/TimberDraw.h"
@@ -26,6 +27,8 @@ void DumpFigures(std::ostream& Out, const TTimberInput& In, const TTimberRes& Re
         // The static system's figure belongs to the cantilever and the
         // continuous beam alone; no simple beam's output draws it.
         if (figure == FigSystem && (!In.Loads.On || In.Loads.System == SystemSimple)) continue;
+        // The loaded member's belongs to a member with a list of loads or an overhang.
+        if (figure == FigLoads && (!In.Loads.On || !ShowsLoadedMember(In.Loads))) continue;
         TRecordingCanvas canvas;
         DrawFigure(canvas, 800, 330, figure, In, Res);
         Out << "figure " << figure << '\n';

@@ -118,3 +118,36 @@ TEST(FigDeflection, LoadLabelIncludesTheSelfWeight) {
     const TRecordingCanvas C = DrawOnRecorder(FigDeflection, In, Res);
     EXPECT_TRUE(FindLabel(C, "g_{k} = 1,05;   q_{k} = 2,00 kN/m"));
 }
+
+// Beyond the simple beam a check shows the diagrams of its own worst case:
+// two spans of 3 and 6 m with a long bearing, bending over support 2; the
+// simple beam's checks have no case of their own and draw nothing.
+TEST(FigCheckCase, SystemDiagramsOfTheCheckOwnCase) {
+    TTimberInput in = DefaultInput();
+    in.Nd = in.Myd = in.Vzd = in.Td = 0;
+    in.H = 300;
+    in.Loads.On = true;
+    in.Loads.System = SystemContinuous;
+    in.Loads.Spans = {3, 6};
+    in.Loads.Actions[ActG].Line = 1;
+    in.Loads.Actions[ActQ].Line = 5;
+    TTimberRes res;
+    EvaluateTimber(in, res);
+    ASSERT_FALSE(res.Loads.CheckCases.empty());
+    TRecordingCanvas c;
+    ASSERT_TRUE(DrawCheckCaseFigure(c, 800, 330, in, res, 0));
+    bool title = false, where = false;
+    for (const TCanvasCall& call : c.Find("TextOut")) {
+        title = title || call.Text.find("slučaja kontrole " + res.Checks[0].Point) != std::string::npos;
+        where = where || call.Text.find("ležaj 2, x = 3,00 m") != std::string::npos;
+    }
+    EXPECT_TRUE(title);
+    EXPECT_TRUE(where);
+
+    TTimberInput simple = in;
+    simple.Loads.System = SystemSimple;
+    simple.Loads.Span = 4;
+    EvaluateTimber(simple, res);
+    TRecordingCanvas s;
+    EXPECT_FALSE(DrawCheckCaseFigure(s, 800, 330, simple, res, 0));
+}

@@ -199,13 +199,18 @@ TEST_F(Figures, EveryFigureOfTheReportIsSelectableInTheList) {
                 EXPECT_FALSE(IsPlaceholder(Frm->FigureImage()));
             }
         }
-        // Rows of their own only for the figures that no check shows.
+        // Rows of their own only for the figures that no check shows; beyond
+        // the simple beam a check shows the diagrams of its own worst case,
+        // so every figure has a row.
+        const bool ownCases = !W->Res.Loads.Positions.empty();
         for (int row = 1 + static_cast<int>(W->Res.Checks.size()) + 1; row < rows; ++row) {
             ClickListRow(row);
             const int figure = W->SelectedFigure;
-            EXPECT_TRUE(std::none_of(W->Res.Checks.begin(), W->Res.Checks.end(),
-                                     [&](const TCheck& K) { return K.Figure == figure; }))
-                << figure;
+            if (!ownCases) {
+                EXPECT_TRUE(std::none_of(W->Res.Checks.begin(), W->Res.Checks.end(),
+                                         [&](const TCheck& K) { return K.Figure == figure; }))
+                    << figure;
+            }
             EXPECT_EQ(W->LbResults->item(row)->text(),
                       U("      Slika: ") + U(MarkupToPlain(FigureCaptions[static_cast<std::size_t>(figure)]).c_str()));
         }

@@ -189,7 +189,7 @@ const TBadFigure BadFigures[] = {
     {"x", "'x' nije ispravan cijeli broj."},
     {"", "'' nije ispravan cijeli broj."},
     {"4 ", "'4 ' nije ispravan cijeli broj."},
-    {"16", "Slika 16 ne postoji."},
+    {"17", "Slika 17 ne postoji."},
     {"-1", "Slika -1 ne postoji."},
     {"99999999999", "'99999999999' nije ispravan cijeli broj."},
 };

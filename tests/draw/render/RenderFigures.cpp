@@ -15,6 +15,7 @@
 
 #include "../FigTestUtil.h"
 #include "../LabelCases.h"
+#include "calc/Error.h"
 #include "calc/Loads.h"
 #include "calc/TimberCalc.h"
 #include "canvas/FigureImage.h"
@@ -139,6 +140,81 @@ const std::vector<TRenderCase>& LoadsCases() {
     return Cases;
 }
 
+TListLoad Uniform(TListAction A, double Q) {
+    TListLoad l;
+    l.Action = A;
+    l.Q = Q;
+    return l;
+}
+TListLoad Point(TListAction A, double F, double X, int Category = 0) {
+    TListLoad l;
+    l.Action = A;
+    l.Category = Category;
+    l.Kind = TListKind::Point;
+    l.F = F;
+    l.X = X;
+    return l;
+}
+TListLoad Partial(TListAction A, double QA, double QB, double XA, double XB) {
+    TListLoad l;
+    l.Action = A;
+    l.Kind = TListKind::Partial;
+    l.QA = QA;
+    l.QB = QB;
+    l.XA = XA;
+    l.XB = XB;
+    return l;
+}
+TListLoad Area(TListAction A, double P, double Width, int Category = 0) {
+    TListLoad l;
+    l.Action = A;
+    l.Category = Category;
+    l.Kind = TListKind::Area;
+    l.P = P;
+    l.Width = Width;
+    return l;
+}
+
+// The loaded member: a list of loads on each static system.
+const std::vector<TRenderCase>& LoadListCases() {
+    using A = TListAction;
+    static const std::vector<TRenderCase> Cases = {
+        {"loadlist_simple", // 5 m: two point loads, a partial and a uniform load
+         [](TTimberInput& In) {
+             In.Loads.Span = 5;
+             In.Loads.LoadList = {Uniform(A::G, 0.8), Point(A::G, 12, 3.5),
+                                  Point(A::Q, 5, 1.5), Partial(A::S, 1, 2, 0, 2.5)};
+         }},
+        {"loadlist_continuous", // 4 + 5 + 4 m, overhangs 0,8 and 1,2 m, eight loads
+         [](TTimberInput& In) {
+             In.Loads.System = SystemContinuous;
+             In.Loads.Spans = {4, 5, 4};
+             In.Loads.OverhangLeft = 0.8;
+             In.Loads.OverhangRight = 1.2;
+             In.Loads.Spacing = 0.625;
+             In.Loads.SelfWeight = true;
+             In.Loads.LoadList = {Uniform(A::G, 0.8),        Area(A::Q, 2.0, 0.5),
+                                  Point(A::G, 12, 3.0),      Partial(A::S, 1, 2, 0, 2),
+                                  Uniform(A::W, -0.4),       Point(A::Q, 6, 9.0, 1),
+                                  Area(A::S, 1.2, 0),        Partial(A::G, 1.5, 1.5, 10, 13.4)};
+         }},
+        {"loadlist_cantilever", // 2,5 m: uniform, a tip load, wind suction at 1 m
+         [](TTimberInput& In) {
+             In.Loads.System = SystemCantilever;
+             In.Loads.Span = 2.5;
+             In.Loads.LoadList = {Uniform(A::G, 1.0), Point(A::Q, 3, 2.5),
+                                  Point(A::W, -2, 1.0), Partial(A::S, 0.5, 1.5, 1.2, 2.5)};
+         }},
+        {"loadlist_many", // more loads than lanes, close point loads
+         [](TTimberInput& In) {
+             In.Loads.Span = 5;
+             for (int i = 0; i < 20; ++i)
+                 In.Loads.LoadList.push_back(Point(A::Q, 1 + i, 2.0 + 0.05 * i));
+         }},
+    };
+    return Cases;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -157,7 +233,12 @@ int main(int argc, char** argv) {
         Case.Change(In);
         TTimberRes Res;
         TReport Report;
-        CalculateTimber(In, Res, Report);
+        // Nonsense input that the calculation refuses still draws, from the
+        // result as far as it came.
+        try {
+            CalculateTimber(In, Res, Report);
+        } catch (const EError&) {
+        }
         for (int Fig = 0; Fig < FigureCount; ++Fig) {
             const QString Path = Dir + QString::asprintf("/%s_fig%02d.png", Case.Name, Fig);
             if (!RenderFigureImage(Fig, In, Res).save(Path, "PNG")) {
@@ -191,6 +272,24 @@ int main(int argc, char** argv) {
         TReport Report;
         CalculateTimber(In, Res, Report);
         for (int Fig : {0, 5, int{FigDeflection}}) {
+            const QString Path = Dir + QString::asprintf("/%s_fig%02d.png", Case.Name, Fig);
+            if (!RenderFigureImage(Fig, In, Res).save(Path, "PNG")) {
+                std::fprintf(stderr, "cannot write %s\n", Path.toLocal8Bit().constData());
+                return 1;
+            }
+            ++Written;
+        }
+    }
+    // The loaded member, with the static system's figure beyond the simple beam.
+    for (const TRenderCase& Case : LoadListCases()) {
+        TTimberInput In = DefaultInput();
+        In.Nd = In.Myd = In.Vzd = In.Td = 0;
+        In.Loads.On = true;
+        Case.Change(In);
+        TTimberRes Res;
+        TReport Report;
+        CalculateTimber(In, Res, Report);
+        for (int Fig : {int{FigSystem}, int{FigLoads}}) {
             const QString Path = Dir + QString::asprintf("/%s_fig%02d.png", Case.Name, Fig);
             if (!RenderFigureImage(Fig, In, Res).save(Path, "PNG")) {
                 std::fprintf(stderr, "cannot write %s\n", Path.toLocal8Bit().constData());
