@@ -40,19 +40,14 @@ double LargerValue(double A, double B) {
     if (std::isnan(A)) return A;
     return std::isnan(B) || std::fabs(B) > std::fabs(A) ? B : A;
 }
-// A post's eccentric moments at x from its top: |N_d| · e (kNm) times the
-// share of the height, 1 - x / L at the top's moment, 1 constant; the
-// shear forces are their slopes. They add in size to the wind's, which
-// may blow from either side.
+// A post's eccentric moments added to a case's forces at its x.
 void AddEccentricity(const TLoadsInput& L, double Nd, double Length, TLoadCase& C) {
-    const double share = L.EccConstant ? 1 : 1 - C.X / Length;
-    const double slope = L.EccConstant ? 0 : -1 / Length;
-    const double my = std::fabs(Nd) * L.EccZ / 1000, mz = std::fabs(Nd) * L.EccY / 1000;
+    const TEccentricForces e = EccentricForces(L, Nd, Length, C.X);
     TDesignActions& a = C.Actions;
-    a.Myd += my * share;
-    a.Vzd += my * slope;
-    a.Mzd += mz * share;
-    a.Vyd += mz * slope;
+    a.Myd += e.My;
+    a.Vzd += e.Vz;
+    a.Mzd += e.Mz;
+    a.Vyd += e.Vy;
 }
 
 // Where a post's M_y is largest along its height under the wind q_d and
@@ -67,6 +62,16 @@ double PostMaxX(const TLoadsInput& L, double Nd, double Length, double Q) {
     return x > 0 ? x : Length / 2;
 }
 } // namespace
+
+TEccentricForces EccentricForces(const TLoadsInput& L, double Nd, double Length, double X) {
+    if (L.System != SystemPost) return {};
+    // The share of the height: 1 - x / L from the top's moment, 1 constant;
+    // the shear forces are the slopes.
+    const double share = L.EccConstant ? 1 : 1 - X / Length;
+    const double slope = L.EccConstant ? 0 : -1 / Length;
+    const double my = std::fabs(Nd) * L.EccZ / 1000, mz = std::fabs(Nd) * L.EccY / 1000;
+    return {my * share, my * slope, mz * share, mz * slope};
+}
 
 TLoadSplit LoadSplit(const TLoadsInput& L, int Action) {
     // The section upright takes the vertical loads whole on z and the wind,

@@ -52,6 +52,16 @@ void PlacementCases(const TBeamModel& Model, const TLoadsInput& Loads, const TCo
 // envelope over their positions): Myd, Vzd, Mzd and Vyd of C.
 void SetCombinationActions(const TBeamModel& Model, TCombination& C);
 
+// A post's moments from the eccentricity of N_d (kN) at x from its top
+// (m) of its height Length: |N_d| · e (kNm, e in mm) times 1 - x / L, or
+// times 1 when constant along the height, and the shear forces, their
+// slopes. They add in size to the wind's, which may blow from either side.
+// All 0 beyond a post.
+struct TEccentricForces {
+    double My = 0, Vz = 0, Mz = 0, Vy = 0;
+};
+TEccentricForces EccentricForces(const TLoadsInput& Loads, double Nd, double Length, double X);
+
 // A post's largest design actions in size of C over its checked points
 // (top, foot and the largest moment along its height), the moments of the
 // eccentricity included: Myd, Vzd, Mzd and Vyd of C.

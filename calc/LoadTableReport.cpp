@@ -76,11 +76,15 @@ std::string RangeText(double A, double B) {
 
 TLoadRowTexts LoadRowTexts(const TTimberInput& Input, const TMemberLoad& Load) {
     const TListLoad& l = Load.Load;
+    // A post's axial force alone (of a key too) acts at its top.
+    const bool post = Input.Loads.System == SystemPost;
+    const TListKind kind =
+        post && l.Kind == TListKind::Uniform && Load.Line == 0 && l.N != 0 ? TListKind::Axial : l.Kind;
     TLoadRowTexts t;
     t.Action = ActionText(l);
-    t.Kind = KindText(l.Kind);
+    t.Kind = KindText(kind);
     t.Position = "cijeli element";
-    switch (l.Kind) {
+    switch (kind) {
     case TListKind::Partial:
         t.Value = Cat({RangeText(l.QA, l.QB), " kN/m"});
         t.Position = Cat({FixStr(l.XA, 2), " … ", FixStr(l.XB, 2)});
@@ -99,7 +103,7 @@ TLoadRowTexts LoadRowTexts(const TTimberInput& Input, const TMemberLoad& Load) {
     case TListKind::Axial:
         // At a post's top (x = 0), or along a beam's axis.
         t.Value = Cat({"N = ", FixStr(l.N, 2), " kN"});
-        if (Input.Loads.System == SystemPost) t.Position = "0,00 (vrh)";
+        if (post) t.Position = "0,00 (vrh)";
         t.Line = "-";
         break;
     default:

@@ -691,11 +691,12 @@ void WriteLoadsSection(const TCalcPass& P) {
                " s najvećom iskoristivošću ~h_{max} = ", FixStr(G.EtaMax, 3), " (trajanje ",
                DurationText(G.Duration), ", k_{mod} = ", FixStr(G.KMod, 2),
                "); za nju su napisani ulazni podaci i kontrole nosivosti."}));
-    if (!SimpleBeam(L)) WriteGoverningCase(P, model);
-    // A post's figure and reactions are those of a beam: left out.
-    if (post) return;
-    if (!SimpleBeam(L)) AddPI(FigSystem);
-    WriteReactionsTable(In);
+    if (!SimpleBeam(L)) {
+        WriteGoverningCase(P, model);
+        AddPI(FigSystem);
+    }
+    // A post's supports hold it across: its loads go down its length.
+    if (!post) WriteReactionsTable(In);
 }
 
 void WriteDeflectionSection(const TCalcPass& P) {
