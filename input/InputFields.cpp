@@ -340,7 +340,7 @@ std::vector<std::string> ChoiceItems(TChoiceField Field) {
         items = {"prosta greda", "konzola", "kontinuirana greda", "stup"};
         break;
     case cfEMoment:
-        items = {"na vrhu, do 0 u podnožju", "stalan po visini"};
+        items = {"linearno od vrha", "stalan po visini"};
         break;
     case cfFireSides:
         items = {"3 strane: donja i bočne", "4 strane"};
