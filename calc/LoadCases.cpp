@@ -133,6 +133,16 @@ TBeamForces DirectionForces(const TBeamModel& Model, const TLoadsInput& Loads,
 }
 } // namespace
 
+double CombinationTotal(const TBeamModel& Model, const TLoadsInput& Loads, const TCombination& C) {
+    double total = C.Qd * Model.Length();
+    for (const TLoadsInput::TPart& p : Loads.Parts) {
+        const double f = PartFactor(C, p) * LoadSplit(Loads, p.Action).Z;
+        const TBeamLoad& l = p.Load;
+        total += f * (l.Kind == TBeamLoadKind::Point ? l.Q : (l.Q + l.QB) / 2 * (l.XB - l.XA));
+    }
+    return total;
+}
+
 std::vector<unsigned> Placements(const TBeamModel& Model, const TLoadsInput& Loads,
                                  const TCombination& C) {
     const bool variable = C.Qd != C.QdG || C.Qdy != C.QdyG || ActiveParts(Loads, C, true);

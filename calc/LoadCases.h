@@ -73,5 +73,9 @@ struct TLoadSplit {
 };
 TLoadSplit LoadSplit(const TLoadsInput& Loads, int Action);
 
+// The whole load of C on the member along z (kN): its line load over the
+// member's length and its partial and point loads, every one in place.
+double CombinationTotal(const TBeamModel& Model, const TLoadsInput& Loads, const TCombination& C);
+
 // The model of the input's system (its spans, or the one span).
 TBeamModel InputBeam(const TLoadsInput& Loads);

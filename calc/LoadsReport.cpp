@@ -533,6 +533,16 @@ TActionsOrigin LoadsActionsOrigin(const TCalcPass& P) {
                                     : std::string()})
                          : std::string(),
                   "; k_{mod,fi} = 1,0 (~h_{fi} se ne koristi):"});
+    if (!In.Loads.Parts.empty()) {
+        // Partial and point loads: the whole load on the member.
+        const double fi = CombinationTotal(model, In.Loads, A), d = CombinationTotal(model, In.Loads, G);
+        if (d != 0)
+            o.FireRatio = Cat({"E_{d,fi} / E_{d} = F_{d,fi} / F_{d} = ", FixStr(fi, 2), " / ",
+                               FixStr(d, 2), " = ", FixStr(fi / d, 3),
+                               "   (ukupno opterećenje elementa; E_{d} mjerodavne kombinacije K", g,
+                               ")"});
+        return o;
+    }
     const bool line = G.Qd != 0;
     const double fi = line ? A.Qd : A.Nd, d = line ? G.Qd : G.Nd;
     if (d != 0) {

@@ -257,6 +257,8 @@ TEST(LoadList, FireChecksEachAtTheirOwnCase) {
     EXPECT_FALSE(R.Loads.FireCheckCases[1].Own);
     EXPECT_EQ(R.Loads.FireCheckCases[1].Position, 0); // support 1
     EXPECT_NEAR(R.EtaMaxFire, fire[1]->Eta, 0);
+    // The ratio of the whole loads: (1,6·9 + 15) / (4,35·9 + 1,35·15).
+    EXPECT_EQ(CountPrefix(r.Lines, "FX|E_{d,fi} / E_{d} = F_{d,fi} / F_{d} = 29,40 / 59,40 = 0,495"), 1);
     EXPECT_TRUE(HasLine(r.Lines, "TX|Najveća iskoristivost ove kontrole u požaru je u slučaju "
                                  "E_{d,fi} = 1~xG + 0,3~xQ, sva polja; ležaj 2, x = 3,00 m, s "
                                  "proračunskim vrijednostima djelovanja u požaru:"));
