@@ -145,8 +145,15 @@ void WriteLimits(TLines& R, const TTimberInput& In) {
                     "proračunske vrijednosti djelovanja.");
         return;
     }
+    if (!DeflectionChecked(L)) {
+        R.Add("TX", "Progibi stupa bez opterećenja vjetrom nisu dio proračuna.");
+        return;
+    }
     R.Add("TX", Cat({"Granične vrijednosti progiba (HRN EN 1995-1-1, 7.2, tablica 7.2; L je ",
-                     L.System == SystemCantilever ? "dvostruka duljina konzole" : "raspon", "):"}));
+                     L.System == SystemCantilever ? "dvostruka duljina konzole"
+                     : L.System == SystemPost     ? "visina stupa"
+                                                  : "raspon",
+                     "):"}));
     R.Add("FX", Cat({"w_{inst} ~< L / ", FixStr(L.WInstLimit, 0), ";    w_{net,fin} ~< L / ",
                      FixStr(L.WNetFinLimit, 0), ";    w_{fin} ~< L / ", FixStr(L.WFinLimit, 0)}));
 }

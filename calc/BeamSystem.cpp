@@ -683,6 +683,9 @@ std::string PlacementText(const TBeamModel& Model, unsigned Mask) {
 
 std::string PositionName(const TBeamModel& Model, int Position) {
     const auto supports = static_cast<int>(Model.SupportCount());
+    // A post runs from its top (x = 0) to its foot.
+    if (Model.System == SystemPost)
+        return Position == 0 ? "vrh" : Position == 1 ? "podnožje" : "po visini";
     if (Position < supports) return "ležaj " + std::to_string(Position + 1);
     const auto k = static_cast<std::size_t>(Position - supports);
     const TBeamSegment& s = k < Model.SegmentCount() ? Model.Segments[k] : TBeamSegment{0, 0, 0, 1};

@@ -132,7 +132,8 @@ TUnitDeflection OwnLoadDeflection(const TBeamModel& Model, std::size_t Span, dou
                                   double E, double I, double G, double A);
 
 // "ležaj 2" for the supports (from 0), then "polje 1" for the spans
-// ("prepust lijevo", "prepust desno" for the overhangs).
+// ("prepust lijevo", "prepust desno" for the overhangs); a post's "vrh",
+// "podnožje" and "po visini".
 std::string PositionName(const TBeamModel& Model, int Position);
 // Where a position is along the beam, m.
 double PositionX(const TBeamModel& Model, int Position, double SpanX);

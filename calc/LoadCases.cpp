@@ -40,7 +40,38 @@ double LargerValue(double A, double B) {
     if (std::isnan(A)) return A;
     return std::isnan(B) || std::fabs(B) > std::fabs(A) ? B : A;
 }
+// A post's eccentric moments added to a case's forces at its x.
+void AddEccentricity(const TLoadsInput& L, double Nd, double Length, TLoadCase& C) {
+    const TEccentricForces e = EccentricForces(L, Nd, Length, C.X);
+    TDesignActions& a = C.Actions;
+    a.Myd += e.My;
+    a.Vzd += e.Vz;
+    a.Mzd += e.Mz;
+    a.Vyd += e.Vy;
+}
+
+// Where a post's M_y is largest along its height under the wind q_d and
+// the eccentric moment falling to the foot: q · x · (L - x) / 2 + M_e ·
+// (1 - x / L) is largest at x = L / 2 - M_e / (q · L); its middle when
+// that lies at or above the top (the top is checked on its own) or
+// without wind.
+double PostMaxX(const TLoadsInput& L, double Nd, double Length, double Q) {
+    const double me = L.EccConstant ? 0 : std::fabs(Nd) * L.EccZ / 1000;
+    if (!(Q > 0) || me == 0) return Length / 2;
+    const double x = Length / 2 - me / (Q * Length);
+    return x > 0 ? x : Length / 2;
+}
 } // namespace
+
+TEccentricForces EccentricForces(const TLoadsInput& L, double Nd, double Length, double X) {
+    if (L.System != SystemPost) return {};
+    // The share of the height: 1 - x / L from the top's moment, 1 constant;
+    // the shear forces are the slopes.
+    const double share = L.EccConstant ? 1 : 1 - X / Length;
+    const double slope = L.EccConstant ? 0 : -1 / Length;
+    const double my = std::fabs(Nd) * L.EccZ / 1000, mz = std::fabs(Nd) * L.EccY / 1000;
+    return {my * share, my * slope, mz * share, mz * slope};
+}
 
 TLoadSplit LoadSplit(const TLoadsInput& L, int Action) {
     // The section upright takes the vertical loads whole on z and the wind,
@@ -151,12 +182,15 @@ void PlacementCases(const TBeamModel& Model, const TLoadsInput& Loads, const TCo
     a.VEndLeft = F.Z.Reactions.front();
     a.VEndRight = Model.System == SystemCantilever ? 0 : F.Z.Reactions.back();
     const std::size_t supports = Model.SupportCount();
+    const bool post = Loads.System == SystemPost;
+    const double length = Model.Length();
     for (std::size_t i = 0; i < supports; ++i) {
         TLoadCase c = base;
         c.Position = static_cast<int>(i);
         c.X = PositionX(Model, c.Position, 0);
         SupportActions(Model, F.Z, F.QZ, i, c.Actions.Myd, c.Actions.Vzd);
         SupportActions(Model, F.Y, F.QY, i, c.Actions.Mzd, c.Actions.Vyd);
+        if (post) AddEccentricity(Loads, C.Nd, length, c);
         Out.push_back(c);
     }
     if (ActiveParts(Loads, C, false)) {
@@ -187,13 +221,15 @@ void PlacementCases(const TBeamModel& Model, const TLoadsInput& Loads, const TCo
     if (Model.System == SystemCantilever) return;
     for (std::size_t k = 0; k < Model.SegmentCount(); ++k) {
         TLoadCase c = base;
-        const double x = SpanMaxX(Model, F.Z, k, F.QZ[k]);
+        const double x =
+            post ? PostMaxX(Loads, C.Nd, length, F.QZ[k]) : SpanMaxX(Model, F.Z, k, F.QZ[k]);
         c.Position = static_cast<int>(supports + k);
         c.X = PositionX(Model, c.Position, x);
         c.Actions.Myd = SpanMoment(Model, F.Z, k, F.QZ[k], x);
         c.Actions.Vzd = SpanShear(Model, F.Z, k, F.QZ[k], x);
         c.Actions.Mzd = SpanMoment(Model, F.Y, k, F.QY[k], x);
         c.Actions.Vyd = SpanShear(Model, F.Y, k, F.QY[k], x);
+        if (post) AddEccentricity(Loads, C.Nd, length, c);
         Out.push_back(c);
     }
 }
@@ -220,4 +256,18 @@ void SetCombinationActions(const TBeamModel& Model, TCombination& C) {
     };
     largest(C.Qd, C.Myd, C.Vzd);
     largest(C.Qdy, C.Mzd, C.Vyd);
+}
+
+void SetPostActions(const TBeamModel& Model, const TLoadsInput& Loads, TCombination& C) {
+    std::vector<TLoadCase> cases;
+    const unsigned all = Model.AllSpans();
+    PlacementCases(Model, Loads, C, all, PlacementForces(Model, Loads, C, all), cases);
+    C.Myd = C.Vzd = C.Mzd = C.Vyd = 0;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const TDesignActions& a = cases[i].Actions;
+        C.Myd = i == 0 ? a.Myd : LargerValue(C.Myd, a.Myd);
+        C.Vzd = i == 0 ? a.Vzd : LargerValue(C.Vzd, a.Vzd);
+        C.Mzd = i == 0 ? a.Mzd : LargerValue(C.Mzd, a.Mzd);
+        C.Vyd = i == 0 ? a.Vyd : LargerValue(C.Vyd, a.Vyd);
+    }
 }

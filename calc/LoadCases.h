@@ -41,7 +41,9 @@ TPlacementForces PlacementForces(const TBeamModel& Model, const TLoadsInput& Loa
 // point; with partial or point loads every place where the shear force
 // changes sign, every point load and both ends of every partial load, M with
 // the larger shear force beside it. F_c,90,d of every case is the
-// placement's largest reaction.
+// placement's largest reaction. A post's cases (its top, its foot and the
+// point of its largest M_y along the height) carry the moments of the
+// eccentricity of N_d as well.
 void PlacementCases(const TBeamModel& Model, const TLoadsInput& Loads, const TCombination& C,
                     unsigned Placement, const TPlacementForces& F, std::vector<TLoadCase>& Out);
 
@@ -49,6 +51,21 @@ void PlacementCases(const TBeamModel& Model, const TLoadsInput& Loads, const TCo
 // (the simple beam's M_y,d at midspan and V_z,d at the support, the others'
 // envelope over their positions): Myd, Vzd, Mzd and Vyd of C.
 void SetCombinationActions(const TBeamModel& Model, TCombination& C);
+
+// A post's moments from the eccentricity of N_d (kN) at x from its top
+// (m) of its height Length: |N_d| · e (kNm, e in mm) times 1 - x / L, or
+// times 1 when constant along the height, and the shear forces, their
+// slopes. They add in size to the wind's, which may blow from either side.
+// All 0 beyond a post.
+struct TEccentricForces {
+    double My = 0, Vz = 0, Mz = 0, Vy = 0;
+};
+TEccentricForces EccentricForces(const TLoadsInput& Loads, double Nd, double Length, double X);
+
+// A post's largest design actions in size of C over its checked points
+// (top, foot and the largest moment along its height), the moments of the
+// eccentricity included: Myd, Vzd, Mzd and Vyd of C.
+void SetPostActions(const TBeamModel& Model, const TLoadsInput& Loads, TCombination& C);
 
 // The factors of an action's line load along z and y of the section.
 struct TLoadSplit {

@@ -34,9 +34,11 @@ struct TBeamLoad {
 
 // The static system of the loads mode: "prosta greda", "konzola" (fixed at
 // x = 0, free at the other end), "kontinuirana greda" (2 to 5 spans on
-// pinned supports). Its analysis is in calc/BeamSystem.h.
-enum TStaticSystem { SystemSimple = 0, SystemCantilever = 1, SystemContinuous = 2 };
-inline constexpr int StaticSystemCount = 3;
+// pinned supports), "stup" (a post pinned at its top, x = 0, and its foot,
+// x = L: the simple span along its height, loaded by axial forces at its
+// top and by wind across it). Its analysis is in calc/BeamSystem.h.
+enum TStaticSystem { SystemSimple = 0, SystemCantilever = 1, SystemContinuous = 2, SystemPost = 3 };
+inline constexpr int StaticSystemCount = 4;
 inline constexpr std::size_t MinContinuousSpans = 2;
 inline constexpr std::size_t MaxContinuousSpans = 5;
 
@@ -149,6 +151,14 @@ struct TLoadsInput {
     // The bearing of each support from the left; empty: every support takes
     // the section's BearingL, BearingA and ContinuousSupport.
     std::vector<TSupportBearing> Bearings;
+    // A post: the eccentricities of its axial forces at the top (mm): e_z
+    // along z gives M_y = N · e_z, e_y along y gives M_z = N · e_y; the
+    // moment runs from N · e at the top to 0 at the foot, or stays N · e
+    // along the height (EccConstant). BetaC > 0: the buckling lengths are
+    // β · L about both axes (0: as typed).
+    double EccY = 0, EccZ = 0;
+    bool EccConstant = false;
+    double BetaC = 0;
     // Set where the loads pass resolved the list (ResolvedLoads): its uniform
     // and area loads are then in Actions by action, the wind's suction (the
     // key's as well) in Suction, and its partial and point loads in Parts.
@@ -178,6 +188,22 @@ inline bool ListParts(const TLoadsInput& Loads) {
 // an overhang.
 inline bool ModelLoads(const TLoadsInput& Loads) {
     return Loads.OverhangLeft != 0 || Loads.OverhangRight != 0 || ListParts(Loads);
+}
+
+// The wind acts across the post: the key w_k, or a uniform or area load of
+// the list's wind (resolved or not).
+inline bool PostWind(const TLoadsInput& Loads) {
+    if (Loads.Actions[ActW].Line != 0) return true;
+    for (const TListLoad& l : Loads.LoadList)
+        if (l.Action == TListAction::W && ((l.Kind == TListKind::Uniform && l.Q != 0) ||
+                                          (l.Kind == TListKind::Area && l.P != 0)))
+            return true;
+    return false;
+}
+
+// The loads mode checks the deflections: always, but a post only under wind.
+inline bool DeflectionChecked(const TLoadsInput& Loads) {
+    return Loads.System != SystemPost || PostWind(Loads);
 }
 
 // The system is the simple beam of one case per combination: no overhang,

@@ -40,6 +40,8 @@ const char* KindText(TListKind Kind) {
         return "koncentrirano";
     case TListKind::Area:
         return "po površini";
+    case TListKind::Axial:
+        return "uzdužna sila";
     default:
         return "jednoliko";
     }
@@ -74,11 +76,15 @@ std::string RangeText(double A, double B) {
 
 TLoadRowTexts LoadRowTexts(const TTimberInput& Input, const TMemberLoad& Load) {
     const TListLoad& l = Load.Load;
+    // A post's axial force alone (of a key too) acts at its top.
+    const bool post = Input.Loads.System == SystemPost;
+    const TListKind kind =
+        post && l.Kind == TListKind::Uniform && Load.Line == 0 && l.N != 0 ? TListKind::Axial : l.Kind;
     TLoadRowTexts t;
     t.Action = ActionText(l);
-    t.Kind = KindText(l.Kind);
+    t.Kind = KindText(kind);
     t.Position = "cijeli element";
-    switch (l.Kind) {
+    switch (kind) {
     case TListKind::Partial:
         t.Value = Cat({RangeText(l.QA, l.QB), " kN/m"});
         t.Position = Cat({FixStr(l.XA, 2), " … ", FixStr(l.XB, 2)});
@@ -93,6 +99,12 @@ TLoadRowTexts LoadRowTexts(const TTimberInput& Input, const TMemberLoad& Load) {
         t.Value = Cat({FixStr(l.P, 2), " kN/m^{2}"});
         t.Line = FixStr(Load.Line, 3);
         t.Derivation = AreaDerivation(Input, Load);
+        break;
+    case TListKind::Axial:
+        // At a post's top (x = 0), or along a beam's axis.
+        t.Value = Cat({"N = ", FixStr(l.N, 2), " kN"});
+        if (post) t.Position = "0,00 (vrh)";
+        t.Line = "-";
         break;
     default:
         if (Load.Origin == TLoadOrigin::SelfWeight) {
@@ -112,9 +124,13 @@ TLoadRowTexts LoadRowTexts(const TTimberInput& Input, const TMemberLoad& Load) {
 
 void WriteLoadTable(const TTimberInput& Input) {
     if (Input.Loads.LoadList.empty()) return;
-    AddTX("Opterećenja elementa (x od lijevog kraja elementa; djeluju prema dolje, vjetar okomito "
-          "na krov: + pritisak, - sisanje) s linijskim opterećenjem q koje iz njih uzima "
-          "proračun:");
+    if (Input.Loads.System == SystemPost)
+        AddTX("Opterećenja stupa (x od vrha stupa; uzdužne sile na vrhu, N > 0 vlak; vjetar "
+              "poprečno na stup) s linijskim opterećenjem q koje iz njih uzima proračun:");
+    else
+        AddTX("Opterećenja elementa (x od lijevog kraja elementa; djeluju prema dolje, vjetar "
+              "okomito na krov: + pritisak, - sisanje) s linijskim opterećenjem q koje iz njih "
+              "uzima proračun:");
     AddRW("Br.\tDjelovanje\tVrsta\tVrijednost\tx [m]\tq [kN/m]");
     const std::vector<TMemberLoad> loads = MemberLoads(Input);
     std::vector<TLoadRowTexts> rows;
@@ -138,6 +154,8 @@ void WriteLoadTable(const TTimberInput& Input) {
 }
 
 bool ShowsLoadedMember(const TLoadsInput& Loads) {
+    // A post's loads are written in its table and its own lines.
+    if (Loads.System == SystemPost) return false;
     const bool overhang = Loads.System != SystemCantilever &&
                           (Loads.OverhangLeft > 0 || Loads.OverhangRight > 0);
     return !Loads.LoadList.empty() || overhang;

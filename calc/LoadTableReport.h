@@ -21,7 +21,7 @@ TLoadRowTexts LoadRowTexts(const TTimberInput& Input, const TMemberLoad& Load);
 // row number, when the member's list of loads is not empty.
 void WriteLoadTable(const TTimberInput& Input);
 // The figure of the loaded member is part of the report: the member has a
-// list of loads or an overhang (the cantilever has none).
+// list of loads or an overhang (the cantilever has none); never for a post.
 bool ShowsLoadedMember(const TLoadsInput& Loads);
 // Its picture line, when ShowsLoadedMember.
 void AddLoadedMemberFigure(const TTimberInput& Input);

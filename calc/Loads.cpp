@@ -138,7 +138,10 @@ void FormCombination(const TTimberInput& Input, const TBeamModel& Model, TCombin
         }
     }
     C.KMod = KModOf(Input.ServiceClass, C.Duration);
-    SetCombinationActions(Model, C);
+    if (L.System == SystemPost)
+        SetPostActions(Model, L, C);
+    else
+        SetCombinationActions(Model, C);
 }
 } // namespace
 

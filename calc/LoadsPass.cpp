@@ -140,11 +140,15 @@ void TakeFirePart(TSectionRun& Governing, TSectionRun& Kept, TFireRows& Rows, TL
 void FinishLoads(TCalcPass& P, TLoadsRes&& Loads) {
     TTimberRes& R = P.Res;
     R.Loads = std::move(Loads);
+    // A post without wind across it bends only from its eccentricity: no deflection checks.
+    if (!DeflectionChecked(P.In.Loads)) return;
     TDeflection& D = R.Loads.Deflection;
     D = Deflections(P.In, R.A, R.Iy, R.Iz);
     const std::array<double, 3> eta = DeflectionEtas(D);
-    // Beyond the simple beam the deflection checks show the system's figure.
-    const TFigure figure = SimpleBeam(P.In.Loads) ? FigDeflection : FigSystem;
+    // Beyond the simple beam the deflection checks show the system's figure;
+    // a post's wind bends it as a simple beam.
+    const TFigure figure =
+        SimpleBeam(P.In.Loads) || P.In.Loads.System == SystemPost ? FigDeflection : FigSystem;
     AppendCheck(R, DeflectionPoint(P.In, 1), "Trenutni progib w_inst", "7.2", eta[0], figure);
     AppendCheck(R, DeflectionPoint(P.In, 2), "Konačni neto progib w_net,fin", "7.2", eta[1],
                 figure);
@@ -159,7 +163,8 @@ std::string DeflectionPoint(const TTimberInput& In, int K) {
 
 bool PerSupportBearing(const TTimberInput& In) {
     const TLoadsInput& L = In.Loads;
-    return In.CheckBearing && L.System != SystemCantilever && (!SimpleBeam(L) || !L.Bearings.empty());
+    return In.CheckBearing && L.System != SystemCantilever && L.System != SystemPost &&
+           (!SimpleBeam(L) || !L.Bearings.empty());
 }
 
 TTimberInput SupportBearingInput(const TTimberInput& Input, const TBeamModel& M, std::size_t S) {
@@ -655,8 +660,9 @@ bool LoadsPasses(const TTimberInput& Typed, TLoadsPass& Run) {
     if (!passes(first)) return false;
     // The deflections are the same for every combination; the section values
     // they need are those of any pass.
-    for (const double eta : DeflectionEtas(Deflections(T.In, T.Res.A, T.Res.Iy, T.Res.Iz)))
-        if (!Passes(eta)) return false;
+    if (DeflectionChecked(T.In.Loads))
+        for (const double eta : DeflectionEtas(Deflections(T.In, T.Res.A, T.Res.Iy, T.Res.Iz)))
+            if (!Passes(eta)) return false;
     if (T.In.Vibration.On)
         for (const double eta : VibrationEtas(FloorVibration(T.In, T.Res), T.In))
             if (!Passes(eta)) return false;

@@ -281,6 +281,10 @@ std::string OverhangText(const TLoadsInput& L) {
 }
 
 std::string SystemText(const TLoadsInput& L) {
+    if (L.System == SystemPost)
+        return Cat({"Stup visine L = ", FixStr(L.Span, 2),
+                    " m, zglobno pridržan na vrhu (x = 0) i u podnožju (x = L); x se mjeri od "
+                    "vrha stupa."});
     if (L.System != SystemCantilever && (L.OverhangLeft != 0 || L.OverhangRight != 0)) {
         TLoadsInput bare = L;
         bare.OverhangLeft = bare.OverhangRight = 0;
@@ -340,13 +344,99 @@ void WriteModelRules(const TTimberInput& In, const TBeamModel& Model) {
                "iskoristivošću ~h_{max}; F_{c,90,d} je najveća reakcija ležaja u tom slučaju."}));
 }
 
+// A post's moments about z: with an eccentricity e_y.
+bool PostBiaxial(const TLoadsInput& L) {
+    return L.System == SystemPost && L.EccY != 0;
+}
+
+// "N_{d} ~x e_{z} ~x (1 - x / L)" of the post's eccentric moment, or
+// without the share when it is constant along the height.
+std::string EccentricSymbol(const TLoadsInput& L, const char* Axis) {
+    return Cat({"N_{d} ~x e_{", Axis, "}", L.EccConstant ? "" : " ~x (1 - x / L)"});
+}
+
+// A post's loads: the eccentricities and the moment N · e of each action at
+// the top, how the moment runs along the height, the design forces along
+// it and where the section is checked, the buckling lengths.
+void WritePostLoads(const TTimberInput& In) {
+    const TLoadsInput& L = In.Loads;
+    const bool biaxial = PostBiaxial(L);
+    AddTX(Cat({"Ekscentricitet uzdužnih sila na vrhu stupa: e_{z} = ", FixStr(L.EccZ, 0),
+               " mm (moment M_{y} = N ~x e_{z}), e_{y} = ", FixStr(L.EccY, 0),
+               " mm (moment M_{z} = N ~x e_{y}). Moment N ~x e ",
+               L.EccConstant ? "je stalan po visini stupa."
+                             : "djeluje na vrhu i linearno pada do 0 u podnožju (zglobni stup).",
+               " Karakteristični momenti na vrhu (N po iznosu):"}));
+    std::vector<int> order = VariableOrder(L);
+    order.insert(order.begin(), ActG);
+    for (const int a : order) {
+        const double n = std::fabs(L.Actions[Index(a)].Axial);
+        if (n == 0) continue;
+        const std::string key = ActionKey(L, a);
+        std::string line = Cat({"M_{y,", key, ",k} = N_{", key, ",k} ~x e_{z} = ", FixStr(n, 2),
+                                " ~x ", FixStr(L.EccZ / 1000, 3), " = ",
+                                FixStr(n * L.EccZ / 1000, 2), " kNm"});
+        if (biaxial)
+            line += Cat({";    M_{z,", key, ",k} = N_{", key, ",k} ~x e_{y} = ", FixStr(n, 2), " ~x ",
+                         FixStr(L.EccY / 1000, 3), " = ", FixStr(n * L.EccY / 1000, 2), " kNm"});
+        AddFX(line);
+    }
+    AddTX("Proračunske unutarnje sile po visini stupa (vjetar q_{d} poprečno na stup, N_{d} po "
+          "iznosu; moment od ekscentriciteta zbraja se s momentom od vjetra jer vjetar može "
+          "djelovati s obje strane):");
+    AddFX(Cat({"M_{y,d}(x) = q_{d} ~x x ~x (L - x) / 2 + ", EccentricSymbol(L, "z"),
+               ";    V_{z,d}(x) = q_{d} ~x (L / 2 - x)",
+               L.EccConstant ? "" : " - N_{d} ~x e_{z} / L"}));
+    if (biaxial)
+        AddFX(Cat({"M_{z,d}(x) = ", EccentricSymbol(L, "y"), ";    V_{y,d}(x) = ",
+                   L.EccConstant ? "0" : "-N_{d} ~x e_{y} / L"}));
+    AddTX(Cat({"Presjek se provjerava na vrhu (x = 0), u podnožju (x = L) i u točki najvećeg "
+               "momenta M_{y,d} po visini",
+               L.EccConstant ? " (x = L / 2)"
+                             : " (x = L / 2 - N_{d} ~x e_{z} / (q_{d} ~x L), a bez vjetra L / 2)",
+               ", za svaku kombinaciju; mjerodavan je položaj s najvećom iskoristivošću "
+               "~h_{max}."}));
+    if (!In.CheckBuckling) return;
+    if (L.BetaC > 0)
+        AddTX(Cat({"Duljine izvijanja stupa prema rubnim uvjetima (HRN EN 1995-1-1, 6.3.2): "
+                   "L_{c,y} = L_{c,z} = ~b_{c} ~x L = ",
+                   FixStr(L.BetaC, 1), " ~x ", FixStr(L.Span, 2), " = ", FixStr(In.Lcy, 2), " m."}));
+    else
+        AddTX(Cat({"Duljine izvijanja stupa su zadane: L_{c,y} = ", FixStr(In.Lcy, 2),
+                   " m, L_{c,z} = ", FixStr(In.Lcz, 2), " m."}));
+}
+
+// The governing case's forces of a post with their values: N_d, q_d and
+// x of the position, M = N · e along the height.
+void WritePostCase(const TCalcPass& P) {
+    const TLoadsInput& L = P.In.Loads;
+    const TLoadsRes& R = P.Res.Loads;
+    const TCombination& G = R.Combinations.at(R.Governing);
+    const double n = std::fabs(G.Nd), len = L.Span, x = G.X;
+    const double share = L.EccConstant ? 1 : 1 - x / len;
+    const std::string shareText =
+        L.EccConstant ? "" : Cat({" ~x (1 - ", FixStr(x, 2), " / ", FixStr(len, 2), ")"});
+    AddTX(Cat({"Moment mjerodavnog slučaja kombinacije K", std::to_string(R.Governing + 1),
+               " (", PositionName(InputBeam(L), G.Position), ", x = ", FixStr(x, 2),
+               " m; N_{d} = ", FixStr(G.Nd, 2), " kN, q_{d} = ", FixStr(G.Qd, 2), " kN/m):"}));
+    AddFX(Cat({"M_{y,d} = ", FixStr(G.Qd, 2), " ~x ", FixStr(x, 2), " ~x (", FixStr(len, 2), " - ",
+               FixStr(x, 2), ") / 2 + ", FixStr(n, 2), " ~x ", FixStr(L.EccZ / 1000, 3), shareText,
+               " = ", FixStr(G.Qd * x * (len - x) / 2, 2), " + ",
+               FixStr(n * L.EccZ / 1000 * share, 2), " = ", FixStr(G.Myd, 2), " kNm"}));
+    if (PostBiaxial(L))
+        AddFX(Cat({"M_{z,d} = ", FixStr(n, 2), " ~x ", FixStr(L.EccY / 1000, 3), shareText, " = ",
+                   FixStr(G.Mzd, 2), " kNm"}));
+}
+
 // The governing case beyond the simple beam: its placement and position, the
 // forces at every checked position, the reactions, uplift and the notes.
 void WriteGoverningCase(const TCalcPass& P, const TBeamModel& Model) {
     const TTimberInput& In = P.In;
     const TLoadsRes& R = P.Res.Loads;
     const TCombination& G = R.Combinations.at(R.Governing);
-    const bool pitched = In.Loads.Pitch != 0;
+    const bool pitched = In.Loads.Pitch != 0 || PostBiaxial(In.Loads);
+    const bool post = In.Loads.System == SystemPost;
+    if (post) WritePostCase(P);
     AddTX(Cat({"Mjerodavni slučaj kombinacije K", std::to_string(R.Governing + 1),
                Model.SegmentCount() > 1
                    ? Cat({": promjenjiva djelovanja na: ", PlacementText(Model, G.Placement), ";"})
@@ -365,6 +455,8 @@ void WriteGoverningCase(const TCalcPass& P, const TBeamModel& Model) {
                    pitched ? Cat({"\t", FixStr(r.Mzd, 2), "\t", FixStr(r.Vyd, 2)}) : std::string(),
                    "\t", FixStr(r.EtaMax, 3)}));
     }
+    // A post's supports hold it across; its loads go down its length.
+    if (post) return;
     std::string reactions;
     for (std::size_t i = 0; i < R.Reactions.size(); ++i)
         reactions += Cat({i > 0 ? ";    " : "", "R_{", std::to_string(i + 1), "} = ",
@@ -468,9 +560,12 @@ void WriteLoadsSection(const TCalcPass& P) {
     const TLoadsInput& L = In.Loads;
     const TLoadsRes& R = P.Res.Loads;
     AddH2(SectionHeading(In, TReportSection::Loads, "Opterećenja i kombinacije djelovanja"));
+    const bool post = L.System == SystemPost;
     AddTX(Cat({SystemText(L),
-               " Karakteristična djelovanja: jednoliko raspodijeljeno opterećenje (prema dolje) "
-               "i uzdužna sila (N > 0 vlak):"}));
+               post ? " Karakteristična djelovanja: opterećenje vjetrom poprečno na stup, "
+                      "jednoliko po visini, i uzdužna sila na vrhu (N > 0 vlak):"
+                    : " Karakteristična djelovanja: jednoliko raspodijeljeno opterećenje (prema "
+                      "dolje) i uzdužna sila (N > 0 vlak):"}));
     AddRW("Djelovanje\tq_{k} [kN/m]\tN_{k} [kN]\t~y_{0}\t~y_{1}\t~y_{2}\tTrajanje");
     // The actions of the keys always; with a list, the imposed loads of the
     // other categories that act and the wind's suction beside its pressure.
@@ -490,6 +585,7 @@ void WriteLoadsSection(const TCalcPass& P) {
           "su preporučene vrijednosti; provjeriti ih prema nacionalnom dodatku.");
     WriteLoadTable(In);
     AddLoadedMemberFigure(In);
+    if (post) WritePostLoads(In);
     const bool pitched = L.Pitch != 0;
     const TBeamModel model = InputBeam(L);
     if (pitched) {
@@ -528,9 +624,11 @@ void WriteLoadsSection(const TCalcPass& P) {
         AddFX(Cat({"E_{d} = ~g_{G,inf} ~x G + ~g_{Q} ~x W;    ~g_{G,inf} = ",
                    FixStr(L.GammaGInf, 2), ";    ~g_{Q} = ", FixStr(L.GammaQ, 2)}));
     }
-    if (ModelLoads(L))
+    // A post's forces along its height are written above.
+    if (post) {
+    } else if (ModelLoads(L)) {
         WriteModelRules(In, model);
-    else if (L.System == SystemContinuous)
+    } else if (L.System == SystemContinuous)
         WriteContinuousRules(In);
     else if (L.System == SystemCantilever && pitched)
         AddFX("M_{y,d} = -q_{d,z} ~x L^{2} / 2;    V_{z,d} = q_{d,z} ~x L;    "
@@ -546,7 +644,14 @@ void WriteLoadsSection(const TCalcPass& P) {
                " i najkraće trajanje djelovanja u kombinaciji (HRN EN 1995-1-1, 3.1.3(2), "
                "tablica 3.1)."}));
     const bool continuous = L.System == SystemContinuous || ModelLoads(L);
-    if (continuous) {
+    const bool postZ = PostBiaxial(L);
+    if (post) {
+        AddTX(Cat({"Proračunske vrijednosti kombinacija (q_{d} u kN/m, N_{d} u kN, M_{y,d}",
+                   postZ ? ", M_{z,d}" : "", " u kNm, V_{z,d}", postZ ? ", V_{y,d}" : "",
+                   " u kN) u položaju najveće iskoristivosti kombinacije:"}));
+        AddRW(Cat({"K\tDjelovanja\tk_{mod}\tq_{d}\tN_{d}\tM_{y,d}\tV_{z,d}",
+                   postZ ? "\tM_{z,d}\tV_{y,d}" : "", "\tPoložaj\t~h_{max}"}));
+    } else if (continuous) {
         AddTX(Cat({"Proračunske vrijednosti kombinacija (", pitched ? "q_{d,z}, q_{d,y}" : "q_{d}",
                    " u kN/m, N_{d} u kN, M_{y,d}", pitched ? ", M_{z,d}" : "",
                    " u kNm, V_{z,d}", pitched ? ", V_{y,d}" : "",
@@ -568,12 +673,14 @@ void WriteLoadsSection(const TCalcPass& P) {
         const TCombination& C = R.Combinations[i];
         const std::string k = "K" + std::to_string(i + 1);
         const std::string qy = pitched ? Cat({"\t", FixStr(C.Qdy, 2)}) : std::string();
-        const std::string mz =
-            pitched ? Cat({"\t", FixStr(C.Mzd, 2), "\t", FixStr(C.Vyd, 2)}) : std::string();
+        const std::string mz = pitched || postZ
+                                   ? Cat({"\t", FixStr(C.Mzd, 2), "\t", FixStr(C.Vyd, 2)})
+                                   : std::string();
         const std::string where =
-            continuous ? Cat({"\t", PlacementText(model, C.Placement), "\t",
-                              PositionName(model, C.Position)})
-                       : std::string();
+            post         ? Cat({"\t", PositionName(model, C.Position), ", x = ", FixStr(C.X, 2), " m"})
+            : continuous ? Cat({"\t", PlacementText(model, C.Placement), "\t",
+                                PositionName(model, C.Position)})
+                         : std::string();
         AddRW(Cat({(i == R.Governing ? Cat({"@", k, " *@"}) : k), "\t", CombinationName(L, C), "\t",
                    FixStr(C.KMod, 2), "\t", FixStr(C.Qd, 2), qy, "\t", FixStr(C.Nd, 2), "\t",
                    FixStr(C.Myd, 2), "\t", FixStr(C.Vzd, 2), mz, where, "\t",
@@ -600,7 +707,8 @@ void WriteLoadsSection(const TCalcPass& P) {
         WriteGoverningCase(P, model);
         AddPI(FigSystem);
     }
-    WriteReactionsTable(In);
+    // A post's supports hold it across: its loads go down its length.
+    if (!post) WriteReactionsTable(In);
 }
 
 void WriteDeflectionSection(const TCalcPass& P) {
@@ -631,6 +739,12 @@ void WriteDeflectionSection(const TCalcPass& P) {
                    " m) od jednoliko raspodijeljenog karakterističnog opterećenja, od savijanja i "
                    "posmika (HRN EN 1995-1-1, 2.2.3 i 7.2); granične vrijednosti konzole računaju "
                    "se s dvostrukom duljinom konzole (2 ~x L):"}));
+    } else if (L.System == SystemPost) {
+        AddTX(Cat({"Progib u sredini visine stupa (L = ", FixStr(L.Span, 2),
+                   " m) od karakterističnog opterećenja vjetrom, jednoliko po visini, od "
+                   "savijanja i posmika, kao za slobodno oslonjenu gredu (HRN EN 1995-1-1, 2.2.3 "
+                   "i 7.2); uzdužne sile i ekscentricitet ne ulaze u progib:"}));
+        AddPI(FigDeflection);
     } else {
         AddTX(Cat({"Progib u sredini raspona slobodno oslonjene grede (L = ", FixStr(L.Span, 2),
                    " m) od jednoliko raspodijeljenog karakterističnog opterećenja, od savijanja i "
@@ -709,6 +823,8 @@ void WriteDeflectionSection(const TCalcPass& P) {
     for (int a = 0; a < ActionCount && !continuous; ++a) {
         if (!DeflectionAction(L, a)) continue;
         const std::size_t k = Index(a);
+        // A post bends under the wind alone.
+        if (L.System == SystemPost && L.Actions[k].Line == 0) continue;
         const double line = L.Actions[k].Line;
         const TLoadSplit split = LoadSplit(L, a);
         actionLine(a, D.Biaxial ? ",z" : "", line * split.Z, R.Iy, D.WBending[k], D.WShear[k],

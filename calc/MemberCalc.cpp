@@ -101,7 +101,7 @@ void CalculateTimber(const TTimberInput& Input, TTimberRes& Res, TReport& Lines)
     WriteSectionValues(P);
     WriteChecks(P);
     if (in.CheckFire) WriteFireSection(P);
-    if (in.Loads.On) WriteDeflectionSection(P);
+    if (in.Loads.On && DeflectionChecked(in.Loads)) WriteDeflectionSection(P);
     if (in.Loads.On && in.Vibration.On) WriteVibrationSection(P);
     WriteSummary(P);
 }

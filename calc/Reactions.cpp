@@ -65,6 +65,39 @@ std::string ReactionKey(int Action) {
     return std::string("Q_") + ImposedCategoryNames.at(static_cast<std::size_t>(Action - SlotQ));
 }
 
+namespace {
+// A post stands on its foot (x = its height from the top): the reaction of
+// each action is its axial force with the sign turned, a compression
+// pressing on the member below (wind across the post goes into its top
+// and foot sideways and is not a reaction of this kind).
+TMemberReactions PostReactions(const TLoadsInput& L) {
+    TMemberReactions out;
+    out.SupportX = {L.Span};
+    const auto add = [&out](int Action, double Axial, bool Variable) {
+        TActionReactions r;
+        r.Action = Action;
+        const double R = -Axial;
+        r.Min = {Variable ? std::min(0.0, R) : R};
+        r.Max = {Variable ? std::max(0.0, R) : R};
+        out.Actions.push_back(r);
+    };
+    std::array<double, ReactionActionCount> axial{};
+    std::array<bool, ReactionActionCount> present{};
+    for (int a = 0; a < ActionCount; ++a) {
+        const TLoadAction& A = L.Actions[static_cast<std::size_t>(a)];
+        const auto k = static_cast<std::size_t>(ReactionAction(L, a, a == ActW && A.Line < 0));
+        axial[k] += A.Axial;
+        present[k] = present[k] || A.Axial != 0;
+    }
+    axial[ReactionSuction] += L.Suction.Axial;
+    present[ReactionSuction] = present[ReactionSuction] || L.Suction.Axial != 0;
+    for (int a = 0; a < ReactionActionCount; ++a)
+        if (present[static_cast<std::size_t>(a)] || a == SlotG)
+            add(a, axial[static_cast<std::size_t>(a)], a != SlotG);
+    return out;
+}
+} // namespace
+
 TMemberReactions CharacteristicReactions(const TTimberInput& Input) {
     // The loads as the loads pass has them: the self-weight in G, the list's
     // uniform loads in their actions' line loads, the wind's suction apart,
@@ -72,6 +105,7 @@ TMemberReactions CharacteristicReactions(const TTimberInput& Input) {
     // already).
     const TTimberInput in = ResolvedLoads(WithSelfWeight(Input));
     const TLoadsInput& L = in.Loads;
+    if (L.System == SystemPost) return PostReactions(L);
     const TBeamModel model = InputBeam(L);
     std::array<std::vector<TBeamLoad>, ReactionActionCount> loads;
     std::array<bool, ReactionActionCount> present{};

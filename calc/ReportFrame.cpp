@@ -18,7 +18,8 @@ int SectionNumber(const TTimberInput& In, TReportSection Section) {
     // Checks) without the fire check.
     if (!In.Loads.On && Section > TReportSection::Input) --n;
     if (!In.CheckFire && Section > TReportSection::Checks) --n;
-    if (!In.Loads.On && Section > TReportSection::Fire) --n;
+    // The deflections also without wind across a post.
+    if (!(In.Loads.On && DeflectionChecked(In.Loads)) && Section > TReportSection::Fire) --n;
     // The floor's vibration, after the deflections, only in the loads mode.
     if (!(In.Loads.On && In.Vibration.On) && Section > TReportSection::Deflection) --n;
     return n;

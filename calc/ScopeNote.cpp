@@ -44,6 +44,9 @@ std::string ScopeNote(const TTimberInput& In) {
                 (!In.Loads.On                             ? ""
                  : In.Loads.System == SystemCantilever  ? " te progibe konzole"
                  : In.Loads.System == SystemContinuous ? " te progibe kontinuirane grede"
+                 : In.Loads.System == SystemPost
+                     ? (DeflectionChecked(In.Loads) ? " te stup s ekscentricitetom i progib od vjetra"
+                                                    : " te stup s ekscentricitetom")
                                                         : " te progibe slobodno oslonjene grede"),
                 ". ", rest,
                 " nisu obuhvaćeni. Provjeriti vrijednosti iz nacionalnog dodatka."});

@@ -362,7 +362,8 @@ void DrawFigLoads(TCanvas& C, int /*Width*/, int Height, const TTimberInput& In,
                 DrawArrow(C, x1, l.Bottom - 1, x1, l.Top + 2, style.Line, 2);
             else
                 DrawArrow(C, x1, l.Top + 2, x1, l.Bottom - 1, style.Line, 2);
-        } else if (m.Line == 0 && m.Load.Kind == TListKind::Uniform && m.Load.N != 0) {
+        } else if (m.Line == 0 && m.Load.N != 0 &&
+                   (m.Load.Kind == TListKind::Uniform || m.Load.Kind == TListKind::Axial)) {
             DrawAxial(C, sc.Right, mid, m.Load.N, style);
         } else {
             DrawBlock(C, x1, x2, l.Bottom - 2, blockHeight(e.QA, band), blockHeight(e.QB, band),

@@ -98,7 +98,7 @@ void DrawSystemCase(TCanvas& C, int Height, const TTimberInput& In, const TTimbe
         const bool loaded = (G.Placement & (1u << k)) != 0 && variable;
         const std::string length = FixStr(seg.Length, 2) + " m";
         const std::string name =
-            model.System == SystemCantilever ? "L = " + length
+            model.System == SystemCantilever || model.System == SystemPost ? "L = " + length
             : seg.Span()                     ? "L_{" + std::to_string(seg.Left + 1) + "} = " + length
                                              : "L_{p} = " + length;
         DrawDimH(C, segX[k], segX[k + 1], yBeam + 36, name);
@@ -128,11 +128,14 @@ void DrawSystemCase(TCanvas& C, int Height, const TTimberInput& In, const TTimbe
         std::sort(xs.begin(), xs.end());
         for (const double x : xs) {
             const double xi = len > 0 ? x / len : 0;
-            const double mx = SpanMoment(model, F.Z, k, F.QZ[k], x);
+            // A post's eccentric moment joins its wind's.
+            const TEccentricForces e =
+                EccentricForces(L, G.Nd, total, model.Segments[k].Start + x);
+            const double mx = SpanMoment(model, F.Z, k, F.QZ[k], x) + e.My;
             m[k].push_back({xi, mx});
             // Both sides where a point load makes V jump.
-            const double left = SpanShear(model, F.Z, k, F.QZ[k], x, false);
-            const double right = SpanShear(model, F.Z, k, F.QZ[k], x, true);
+            const double left = SpanShear(model, F.Z, k, F.QZ[k], x, false) + e.Vz;
+            const double right = SpanShear(model, F.Z, k, F.QZ[k], x, true) + e.Vz;
             if (left != right && x > 0) v[k].push_back({xi, left});
             v[k].push_back({xi, right});
             mMax = std::max(mMax, std::fabs(mx));
@@ -156,25 +159,34 @@ void DrawSystemCase(TCanvas& C, int Height, const TTimberInput& In, const TTimbe
             left = left || seg.Right == static_cast<int>(i);
             right = right || seg.Left == static_cast<int>(i);
         }
-        if (model.System != SystemCantilever && !(left && right)) continue;
-        const int align = model.System == SystemCantilever ? AlignLeft : AlignCenter;
-        ValueLabel(C, pixelAt(model.SupportX[i]) + (align == AlignLeft ? 4 : 0), yM, F.Z.SupportM[i],
-                   sM, align, ColMoment);
+        // A post's ends carry its eccentric moment.
+        const double me = EccentricForces(L, G.Nd, total, model.SupportX[i]).My;
+        if (model.System != SystemCantilever && !(left && right) && me == 0) continue;
+        const int align = model.System == SystemCantilever ? AlignLeft
+                          : i == 0 && !left               ? AlignLeft
+                          : !right && left && me != 0     ? AlignRight
+                                                          : AlignCenter;
+        const int shift = align == AlignLeft ? 4 : align == AlignRight ? -4 : 0;
+        ValueLabel(C, pixelAt(model.SupportX[i]) + shift, yM, F.Z.SupportM[i] + me, sM, align,
+                   ColMoment);
     }
     for (std::size_t k = 0; k < model.SegmentCount() && model.System != SystemCantilever; ++k) {
         if (!model.Segments[k].Span()) continue;
         const double x = SpanMaxX(model, F.Z, k, F.QZ[k]);
         const int px = segX[k] + RoundPx((segX[k + 1] - segX[k]) * (x / model.Segments[k].Length));
-        ValueLabel(C, px, yM, SpanMoment(model, F.Z, k, F.QZ[k], x), sM, AlignCenter, ColMoment);
+        const double me = EccentricForces(L, G.Nd, total, model.Segments[k].Start + x).My;
+        ValueLabel(C, px, yM, SpanMoment(model, F.Z, k, F.QZ[k], x) + me, sM, AlignCenter,
+                   ColMoment);
     }
     for (std::size_t k = 0; k < model.SegmentCount(); ++k) {
         const TBeamSegment& seg = model.Segments[k];
         const double len = seg.Length;
+        const double ve = EccentricForces(L, G.Nd, total, seg.Start).Vz; // constant along a post
         if (seg.Left >= 0)
-            ValueLabel(C, segX[k] + 4, yV, SpanShear(model, F.Z, k, F.QZ[k], 0), sV, AlignLeft,
+            ValueLabel(C, segX[k] + 4, yV, SpanShear(model, F.Z, k, F.QZ[k], 0) + ve, sV, AlignLeft,
                        ColShear);
         if (seg.Right >= 0 && model.System != SystemCantilever)
-            ValueLabel(C, segX[k + 1] - 4, yV, SpanShear(model, F.Z, k, F.QZ[k], len, false), sV,
+            ValueLabel(C, segX[k + 1] - 4, yV, SpanShear(model, F.Z, k, F.QZ[k], len, false) + ve, sV,
                        AlignRight, ColShear);
     }
     DrawLabel(C, 20, Height - 18,

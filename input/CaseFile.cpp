@@ -151,13 +151,17 @@ int OrientationItem(const json& V) {
 
 // The names "system" takes, by TInputTexts::System.
 constexpr std::array<const char*, StaticSystemCount> SystemNames = {"prosta greda", "konzola",
-                                                                    "kontinuirana greda"};
+                                                                    "kontinuirana greda", "stup"};
+
+// The names "e_moment" takes, by TInputTexts::EMoment.
+constexpr std::array<const char*, 2> EMomentNames = {"top", "constant"};
 
 int SystemItem(const json& V) {
     if (V.is_string())
         for (std::size_t i = 0; i < SystemNames.size(); ++i)
             if (V.get<std::string>() == SystemNames[i]) return static_cast<int>(i);
-    FailKey("system", "očekuje se \"prosta greda\", \"konzola\" ili \"kontinuirana greda\"");
+    FailKey("system",
+            "očekuje se \"prosta greda\", \"konzola\", \"kontinuirana greda\" ili \"stup\"");
 }
 
 int CategoryItem(const json& V) {
@@ -308,6 +312,8 @@ TCase ReadCase(const json& Obj, const TKeyOrder& Order) {
     if (auto it = Obj.find("loads"); it != Obj.end()) t.Loads = Flag("loads", *it);
     if (auto it = Obj.find("orientation"); it != Obj.end()) t.Orientation = OrientationItem(*it);
     if (auto it = Obj.find("system"); it != Obj.end()) t.System = SystemItem(*it);
+    if (auto it = Obj.find("e_moment"); it != Obj.end())
+        t.EMoment = NamedItem("e_moment", EMomentNames, *it);
     const auto category = Obj.find("q_category");
     const auto qDuration = Obj.find("q_duration");
     const int categoryItem = category != Obj.end() ? CategoryItem(*category) : -1;
@@ -385,6 +391,7 @@ nlohmann::ordered_json ChoiceValue(const TInputTexts& T, TChoiceField Field) {
     case cfSupport: return item == 1 ? ContinuousSupportName : DiscreteSupportName;
     case cfFireSides: return T.FireSides == 4 ? 4 : 3;
     case cfOrientation: return OrientationNames[item == 1 ? 1 : 0];
+    case cfEMoment: return EMomentNames[item == 1 ? 1 : 0];
     case cfNotchAt: return NotchAtNames[static_cast<std::size_t>(item >= 0 && item <= 2 ? item : 0)];
     case cfNotchSide: return NotchSideNames[item == 1 ? 1 : 0];
     case cfSystem:

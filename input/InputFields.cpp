@@ -119,10 +119,10 @@ const std::vector<TInputRow> Rows = {
     {K::Check, cfLoads, "ChkLoads", "Djelovanja iz opterećenja", "", "loads", "", "", 0,
      "djelovanja iz opterećenja (true/false)", B::None, 0, nullptr, {}},
     {K::List, cfSystem, "CbSystem", "Statički sustav:", "", "system", "", "", 0,
-     "statički sustav: \"prosta greda\", \"konzola\" ili \"kontinuirana greda\"", B::Loads, rfSparse,
+     "statički sustav: \"prosta greda\", \"konzola\", \"kontinuirana greda\" ili \"stup\"", B::Loads, rfSparse,
      nullptr, {}},
     {K::Number, nfSpan, "EdSpan", "L  raspon:", "m", "span", "raspon L", "4,0", 0,
-     "raspon L, m (prosta greda, duljina konzole)", B::Loads, 0, LOAD(Span), {0.1, 1000}},
+     "raspon L, m (prosta greda, duljina konzole, visina stupa)", B::Loads, 0, LOAD(Span), {0.1, 1000}},
     {K::Number, nfSpans, "EdSpans", "Rasponi polja [m]:", "", "spans", "rasponi polja", "4,0; 4,0", 0,
      "rasponi polja kontinuirane grede, m, 2 do 5 odvojenih s \";\" (npr. \"4,0; 4,5; 4,0\")", B::Loads,
      rfSparse | rfWide, nullptr, {0.1, 1000, false, "m"}},
@@ -134,6 +134,20 @@ const std::vector<TInputRow> Rows = {
     {K::Number, nfOverhangRight, "EdOverhangRight", "Prepust desno:", "m", "overhang_right", "prepust desno", "0", 0,
      "prepust desno od krajnjeg ležaja, m (prosta i kontinuirana greda; 0 = bez prepusta)", B::Loads, rfSparse,
      LOAD(OverhangRight), {0, 1000}},
+    // A post: the eccentricities of its axial forces at the top, how their
+    // moment runs along the height, and β of its buckling lengths.
+    {K::Number, nfEccY, "EdEccY", "e_y  ekscentricitet (M_z):", "mm", "e_y", "ekscentricitet e_y", "0", 0,
+     "e_y, ekscentricitet uzdužnih sila na vrhu stupa po osi y, M_z = N * e_y, mm (samo stup)", B::Loads, rfSparse,
+     LOAD(EccY), {0, 1000}},
+    {K::Number, nfEccZ, "EdEccZ", "e_z  ekscentricitet (M_y):", "mm", "e_z", "ekscentricitet e_z", "0", 0,
+     "e_z, ekscentricitet uzdužnih sila na vrhu stupa po osi z, M_y = N * e_z, mm (samo stup)", B::Loads, rfSparse,
+     LOAD(EccZ), {0, 1000}},
+    {K::List, cfEMoment, "CbEMoment", "Moment N * e:", "", "e_moment", "", "", 0,
+     "moment N * e po visini stupa: \"top\" (od N * e na vrhu do 0 u podnožju) ili \"constant\" (stalan)",
+     B::Loads, rfSparse, nullptr, {}},
+    {K::Number, nfBetaC, "EdBetaC", "beta_c  duljina izvijanja:", "", "beta_c", "beta_c", "", 0,
+     "beta_c stupa: L_c,y = L_c,z = beta_c * L (1,0 zglobno, 0,7, 2,0 konzolni stup; prazno = zadane L_c,y, L_c,z)",
+     B::Loads, rfSparse, LOAD(BetaC), {0.1, 10, true}},
     {K::Number, nfPitch, "EdPitch", "alfa  nagib krova:", "°", "pitch", "nagib alfa", "0", 0,
      "nagib krova alfa, ° (0 <= alfa < 90); g_k, q_k, s_k djeluju vertikalno, w_k okomito na krov",
      B::Loads, rfSparse, LOAD(Pitch), {0, 90}},
@@ -323,7 +337,10 @@ std::vector<std::string> ChoiceItems(TChoiceField Field) {
         items = {"vertikalno", "okomito na krov"};
         break;
     case cfSystem:
-        items = {"prosta greda", "konzola", "kontinuirana greda"};
+        items = {"prosta greda", "konzola", "kontinuirana greda", "stup"};
+        break;
+    case cfEMoment:
+        items = {"linearno od vrha", "stalan po visini"};
         break;
     case cfFireSides:
         items = {"3 strane: donja i bočne", "4 strane"};

@@ -26,7 +26,7 @@ enum TNumField {
     nfFc90d, nfBearingL, nfBearingA, nfBearingL1,
     nfFireTime, nfEtaFi,
     nfNotchHef, nfNotchX, nfNotchI,
-    nfSpan, nfSpans, nfOverhangLeft, nfOverhangRight, nfPitch, nfGk, nfNg, nfUnitWeight, nfQk, nfNq, nfSk, nfNs, nfWk, nfNw, nfGammaG, nfGammaGInf, nfGammaQ,
+    nfSpan, nfSpans, nfOverhangLeft, nfOverhangRight, nfEccY, nfEccZ, nfBetaC, nfPitch, nfGk, nfNg, nfUnitWeight, nfQk, nfNq, nfSk, nfNs, nfWk, nfNw, nfGammaG, nfGammaGInf, nfGammaQ,
     nfWInstLimit, nfWNetLimit, nfWFinLimit,
     nfWc,
     nfSpacing, nfFloorWidth, nfFloorMass, nfFloorEiB, nfDeckT, nfDeckE, nfDamping, nfVibA, nfVibB, nfKDist,
@@ -36,7 +36,7 @@ enum TNumField {
 // The lists and boxes (the choices), in the column's order.
 enum TChoiceField {
     cfMaterial, cfGlulam, cfServiceClass, cfLoadDuration, cfKSys, cfBuckling, cfLTB,
-    cfBearing, cfSupport, cfFire, cfFireSides, cfNotch, cfNotchAt, cfNotchSide, cfLoads, cfSystem, cfOrientation,
+    cfBearing, cfSupport, cfFire, cfFireSides, cfNotch, cfNotchAt, cfNotchSide, cfLoads, cfSystem, cfEMoment, cfOrientation,
     cfSelfWeight, cfQCategory, cfQDuration, cfSDuration, cfSnowHigh, cfWDuration, cfVibration,
     ChoiceFieldCount
 };

@@ -147,6 +147,7 @@ int* ChoiceMember(TInputTexts& T, TChoiceField Field, bool*& Flag) {
     case cfLoads: Flag = &T.Loads; return nullptr;
     case cfSystem: return &T.System;
     case cfOrientation: return &T.Orientation;
+    case cfEMoment: return &T.EMoment;
     case cfQCategory: return &T.QCategory;
     case cfQDuration: return &T.QDuration;
     case cfSDuration: return &T.SDuration;
@@ -176,11 +177,20 @@ void SetChoiceItem(TInputTexts& T, TChoiceField Field, int Item) {
     else if (item) *item = Field == cfFireSides ? (Item == 1 ? 4 : 3) : Item;
 }
 
+bool SystemRow(const TInputRow& Row) {
+    if (Row.Kind == TRowKind::List) return Row.Id == cfEMoment;
+    return Row.Kind == TRowKind::Number && (Row.Id == nfSpan || Row.Id == nfSpans ||
+                                            Row.Id == nfEccY || Row.Id == nfEccZ ||
+                                            Row.Id == nfBetaC);
+}
+
 bool RowActive(const TInputRow& Row, const TInputTexts& T) {
     if (Row.Box == TRowBox::NotLoads) return !T.Loads;
     // The continuous beam has its spans; the other systems the one span.
     if (Row.Kind == TRowKind::Number && (Row.Id == nfSpan || Row.Id == nfSpans))
         return T.Loads && (T.System == SystemContinuous) == (Row.Id == nfSpans);
+    // A post's eccentricity and buckling lengths.
+    if (SystemRow(Row)) return T.Loads && T.System == SystemPost;
     // The vibration's rows need the loads box as well as their own.
     if (Row.Box == TRowBox::Vibration && !T.Loads) return false;
     const TChoiceField box = BoxChoice(Row.Box);
@@ -323,7 +333,10 @@ void ReadInputTexts(const TInputTexts& T, TTimberInput& Input, const TReactionLo
         L.QCategory = T.QCategory;
         L.RoofNormal = T.Orientation == 1;
         L.System = T.System;
+        L.EccConstant = T.EMoment == 1;
         if (T.System == SystemContinuous && !L.Spans.empty()) L.Span = L.Spans.front();
+        // A post's buckling lengths from its height and β, over the typed ones.
+        if (T.System == SystemPost && L.BetaC > 0) Input.Lcy = Input.Lcz = L.BetaC * L.Span;
         L.LoadList = ReadLoadRows(T.LoadRows, Reactions != nullptr);
         L.Bearings = ReadBearingRows(T.BearingRows);
         Input.Nd = Input.Myd = Input.Vzd = Input.Mzd = Input.Vyd = 0;
@@ -432,6 +445,7 @@ void CheckLoadsRules(const TTimberInput& Input) {
     if (!(L.Span > 0 && std::isfinite(L.Span))) throw EError("Raspon L mora biti veći od nule.");
     if (!(L.Pitch >= 0 && L.Pitch < 90))
         throw EError("Nagib krova alfa mora biti u rasponu 0 <= alfa < 90.");
+    CheckPostInput(Input);
     CheckLoadListRules(L);
     // The self-weight and the loads of the list are loads of their own.
     bool any = L.SelfWeight || AnyListLoad(L);
@@ -477,11 +491,37 @@ void CheckLoadsRules(const TTimberInput& Input) {
     CheckVibrationRules(Input);
 }
 
+void CheckPostInput(const TTimberInput& Input) {
+    const TLoadsInput& L = Input.Loads;
+    if (L.System != SystemPost) {
+        if (L.EccY != 0 || L.EccZ != 0 || L.BetaC != 0)
+            throw EError("Ekscentricitet e_y, e_z i beta_c zadaju se samo stupu (ključ \"system\": "
+                         "\"stup\").");
+        return;
+    }
+    const std::array<TLoadAction, ActionCount>& A = L.Actions;
+    if (A[ActG].Line != 0 || A[ActQ].Line != 0 || A[ActS].Line != 0)
+        throw EError("Stup: poprečno na stup djeluje samo vjetar w_k; g_k, q_k i s_k moraju biti 0 "
+                     "(uzdužne sile na vrhu zadaju n_g, n_q, n_s, n_w ili opterećenja vrste "
+                     "\"axial\").");
+    if (A[ActW].Line < 0)
+        throw EError("Stup: vjetar w_k zadaje se iznosom >= 0 (djeluje poprečno, s bilo koje strane).");
+    if (L.Pitch != 0) throw EError("Stup nema nagiba: nagib alfa (ključ \"pitch\") mora biti 0.");
+    if (L.SelfWeight)
+        throw EError("Stup: vlastita težina (ključ \"self_weight\") djeluje uzduž stupa; zadajte je "
+                     "uzdužnom silom n_g.");
+    if (Input.CheckBearing)
+        throw EError("Stup: tlak okomito na vlakna na ležaju (ključ \"bearing\") provjerava se na "
+                     "elementu na koji se stup oslanja.");
+    if (Input.CheckNotch)
+        throw EError("Stup nema zasjeka na ležaju (ključ \"notch\").");
+}
+
 void CheckVibrationRules(const TTimberInput& Input) {
     const TVibrationInput& V = Input.Vibration;
     if (!Input.Loads.On || !V.On) return;
     const auto finite = [](double X) { return std::isfinite(X); };
-    if (Input.Loads.System == SystemCantilever)
+    if (Input.Loads.System == SystemCantilever || Input.Loads.System == SystemPost)
         throw EError("Vibracije stropa provjeravaju se za prostu i kontinuiranu gredu.");
     if (!(V.FloorWidth > 0 && finite(V.FloorWidth)))
         throw EError("Širina stropa B mora biti veća od nule.");

@@ -41,8 +41,9 @@ struct TInputTexts {
     bool NotchTop = false; // false: "donji rub" (the supported side), true: "gornji rub"
     // "Djelovanja iz opterećenja".
     bool Loads = false;
-    int System = 0;      // TStaticSystem: prosta greda, konzola, kontinuirana greda
+    int System = 0;      // TStaticSystem: prosta greda, konzola, kontinuirana greda, stup
     int Orientation = 0; // 0 upright ("vertikalno"), 1 turned with the roof
+    int EMoment = 0;     // a post's N · e: 0 from the top to 0 at the foot ("top"), 1 constant
     int QCategory = 0;  // 0..5: A, B, C, D, E, H
     int QDuration = 2;  // list items 0..4 of LoadDurationNames
     int SDuration = 3;
@@ -87,8 +88,13 @@ int ChoiceItem(const TInputTexts& T, TChoiceField Field);
 void SetChoiceItem(TInputTexts& T, TChoiceField Field, int Item);
 
 // Whether the reading takes the number of Row: its box is ticked (a row of
-// no box always; N_d, M_y,d, V_z,d and k_mod only while the loads box is not).
+// no box always; N_d, M_y,d, V_z,d and k_mod only while the loads box is not;
+// the rows of a static system only with it, SystemRow).
 bool RowActive(const TInputRow& Row, const TInputTexts& T);
+// The row belongs to some static systems of the loads mode: the span (not the
+// continuous beam), the spans (the continuous beam), a post's e_y, e_z,
+// e_moment and beta_c.
+bool SystemRow(const TInputRow& Row);
 
 // The worked example the window opens with, material values, γ_M and k_mod
 // already filled from the preselected choices.
@@ -197,6 +203,11 @@ void ValidateExtraChecks(const TTimberInput& Input);
 // buckling is checked and some combination bends it, and then also the l_ef of
 // the bottom edge > 0. Raises EError with the first failure.
 void CheckLoadsRules(const TTimberInput& Input);
+// The rules of a post, tested by CheckLoadsRules: e_y, e_z and beta_c only
+// on a post; a post has no g_k, q_k, s_k across it, no wind w_k < 0, no
+// pitch, no self-weight (it acts along the post), no bearing check and no
+// notch. The rules of its list are CheckLoadListRules's.
+void CheckPostInput(const TTimberInput& Input);
 // The rules of the floor's vibration, tested by CheckLoadsRules while the
 // loads mode and the vibration box are on: not a cantilever; B, s > 0; m >= 0
 // (0: from g_k, which must then be > 0); (EI)_B >= 0 (0: from the deck's t and

@@ -32,6 +32,7 @@ const std::vector<TLoadKind> Kinds = {
     {"partial", TListKind::Partial, {{"q_a", true}, {"q_b", false, "q_a"}, {"x_a", true}, {"x_b", true, nullptr, "x_a"}}, false},
     {"point",   TListKind::Point,   {{"F", true}, {"x", true}}, false},
     {"area",    TListKind::Area,    {{"p", true}, {"width", false}}, true},
+    {"axial",   TListKind::Axial,   {{"n", true}}, false},
     {ReactionKindName, TListKind::Point, {{"x", false}}, false, true},
 };
 // clang-format on
@@ -229,6 +230,36 @@ std::string OutsideText(const TRange& Range, const std::string& Unit) {
            ShortestText(Range.Max, 0) + (Unit.empty() ? "" : " " + Unit);
 }
 
+// A post takes axial forces at its top and the wind across its height: no
+// overhang, no bearings per support, no partial or point load, no load of
+// G, Q or S across it and no wind of a sign (it may blow from either side).
+void CheckPostRules(const TLoadsInput& L) {
+    if (L.OverhangLeft != 0 || L.OverhangRight != 0)
+        throw EError("Stup nema prepusta: prepust lijevo i prepust desno (ključevi "
+                     "\"overhang_left\", \"overhang_right\") moraju biti 0.");
+    if (!L.Bearings.empty())
+        throw EError("Stup nema ležajeva po osloncima: ležajevi (ključ \"bearings\") zadaju se "
+                     "prostoj i kontinuiranoj gredi.");
+    for (std::size_t i = 0; i < L.LoadList.size(); ++i) {
+        const TListLoad& load = L.LoadList[i];
+        if (load.Kind == TListKind::Partial || load.Kind == TListKind::Point)
+            FailRow(i, "kind",
+                    "stup prima uzdužne sile na vrhu (\"axial\") i vjetar po cijeloj visini "
+                    "(\"uniform\" ili \"area\" djelovanja W); djelomična i koncentrirana "
+                    "opterećenja zadaju se gredi");
+        const double across = load.Kind == TListKind::Uniform ? load.Q
+                              : load.Kind == TListKind::Area  ? load.P
+                                                              : 0;
+        const char* key = load.Kind == TListKind::Area ? "p" : "q";
+        if (across != 0 && load.Action != TListAction::W)
+            FailRow(i, key,
+                    "poprečno na stup djeluje samo vjetar W; uzdužna sila zadaje se vrstom "
+                    "\"axial\" (n)");
+        if (across < 0)
+            FailRow(i, key, "vjetar na stup zadaje se iznosom >= 0 (djeluje poprečno, s bilo koje strane)");
+    }
+}
+
 } // namespace
 
 const std::vector<TLoadValueKey>& LoadValueKeys() {
@@ -282,6 +313,7 @@ void CheckLoadListRules(const TLoadsInput& L) {
     if (cantilever && !L.Bearings.empty())
         throw EError("Konzola ima samo upeti kraj: ležajevi po osloncima (ključ \"bearings\") "
                      "zadaju se prostoj i kontinuiranoj gredi.");
+    if (L.System == SystemPost) CheckPostRules(L);
     if (!L.Bearings.empty()) {
         const std::size_t supports = InputBeam(L).SupportCount();
         if (L.Bearings.size() != supports)

@@ -60,8 +60,8 @@ struct TLoadKind {
     bool Reaction = false;
 };
 // The kinds: uniform q (+ n); partial q_a, q_b, x_a, x_b; point F, x; area
-// p, width, per; reaction from, support, x (a point load; none with axial),
-// axial, factor.
+// p, width, per; axial n (an axial force alone, at a post's top); reaction
+// from, support, x (a point load; none with axial), axial, factor.
 const std::vector<TLoadKind>& LoadKinds();
 // The kind named Name, or null.
 const TLoadKind* LoadKindNamed(const std::string& Name);

@@ -88,6 +88,10 @@ std::vector<TPlausibilityWarning> PlausibilityWarnings(const TTimberInput& In) {
     }
     if (In.GammaM < 1)
         add(nfGammaM, Lead(nfGammaM, In.GammaM, 2, "") + " je manji od " + ShortestText(1, 1) + ".");
+    // A post's β gives both buckling lengths; the typed ones are not used.
+    if (In.Loads.On && In.Loads.System == SystemPost && In.Loads.BetaC > 0 && In.CheckBuckling)
+        add(nfLcy, "Upozorenje: " + Name(nfLcy) + " i " + Name(nfLcz) + " stupa su beta_c * L = " +
+                       ShortestText(In.Lcy, 2) + " m; upisane duljine izvijanja se ne koriste.");
     // A notch on the supported side that takes more than half the depth.
     if (In.CheckNotch && !In.NotchTop && In.NotchHef < 0.5 * In.H)
         add(nfNotchHef, Lead(nfNotchHef, In.NotchHef, 0, "mm") + " je manja od 0,5 h = " +

@@ -27,5 +27,6 @@ inline constexpr double MaxPlausibleSize = 3000;
 // the strength classes of Materials; E_0,05 above E_0,mean; ρ_k <= 0;
 // k_mod above 1,1 (not in the loads mode, where the combinations take k_mod
 // from the table); γ_M below 1; in the loads mode a T_d or F_t,90,d other
-// than 0, which is not used there. Empty when nothing looks wrong.
+// than 0, which is not used there; a post's buckling lengths from beta_c
+// over the typed ones. Empty when nothing looks wrong.
 std::vector<TPlausibilityWarning> PlausibilityWarnings(const TTimberInput& Input);

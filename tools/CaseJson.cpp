@@ -117,7 +117,7 @@ nlohmann::json CaseJson(const TTimberInput& Typed, const TTimberRes& Res) {
     if (In.Loads.On) {
         if (beyond) {
             static constexpr std::array<const char*, StaticSystemCount> Systems = {
-                "prosta greda", "konzola", "kontinuirana greda"};
+                "prosta greda", "konzola", "kontinuirana greda", "stup"};
             j["system"] = Systems.at(static_cast<std::size_t>(In.Loads.System));
             j["spans"] = model.Spans;
         }
@@ -130,8 +130,8 @@ nlohmann::json CaseJson(const TTimberInput& Typed, const TTimberRes& Res) {
                                 {"m_yd", c.Myd},
                                 {"v_zd", c.Vzd},
                                 {"eta_max", c.EtaMax}};
-            // A purlin on a pitched roof: the actions about the other axis.
-            if (In.Loads.Pitch != 0) {
+            // A purlin on a pitched roof, a post with e_y: the actions about the other axis.
+            if (In.Loads.Pitch != 0 || (In.Loads.System == SystemPost && In.Loads.EccY != 0)) {
                 o["m_zd"] = c.Mzd;
                 o["v_yd"] = c.Vyd;
             }
@@ -147,11 +147,21 @@ nlohmann::json CaseJson(const TTimberInput& Typed, const TTimberRes& Res) {
             const TCombination& g = Res.Loads.Combinations.at(Res.Loads.Governing);
             j["placement"] = placement(g, g.Placement);
             j["position"] = position(g.Position, g.X);
-            j["reactions"] = Res.Loads.Reactions;
+            // A post's supports hold it across: its loads go down its length.
+            if (In.Loads.System == SystemPost)
+                j["reactions"] = nullptr;
+            else
+                j["reactions"] = Res.Loads.Reactions;
         }
+        // A post without wind across it has no deflections.
         const TDeflection& d = Res.Loads.Deflection;
-        j["deflection"] = {{"w_inst", d.WInst}, {"w_fin", d.WFin}, {"w_net_fin", d.WNetFin}};
-        j["reactions_k"] = ReactionsJson(CharacteristicReactions(In));
+        if (DeflectionChecked(In.Loads))
+            j["deflection"] = {{"w_inst", d.WInst}, {"w_fin", d.WFin}, {"w_net_fin", d.WNetFin}};
+        else
+            j["deflection"] = nullptr;
+        j["reactions_k"] = In.Loads.System == SystemPost
+                               ? nlohmann::json(nullptr)
+                               : ReactionsJson(CharacteristicReactions(In));
     }
     return j;
 }

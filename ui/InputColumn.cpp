@@ -473,8 +473,9 @@ void TInputColumn::UpdateBoxes() {
                                                          : Ed(static_cast<TNumField>(row.Id));
         bool on = Chk(box)->isChecked();
         if (row.Box == TRowBox::Vibration) on = on && Chk(cfLoads)->isChecked();
-        if (row.Kind == TRowKind::Number && (row.Id == nfSpan || row.Id == nfSpans)) {
-            // The system decides between the one span and the spans.
+        if (SystemRow(row)) {
+            // The system decides between the one span and the spans, and
+            // whether the post's rows are read.
             TInputTexts t;
             t.Loads = on;
             t.System = Cb(cfSystem)->currentIndex();

@@ -12,7 +12,8 @@ using namespace window;
 namespace {
 
 // The kinds of load by the bits of TLoadColumnRow::Kinds.
-constexpr unsigned kuUniform = 1, kuPartial = 2, kuPoint = 4, kuArea = 8, kuReaction = 16;
+constexpr unsigned kuUniform = 1, kuPartial = 2, kuPoint = 4, kuArea = 8, kuReaction = 16,
+                   kuAxial = 32;
 
 // The items of the drop-down cells: the neutral ids the record keeps and
 // the captions the window shows; the kinds with their bits.
@@ -23,8 +24,10 @@ const std::vector<TCellChoice> KindChoices = {{"uniform", "jednoliko"},
                                               {"partial", "djelomično"},
                                               {"point", "koncentrirano"},
                                               {"area", "po površini"},
-                                              {"reaction", "s ležaja"}};
-constexpr std::array<unsigned, 5> KindBits = {kuUniform, kuPartial, kuPoint, kuArea, kuReaction}; // as KindChoices
+                                              {"reaction", "s ležaja"},
+                                              {"axial", "uzdužna sila"}};
+constexpr std::array<unsigned, 6> KindBits = {kuUniform, kuPartial, kuPoint, kuArea, kuReaction,
+                                              kuAxial}; // as KindChoices
 
 // One column of the table: the header (the value's name over its unit), the
 // key and the other names an input error may give it, the width, the text
@@ -56,7 +59,7 @@ const std::array<TLoadColumnRow, LoadColumnCount>& LoadColumns() {
          "širina pripadne površine, m (prazno = razmak nosača)"},
         {"po", "tlocrtu", {"per", "po tlocrtu"}, 48, nullptr, kuArea,
          "opterećenje zadano po tlocrtu (puta cos alfa), inače po površini krova"},
-        {"n", "kN", {"n"}, 44, &TLoadRow::N, kuUniform, "n, uzdužna sila djelovanja, kN (+ vlak / - tlak)"},
+        {"n", "kN", {"n"}, 44, &TLoadRow::N, kuUniform | kuAxial, "n, uzdužna sila djelovanja, kN (+ vlak / - tlak)"},
         {"iz", "elementa", {"from"}, 56, &TLoadRow::From, kuReaction,
          "oznaka elementa projekta s čijeg se ležaja preuzima opterećenje"},
         {"ležaj", "", {"support", "ležaj"}, 36, &TLoadRow::Support, kuReaction, "ležaj tog elementa, s lijeva od 1"},

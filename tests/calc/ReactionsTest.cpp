@@ -181,3 +181,17 @@ TEST(Reactions, ReportTable) {
     EXPECT_TRUE(HasLine(simple.Lines, "RW|ležaj 2\t4,00\tG - stalno\t2,50\t2,50"));
     EXPECT_EQ(CountPrefix(simple.Lines, "NT|Napomena: odizanje"), 0);
 }
+
+// A post of 3 m stands on its foot: each action's reaction there is its
+// axial force turned, N_G = −20 and N_Q = −15 kN pressing down 20 and
+// [0, 15] kN; the wind's suction pulling it up −4 kN at most (its pair
+// [−4, 0]).
+TEST(Reactions, PostStandsOnItsFoot) {
+    TTimberInput in = Beam({});
+    in.Loads.System = SystemPost;
+    in.Loads.Span = 3;
+    in.Loads.Actions[ActG].Axial = -20;
+    in.Loads.Actions[ActQ].Axial = -15;
+    in.Loads.Suction.Axial = 4;
+    ExpectReactions(in, {3}, {{"G", {{20, 20}}}, {"Q_A", {{0, 15}}}, {"W_suction", {{-4, 0}}}});
+}

@@ -155,7 +155,8 @@ TEST(CaseFile, SavedCaseHasEveryKeyNumbersAsTextsAndTheFormat) {
                                           "floor_width", "floor_mass", "floor_ei_b", "deck_t",
                                           "deck_e", "damping", "vib_a", "vib_b", "k_dist",
                                           "self_weight", "unit_weight", "snow_high",
-                                          "overhang_left", "overhang_right", "load_list", "bearings"};
+                                          "overhang_left", "overhang_right", "e_y", "e_z",
+                                          "e_moment", "beta_c", "load_list", "bearings"};
     for (const TCaseKey& k : CaseKeys()) EXPECT_EQ(j.contains(k.Key), !sparse.contains(k.Key)) << k.Key;
     EXPECT_EQ(j.size(), CaseKeys().size() - sparse.size());
     EXPECT_EQ(j["format"], "lamvera-case");

@@ -57,7 +57,7 @@ const TBadList BadLists[] = {
     {"action_missing", Case("", R"([{"kind": "uniform", "q": 1}])"),              "Opterećenje 1, ključ \"action\": nedostaje vrijednost."},
     {"action_unknown", Case("", R"([{"action": "G", "kind": "uniform", "q": 1}, {"action": "P", "kind": "uniform", "q": 1}])"),
                        "Opterećenje 2, ključ \"action\": nepoznato djelovanje \"P\" (očekuje se G, Q, S ili W)."},
-    {"kind_unknown",   Case("", R"([{"action": "G", "kind": "line", "q": 1}])"),  "Opterećenje 1, ključ \"kind\": nepoznata vrsta opterećenja \"line\" (očekuje se uniform, partial, point, area ili reaction)."},
+    {"kind_unknown",   Case("", R"([{"action": "G", "kind": "line", "q": 1}])"),  "Opterećenje 1, ključ \"kind\": nepoznata vrsta opterećenja \"line\" (očekuje se uniform, partial, point, area, axial ili reaction)."},
     {"category_on_g",  Case("", R"([{"action": "G", "category": "A", "kind": "uniform", "q": 1}])"), "Opterećenje 1, ključ \"category\": kategorija se zadaje samo uporabnom opterećenju Q."},
     {"category_unknown", Case("", R"([{"action": "Q", "category": "F", "kind": "uniform", "q": 1}])"), "Opterećenje 1, ključ \"category\": nepoznata kategorija \"F\" (očekuje se A, B, C, D, E ili H)."},
     {"key_of_other_kind", Case("", R"([{"action": "G", "kind": "uniform", "q": 1, "F": 2}])"), "Opterećenje 1, ključ \"F\": ne pripada opterećenju vrste \"uniform\"."},
@@ -89,6 +89,28 @@ const TBadList BadLists[] = {
     {"bearing_l_text", Case(R"("g_k": 1, "bearings": [{"l": 100}, {"l": "x"}])", ""),   "Ležaj 2, ključ \"l\": neispravan broj."},
     {"bearing_l_zero", Case(R"("g_k": 1, "bearings": [{"l": 0}, {"l": 100}])", ""),     "Ležaj 1, ključ \"l\": duljina ležaja l mora biti veća od nule."},
     {"bearing_a_negative", Case(R"("g_k": 1, "bearings": [{"l": 100}, {"l": 100, "a": -1}])", ""), "Ležaj 2, ključ \"a\": udaljenost a mora biti >= 0."},
+    // A post takes axial forces at its top and the wind across it, nothing of a beam.
+    {"post_overhang",  Case(R"("system": "stup", "n_g": -10, "overhang_right": 0.5)", ""),
+                       "Stup nema prepusta: prepust lijevo i prepust desno (ključevi \"overhang_left\", \"overhang_right\") moraju biti 0."},
+    {"post_bearings",  Case(R"("system": "stup", "n_g": -10, "bearings": [{"l": 100}, {"l": 100}])", ""),
+                       "Stup nema ležajeva po osloncima: ležajevi (ključ \"bearings\") zadaju se prostoj i kontinuiranoj gredi."},
+    {"post_point",     Case(R"("system": "stup", "n_g": -10)", R"([{"action": "W", "kind": "point", "F": 1, "x": 1}])"),
+                       "Opterećenje 1, ključ \"kind\": stup prima uzdužne sile na vrhu (\"axial\") i vjetar po cijeloj visini (\"uniform\" ili \"area\" djelovanja W); djelomična i koncentrirana opterećenja zadaju se gredi."},
+    {"post_partial",   Case(R"("system": "stup", "n_g": -10)", R"([{"action": "W", "kind": "partial", "q_a": 1, "x_a": 0, "x_b": 1}])"),
+                       "Opterećenje 1, ključ \"kind\": stup prima uzdužne sile na vrhu (\"axial\") i vjetar po cijeloj visini (\"uniform\" ili \"area\" djelovanja W); djelomična i koncentrirana opterećenja zadaju se gredi."},
+    {"post_snow_across", Case(R"("system": "stup", "n_g": -10)", R"([{"action": "S", "kind": "uniform", "q": 1}])"),
+                       "Opterećenje 1, ključ \"q\": poprečno na stup djeluje samo vjetar W; uzdužna sila zadaje se vrstom \"axial\" (n)."},
+    {"post_wind_sign", Case(R"("system": "stup", "n_g": -10)", R"([{"action": "W", "kind": "uniform", "q": -1}])"),
+                       "Opterećenje 1, ključ \"q\": vjetar na stup zadaje se iznosom >= 0 (djeluje poprečno, s bilo koje strane)."},
+    {"post_g_k",       Case(R"("system": "stup", "n_g": -10, "g_k": 1)", ""),
+                       "Stup: poprečno na stup djeluje samo vjetar w_k; g_k, q_k i s_k moraju biti 0 (uzdužne sile na vrhu zadaju n_g, n_q, n_s, n_w ili opterećenja vrste \"axial\")."},
+    {"post_self_weight", Case(R"("system": "stup", "n_g": -10, "self_weight": true)", ""),
+                       "Stup: vlastita težina (ključ \"self_weight\") djeluje uzduž stupa; zadajte je uzdužnom silom n_g."},
+    {"post_axial_missing", Case(R"("system": "stup")", R"([{"action": "G", "kind": "axial"}])"), "Opterećenje 1, ključ \"n\": nedostaje vrijednost."},
+    {"post_e_moment",  Case(R"("system": "stup", "n_g": -10, "e_moment": "bottom")", ""),
+                       "Ključ \"e_moment\": očekuje se \"top\" ili \"constant\""},
+    {"post_e_range",   Case(R"("system": "stup", "n_g": -10, "e_z": 1001)", ""),
+                       "Vrijednost u polju ekscentricitet e_z mora biti između 0 i 1000 mm."},
     // The ranges, after every rule and after the fields' ranges.
     {"force_range",    Case("", R"([{"action": "G", "kind": "point", "F": 2e6, "x": 1}])"), "Opterećenje 1, ključ \"F\": vrijednost mora biti između -1000000 i 1000000 kN."},
     {"width_range",    Case("", R"([{"action": "Q", "kind": "area", "p": 2, "width": 101}])"), "Opterećenje 1, ključ \"width\": vrijednost mora biti između 0,01 i 100 m."},
@@ -115,6 +137,34 @@ TListLoad Load(TListAction Action, TListKind Kind) {
 }
 
 } // namespace
+
+// A post: its axial loads of the list join the action's axial force, its
+// eccentricities and the moment's course read, β gives both buckling
+// lengths over the typed ones; without β the typed stay.
+TEST(LoadList, PostReadsItsEccentricityAndBucklingLengths) {
+    TTimberInput in;
+    ASSERT_EQ(Refusal(Case(R"("system": "stup", "n_g": -10, "e_y": 5, "e_z": "20", "e_moment": "constant", "beta_c": "0,7", "l_cy": 9, "l_cz": 9)",
+                           R"([{"action": "Q", "category": "B", "kind": "axial", "n": "-7,5"}])"),
+                      &in),
+              "");
+    EXPECT_EQ(in.Loads.System, SystemPost);
+    EXPECT_EQ(in.Loads.EccY, 5);
+    EXPECT_EQ(in.Loads.EccZ, 20);
+    EXPECT_TRUE(in.Loads.EccConstant);
+    EXPECT_DOUBLE_EQ(in.Lcy, 0.7 * 4);
+    EXPECT_DOUBLE_EQ(in.Lcz, 0.7 * 4);
+    ASSERT_EQ(in.Loads.LoadList.size(), 1u);
+    EXPECT_EQ(in.Loads.LoadList[0].Kind, TListKind::Axial);
+    EXPECT_EQ(in.Loads.LoadList[0].N, -7.5);
+    ASSERT_EQ(Refusal(Case(R"("system": "stup", "n_g": -10, "l_cy": 9, "l_cz": 8)", ""), &in), "");
+    EXPECT_EQ(in.Lcy, 9);
+    EXPECT_EQ(in.Lcz, 8);
+    EXPECT_FALSE(in.Loads.EccConstant);
+    // A beam does not read a post's keys.
+    ASSERT_EQ(Refusal(Case(R"("g_k": 1, "e_z": 20, "beta_c": 2)", ""), &in), "");
+    EXPECT_EQ(in.Loads.EccZ, 0);
+    EXPECT_EQ(in.Loads.BetaC, 0);
+}
 
 TEST(LoadList, ReadsEveryKindIntoTheRecords) {
     TTimberInput in;

@@ -103,6 +103,12 @@ const TPlausibleCase Cases[] = {
     {"NotchHalf",         [](TInputTexts& t) { t.Notch = true; Set(t, nfNotchHef, "120"); }, {}},
     {"NotchDeepOpposite", [](TInputTexts& t) { t.Notch = t.NotchTop = true; Set(t, nfNotchHef, "80"); }, {}},
     {"NotchDeepOff",      [](TInputTexts& t) { Set(t, nfNotchHef, "80"); }, {}},
+    // A post's β: its buckling lengths β · L over the typed ones, which says so.
+    {"PostBeta",          [](TInputTexts& t) { t.Loads = true; t.System = SystemPost; Set(t, nfTd, "0"); Set(t, nfNg, "-10");
+                                               Set(t, nfSpan, "2,5"); Set(t, nfBetaC, "0,7"); },
+                          {{nfLcy, "Upozorenje: L_c,y i L_c,z stupa su beta_c * L = 1,75 m; upisane duljine izvijanja "
+                                   "se ne koriste."}}},
+    {"PostTypedLengths",  [](TInputTexts& t) { t.Loads = true; t.System = SystemPost; Set(t, nfTd, "0"); Set(t, nfNg, "-10"); }, {}},
     // Several findings, one each, in the order of the fields.
     {"Several",           [](TInputTexts& t) { Set(t, nfGammaM, "0,5"); Set(t, nfKMod, "2"); Set(t, nfH, "4000"); },
                           {{nfH, "Upozorenje: visina h = 4000 mm je veća od 3000 mm."},

@@ -93,6 +93,42 @@ protected:
     QTableWidget* Grid = nullptr;
 };
 
+// A post: choosing "stup" enables its eccentricity, the course of N · e and
+// β (greyed for a beam); an axial load takes n alone; the case calculates
+// with the post's checks and the list names its positions.
+TEST_F(LoadTable, PostRowsAndAnAxialLoad) {
+    ShowActive();
+    TLoadRow axial = Load("Q", "A", "axial");
+    axial.N = "-15";
+    TLoadRow wind = Load("W", "", "uniform");
+    wind.Q = "1,0";
+    TInputTexts t = Frm->InputTexts();
+    t.Loads = true;
+    t.Num[nfB] = t.Num[nfH] = "140";
+    t.Num[nfTd] = "0";
+    t.Num[nfNg] = "-20";
+    t.Num[nfSpan] = "3,0";
+    t.LoadRows = {axial, wind};
+    Frm->SetInputTexts(t);
+    EXPECT_FALSE(Edit("EdEccZ")->isEnabled());
+    EXPECT_FALSE(Frm->findChild<QComboBox*>("CbEMoment")->isEnabled());
+    W->SbInput->ensureWidgetVisible(Frm->findChild<QComboBox*>("CbSystem"));
+    Choose(Frm->findChild<QComboBox*>("CbSystem"), "stup");
+    for (const char* name : {"EdEccY", "EdEccZ", "EdBetaC"}) EXPECT_TRUE(Edit(name)->isEnabled()) << name;
+    EXPECT_TRUE(Frm->findChild<QComboBox*>("CbEMoment")->isEnabled());
+    EXPECT_EQ(EnabledColumns(0), (std::vector<int>{lcAction, lcCategory, lcKind, lcN}));
+    EXPECT_EQ(Grid->item(0, lcKind)->text(), U("uzdužna sila"));
+    Retype(Edit("EdEccZ"), "20");
+    Retype(Edit("EdBetaC"), "1,0");
+    Calculate();
+    EXPECT_EQ(Frm->InputTexts().Num[nfEccZ], "20");
+    EXPECT_TRUE(ListLines().join("\n").contains(U("po visini, x = 1,31 m"))) << ListLines().join("\n").toStdString();
+    W->SbInput->ensureWidgetVisible(Edit("EdBetaC"));
+    QApplication::processEvents();
+    QDir().mkpath(LAMVERA_TEST_OUTPUT);
+    EXPECT_TRUE(Frm->grab().save(QDir(LAMVERA_TEST_OUTPUT).filePath("window_post.png")));
+}
+
 // The rows of a case come back exactly, the texts of a decimal point or an
 // empty q_b as typed and a value the kind does not take kept; the window
 // shows the kinds by their Croatian names, and the case is whole.

@@ -41,7 +41,7 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
           "BtnWord", "LblNote", "PnlRight", "LbResults", "PnlFigure", "PbFigure", "MemoReport",
           "ChkBearing", "EdFc90d", "EdBearingL", "EdBearingA", "EdBearingL1", "CbSupport",
           "ChkFire", "CbFireTime", "EdFireTime", "CbFireSides", "EdEtaFi", "ChkNotch", "CbNotchAt",
-          "CbNotchSide", "EdNotchHef", "EdNotchX", "EdNotchI", "ChkLoads", "EdSpan", "EdOverhangLeft", "EdOverhangRight", "EdPitch", "CbOrientation",
+          "CbNotchSide", "EdNotchHef", "EdNotchX", "EdNotchI", "ChkLoads", "EdSpan", "EdOverhangLeft", "EdOverhangRight", "EdEccY", "EdEccZ", "CbEMoment", "EdBetaC", "EdPitch", "CbOrientation",
           "EdGk", "EdNg", "ChkSelfWeight", "EdUnitWeight", "EdQk", "EdNq", "CbQCategory", "CbQDuration", "EdSk", "EdNs",
           "CbSDuration", "ChkSnowHigh", "EdWk", "EdNw", "CbWDuration", "EdGammaG", "EdGammaQ", "EdWInstLimit",
           "EdWNetLimit", "EdWFinLimit", "EdWc", "ChkVibration", "EdSpacing", "EdFloorWidth", "EdFloorMass",
@@ -75,11 +75,11 @@ TEST_F(Window, ControlsCarryTheirNamesAndPlaces) {
     EXPECT_EQ(loads->geometry(), QRect(8, W->CbWDuration->y() + 25 + 20, 310, loads->height()));
     EXPECT_EQ(W->EdGammaG->y(), loads->geometry().bottom() + 1 + 6);
     const int table = 22 + 20 + loads->height() + 6; // and the bearings' box
-    EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 2120 + table, 74, 21));
-    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 2438 + table, 145, 30));
-    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 2438 + table, 145, 30));
-    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 2478 + table, 300, 40));
-    EXPECT_EQ(W->SbContent->height(), 2518 + table);
+    EXPECT_EQ(W->EdWFinLimit->geometry(), QRect(172, 2217 + table, 74, 21));
+    EXPECT_EQ(W->BtnCalc->geometry(), QRect(8, 2535 + table, 145, 30));
+    EXPECT_EQ(W->BtnWord->geometry(), QRect(165, 2535 + table, 145, 30));
+    EXPECT_EQ(W->LblNote->geometry(), QRect(8, 2575 + table, 300, 40));
+    EXPECT_EQ(W->SbContent->height(), 2615 + table);
     EXPECT_EQ(W->PbFigure->geometry(), QRect(4, 4, 800, 330));
 
     Frm->show();

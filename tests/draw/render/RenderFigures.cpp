@@ -205,6 +205,16 @@ const std::vector<TRenderCase>& LoadListCases() {
              In.Loads.LoadList = {Uniform(A::G, 1.0), Point(A::Q, 3, 2.5),
                                   Point(A::W, -2, 1.0), Partial(A::S, 0.5, 1.5, 1.2, 2.5)};
          }},
+        {"post_eccentric_wind", // a 3 m post: N at its top 20 mm off its axis, wind across it
+         [](TTimberInput& In) {
+             In.B = In.H = 140;
+             In.Loads.System = SystemPost;
+             In.Loads.Span = 3;
+             In.Loads.Actions[ActG].Axial = -20;
+             In.Loads.Actions[ActQ].Axial = -15;
+             In.Loads.EccZ = 20;
+             In.Loads.LoadList = {Uniform(A::W, 1.0)};
+         }},
         {"loadlist_many", // more loads than lanes, close point loads
          [](TTimberInput& In) {
              In.Loads.Span = 5;
