@@ -13,4 +13,7 @@ struct TDesignActions {
     double VEndRight = 0; // shear at the right end support, kN
     double KMod = 0;      // k_mod of the shortest load duration among the actions
     int LoadDuration = 0; // that duration class, 0..4
+    // The support (from 0) beside which V_z,d leaves out the point loads on
+    // the top within h of its edge (HRN EN 1995-1-1 6.1.7(3)); -1: none.
+    int ShearSupport = -1;
 };

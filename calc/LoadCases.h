@@ -7,6 +7,7 @@
 #include "calc/BeamSystem.h"
 #include "calc/DesignActions.h"
 #include "calc/LoadRecords.h"
+#include "calc/SupportShear.h"
 
 #include <vector>
 
@@ -41,9 +42,13 @@ TPlacementForces PlacementForces(const TBeamModel& Model, const TLoadsInput& Loa
 // point; with partial or point loads every place where the shear force
 // changes sign, every point load and both ends of every partial load, M with
 // the larger shear force beside it. F_c,90,d of every case is the
-// placement's largest reaction.
+// placement's largest reaction. With Relief, the shear at a support leaves
+// out the point loads on the top within h of its edge (6.1.7(3)): V_z,d of
+// that support's case is the placement's without them, and ShearSupport
+// names the support.
 void PlacementCases(const TBeamModel& Model, const TLoadsInput& Loads, const TCombination& C,
-                    unsigned Placement, const TPlacementForces& F, std::vector<TLoadCase>& Out);
+                    unsigned Placement, const TPlacementForces& F, std::vector<TLoadCase>& Out,
+                    const TShearRelief& Relief = {});
 
 // The largest design actions in size of C with its actions on every segment
 // (the simple beam's M_y,d at midspan and V_z,d at the support, the others'

@@ -129,6 +129,15 @@ void WriteBending(const TCalcPass& P, const TRowChecks& Own) {
 }
 
 namespace {
+// The point loads on the top near the case's support that its V_z,d leaves
+// out, each with its characteristic value and place.
+void WriteShearRelief(const TCalcPass& P) {
+    for (const TTimberInput::TLeftOutLoad& l : P.In.ShearLeftOut)
+        AddTX(Cat({"Koncentrirano opterećenje F = ", FixStr(l.F, 2), " kN na x = ", FixStr(l.X, 2),
+                   " m unutar h od ruba ležaja ne uzima se u poprečnoj sili uz ležaj "
+                   "(HRN EN 1995-1-1, 6.1.7(3))."}));
+}
+
 // Shear with V_y,d: τ_y,d (and τ_z,d) on the same effective area and their
 // resultant.
 void WriteShearY(const TCalcPass& P, const TRowChecks& Own) {
@@ -152,6 +161,7 @@ void WriteShearY(const TCalcPass& P, const TRowChecks& Own) {
                        std::nullopt, R.Fvd, 3, "~h = ~t_{y,d} / f_{v,d}");
         return;
     }
+    WriteShearRelief(P);
     AddFX(
         Cat({"~t_{z,d} = 1,5 ~x V_{z,d} / (b_{ef} ~x h) = 1,5 ~x ", FixStr(std::fabs(P.In.Vzd), 2),
              " ~x 10^{3}", tail, FixStr(R.TauD, 3), " N/mm^{2}"}));
@@ -179,6 +189,7 @@ void WriteShear(const TCalcPass& P, const TRowChecks& Own) {
     const double bef = P.In.KCr * P.In.B;
     AddFX(Cat({"b_{ef} = k_{cr} ~x b = ", FixStr(P.In.KCr, 2), " ~x ", FixStr(P.In.B, 0), " = ",
                FixStr(bef, 1), " mm"}));
+    WriteShearRelief(P);
     AddTX("Najveće posmično naprezanje u razini neutralne osi (parabolična raspodjela po visini):");
     AddFX(Cat({"~t_{d} = 1,5 ~x V_{z,d} / (b_{ef} ~x h) = 1,5 ~x ", FixStr(std::fabs(P.In.Vzd), 2),
                " ~x 10^{3} / (", FixStr(bef, 1), " ~x ", FixStr(P.In.H, 0),
