@@ -146,6 +146,7 @@ void WriteShearY(const TCalcPass& P, const TRowChecks& Own) {
     AddCheckHeading(Own, Cat({Own.Point(), z ? " Posmik od poprečnih sila V_{y} i V_{z} (6.1.7)"
                               : " Posmik od poprečne sile V_{y} (6.1.7)"}));
     AddCheckPicture(P, FigShear);
+    if (z) WriteShearRelief(P);
     AddTX("Utjecaj pukotina uzima se u obzir efektivnom širinom presjeka (izraz 6.13a):");
     const double bef = P.In.KCr * P.In.B;
     AddFX(Cat({"b_{ef} = k_{cr} ~x b = ", FixStr(P.In.KCr, 2), " ~x ", FixStr(P.In.B, 0), " = ",
@@ -161,7 +162,6 @@ void WriteShearY(const TCalcPass& P, const TRowChecks& Own) {
                        std::nullopt, R.Fvd, 3, "~h = ~t_{y,d} / f_{v,d}");
         return;
     }
-    WriteShearRelief(P);
     AddFX(
         Cat({"~t_{z,d} = 1,5 ~x V_{z,d} / (b_{ef} ~x h) = 1,5 ~x ", FixStr(std::fabs(P.In.Vzd), 2),
              " ~x 10^{3}", tail, FixStr(R.TauD, 3), " N/mm^{2}"}));
@@ -185,11 +185,11 @@ void WriteShear(const TCalcPass& P, const TRowChecks& Own) {
     }
     AddCheckHeading(Own, Cat({Own.Point(), " Posmik od poprečne sile V_{z} (6.1.7)"}));
     AddCheckPicture(P, FigShear);
+    WriteShearRelief(P);
     AddTX("Utjecaj pukotina uzima se u obzir efektivnom širinom presjeka (izraz 6.13a):");
     const double bef = P.In.KCr * P.In.B;
     AddFX(Cat({"b_{ef} = k_{cr} ~x b = ", FixStr(P.In.KCr, 2), " ~x ", FixStr(P.In.B, 0), " = ",
                FixStr(bef, 1), " mm"}));
-    WriteShearRelief(P);
     AddTX("Najveće posmično naprezanje u razini neutralne osi (parabolična raspodjela po visini):");
     AddFX(Cat({"~t_{d} = 1,5 ~x V_{z,d} / (b_{ef} ~x h) = 1,5 ~x ", FixStr(std::fabs(P.In.Vzd), 2),
                " ~x 10^{3} / (", FixStr(bef, 1), " ~x ", FixStr(P.In.H, 0),
