@@ -140,6 +140,7 @@ namespace {
 bool RelievedForces(const TBeamModel& Model, const TLoadsInput& Loads, const TCombination& C,
                     unsigned Placement, const TPlacementForces& F, const TShearRelief& Relief,
                     std::size_t Support, TBeamForces& Out) {
+    if (Support >= Relief.Near.size() || !Relief.Near[Support]) return false;
     const auto near = [&](const TLoadsInput::TPart& P, double Factor) {
         return NearSupportEdge(Model, Relief, Support, P.Load, Factor);
     };

@@ -3,6 +3,15 @@
 
 #include <cmath>
 
+namespace {
+// X (m) within h of the edge of Support's bearing: its clear distance from
+// the edge at most h, mm.
+bool Within(const TBeamModel& Model, const TShearRelief& Relief, std::size_t Support, double X) {
+    const double d = std::fabs(X - Model.SupportX.at(Support)) * 1000 - Relief.BearingL.at(Support) / 2;
+    return d <= Relief.H;
+}
+} // namespace
+
 bool PointParts(const TLoadsInput& Loads) {
     for (const TLoadsInput::TPart& p : Loads.Parts)
         if (p.Load.Kind == TBeamLoadKind::Point) return true;
@@ -17,15 +26,21 @@ TShearRelief ShearRelief(const TTimberInput& In, const TBeamModel& Model) {
     const std::vector<TSupportBearing>& own = In.Loads.Bearings;
     for (std::size_t s = 0; s < Model.SupportCount(); ++s)
         r.BearingL.push_back(s < own.size() ? own[s].L : In.BearingL);
-    return r;
+    r.Near.assign(Model.SupportCount(), 0);
+    bool any = false;
+    for (std::size_t s = 0; s < Model.SupportCount(); ++s)
+        for (const TLoadsInput::TPart& p : In.Loads.Parts)
+            if (p.Load.Kind == TBeamLoadKind::Point && Within(Model, r, s, p.Load.XA)) {
+                r.Near[s] = 1;
+                any = true;
+            }
+    return any ? r : TShearRelief{};
 }
 
 bool NearSupportX(const TBeamModel& Model, const TShearRelief& Relief, std::size_t Support,
                   double X) {
-    if (!(Relief.H > 0) || Support >= Relief.BearingL.size()) return false;
-    // The clear distance from the edge of the bearing, mm.
-    const double d = std::fabs(X - Model.SupportX.at(Support)) * 1000 - Relief.BearingL[Support] / 2;
-    return d <= Relief.H;
+    return Support < Relief.Near.size() && Relief.Near[Support] &&
+           Within(Model, Relief, Support, X);
 }
 
 bool NearSupportEdge(const TBeamModel& Model, const TShearRelief& Relief, std::size_t Support,

@@ -10,13 +10,14 @@
 #include <cstddef>
 #include <vector>
 
-
-// What the rule needs of the section and the supports: the depth h and each
-// support's contact length l (mm, from the left). H is 0 when the loads have
-// no point load, so that the rule's inputs compare equal for every section.
+// What the rule needs of the section and the supports: the depth h, each
+// support's contact length l (mm, from the left) and whether a point load
+// lies within h of its edge. Empty (H = 0) when no point load lies near any
+// support, so that the rule's inputs compare equal for every such section.
 struct TShearRelief {
     double H = 0;
     std::vector<double> BearingL;
+    std::vector<char> Near;
     bool operator==(const TShearRelief&) const = default;
 };
 TShearRelief ShearRelief(const TTimberInput& In, const TBeamModel& Model);
@@ -24,7 +25,8 @@ TShearRelief ShearRelief(const TTimberInput& In, const TBeamModel& Model);
 bool PointParts(const TLoadsInput& Loads);
 
 // Whether X (m) lies within h of the edge of the bearing of Support (the
-// edge at x_s ± l/2; a place over the bearing itself is within it).
+// edge at x_s ± l/2; a place over the bearing itself is within it), where a
+// point load lies near that support.
 bool NearSupportX(const TBeamModel& Model, const TShearRelief& Relief, std::size_t Support,
                   double X);
 // Whether the point load Load, acting downwards along z (on the top), lies
