@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace {
@@ -139,16 +140,23 @@ namespace {
 // has none.
 bool RelievedForces(const TBeamModel& Model, const TLoadsInput& Loads, const TCombination& C,
                     unsigned Placement, const TPlacementForces& F, const TShearRelief& Relief,
-                    std::size_t Support, TBeamForces& Out) {
+                    std::size_t Support, TBeamForces& Out, TDesignActions& Actions) {
     if (Support >= Relief.Near.size() || !Relief.Near[Support]) return false;
     const auto near = [&](const TLoadsInput::TPart& P, double Factor) {
         return NearSupportEdge(Model, Relief, Support, P.Load, Factor);
     };
+    std::uint64_t parts = 0;
     bool any = false;
-    for (const TLoadsInput::TPart& p : Loads.Parts)
-        any = any || near(p, PartFactor(C, p) * LoadSplit(Loads, p.Action).Z);
+    for (std::size_t i = 0; i < Loads.Parts.size(); ++i) {
+        const TLoadsInput::TPart& p = Loads.Parts[i];
+        if (!near(p, PartFactor(C, p) * LoadSplit(Loads, p.Action).Z)) continue;
+        any = true;
+        if (i < 64) parts |= std::uint64_t{1} << i;
+    }
     if (!any) return false;
     Out = DirectionForces(Model, Loads, C, Placement, F.QZ, false, near);
+    Actions.ShearSupport = static_cast<int>(Support);
+    Actions.ShearParts = parts;
     return true;
 }
 
@@ -158,10 +166,9 @@ void RelieveSupportShear(const TBeamModel& Model, const TLoadsInput& Loads, cons
                          unsigned Placement, const TPlacementForces& F,
                          const TShearRelief& Relief, std::size_t Support, TLoadCase& Case) {
     TBeamForces z;
-    if (!RelievedForces(Model, Loads, C, Placement, F, Relief, Support, z)) return;
+    if (!RelievedForces(Model, Loads, C, Placement, F, Relief, Support, z, Case.Actions)) return;
     double moment = 0;
     SupportActions(Model, z, F.QZ, Support, moment, Case.Actions.Vzd);
-    Case.Actions.ShearSupport = static_cast<int>(Support);
 }
 
 // A case between a support and the point loads near its edge (a place
@@ -173,11 +180,10 @@ void RelievePointShear(const TBeamModel& Model, const TLoadsInput& Loads, const 
     for (std::size_t s = 0; s < Model.SupportCount(); ++s) {
         TBeamForces z;
         if (!NearSupportX(Model, Relief, s, Case.X) ||
-            !RelievedForces(Model, Loads, C, Placement, F, Relief, s, z))
+            !RelievedForces(Model, Loads, C, Placement, F, Relief, s, z, Case.Actions))
             continue;
         const TSectionForces f = ForcesAt(Model, z, Case.X);
         Case.Actions.Vzd = LargerShear(f.VLeft, f.VRight);
-        Case.Actions.ShearSupport = static_cast<int>(s);
         return;
     }
 }

@@ -315,16 +315,20 @@ void TakeRows(TSectionRun& Governing, const TCheckCase& GoverningCase,
 } // namespace
 
 namespace {
-// The point loads on the top within h of the edge of Support (from 0) that
-// its shear leaves out, for the report.
+// The point loads on the top within h of the edge of the support of
+// Actions that its shear leaves out (those of its ShearParts), for the report.
 std::vector<TTimberInput::TLeftOutLoad> LoadsLeftOutOfShear(const TTimberInput& In,
-                                                           std::size_t Support) {
+                                                           const TDesignActions& Actions) {
     std::vector<TTimberInput::TLeftOutLoad> out;
     const TBeamModel model = InputBeam(In.Loads);
     const TShearRelief relief = ShearRelief(In, model);
-    for (const TLoadsInput::TPart& p : In.Loads.Parts)
-        if (NearSupportEdge(model, relief, Support, p.Load, LoadSplit(In.Loads, p.Action).Z))
+    const auto support = static_cast<std::size_t>(Actions.ShearSupport);
+    for (std::size_t i = 0; i < In.Loads.Parts.size(); ++i) {
+        const TLoadsInput::TPart& p = In.Loads.Parts[i];
+        if (i < 64 && !(Actions.ShearParts >> i & 1)) continue;
+        if (NearSupportEdge(model, relief, support, p.Load, LoadSplit(In.Loads, p.Action).Z))
             out.push_back({p.Load.Q, p.Load.XA});
+    }
     return out;
 }
 } // namespace
@@ -332,7 +336,7 @@ std::vector<TTimberInput::TLeftOutLoad> LoadsLeftOutOfShear(const TTimberInput& 
 void TSectionRun::Evaluate(const TDesignActions& Actions, bool Fire) {
     ApplyActions(In, Actions);
     if (Actions.ShearSupport >= 0)
-        In.ShearLeftOut = LoadsLeftOutOfShear(In, static_cast<std::size_t>(Actions.ShearSupport));
+        In.ShearLeftOut = LoadsLeftOutOfShear(In, Actions);
     TCalcPass& P = Pass.emplace(In, Res);
     if (Fire)
         EvaluatePass(P);

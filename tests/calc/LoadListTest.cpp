@@ -261,22 +261,30 @@ TEST(LoadList, PointLoadNearASupportLeftOutOfItsShear) {
     EXPECT_EQ(std::count(near.Lines.begin(), near.Lines.end(), note), 1);
     EXPECT_EQ(CountPrefix(far.Lines, "TX|Koncentrirano opterećenje"), 0);
 
-    // One load at 0,20 m alone: support 1 leaves it out (V = 0 there, only
-    // g: 1,35·4 = 5,4 kN), support 2 keeps its share 1,35·10·0,2/4 = 0,675 kN.
+    // One load at 0,20 m (and an imposed one beside it): support 1 leaves
+    // out those of the combination (V = 0 there from them, only g: 1,35·4 =
+    // 5,4 kN), support 2 keeps G's share 1,35·10·0,2/4 = 0,675 kN, and the
+    // reaction keeps both.
     TTimberInput one = ListBase(4);
-    one.Loads.LoadList = {Uniform(TListAction::G, 2), Point(TListAction::G, 10, 0.2)};
+    one.Loads.LoadList = {Uniform(TListAction::G, 2), Point(TListAction::G, 10, 0.2),
+                          Point(TListAction::Q, 5, 0.2)};
     const TTimberInput resolved = ResolvedLoads(one);
     const TBeamModel model = InputBeam(resolved.Loads);
     const std::vector<TCombination> all = LoadCombinations(resolved);
-    ASSERT_EQ(all.size(), 1u);
-    std::vector<TLoadCase> cases;
-    PlacementCases(model, resolved.Loads, all[0], model.AllSpans(),
-                   PlacementForces(model, resolved.Loads, all[0], model.AllSpans()), cases,
-                   ShearRelief(resolved, model));
-    ASSERT_GE(cases.size(), 2u);
-    EXPECT_NEAR(cases[0].Actions.Vzd, 5.4, 1e-9);
-    EXPECT_EQ(cases[0].Actions.ShearSupport, 0);
-    EXPECT_NEAR(std::fabs(cases[1].Actions.Vzd), 1.35 * 4.5, 1e-9);
-    EXPECT_EQ(cases[1].Actions.ShearSupport, -1);
-    EXPECT_NEAR(cases[0].Actions.Fc90Force, 1.35 * (4 + 9.5), 1e-9);
+    ASSERT_EQ(all.size(), 2u);
+    ASSERT_EQ(resolved.Loads.Parts.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        std::vector<TLoadCase> cases;
+        PlacementCases(model, resolved.Loads, all[k], model.AllSpans(),
+                       PlacementForces(model, resolved.Loads, all[k], model.AllSpans()), cases,
+                       ShearRelief(resolved, model));
+        ASSERT_GE(cases.size(), 2u);
+        EXPECT_NEAR(cases[0].Actions.Vzd, 5.4, 1e-9);
+        EXPECT_EQ(cases[0].Actions.ShearSupport, 0);
+        EXPECT_EQ(cases[0].Actions.ShearParts, k == 0 ? 0b01u : 0b11u);
+        EXPECT_NEAR(std::fabs(cases[1].Actions.Vzd), 1.35 * 4.5 + (k == 1 ? 1.5 * 0.25 : 0), 1e-9);
+        EXPECT_EQ(cases[1].Actions.ShearSupport, -1);
+        EXPECT_NEAR(cases[0].Actions.Fc90Force, 1.35 * 13.5 + (k == 1 ? 1.5 * 4.75 : 0), 1e-9);
+    }
 }
