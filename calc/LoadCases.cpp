@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace {
@@ -107,10 +108,15 @@ bool ActiveParts(const TLoadsInput& Loads, const TCombination& C, bool VariableO
 }
 
 // The loads of one direction: the line loads of the segments, then the
-// parts times their factor and Split (the variable ones on Placement).
+// parts times their factor and Split (the variable ones on Placement); a
+// part for which LeftOut holds is left out.
+template <class TLeftOut = bool (*)(const TLoadsInput::TPart&, double)>
 TBeamForces DirectionForces(const TBeamModel& Model, const TLoadsInput& Loads,
                             const TCombination& C, unsigned Placement,
-                            const std::vector<double>& Q, bool AlongY) {
+                            const std::vector<double>& Q, bool AlongY,
+                            TLeftOut LeftOut = [](const TLoadsInput::TPart&, double) {
+                                return false;
+                            }) {
     std::vector<TBeamLoad> loads;
     for (std::size_t k = 0; k < Q.size(); ++k)
         if (Q[k] != 0) {
@@ -122,7 +128,7 @@ TBeamForces DirectionForces(const TBeamModel& Model, const TLoadsInput& Loads,
     for (const TLoadsInput::TPart& p : Loads.Parts) {
         const TLoadSplit split = LoadSplit(Loads, p.Action);
         const double f = PartFactor(C, p) * (AlongY ? split.Y : split.Z);
-        if (f == 0) continue;
+        if (f == 0 || LeftOut(p, f)) continue;
         TBeamLoad l = p.Load;
         l.Q *= f;
         l.QB *= f;
@@ -169,8 +175,64 @@ TPlacementForces PlacementForces(const TBeamModel& Model, const TLoadsInput& Loa
     return f;
 }
 
+namespace {
+// The forces along z of C under Placement without its point loads on the
+// top near the edge of Support (6.1.7(3)); false, Out untouched, when it
+// has none.
+bool RelievedForces(const TBeamModel& Model, const TLoadsInput& Loads, const TCombination& C,
+                    unsigned Placement, const TPlacementForces& F, const TShearRelief& Relief,
+                    std::size_t Support, TBeamForces& Out, TDesignActions& Actions) {
+    if (Support >= Relief.Near.size() || !Relief.Near[Support]) return false;
+    const auto near = [&](const TLoadsInput::TPart& P, double Factor) {
+        return NearSupportEdge(Model, Relief, Support, P.Load, Factor);
+    };
+    std::uint64_t parts = 0;
+    bool any = false;
+    for (std::size_t i = 0; i < Loads.Parts.size(); ++i) {
+        const TLoadsInput::TPart& p = Loads.Parts[i];
+        if (!near(p, PartFactor(C, p) * LoadSplit(Loads, p.Action).Z)) continue;
+        any = true;
+        if (i < 64) parts |= std::uint64_t{1} << i;
+    }
+    if (!any) return false;
+    Out = DirectionForces(Model, Loads, C, Placement, F.QZ, false, near);
+    Actions.ShearSupport = static_cast<int>(Support);
+    Actions.ShearParts = parts;
+    return true;
+}
+
+// The case at Support takes its V_z,d without the point loads on the top
+// near the support's edge, and names the support.
+void RelieveSupportShear(const TBeamModel& Model, const TLoadsInput& Loads, const TCombination& C,
+                         unsigned Placement, const TPlacementForces& F,
+                         const TShearRelief& Relief, std::size_t Support, TLoadCase& Case) {
+    TBeamForces z;
+    if (!RelievedForces(Model, Loads, C, Placement, F, Relief, Support, z, Case.Actions)) return;
+    double moment = 0;
+    SupportActions(Model, z, F.QZ, Support, moment, Case.Actions.Vzd);
+}
+
+// A case between a support and the point loads near its edge (a place
+// within h of the edge) leaves them out of its V_z,d as the support does:
+// the load goes straight into the support.
+void RelievePointShear(const TBeamModel& Model, const TLoadsInput& Loads, const TCombination& C,
+                       unsigned Placement, const TPlacementForces& F, const TShearRelief& Relief,
+                       TLoadCase& Case) {
+    for (std::size_t s = 0; s < Model.SupportCount(); ++s) {
+        TBeamForces z;
+        if (!NearSupportX(Model, Relief, s, Case.X) ||
+            !RelievedForces(Model, Loads, C, Placement, F, Relief, s, z, Case.Actions))
+            continue;
+        const TSectionForces f = ForcesAt(Model, z, Case.X);
+        Case.Actions.Vzd = LargerShear(f.VLeft, f.VRight);
+        return;
+    }
+}
+} // namespace
+
 void PlacementCases(const TBeamModel& Model, const TLoadsInput& Loads, const TCombination& C,
-                    unsigned Placement, const TPlacementForces& F, std::vector<TLoadCase>& Out) {
+                    unsigned Placement, const TPlacementForces& F, std::vector<TLoadCase>& Out,
+                    const TShearRelief& Relief) {
     TLoadCase base;
     base.Placement = Placement;
     TDesignActions& a = base.Actions;
@@ -191,6 +253,7 @@ void PlacementCases(const TBeamModel& Model, const TLoadsInput& Loads, const TCo
         SupportActions(Model, F.Z, F.QZ, i, c.Actions.Myd, c.Actions.Vzd);
         SupportActions(Model, F.Y, F.QY, i, c.Actions.Mzd, c.Actions.Vyd);
         if (post) AddEccentricity(Loads, C.Nd, length, c);
+        if (Relief.H > 0) RelieveSupportShear(Model, Loads, C, Placement, F, Relief, i, c);
         Out.push_back(c);
     }
     if (ActiveParts(Loads, C, false)) {
@@ -214,6 +277,7 @@ void PlacementCases(const TBeamModel& Model, const TLoadsInput& Loads, const TCo
             c.Actions.Vzd = LargerShear(z.VLeft, z.VRight);
             c.Actions.Mzd = y.M;
             c.Actions.Vyd = LargerShear(y.VLeft, y.VRight);
+            if (Relief.H > 0) RelievePointShear(Model, Loads, C, Placement, F, Relief, c);
             Out.push_back(c);
         }
         return;

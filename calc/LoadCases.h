@@ -7,6 +7,7 @@
 #include "calc/BeamSystem.h"
 #include "calc/DesignActions.h"
 #include "calc/LoadRecords.h"
+#include "calc/SupportShear.h"
 
 #include <vector>
 
@@ -43,9 +44,13 @@ TPlacementForces PlacementForces(const TBeamModel& Model, const TLoadsInput& Loa
 // the larger shear force beside it. F_c,90,d of every case is the
 // placement's largest reaction. A post's cases (its top, its foot and the
 // point of its largest M_y along the height) carry the moments of the
-// eccentricity of N_d as well.
+// eccentricity of N_d as well. With Relief, the shear at a support leaves
+// out the point loads on the top within h of its edge (6.1.7(3)): V_z,d of
+// that support's case is the placement's without them, and ShearSupport
+// names the support.
 void PlacementCases(const TBeamModel& Model, const TLoadsInput& Loads, const TCombination& C,
-                    unsigned Placement, const TPlacementForces& F, std::vector<TLoadCase>& Out);
+                    unsigned Placement, const TPlacementForces& F, std::vector<TLoadCase>& Out,
+                    const TShearRelief& Relief = {});
 
 // The largest design actions in size of C with its actions on every segment
 // (the simple beam's M_y,d at midspan and V_z,d at the support, the others'

@@ -247,11 +247,12 @@ TLeadSums LeadSums(const TLoadsInput& L, const std::array<double, ActionCount>& 
     const double wG = W[ActG];
     s.InstG = wG;
     s.FinG = wG * (1 + KDef);
-    for (const int lead : VariableOrder(L)) {
+    const std::vector<int> order = VariableOrder(L);
+    for (const int lead : order) {
         if (!DeflectionAction(L, lead)) continue;
         double inst = wG + W[Index(lead)];
         double fin = wG * (1 + KDef) + W[Index(lead)] * (1 + ActionPsi(L, lead).Psi2 * KDef);
-        for (const int a : VariableOrder(L)) {
+        for (const int a : order) {
             if (a == lead || !DeflectionAction(L, a) || !MayCombine(L, a, lead)) continue;
             const TPsi psi = ActionPsi(L, a);
             inst += psi.Psi0 * W[Index(a)];

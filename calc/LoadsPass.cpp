@@ -216,13 +216,14 @@ std::vector<TSupportWorst> SupportWorsts(const TTimberInput& Input,
     const TLoadsInput& L = Input.Loads;
     const TBeamModel model = InputBeam(L);
     std::vector<TSupportWorst> out(model.SupportCount());
+    const TShearRelief relief = ShearRelief(Input, model);
     std::vector<TLoadCase> cases;
     for (std::size_t i = 0; i < All.size(); ++i) {
         const TCombination& C = All[i];
         for (const unsigned placement : Placements(model, L, C)) {
             const TPlacementForces forces = PlacementForces(model, L, C, placement);
             cases.clear();
-            PlacementCases(model, L, C, placement, forces, cases);
+            PlacementCases(model, L, C, placement, forces, cases, relief);
             for (std::size_t s = 0; s < out.size(); ++s) {
                 const double r = forces.Z.Reactions[s];
                 if (!(r > 0) && !std::isnan(r)) continue;
@@ -403,8 +404,29 @@ void TakeRows(TSectionRun& Governing, const TCheckCase& GoverningCase,
 }
 } // namespace
 
+namespace {
+// The point loads on the top within h of the edge of the support of
+// Actions that its shear leaves out (those of its ShearParts), for the report.
+std::vector<TTimberInput::TLeftOutLoad> LoadsLeftOutOfShear(const TTimberInput& In,
+                                                           const TDesignActions& Actions) {
+    std::vector<TTimberInput::TLeftOutLoad> out;
+    const TBeamModel model = InputBeam(In.Loads);
+    const TShearRelief relief = ShearRelief(In, model);
+    const auto support = static_cast<std::size_t>(Actions.ShearSupport);
+    for (std::size_t i = 0; i < In.Loads.Parts.size(); ++i) {
+        const TLoadsInput::TPart& p = In.Loads.Parts[i];
+        if (i < 64 && !(Actions.ShearParts >> i & 1)) continue;
+        if (NearSupportEdge(model, relief, support, p.Load, LoadSplit(In.Loads, p.Action).Z))
+            out.push_back({p.Load.Q, p.Load.XA});
+    }
+    return out;
+}
+} // namespace
+
 void TSectionRun::Evaluate(const TDesignActions& Actions, bool Fire) {
     ApplyActions(In, Actions);
+    if (Actions.ShearSupport >= 0)
+        In.ShearLeftOut = LoadsLeftOutOfShear(In, Actions);
     TCalcPass& P = Pass.emplace(In, Res);
     if (Fire)
         EvaluatePass(P);
@@ -444,6 +466,7 @@ void EvaluateSimple(const TTimberInput& Input, TLoadsRes& loads,
 void EvaluateBeyond(const TTimberInput& Input, TLoadsRes& loads,
                     std::shared_ptr<TSectionRun>& governing, TRowWorsts& worst) {
     const TBeamModel model = InputBeam(Input.Loads);
+    const TShearRelief relief = ShearRelief(Input, model);
     std::vector<TCombination>& all = loads.Combinations;
     std::shared_ptr<TSectionRun> trial;
     double best = 0;
@@ -465,7 +488,7 @@ void EvaluateBeyond(const TTimberInput& Input, TLoadsRes& loads,
                 }
             }
             cases.clear();
-            PlacementCases(model, Input.Loads, C, placement, forces, cases);
+            PlacementCases(model, Input.Loads, C, placement, forces, cases, relief);
             rows.clear();
             bool governsHere = false;
             for (const TLoadCase& c : cases) {
@@ -517,8 +540,10 @@ void CombinationCases(const TTimberInput& Input, const TBeamModel& Model, const 
         return;
     }
     const TLoadsInput& L = Input.Loads;
+    const TShearRelief relief = ShearRelief(Input, Model);
     for (const unsigned placement : Placements(Model, L, C))
-        PlacementCases(Model, L, C, placement, PlacementForces(Model, L, C, placement), Out);
+        PlacementCases(Model, L, C, placement, PlacementForces(Model, L, C, placement), Out,
+                       relief);
 }
 
 // The situation in fire: the accidental combination under every placement
@@ -632,13 +657,16 @@ bool LoadsPasses(const TTimberInput& Typed, TLoadsPass& Run) {
     const bool perSupport = PerSupportBearing(Full);
     TTimberInput withoutBearing;
     const TTimberInput& Input = CaseInput(Full, perSupport, withoutBearing);
+    const TShearRelief relief =
+        PointParts(Input.Loads) ? ShearRelief(Input, InputBeam(Input.Loads)) : TShearRelief{};
     if (Run.Cases.empty() || !(Run.CasesLoads == Input.Loads) ||
-        Run.CasesServiceClass != Input.ServiceClass) {
+        Run.CasesServiceClass != Input.ServiceClass || !(Run.CasesRelief == relief)) {
         const std::vector<TCombination> all = LoadCombinations(Input);
         Run.Cases = CaseActions(Input, all);
         Run.FireCases = CaseActions(Input, {AccidentalCombination(Input)});
         Run.CasesLoads = Input.Loads;
         Run.CasesServiceClass = Input.ServiceClass;
+        Run.CasesRelief = relief;
         Run.SupportCases.clear();
         if (perSupport) {
             const std::vector<TSupportWorst> worst = SupportWorsts(Full, all);

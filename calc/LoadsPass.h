@@ -6,6 +6,7 @@
 
 #include "calc/BeamSystem.h"
 #include "calc/CalcPass.h"
+#include "calc/SupportShear.h"
 
 #include <array>
 #include <cstddef>
@@ -66,6 +67,9 @@ struct TLoadsPass {
     std::vector<TDesignActions> FireCases; // of the accidental combination, with the fire check
     TLoadsInput CasesLoads;
     int CasesServiceClass = 0;
+    // The depth and bearings the shear at the supports was formed with
+    // (6.1.7(3)); its H is 0 without point loads, so equal for every section.
+    TShearRelief CasesRelief;
     // With the bearing at each support: each support's worst case (support
     // from 0, its design actions with F_c,90,d its reaction).
     std::vector<std::pair<std::size_t, TDesignActions>> SupportCases;

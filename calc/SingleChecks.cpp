@@ -129,6 +129,15 @@ void WriteBending(const TCalcPass& P, const TRowChecks& Own) {
 }
 
 namespace {
+// The point loads on the top near the case's support that its V_z,d leaves
+// out, each with its characteristic value and place.
+void WriteShearRelief(const TCalcPass& P) {
+    for (const TTimberInput::TLeftOutLoad& l : P.In.ShearLeftOut)
+        AddTX(Cat({"Koncentrirano opterećenje F = ", FixStr(l.F, 2), " kN na x = ", FixStr(l.X, 2),
+                   " m unutar h od ruba ležaja ne uzima se u poprečnoj sili uz ležaj "
+                   "(HRN EN 1995-1-1, 6.1.7(3))."}));
+}
+
 // Shear with V_y,d: τ_y,d (and τ_z,d) on the same effective area and their
 // resultant.
 void WriteShearY(const TCalcPass& P, const TRowChecks& Own) {
@@ -137,6 +146,7 @@ void WriteShearY(const TCalcPass& P, const TRowChecks& Own) {
     AddCheckHeading(Own, Cat({Own.Point(), z ? " Posmik od poprečnih sila V_{y} i V_{z} (6.1.7)"
                               : " Posmik od poprečne sile V_{y} (6.1.7)"}));
     AddCheckPicture(P, FigShear);
+    if (z) WriteShearRelief(P);
     AddTX("Utjecaj pukotina uzima se u obzir efektivnom širinom presjeka (izraz 6.13a):");
     const double bef = P.In.KCr * P.In.B;
     AddFX(Cat({"b_{ef} = k_{cr} ~x b = ", FixStr(P.In.KCr, 2), " ~x ", FixStr(P.In.B, 0), " = ",
@@ -175,6 +185,7 @@ void WriteShear(const TCalcPass& P, const TRowChecks& Own) {
     }
     AddCheckHeading(Own, Cat({Own.Point(), " Posmik od poprečne sile V_{z} (6.1.7)"}));
     AddCheckPicture(P, FigShear);
+    WriteShearRelief(P);
     AddTX("Utjecaj pukotina uzima se u obzir efektivnom širinom presjeka (izraz 6.13a):");
     const double bef = P.In.KCr * P.In.B;
     AddFX(Cat({"b_{ef} = k_{cr} ~x b = ", FixStr(P.In.KCr, 2), " ~x ", FixStr(P.In.B, 0), " = ",

@@ -7,6 +7,7 @@ void ApplyActions(TTimberInput& Input, const TDesignActions& Actions) {
     Input.Vzd = Actions.Vzd;
     Input.Mzd = Actions.Mzd;
     Input.Vyd = Actions.Vyd;
+    Input.ShearLeftOut.clear();
     Input.Fc90Force = Actions.Fc90Force;
     Input.EndShears = true;
     Input.EndShear = {Actions.VEndLeft, Actions.VEndRight};

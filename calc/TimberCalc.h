@@ -70,6 +70,14 @@ struct TTimberInput {
     double Vyd = 0;        // shear force along y (parallel to b)
     double Td = 0;
     double Ft90Force = 0;  // F_t,90,d; only its absolute value is used
+    // The point loads on the top near the edge of a support that the layer
+    // above left out of V_z,d there (6.1.7(3)): characteristic F (kN) and x
+    // (m) of each, for the report; empty otherwise.
+    struct TLeftOutLoad {
+        double F = 0, X = 0;
+        bool operator==(const TLeftOutLoad&) const = default;
+    };
+    std::vector<TLeftOutLoad> ShearLeftOut;
     double Lt90 = 0;       // length l_t,90 over which F_t,90,d acts
     bool CheckBuckling = false;
     bool CheckLTB = false;

@@ -2,6 +2,7 @@
 #include "calc/BeamSystem.h"
 #include "calc/LoadCases.h"
 #include "calc/Loads.h"
+#include "calc/MemberLoads.h"
 #include "calc/SectionSearch.h"
 #include "calc/TimberCalc.h"
 #include "tests/calc/CalcTestInput.h"
@@ -202,6 +203,99 @@ void BM_BeamModel(benchmark::State& state) {
     state.SetLabel(std::to_string(points) + " points to check");
 }
 BENCHMARK(BM_BeamModel)->Unit(benchmark::kMicrosecond);
+
+// A case of the list of loads: a glulam GL24c 120 × 360 on three spans of
+// 4,5, 5,0 and 4,5 m with overhangs of 1,2 and 0,8 m (16 m) and 12 loads of
+// every kind: uniform, area, partial uniform and trapezoidal, point loads in
+// the spans and at a tip; G, Q of categories A and B, S, the wind's pressure
+// and suction.
+TTimberInput ListCaseInput() {
+    TTimberInput in = DefaultExampleInput();
+    in.Material = Materials[11]; // GL24c
+    in.GammaM = 1.25;
+    in.B = 120;
+    in.H = 360;
+    TLoadsInput& L = in.Loads;
+    L.On = true;
+    L.System = SystemContinuous;
+    L.Spans = {4.5, 5.0, 4.5};
+    L.OverhangLeft = 1.2;
+    L.OverhangRight = 0.8;
+    L.Spacing = 1.0;
+    const auto load = [](TListAction A, int Category, TListKind Kind) {
+        TListLoad l;
+        l.Action = A;
+        l.Category = Category;
+        l.Kind = Kind;
+        return l;
+    };
+    using A = TListAction;
+    using K = TListKind;
+    TListLoad l;
+    l = load(A::G, 0, K::Uniform), l.Q = 0.5, L.LoadList.push_back(l);
+    l = load(A::G, 0, K::Area), l.P = 0.6, L.LoadList.push_back(l);
+    l = load(A::G, 0, K::Point), l.F = 8, l.X = 8.1, L.LoadList.push_back(l);
+    l = load(A::Q, 0, K::Uniform), l.Q = 1.5, L.LoadList.push_back(l);
+    l = load(A::Q, 0, K::Point), l.F = 5, l.X = 3.3, L.LoadList.push_back(l);
+    l = load(A::Q, 1, K::Partial), l.QA = l.QB = 2, l.XA = 2, l.XB = 6, L.LoadList.push_back(l);
+    l = load(A::S, 0, K::Area), l.P = 1.0, l.PerPlan = true, L.LoadList.push_back(l);
+    l = load(A::S, 0, K::Partial), l.QA = 0.5, l.QB = 1.5, l.XA = 8, l.XB = 12,
+    L.LoadList.push_back(l);
+    l = load(A::W, 0, K::Uniform), l.Q = 0.4, L.LoadList.push_back(l);
+    l = load(A::W, 0, K::Point), l.F = 2, l.X = 15.9, L.LoadList.push_back(l);
+    l = load(A::W, 0, K::Uniform), l.Q = -0.6, L.LoadList.push_back(l);
+    l = load(A::W, 0, K::Partial), l.QA = -0.5, l.QB = -1.0, l.XA = 0, l.XB = 5,
+    L.LoadList.push_back(l);
+    return in;
+}
+
+// The analysis of the list case: its loads resolved by action, the model,
+// and the forces of every combination under every placement at every
+// checked point (target ≤ 100 µs). Argument 1 forms the combinations in
+// the loop as well.
+void BM_ListCaseAnalysis(benchmark::State& state) {
+    const TTimberInput input = ListCaseInput();
+    const std::vector<TCombination> all = LoadCombinations(ResolvedLoads(input));
+    std::vector<TLoadCase> cases;
+    std::size_t placements = 0;
+    for (auto _ : state) {
+        const TTimberInput in = ResolvedLoads(input);
+        const TBeamModel model = InputBeam(in.Loads);
+        const TShearRelief relief = ShearRelief(in, model);
+        const std::vector<TCombination> own =
+            state.range(0) == 1 ? LoadCombinations(in) : std::vector<TCombination>{};
+        cases.clear();
+        placements = 0;
+        for (const TCombination& C : state.range(0) == 1 ? own : all)
+            for (const unsigned p : Placements(model, in.Loads, C)) {
+                PlacementCases(model, in.Loads, C, p, PlacementForces(model, in.Loads, C, p),
+                               cases, relief);
+                ++placements;
+            }
+        benchmark::DoNotOptimize(cases.data());
+    }
+    state.SetLabel(std::to_string(all.size()) + " combinations, " + std::to_string(placements) +
+                   " placements, " + std::to_string(cases.size()) + " design cases" +
+                   (state.range(0) == 1 ? ", combinations formed" : ""));
+}
+BENCHMARK(BM_ListCaseAnalysis)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The sizing search over the glulam catalogue for the list case (target
+// ≤ 20 ms); argument 1 with the self-weight, which follows each section.
+void BM_SearchListCase(benchmark::State& state) {
+    TTimberInput in = ListCaseInput();
+    in.Loads.SelfWeight = state.range(0) == 1;
+    TSectionSearch s;
+    for (auto _ : state) {
+        s = SearchSection(in, {});
+        benchmark::DoNotOptimize(s.Best.EtaMax);
+    }
+    state.SetLabel(std::to_string(s.Candidates) + " sections, best " +
+                   std::to_string(static_cast<int>(s.Best.B)) + " x " +
+                   std::to_string(static_cast<int>(s.Best.H)) +
+                   (state.range(0) == 1 ? ", self-weight" : ""));
+}
+BENCHMARK(BM_SearchListCase)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

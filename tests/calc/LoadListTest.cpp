@@ -268,3 +268,69 @@ TEST(LoadList, FireChecksEachAtTheirOwnCase) {
                                  "E_{d,fi} = 1~xG + 0,3~xQ, sva polja; ležaj 2, x = 3,00 m, s "
                                  "proračunskim vrijednostima djelovanja u požaru:"));
 }
+
+// HRN EN 1995-1-1 6.1.7(3) on a simple beam of 4 m, C24 100 × 200, bearings
+// of l = 100 mm: a point load F = 10 kN (G) at x = 0,20 m is 0,15 m from
+// the edge of the bearing at 0,05 m, within h = 0,20 m, and does not count
+// in the shear beside support 1, though it does in R_1; at 0,30 m (0,25 m
+// from the edge) it counts. With g = 2 kN/m and the same load mirrored at
+// the other end: V_z,d = 1,35·(q·L/2 + F·a/L) = 1,35·(4 + 0,5) = 6,075 kN
+// beside each support instead of 1,35·(4 + 10) = 18,9 kN, and
+// R = 1,35·(4 + 10) = 18,9 kN either way.
+TEST(LoadList, PointLoadNearASupportLeftOutOfItsShear) {
+    const auto shear = [](const TRun& R) {
+        for (std::size_t k = 0; k < R.Res.Checks.size(); ++k)
+            if (R.Res.Checks[k].Title.find("Posmik") == 0)
+                return std::pair{R.Res.Checks[k].Eta, R.Res.Loads.CheckCases.at(k).Text};
+        return std::pair{0.0, std::string()};
+    };
+    const auto run = [](double A) {
+        TTimberInput in = ListBase(4);
+        in.Loads.LoadList = {Uniform(TListAction::G, 2), Point(TListAction::G, 10, A),
+                             Point(TListAction::G, 10, 4 - A)};
+        return Calc(in);
+    };
+    const TRun near = run(0.2), far = run(0.3);
+    for (const TRun* r : {&near, &far}) {
+        ASSERT_EQ(r->Res.Loads.Reactions.size(), 2u);
+        EXPECT_NEAR(r->Res.Loads.Reactions[0], 18.9, 1e-9);
+        EXPECT_NEAR(r->Res.Loads.Reactions[1], 18.9, 1e-9);
+    }
+    const auto [etaNear, caseNear] = shear(near);
+    const auto [etaFar, caseFar] = shear(far);
+    EXPECT_NEAR(etaNear / etaFar, 6.075 / 18.9, 1e-9);
+    EXPECT_EQ(caseNear, "K1: 1,35~xG; ležaj 1, x = 0,00 m");
+    EXPECT_EQ(caseFar, caseNear);
+    const std::string note = "TX|Koncentrirano opterećenje F = 10,00 kN na x = 0,20 m unutar h od "
+                             "ruba ležaja ne uzima se u poprečnoj sili uz ležaj (HRN EN 1995-1-1, "
+                             "6.1.7(3)).";
+    EXPECT_EQ(std::count(near.Lines.begin(), near.Lines.end(), note), 1);
+    EXPECT_EQ(CountPrefix(far.Lines, "TX|Koncentrirano opterećenje"), 0);
+
+    // One load at 0,20 m (and an imposed one beside it): support 1 leaves
+    // out those of the combination (V = 0 there from them, only g: 1,35·4 =
+    // 5,4 kN), support 2 keeps G's share 1,35·10·0,2/4 = 0,675 kN, and the
+    // reaction keeps both.
+    TTimberInput one = ListBase(4);
+    one.Loads.LoadList = {Uniform(TListAction::G, 2), Point(TListAction::G, 10, 0.2),
+                          Point(TListAction::Q, 5, 0.2)};
+    const TTimberInput resolved = ResolvedLoads(one);
+    const TBeamModel model = InputBeam(resolved.Loads);
+    const std::vector<TCombination> all = LoadCombinations(resolved);
+    ASSERT_EQ(all.size(), 2u);
+    ASSERT_EQ(resolved.Loads.Parts.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        std::vector<TLoadCase> cases;
+        PlacementCases(model, resolved.Loads, all[k], model.AllSpans(),
+                       PlacementForces(model, resolved.Loads, all[k], model.AllSpans()), cases,
+                       ShearRelief(resolved, model));
+        ASSERT_GE(cases.size(), 2u);
+        EXPECT_NEAR(cases[0].Actions.Vzd, 5.4, 1e-9);
+        EXPECT_EQ(cases[0].Actions.ShearSupport, 0);
+        EXPECT_EQ(cases[0].Actions.ShearParts, k == 0 ? 0b01u : 0b11u);
+        EXPECT_NEAR(std::fabs(cases[1].Actions.Vzd), 1.35 * 4.5 + (k == 1 ? 1.5 * 0.25 : 0), 1e-9);
+        EXPECT_EQ(cases[1].Actions.ShearSupport, -1);
+        EXPECT_NEAR(cases[0].Actions.Fc90Force, 1.35 * 13.5 + (k == 1 ? 1.5 * 4.75 : 0), 1e-9);
+    }
+}

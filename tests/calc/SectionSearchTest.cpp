@@ -414,4 +414,30 @@ TEST(SectionSearch, EqualsTheExhaustiveSearchBeyondTheSimpleBeam) {
     }
     EXPECT_GT(found, 0);
 }
+
+// Posts 0,35 m and 0,45 m from the supports of a simple glulam beam: each
+// lies within h of the bearing's edge (0,30 and 0,40 m away) only for the
+// deeper sections, whose shear beside the support leaves it out. The
+// search's cases of one section serve the next only where that holds alike.
+TEST(SectionSearch, EqualsTheExhaustiveSearchWithPointLoadsNearTheSupports) {
+    TTimberInput in = BaseInput();
+    in.Material = Materials[11]; // GL24c
+    in.GammaM = 1.25;
+    in.B = 100;
+    in.Loads.On = true;
+    in.Loads.Span = 4;
+    const auto point = [](TListAction A, double F, double X) {
+        TListLoad l;
+        l.Action = A;
+        l.Kind = TListKind::Point;
+        l.F = F;
+        l.X = X;
+        return l;
+    };
+    in.Loads.LoadList = {point(TListAction::G, 40, 0.35), point(TListAction::Q, 30, 0.35),
+                         point(TListAction::G, 35, 3.55)};
+    TSectionOptions opt;
+    opt.KeepWidth = true;
+    EXPECT_TRUE(ExpectSameAsExhaustive(in, opt, 5));
+}
 } // namespace

@@ -29,7 +29,7 @@ CALC = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cal
 # the section search (which runs the member's calculation for each section).
 MEMBER = {"AssumptionsReport", "BeamLoad", "BeamSystem", "LoadCases", "LoadTableReport", "Loads", "LoadsPass",
           "LoadsReport", "MemberCalc", "MemberLoads", "Reactions", "ReactionsReport", "SectionSearch",
-          "TakenLoads", "TakenLoadsReport"}
+          "SupportShear", "TakenLoads", "TakenLoadsReport"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"calc/([^"]+)\.h"', re.M)
 # nm -P -A: "archive[member.o]: symbol type value size" or "member.o: symbol type ...".
 NM_LINE = re.compile(r"^(?:.*\[(?P<member>[^\]]+)\]|(?P<object>[^:]+)): (?P<symbol>\S+) (?P<type>\S)")
