@@ -708,7 +708,8 @@ void WriteLoadsSection(const TCalcPass& P) {
         AddPI(FigSystem);
     }
     // A post's supports hold it across: its loads go down its length.
-    if (!post) WriteReactionsTable(In);
+    // A post's reactions are its axial forces at its foot.
+    WriteReactionsTable(In);
 }
 
 void WriteDeflectionSection(const TCalcPass& P) {

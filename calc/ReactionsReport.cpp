@@ -48,9 +48,12 @@ void WriteReactionsTable(const TTimberInput& In) {
                             : ":"}));
     AddRW(Cat(
         {"Ležaj\tx [m]\tDjelovanje\tR_{k,min} [kN]\tR_{k,max} [kN]", uplift ? "\tNapomena" : ""}));
+    // A post stands on its foot, its one support of these reactions.
+    const bool post = L.System == SystemPost;
     for (std::size_t i = 0; i < r.SupportX.size(); ++i)
         for (const TActionReactions& a : r.Actions)
-            AddRW(Cat({PositionName(model, static_cast<int>(i)), "\t", FixStr(r.SupportX[i], 2),
+            AddRW(Cat({post ? std::string("podnožje") : PositionName(model, static_cast<int>(i)),
+                       "\t", FixStr(r.SupportX[i], 2),
                        "\t", ReactionActionName(a.Action), "\t", FixStr(a.Min[i], 2), "\t",
                        FixStr(a.Max[i], 2), uplift ? (a.Min[i] < 0 ? "\todizanje" : "\t-") : ""}));
     if (uplift)

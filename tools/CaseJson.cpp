@@ -159,9 +159,8 @@ nlohmann::json CaseJson(const TTimberInput& Typed, const TTimberRes& Res) {
             j["deflection"] = {{"w_inst", d.WInst}, {"w_fin", d.WFin}, {"w_net_fin", d.WNetFin}};
         else
             j["deflection"] = nullptr;
-        j["reactions_k"] = In.Loads.System == SystemPost
-                               ? nlohmann::json(nullptr)
-                               : ReactionsJson(CharacteristicReactions(In));
+        // A post's: its axial forces at its foot, on the member below.
+        j["reactions_k"] = ReactionsJson(CharacteristicReactions(In));
     }
     return j;
 }

@@ -973,8 +973,8 @@ TEST(ReportToolConnection, ReportSavedCaseDocumentsAndRefusals) {
 
 namespace {
 
-std::string TransferProject() {
-    QFile f(QStringLiteral(LAMVERA_TRANSFER_PROJECT));
+std::string TransferProject(const char* Path = LAMVERA_TRANSFER_PROJECT) {
+    QFile f(QString::fromUtf8(Path));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     return f.readAll().toStdString();
 }
@@ -982,9 +982,12 @@ std::string TransferProject() {
 // A project whose members take loads from each other's supports: every value
 // taken, as the summary's JSON gives it, is the source's characteristic
 // reaction of that action (its reactions_k) times the row's factor, downwards
-// on a beam and as a compression of a post.
-TEST(ReportTool, LoadsTakenFromSupportsAreTheSourcesReactions) {
-    const std::string text = TransferProject();
+// on a beam and as a compression of a post. In the second project the posts
+// are posts of their own ("stup", with an eccentricity), the girder stands
+// on their feet and the sills under the lower posts' feet.
+void ExpectTakenLoadsAreReactions(const char* Path) {
+    SCOPED_TRACE(Path);
+    const std::string text = TransferProject(Path);
     const nlohmann::json input = nlohmann::json::parse(text);
     const TRun run = RunTool(text, {QStringLiteral("--json")});
     ASSERT_EQ(run.Exit, 0) << run.Err;
@@ -1012,6 +1015,11 @@ TEST(ReportTool, LoadsTakenFromSupportsAreTheSourcesReactions) {
         }
     }
     EXPECT_EQ(compared, 8 * 4); // eight loads taken, four actions each
+}
+
+TEST(ReportTool, LoadsTakenFromSupportsAreTheSourcesReactions) {
+    ExpectTakenLoadsAreReactions(LAMVERA_TRANSFER_PROJECT);
+    ExpectTakenLoadsAreReactions(LAMVERA_TRANSFER_POSTS_PROJECT);
 }
 
 // A reference to a member the project has not: the message names both,
