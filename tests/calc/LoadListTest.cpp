@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tests/ListLoads.h"
 #include "CalcTestInput.h"
 #include "CalcTestUtil.h"
 #include "calc/AssumptionsReport.h"
@@ -15,6 +16,7 @@
 #include "calc/MemberLoads.h"
 
 namespace {
+using namespace listload;
 // C24 100 × 200, service class 1, the loads mode with no typed action read.
 TTimberInput ListBase(double Span) {
     TTimberInput in = BaseInput();
@@ -26,23 +28,7 @@ TTimberInput ListBase(double Span) {
     return in;
 }
 
-TListLoad Point(TListAction A, double F, double X) {
-    TListLoad l;
-    l.Action = A;
-    l.Kind = TListKind::Point;
-    l.F = F;
-    l.X = X;
-    return l;
-}
 
-TListLoad Uniform(TListAction A, double Q, int Category = 0) {
-    TListLoad l;
-    l.Action = A;
-    l.Category = Category;
-    l.Kind = TListKind::Uniform;
-    l.Q = Q;
-    return l;
-}
 
 // The governing case's row at x (m), or null.
 const TPositionRow* RowAt(const TLoadsRes& R, double X) {

@@ -1,6 +1,7 @@
 // The characteristic reactions per support and action against reactions
 // worked out by hand from statics (and the three-moment equation of a
 // two-span beam).
+#include "tests/ListLoads.h"
 #include "calc/Reactions.h"
 #include "CalcTestInput.h"
 #include "CalcTestUtil.h"
@@ -14,32 +15,10 @@
 #include <vector>
 
 namespace {
+using namespace listload;
 
-TListLoad Uniform(TListAction Action, double Q, int Category = 0) {
-    TListLoad l;
-    l.Action = Action;
-    l.Category = Category;
-    l.Kind = TListKind::Uniform;
-    l.Q = Q;
-    return l;
-}
 
-TListLoad Partial(TListAction Action, double Q, double XA, double XB) {
-    TListLoad l = Uniform(Action, 0);
-    l.Kind = TListKind::Partial;
-    l.QA = l.QB = Q;
-    l.XA = XA;
-    l.XB = XB;
-    return l;
-}
 
-TListLoad Point(TListAction Action, double F, double X) {
-    TListLoad l = Uniform(Action, 0);
-    l.Kind = TListKind::Point;
-    l.F = F;
-    l.X = X;
-    return l;
-}
 
 TTimberInput Beam(std::vector<TListLoad> Loads, double Span = 4) {
     TTimberInput in = BaseInput();
@@ -100,12 +79,12 @@ TEST(Reactions, OverhangLiftsTheFarSupport) {
     // The same from the input as the loads pass resolves it.
     ExpectReactions(ResolvedLoads(in), {0, 4}, all);
     // A variable load on the overhang alone (a partial load over it).
-    in.Loads.LoadList = {Partial(TListAction::Q, 2, 4, 5)};
+    in.Loads.LoadList = {Partial(TListAction::Q, 2, 2, 4, 5)};
     ExpectReactions(in, {0, 4}, {{"Q_A", {{-0.25, 0}, {0, 2.25}}}});
     // The same load as a left overhang mirrors it: the supports at 1 and 5 m.
     in.Loads.OverhangRight = 0;
     in.Loads.OverhangLeft = 1;
-    in.Loads.LoadList = {Partial(TListAction::Q, 2, 0, 1)};
+    in.Loads.LoadList = {Partial(TListAction::Q, 2, 2, 0, 1)};
     ExpectReactions(in, {1, 5}, {{"Q_A", {{0, 2.25}, {-0.25, 0}}}});
 }
 
@@ -117,7 +96,7 @@ TEST(Reactions, TwoSpanBeamPlacements) {
     TListLoad onSupport = Point(TListAction::Q, 10, 4);
     onSupport.Category = 2;
     TTimberInput in =
-        Beam({Partial(TListAction::Q, 2, 0, 4), Uniform(TListAction::Q, 2, 1), onSupport});
+        Beam({Partial(TListAction::Q, 2, 2, 0, 4), Uniform(TListAction::Q, 2, 1), onSupport});
     in.Loads.System = SystemContinuous;
     in.Loads.Spans = {4, 4};
     ExpectReactions(in, {0, 4, 8},
@@ -154,7 +133,7 @@ TEST(Reactions, PitchCantileverAndSelfWeight) {
 // The report's table: one row per support and action, an uplift named, the
 // heading's column for it only where one occurs (the overhang's case above).
 TEST(Reactions, ReportTable) {
-    TTimberInput in = Beam({Uniform(TListAction::G, 2), Partial(TListAction::Q, 2, 4, 5)});
+    TTimberInput in = Beam({Uniform(TListAction::G, 2), Partial(TListAction::Q, 2, 2, 4, 5)});
     in.Loads.OverhangRight = 1;
     const TRun lifted = Calc(in);
     EXPECT_TRUE(HasLine(lifted.Lines, "RW|Ležaj\tx [m]\tDjelovanje\tR_{k,min} [kN]\tR_{k,max} "

@@ -12,48 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/ListLoads.h"
 #include "FigTestUtil.h"
 #include "draw/DrawPrimitives.h"
 #include "draw/TimberDraw.h"
 
 namespace {
+using namespace listload;
 
 using A = TListAction;
 
-TListLoad Uniform(A Action, double Q) {
-    TListLoad l;
-    l.Action = Action;
-    l.Q = Q;
-    return l;
-}
-TListLoad Point(A Action, double F, double X, int Category = 0) {
-    TListLoad l;
-    l.Action = Action;
-    l.Category = Category;
-    l.Kind = TListKind::Point;
-    l.F = F;
-    l.X = X;
-    return l;
-}
-TListLoad Partial(A Action, double QA, double QB, double XA, double XB) {
-    TListLoad l;
-    l.Action = Action;
-    l.Kind = TListKind::Partial;
-    l.QA = QA;
-    l.QB = QB;
-    l.XA = XA;
-    l.XB = XB;
-    return l;
-}
-TListLoad Area(A Action, double P, double Width, int Category = 0) {
-    TListLoad l;
-    l.Action = Action;
-    l.Category = Category;
-    l.Kind = TListKind::Area;
-    l.P = P;
-    l.Width = Width;
-    return l;
-}
 
 TTimberInput Member(int System, std::vector<TListLoad> List) {
     TTimberInput In = DefaultInput();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/ListLoads.h"
 #include "../FigTestUtil.h"
 #include "../LabelCases.h"
 #include "calc/Error.h"
@@ -23,6 +24,7 @@
 #include "draw/TimberDraw.h"
 
 namespace {
+using namespace listload;
 
 struct TRenderCase {
     const char* Name;
@@ -140,40 +142,6 @@ const std::vector<TRenderCase>& LoadsCases() {
     return Cases;
 }
 
-TListLoad Uniform(TListAction A, double Q) {
-    TListLoad l;
-    l.Action = A;
-    l.Q = Q;
-    return l;
-}
-TListLoad Point(TListAction A, double F, double X, int Category = 0) {
-    TListLoad l;
-    l.Action = A;
-    l.Category = Category;
-    l.Kind = TListKind::Point;
-    l.F = F;
-    l.X = X;
-    return l;
-}
-TListLoad Partial(TListAction A, double QA, double QB, double XA, double XB) {
-    TListLoad l;
-    l.Action = A;
-    l.Kind = TListKind::Partial;
-    l.QA = QA;
-    l.QB = QB;
-    l.XA = XA;
-    l.XB = XB;
-    return l;
-}
-TListLoad Area(TListAction A, double P, double Width, int Category = 0) {
-    TListLoad l;
-    l.Action = A;
-    l.Category = Category;
-    l.Kind = TListKind::Area;
-    l.P = P;
-    l.Width = Width;
-    return l;
-}
 
 // The loaded member: a list of loads on each static system.
 const std::vector<TRenderCase>& LoadListCases() {
