@@ -11,6 +11,7 @@
 namespace {
 // "Tlak okomito na vlakna na ležaju"; of one support "Tlak okomito na vlakna — ležaj 2".
 std::string BearingTitle(const TTimberInput& In) {
+    if (!In.BearingUnder.empty()) return Cat({"Tlak okomito na vlakna pod stupom ", In.BearingUnder});
     if (In.BearingSupport > 0)
         return Cat({"Tlak okomito na vlakna — ležaj ", std::to_string(In.BearingSupport)});
     return "Tlak okomito na vlakna na ležaju";
@@ -58,8 +59,15 @@ void WriteBearing(const TCalcPass& P, const TRowChecks& Own) {
     const TTimberRes& R = P.Res;
     AddCheckHeading(Own, Cat({Own.Point(), " ", BearingTitle(In), " (6.1.5)"}));
     AddCheckPicture(P, FigBearing);
-    AddTX(Cat({"Reakcija ležaja djeluje okomito na vlakna na duljini dodira l = ",
-               FixStr(In.BearingL, 0), " mm (",
+    // Under a post: its smaller side along the member, its width at most the member's.
+    const std::string under =
+        In.BearingUnder.empty()
+            ? std::string()
+            : Cat({" i širini dodira b = ", FixStr(In.B, 0),
+                   " mm, manja stranica stupa uzduž elementa, a širina najviše širina elementa"});
+    AddTX(Cat({In.BearingUnder.empty() ? "Reakcija ležaja" : Cat({"Sila stupa ", In.BearingUnder}),
+               " djeluje okomito na vlakna na duljini dodira l = ", FixStr(In.BearingL, 0), " mm", under,
+               " (",
                (In.ContinuousSupport ? "element na kontinuiranom ležaju" : "element na diskretnim ležajevima"),
                "). Efektivna duljina dodira produljuje se na svakoj strani za najviše 30 mm, "
                "ali ne više od a, l ni l_{1}/2 (6.1.5(1)):"}));

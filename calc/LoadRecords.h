@@ -91,6 +91,9 @@ struct TListLoad {
     // member's name and the support (from 1); empty From: a load of its own.
     std::string From;
     int Support = 0;
+    // A point load from a post's foot: the post's section that bears on the
+    // member, along it and across it (mm); 0: not a post's.
+    double ContactL = 0, ContactB = 0;
     bool operator==(const TListLoad&) const = default;
 };
 

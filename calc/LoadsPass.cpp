@@ -239,23 +239,129 @@ std::vector<TSupportWorst> SupportWorsts(const TTimberInput& Input,
     return out;
 }
 
-// The runs of the bearing at each support, and their cases.
+// A post standing on the member: the list's point loads from one post's
+// foot at one place, and the post's section that bears on the member.
+struct TPostContact {
+    std::string From;
+    double X = 0, L = 0, B = 0;
+    std::vector<TListLoad> Loads;
+};
+
+std::vector<TPostContact> PostContacts(const TLoadsInput& L) {
+    std::vector<TPostContact> out;
+    if (L.System == SystemCantilever) return out; // its one support is its fixed end
+    for (const TListLoad& l : L.LoadList) {
+        if (l.Kind != TListKind::Point || !(l.ContactL > 0)) continue;
+        auto it = std::find_if(out.begin(), out.end(), [&l](const TPostContact& C) {
+            return C.From == l.From && C.X == l.X;
+        });
+        if (it == out.end()) it = out.insert(out.end(), {l.From, l.X, l.ContactL, l.ContactB, {}});
+        it->Loads.push_back(l);
+    }
+    return out;
+}
+
+// The design force of a post's loads in C: each load with its action's
+// factor (the wind's suction only in the uplift combination, its pressure
+// in the others).
+double ContactForce(const TLoadsInput& L, const TPostContact& P, const TCombination& C) {
+    double f = 0;
+    for (const TListLoad& l : P.Loads) {
+        const auto a = static_cast<std::size_t>(CombinationIndex(L, l));
+        if (!C.Member[a] || (a == ActW && (l.F < 0) != C.Uplift)) continue;
+        f += C.Factor[a] * l.F;
+    }
+    return f;
+}
+
+// The bearing under post Contact: the post's smaller side along the member,
+// the width of the contact at most the member's, a from the member's nearer
+// end, l_1 the clear distance to the nearest support or other point load.
+TTimberInput ContactBearingInput(const TTimberInput& Input, const TBeamModel& M,
+                                 const TPostContact& P) {
+    TTimberInput in = Input;
+    in.CheckBearing = true;
+    in.BearingSupport = 0;
+    in.BearingUnder = P.From;
+    in.BearingInner = false;
+    in.BearingL = P.L;
+    in.B = std::min(P.B, Input.B);
+    const double length = M.Length() * 1000, x = P.X * 1000;
+    in.BearingA = std::max(0.0, std::min(x, length - x) - P.L / 2);
+    double l1 = 0;
+    const auto consider = [&l1](double D) {
+        if (D > 0 && (l1 == 0 || D < l1)) l1 = D;
+    };
+    const std::vector<TSupportBearing>& own = Input.Loads.Bearings;
+    for (std::size_t s = 0; s < M.SupportCount(); ++s)
+        consider(std::fabs(M.SupportX[s] * 1000 - x) - P.L / 2 -
+                 (s < own.size() ? own[s].L : Input.BearingL) / 2);
+    for (const TListLoad& l : Input.Loads.LoadList)
+        if (l.Kind == TListKind::Point && l.X != P.X) consider(std::fabs(l.X * 1000 - x) - P.L / 2);
+    in.BearingL1 = l1;
+    return in;
+}
+
+// Each post's worst case: its largest design force over k_mod over every
+// combination, with the actions of the case at its place when all the
+// variable loads act (the post's own loads then act with it).
+std::vector<TSupportWorst> ContactWorsts(const TTimberInput& Input, const std::vector<TCombination>& All,
+                                         const std::vector<TPostContact>& Contacts) {
+    const TLoadsInput& L = Input.Loads;
+    const TBeamModel model = InputBeam(L);
+    std::vector<TSupportWorst> out(Contacts.size());
+    std::vector<TLoadCase> cases;
+    for (std::size_t i = 0; i < All.size(); ++i) {
+        const TCombination& C = All[i];
+        bool formed = false;
+        for (std::size_t k = 0; k < Contacts.size(); ++k) {
+            const double f = ContactForce(L, Contacts[k], C);
+            if (!(f > 0) && !std::isnan(f)) continue;
+            const double score = f / C.KMod;
+            if (out[k].Any && !Governs(score, out[k].Score)) continue;
+            if (!formed) {
+                cases.clear();
+                PlacementCases(model, L, C, model.AllSpans(),
+                               PlacementForces(model, L, C, model.AllSpans()), cases);
+                formed = true;
+            }
+            // The case at the post's place (a post on a support: the support's).
+            const TLoadCase* at = &cases.front();
+            for (const TLoadCase& c : cases)
+                if (std::fabs(c.X - Contacts[k].X) < std::fabs(at->X - Contacts[k].X)) at = &c;
+            out[k] = {true, score, {i, model.AllSpans(), at->Position, Contacts[k].X, {}, false},
+                      at->Actions};
+            out[k].Actions.Fc90Force = f;
+        }
+    }
+    return out;
+}
+
+// The runs of the bearing at each support and under each post, and their cases.
 struct TSupportRuns {
     std::vector<std::shared_ptr<TSectionRun>> Runs;
     std::vector<TCheckCase> Cases;
 };
 
-TSupportRuns EvaluateSupports(const TTimberInput& Input, const std::vector<TCombination>& All) {
+TSupportRuns EvaluateSupports(const TTimberInput& Input, const std::vector<TCombination>& All,
+                              bool Supports) {
     TSupportRuns out;
     const TBeamModel model = InputBeam(Input.Loads);
-    const std::vector<TSupportWorst> worst = SupportWorsts(Input, All);
-    for (std::size_t s = 0; s < worst.size(); ++s) {
-        if (!worst[s].Any) continue;
-        auto run = std::make_shared<TSectionRun>(SupportBearingInput(Input, model, s));
-        run->Evaluate(worst[s].Actions, false);
+    const auto add = [&out](const TTimberInput& In, const TSupportWorst& W) {
+        auto run = std::make_shared<TSectionRun>(In);
+        run->Evaluate(W.Actions, false);
         out.Runs.push_back(std::move(run));
-        out.Cases.push_back(worst[s].Case);
+        out.Cases.push_back(W.Case);
+    };
+    if (Supports) {
+        const std::vector<TSupportWorst> worst = SupportWorsts(Input, All);
+        for (std::size_t s = 0; s < worst.size(); ++s)
+            if (worst[s].Any) add(SupportBearingInput(Input, model, s), worst[s]);
     }
+    const std::vector<TPostContact> contacts = PostContacts(Input.Loads);
+    const std::vector<TSupportWorst> posts = ContactWorsts(Input, All, contacts);
+    for (std::size_t k = 0; k < posts.size(); ++k)
+        if (posts[k].Any) add(ContactBearingInput(Input, model, contacts[k]), posts[k]);
     return out;
 }
 
@@ -623,8 +729,8 @@ void EvaluateLoads(const TTimberInput& Typed, TLoadsPass& Run) {
         governingBearing.X =
             InputBeam(Input.Loads).SupportX.at(static_cast<std::size_t>(g.ReactionSupport));
     }
-    TSupportRuns supports;
-    if (perSupport) supports = EvaluateSupports(Full, loads.Combinations);
+    // The bearing at each support, and under each post standing on the member.
+    TSupportRuns supports = EvaluateSupports(Full, loads.Combinations, perSupport);
     TakeRows(*governing, governingCase, governingBearing, rows, Run, loads, Input.Loads, supports);
     if (Input.CheckFire) {
         TFireRows fireRows;
@@ -668,11 +774,15 @@ bool LoadsPasses(const TTimberInput& Typed, TLoadsPass& Run) {
         Run.CasesServiceClass = Input.ServiceClass;
         Run.CasesRelief = relief;
         Run.SupportCases.clear();
+        Run.ContactCases.clear();
         if (perSupport) {
             const std::vector<TSupportWorst> worst = SupportWorsts(Full, all);
             for (std::size_t k = 0; k < worst.size(); ++k)
                 if (worst[k].Any) Run.SupportCases.emplace_back(k, worst[k].Actions);
         }
+        const std::vector<TSupportWorst> posts = ContactWorsts(Full, all, PostContacts(Full.Loads));
+        for (std::size_t k = 0; k < posts.size(); ++k)
+            if (posts[k].Any) Run.ContactCases.emplace_back(k, posts[k].Actions);
     }
     const std::vector<TDesignActions>& all = Run.Cases;
     if (Run.Trial)
@@ -699,11 +809,17 @@ bool LoadsPasses(const TTimberInput& Typed, TLoadsPass& Run) {
         Run.FailHint = i;
         return false;
     }
-    // The bearing at each support, for the section's own geometry.
-    if (perSupport) {
+    // The bearing at each support and under each post, for the section's own geometry.
+    if (!Run.SupportCases.empty() || !Run.ContactCases.empty()) {
         const TBeamModel model = InputBeam(Full.Loads);
         for (const auto& [support, actions] : Run.SupportCases) {
             T.SetInput(SupportBearingInput(Full, model, support));
+            T.Evaluate(actions, false);
+            if (!SectionPasses(T.Res)) return false;
+        }
+        const std::vector<TPostContact> contacts = PostContacts(Full.Loads);
+        for (const auto& [post, actions] : Run.ContactCases) {
+            T.SetInput(ContactBearingInput(Full, model, contacts.at(post)));
             T.Evaluate(actions, false);
             if (!SectionPasses(T.Res)) return false;
         }

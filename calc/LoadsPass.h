@@ -73,6 +73,8 @@ struct TLoadsPass {
     // With the bearing at each support: each support's worst case (support
     // from 0, its design actions with F_c,90,d its reaction).
     std::vector<std::pair<std::size_t, TDesignActions>> SupportCases;
+    // Each post standing on the member (its contact, from 0): its worst case.
+    std::vector<std::pair<std::size_t, TDesignActions>> ContactCases;
 };
 
 // Checks every combination of Input (Input.Loads.On) with the section

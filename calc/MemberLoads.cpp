@@ -113,8 +113,6 @@ bool SuctionLoad(const TMemberLoad& Load) {
     }
 }
 
-namespace {
-// The action index of a listed load in the combinations.
 int CombinationIndex(const TLoadsInput& L, const TListLoad& Load) {
     switch (Load.Action) {
     case TListAction::Q:
@@ -127,7 +125,6 @@ int CombinationIndex(const TLoadsInput& L, const TListLoad& Load) {
         return ActG;
     }
 }
-} // namespace
 
 TTimberInput ResolvedLoads(const TTimberInput& Input) {
     TTimberInput out = Input;

@@ -48,6 +48,8 @@ TBeamLoad BeamLoadOf(const TMemberLoad& Load, double Factor, unsigned Mask = ~0u
 // The wind's load acts as suction (q, q_a + q_b or F below zero, an axial
 // force of its own in tension).
 bool SuctionLoad(const TMemberLoad& Load);
+// The action index of a listed load in the combinations (TActionIndex).
+int CombinationIndex(const TLoadsInput& Loads, const TListLoad& Load);
 // Input with its list of loads resolved by action for the combinations
 // (Loads.Resolved): the uniform and area loads added to the line loads and
 // axial forces of their actions, the wind's suction (the key's too) in

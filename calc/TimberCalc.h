@@ -97,6 +97,8 @@ struct TTimberInput {
     // which then have none; 0: the one bearing check of the input.
     int BearingSupport = 0;
     bool BearingInner = false; // the member runs on beyond the support on both sides
+    // The post whose foot this bearing check is under (its element), else empty.
+    std::string BearingUnder;
 
     // A notch at the end supports (6.5.2); off by default.
     bool CheckNotch = false;

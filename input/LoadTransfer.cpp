@@ -180,7 +180,17 @@ TReactionLoads TLoadTransfer::Resolver(std::vector<TTimberInput>& Inputs) {
                               "element " + Quoted(Unit.From) + " nema ležaj " +
                                   std::to_string(Unit.Support) + " (ležajeva: " +
                                   std::to_string(supports) + ")"));
-        return TransferredLoads(Unit, Reactions[s], Unit.From);
+        std::vector<TListLoad> out = TransferredLoads(Unit, Reactions[s], Unit.From);
+        // A post's foot bears on the member with its section: the smaller
+        // side along the member, the larger across it (the safe way round).
+        const TTimberInput& source = Inputs[s];
+        if (source.Loads.System == SystemPost)
+            for (TListLoad& l : out)
+                if (l.Kind == TListKind::Point) {
+                    l.ContactL = std::min(source.B, source.H);
+                    l.ContactB = std::max(source.B, source.H);
+                }
+        return out;
     };
 }
 

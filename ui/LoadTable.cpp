@@ -60,12 +60,12 @@ const std::array<TLoadColumnRow, LoadColumnCount>& LoadColumns() {
         {"po", "tlocrtu", {"per", "po tlocrtu"}, 48, nullptr, kuArea,
          "opterećenje zadano po tlocrtu (puta cos alfa), inače po površini krova"},
         {"n", "kN", {"n"}, 44, &TLoadRow::N, kuUniform | kuAxial, "n, uzdužna sila djelovanja, kN (+ vlak / - tlak)"},
-        {"iz", "elementa", {"from"}, 56, &TLoadRow::From, kuReaction,
+        {"iz", "elementa", {"from"}, 64, &TLoadRow::From, kuReaction,
          "oznaka elementa projekta s čijeg se ležaja preuzima opterećenje"},
-        {"ležaj", "", {"support", "ležaj"}, 36, &TLoadRow::Support, kuReaction, "ležaj tog elementa, s lijeva od 1"},
-        {"uzd.", "sila", {"axial"}, 36, nullptr, kuReaction,
+        {"ležaj", "", {"support", "ležaj"}, 40, &TLoadRow::Support, kuReaction, "ležaj tog elementa, s lijeva od 1"},
+        {"uzd.", "sila", {"axial"}, 40, nullptr, kuReaction,
          "reakcija djeluje kao uzdužna sila N = -R (tlak), inače kao sila F = R u x"},
-        {"faktor", "", {"factor", "faktor"}, 44, &TLoadRow::Factor, kuReaction, "faktor reakcije (prazno = 1)"},
+        {"faktor", "", {"factor", "faktor"}, 48, &TLoadRow::Factor, kuReaction, "faktor reakcije (prazno = 1)"},
     }};
     return columns;
 }

@@ -320,3 +320,32 @@ TEST(LoadList, PointLoadNearASupportLeftOutOfItsShear) {
         EXPECT_NEAR(cases[0].Actions.Fc90Force, 1.35 * 13.5 + (k == 1 ? 1.5 * 4.75 : 0), 1e-9);
     }
 }
+
+// A post standing on a sill C24 160 × 160 of 1,2 m at its middle: its loads
+// G 4,2185 and S 9,6 kN press 1,35·4,2185 + 1,5·9,6 = 20,09 kN (k_mod 0,9)
+// on l = 160 mm, extended 30 mm on each side (a = 600 − 80 = 520 mm, l_1 =
+// 600 − 80 − 50 = 470 mm ≥ 2h): σ = 20,09·10³ / (160·220), k_c,90 = 1,5.
+TEST(LoadList, BearingUnderAPostStandingOnTheMember) {
+    TTimberInput in = ListBase(1.2);
+    in.B = in.H = 160;
+    std::vector<TListLoad> post = {Point(TListAction::G, 4.2185, 0.6), Point(TListAction::S, 9.6, 0.6)};
+    for (TListLoad& l : post) {
+        l.From = "S3";
+        l.Support = 1;
+        l.ContactL = l.ContactB = 160;
+    }
+    in.Loads.LoadList = post;
+    const TRun r = Calc(in);
+    const auto c = std::find_if(r.Res.Checks.begin(), r.Res.Checks.end(), [](const TCheck& C) {
+        return C.Title == "Tlak okomito na vlakna pod stupom S3";
+    });
+    ASSERT_NE(c, r.Res.Checks.end());
+    const double f = 1.35 * 4.2185 + 1.5 * 9.6;
+    EXPECT_NEAR(c->Eta, f * 1e3 / (160.0 * 220) / (1.5 * 0.9 * 2.5 / 1.3), 1e-9);
+    EXPECT_TRUE(HasLine(r.Lines, "FX|e_{1} = min{30; a; l; l_{1}/2} = min{30; 520; 160; 235,0} = 30,0 mm   "
+                                 "(strana prema kraju elementa)"));
+    // Without a post on it the member has no such check, and no bearing
+    // check when its box is off.
+    in.Loads.LoadList = {Point(TListAction::G, 4.2185, 0.6)};
+    for (const TCheck& k : Calc(in).Res.Checks) EXPECT_EQ(k.Clause == "6.1.5", false) << k.Title;
+}
