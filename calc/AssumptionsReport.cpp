@@ -51,7 +51,7 @@ void WriteStandards(TLines& R, const TTimberInput& In) {
     if (L.On)
         R.Add("RW", "HRN EN 1990\tHRN EN 1990/NA\tosnove projektiranja: kombinacije djelovanja, "
                     "koeficijenti ~g i ~y");
-    const std::vector<int> variable = VariableOrder(L);
+    const TVariableOrder variable = VariableOrder(L);
     if (L.On && std::any_of(variable.begin(), variable.end(), [&L](int A) {
             return ActionCategory(L, A) >= 0 && ActionPresent(L, A);
         }))
@@ -120,8 +120,7 @@ void WriteMoisture(TLines& R, const TTimberInput& In) {
           "(HRN EN 1995-1-1, 2.3.1.2) i njihov k_{mod} (tablica 3.1); k_{mod} kombinacije je onaj "
           "najkraćeg trajanja u njoj (3.1.3(2)):");
     R.Add("RW", "Djelovanje\t~y_{0}\t~y_{1}\t~y_{2}\tTrajanje\tk_{mod}");
-    std::vector<int> order = VariableOrder(L);
-    order.insert(order.begin(), ActG);
+    const std::vector<int> order = ActionOrder(L);
     for (const int a : order) {
         if (!ActionActs(L, a)) continue;
         const int d = CombinationAction(L, a, !ActionPresent(L, a)).Duration;

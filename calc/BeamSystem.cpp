@@ -424,7 +424,9 @@ template <class G>
 double MomentIntegral(const TBeamModel& Model, const TBeamForces& F, std::size_t K, double Extra,
                       const G& g) {
     const double L = Model.Segments[K].Length;
-    std::vector<double> breaks = {0, L};
+    // Kept between calls: the search of a deflection integrates thousands of times.
+    static thread_local std::vector<double> breaks;
+    breaks.assign({0, L});
     if (Extra > 0 && Extra < L) breaks.push_back(Extra);
     for (const TLoadPart& p : PartsOf(F, K)) {
         breaks.push_back(p.A);

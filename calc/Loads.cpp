@@ -46,12 +46,20 @@ int CategoryAction(const TLoadsInput& Loads, int Category) {
     return ActQOther + (Category < Loads.QCategory ? Category : Category - 1);
 }
 
-std::vector<int> VariableOrder(const TLoadsInput& Loads) {
+TVariableOrder VariableOrder(const TLoadsInput& Loads) {
     // The imposed loads by category, then S, then W.
-    std::vector<int> out;
-    for (int c = 0; c < ImposedCategoryCount; ++c) out.push_back(CategoryAction(Loads, c));
-    out.push_back(ActS);
-    out.push_back(ActW);
+    TVariableOrder out{};
+    for (int c = 0; c < ImposedCategoryCount; ++c)
+        out[static_cast<std::size_t>(c)] = CategoryAction(Loads, c);
+    out[ImposedCategoryCount] = ActS;
+    out[ImposedCategoryCount + 1] = ActW;
+    return out;
+}
+
+std::vector<int> ActionOrder(const TLoadsInput& Loads) {
+    const TVariableOrder v = VariableOrder(Loads);
+    std::vector<int> out = {ActG};
+    out.insert(out.end(), v.begin(), v.end());
     return out;
 }
 
@@ -247,7 +255,7 @@ TLeadSums LeadSums(const TLoadsInput& L, const std::array<double, ActionCount>& 
     const double wG = W[ActG];
     s.InstG = wG;
     s.FinG = wG * (1 + KDef);
-    const std::vector<int> order = VariableOrder(L);
+    const TVariableOrder order = VariableOrder(L);
     for (const int lead : order) {
         if (!DeflectionAction(L, lead)) continue;
         double inst = wG + W[Index(lead)];
@@ -495,66 +503,152 @@ TDeflection ModelDeflections(const TTimberInput& Input, double A, double Iy, dou
     std::vector<int> acting;
     for (int a = 0; a < ActionCount; ++a)
         if (DeflectionAction(L, a)) acting.push_back(a);
+    const TDeflection base = DeflectionBase(Input);
+    const std::size_t segments = M.SegmentCount();
+    // Each action's loads on each segment alone (G's on all at once), along
+    // z and y: a placement's deflection is the sum over its segments.
+    struct TPieces {
+        std::vector<TBeamForces> Z, Y;
+    };
+    std::vector<TPieces> pieces(acting.size());
+    for (std::size_t i = 0; i < acting.size(); ++i) {
+        const int a = acting[i];
+        const std::size_t n = a == ActG ? 1 : segments;
+        for (std::size_t j = 0; j < n; ++j) {
+            const unsigned mask = a == ActG ? M.AllSpans() : 1u << j;
+            pieces[i].Z.push_back(ActionForces(M, L, a, mask, false));
+            if (base.Biaxial) pieces[i].Y.push_back(ActionForces(M, L, a, mask, true));
+        }
+    }
+    const auto limitLength = [&M](std::size_t K) {
+        const TBeamSegment& seg = M.Segments[K];
+        return seg.Length * 1000 * (seg.Span() ? 1 : 2);
+    };
+    // The unit answers of every piece at x, and the deflections of a placement from them.
+    struct TPieceValues {
+        std::vector<std::vector<TUnitDeflection>> Z, Y; // [action][piece]
+    };
+    const auto values = [&](double X) {
+        TPieceValues v;
+        v.Z.resize(acting.size());
+        v.Y.resize(acting.size());
+        for (std::size_t i = 0; i < acting.size(); ++i)
+            for (std::size_t j = 0; j < pieces[i].Z.size(); ++j) {
+                v.Z[i].push_back(BeamDeflection(M, pieces[i].Z[j], X, E * Iy, base.GMean * A));
+                if (base.Biaxial)
+                    v.Y[i].push_back(BeamDeflection(M, pieces[i].Y[j], X, E * Iz, base.GMean * A));
+            }
+        return v;
+    };
+    const auto combine = [&](const TPieceValues& V, std::size_t K, unsigned P, double X) {
+        TDeflection D = base;
+        D.Span = static_cast<int>(K);
+        D.Placement = P;
+        D.X = X;
+        for (std::size_t i = 0; i < acting.size(); ++i) {
+            const std::size_t a = Index(acting[i]);
+            TUnitDeflection z, y;
+            for (std::size_t j = 0; j < V.Z[i].size(); ++j) {
+                if (acting[i] != ActG && !((P >> j) & 1u)) continue;
+                z.Bending += V.Z[i][j].Bending;
+                z.Shear += V.Z[i][j].Shear;
+                if (!D.Biaxial) continue;
+                y.Bending += V.Y[i][j].Bending;
+                y.Shear += V.Y[i][j].Shear;
+            }
+            D.WBending[a] = z.Bending;
+            D.WShear[a] = z.Shear;
+            D.WAction[a] = z.Bending + z.Shear;
+            if (!D.Biaxial) continue;
+            D.WBendingY[a] = y.Bending;
+            D.WShearY[a] = y.Shear;
+            D.WActionY[a] = y.Bending + y.Shear;
+        }
+        SumDeflections(L, D, true);
+        SetLimits(L, D, limitLength(K));
+        return D;
+    };
+    const unsigned firstPlacement = variable ? 1 : M.AllSpans();
+    // The first look: every segment's grid for every placement; for each of
+    // w_inst and w_fin the few segments and placements with the largest
+    // utilisation there go on to the refined search (the magnitude counts:
+    // an overhang deflects upwards under the span's load).
+    struct TCandidate {
+        std::size_t K = 0;
+        unsigned P = 0;
+        int Inst = 0, Fin = 0;         // the grid's best points
+        double InstW = 0, FinW = 0;    // their magnitudes
+        double InstEta = 0, FinEta = 0;
+    };
+    std::vector<TCandidate> all;
+    for (std::size_t k = 0; k < segments; ++k) {
+        const TBeamSegment& seg = M.Segments[k];
+        std::vector<TPieceValues> grid;
+        for (int i = 0; i <= DeflectionSteps; ++i)
+            grid.push_back(values(seg.Start + seg.Length * i / DeflectionSteps));
+        for (unsigned p = firstPlacement; p <= M.AllSpans(); ++p) {
+            TCandidate c;
+            c.K = k;
+            c.P = p;
+            for (int i = 0; i <= DeflectionSteps; ++i) {
+                const TDeflection d =
+                    combine(grid[static_cast<std::size_t>(i)], k, p, seg.Start + seg.Length * i / DeflectionSteps);
+                if (i == 0 || Governs(std::fabs(d.WInst), c.InstW)) {
+                    c.Inst = i;
+                    c.InstW = std::fabs(d.WInst);
+                }
+                if (i == 0 || Governs(std::fabs(d.WFin), c.FinW)) {
+                    c.Fin = i;
+                    c.FinW = std::fabs(d.WFin);
+                }
+            }
+            c.InstEta = c.InstW / (limitLength(k) / L.WInstLimit);
+            c.FinEta = c.FinW / (limitLength(k) / L.WFinLimit);
+            all.push_back(c);
+        }
+    }
+    // The candidates of each sum by their utilisation on the grid, the first
+    // on a tie; the refined search takes the best few of either in the
+    // order placement, segment.
+    constexpr std::size_t Refined = 3;
+    std::vector<std::size_t> order(all.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::vector<bool> chosen(all.size(), false);
+    for (const bool inst : {true, false}) {
+        std::vector<std::size_t> byEta = order;
+        std::stable_sort(byEta.begin(), byEta.end(), [&](std::size_t A, std::size_t B) {
+            const double a = inst ? all[A].InstEta : all[A].FinEta, b = inst ? all[B].InstEta : all[B].FinEta;
+            return Governs(a, b);
+        });
+        for (std::size_t i = 0; i < byEta.size() && i < Refined; ++i) chosen[byEta[i]] = true;
+    }
+    std::vector<std::size_t> refine;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (chosen[i]) refine.push_back(i);
+    std::stable_sort(refine.begin(), refine.end(), [&](std::size_t A, std::size_t B) {
+        return all[A].P < all[B].P || (all[A].P == all[B].P && all[A].K < all[B].K);
+    });
     std::array<TDeflection, 3> best;
     std::array<double, 3> bestEta{};
     bool first = true;
-    const TDeflection base = DeflectionBase(Input);
-    for (unsigned p = variable ? 1 : M.AllSpans(); p <= M.AllSpans(); ++p) {
-        std::vector<TBeamForces> fz, fy;
-        for (const int a : acting) {
-            fz.push_back(ActionForces(M, L, a, p, false));
-            if (base.Biaxial) fy.push_back(ActionForces(M, L, a, p, true));
-        }
-        for (std::size_t k = 0; k < M.SegmentCount(); ++k) {
-            const TBeamSegment& seg = M.Segments[k];
-            const bool overhang = !seg.Span();
-            const double length = seg.Length * 1000 * (overhang ? 2 : 1);
-            const auto at = [&](double Xi) {
-                TDeflection D = base;
-                D.Span = static_cast<int>(k);
-                D.Placement = p;
-                D.X = seg.Start + Xi * seg.Length;
-                for (std::size_t i = 0; i < acting.size(); ++i) {
-                    const std::size_t a = Index(acting[i]);
-                    const TUnitDeflection wz = BeamDeflection(M, fz[i], D.X, E * Iy, D.GMean * A);
-                    D.WBending[a] = wz.Bending;
-                    D.WShear[a] = wz.Shear;
-                    D.WAction[a] = wz.Bending + wz.Shear;
-                    if (!D.Biaxial) continue;
-                    const TUnitDeflection wy = BeamDeflection(M, fy[i], D.X, E * Iz, D.GMean * A);
-                    D.WBendingY[a] = wy.Bending;
-                    D.WShearY[a] = wy.Shear;
-                    D.WActionY[a] = wy.Bending + wy.Shear;
-                }
-                SumDeflections(L, D, true);
-                SetLimits(L, D, length);
-                return D;
-            };
-            // The magnitude counts: an overhang deflects upwards under the span's load.
-            int bestInst = 0, bestFin = 0;
-            double inst0 = 0, fin0 = 0;
-            for (int i = 0; i <= DeflectionSteps; ++i) {
-                const TDeflection d = at(static_cast<double>(i) / DeflectionSteps);
-                if (i == 0 || Governs(std::fabs(d.WInst), inst0)) {
-                    bestInst = i;
-                    inst0 = std::fabs(d.WInst);
-                }
-                if (i == 0 || Governs(std::fabs(d.WFin), fin0)) {
-                    bestFin = i;
-                    fin0 = std::fabs(d.WFin);
-                }
-            }
-            const double xInst = RefineLargest(
-                [&](double Xi) { return std::fabs(at(Xi).WInst); }, bestInst, inst0);
-            const double xFin =
-                RefineLargest([&](double Xi) { return std::fabs(at(Xi).WFin); }, bestFin, fin0);
-            const TDeflection inst = at(xInst), fin = at(xFin);
-            const std::array<double, 3> eta = {
-                std::fabs(inst.WInst) / (length / L.WInstLimit),
-                NetFinUtilisation(std::fabs(fin.WFin) - L.Precamber, length / L.WNetFinLimit),
-                std::fabs(fin.WFin) / (length / L.WFinLimit)};
-            KeepLargest(eta, {&inst, &fin, &fin}, first, bestEta, best);
-        }
+    for (const std::size_t r : refine) {
+        const TCandidate& c = all[r];
+        const TBeamSegment& seg = M.Segments[c.K];
+        const auto at = [&](double Xi) {
+            const double x = seg.Start + Xi * seg.Length;
+            return combine(values(x), c.K, c.P, x);
+        };
+        const double xInst =
+            RefineLargest([&](double Xi) { return std::fabs(at(Xi).WInst); }, c.Inst, c.InstW);
+        const double xFin =
+            RefineLargest([&](double Xi) { return std::fabs(at(Xi).WFin); }, c.Fin, c.FinW);
+        const TDeflection inst = at(xInst), fin = at(xFin);
+        const double length = limitLength(c.K);
+        const std::array<double, 3> eta = {
+            std::fabs(inst.WInst) / (length / L.WInstLimit),
+            NetFinUtilisation(std::fabs(fin.WFin) - L.Precamber, length / L.WNetFinLimit),
+            std::fabs(fin.WFin) / (length / L.WFinLimit)};
+        KeepLargest(eta, {&inst, &fin, &fin}, first, bestEta, best);
     }
     // The checks take the magnitudes: a deflection upwards counts as much.
     for (TDeflection& d : best) {
@@ -624,8 +718,7 @@ std::string ActionLetter(const TLoadsInput& Loads, int Action) {
 
 std::string CombinationName(const TLoadsInput& Loads, const TCombination& C) {
     std::string s;
-    std::vector<int> order = VariableOrder(Loads);
-    order.insert(order.begin(), ActG);
+    const std::vector<int> order = ActionOrder(Loads);
     for (const int a : order) {
         if (!C.Member[Index(a)]) continue;
         if (!s.empty()) s += " + ";

@@ -26,7 +26,10 @@ int ActionCategory(const TLoadsInput& Loads, int Action);
 int CategoryAction(const TLoadsInput& Loads, int Category);
 // The variable actions in the order of the combinations: the imposed loads
 // by category, then S, then W.
-std::vector<int> VariableOrder(const TLoadsInput& Loads);
+using TVariableOrder = std::array<int, ActionCount - 1>;
+TVariableOrder VariableOrder(const TLoadsInput& Loads);
+// G, then the variable actions in that order.
+std::vector<int> ActionOrder(const TLoadsInput& Loads);
 // The key w_k acts as suction (w_k < 0, the list not resolved).
 bool KeySuction(const TLoadsInput& Loads);
 // The action has partial or point loads (of the wind's suction or not).

@@ -796,19 +796,20 @@ bool LoadsPasses(const TTimberInput& Typed, TLoadsPass& Run) {
     };
     const std::size_t first = Run.FailHint < all.size() ? Run.FailHint : 0;
     if (!passes(first)) return false;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i == first || passes(i)) continue;
+        Run.FailHint = i;
+        return false;
+    }
     // The deflections are the same for every combination; the section values
-    // they need are those of any pass.
+    // they need are those of any pass. They cost the most, so they come after
+    // the cases, which most sections of a search fail first.
     if (DeflectionChecked(T.In.Loads))
         for (const double eta : DeflectionEtas(Deflections(T.In, T.Res.A, T.Res.Iy, T.Res.Iz)))
             if (!Passes(eta)) return false;
     if (T.In.Vibration.On)
         for (const double eta : VibrationEtas(FloorVibration(T.In, T.Res), T.In))
             if (!Passes(eta)) return false;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (i == first || passes(i)) continue;
-        Run.FailHint = i;
-        return false;
-    }
     // The bearing at each support and under each post, for the section's own geometry.
     if (!Run.SupportCases.empty() || !Run.ContactCases.empty()) {
         const TBeamModel model = InputBeam(Full.Loads);

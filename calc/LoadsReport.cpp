@@ -367,8 +367,7 @@ void WritePostLoads(const TTimberInput& In) {
                L.EccConstant ? "je stalan po visini stupa."
                              : "djeluje na vrhu i linearno pada do 0 u podnožju (zglobni stup).",
                " Karakteristični momenti na vrhu (N po iznosu):"}));
-    std::vector<int> order = VariableOrder(L);
-    order.insert(order.begin(), ActG);
+    const std::vector<int> order = ActionOrder(L);
     for (const int a : order) {
         const double n = std::fabs(L.Actions[Index(a)].Axial);
         if (n == 0) continue;
@@ -569,8 +568,7 @@ void WriteLoadsSection(const TCalcPass& P) {
     AddRW("Djelovanje\tq_{k} [kN/m]\tN_{k} [kN]\t~y_{0}\t~y_{1}\t~y_{2}\tTrajanje");
     // The actions of the keys always; with a list, the imposed loads of the
     // other categories that act and the wind's suction beside its pressure.
-    std::vector<int> order = VariableOrder(L);
-    order.insert(order.begin(), ActG);
+    const std::vector<int> order = ActionOrder(L);
     for (const int a : order)
         if ((a < KeyActionCount && !(L.Resolved && a == ActW && WindSuction(L) && !ActionPresent(L, a))) ||
             ActionPresent(L, a))

@@ -110,11 +110,12 @@ TSectionSearch SearchSection(const TTimberInput& Input, const TSectionOptions& O
     std::vector<TSectionCandidate> passing = SmallestPassing(in, all, Keep);
     S.Found = !passing.empty();
     if (S.Found) {
-        S.Best = passing.front();
-        FillGoverning(in, res, S.Best);
-        if (passing.size() > Keep) passing.resize(Keep);
+        // The answer is the first of the kept ones: each is evaluated once.
+        if (passing.size() > std::max<std::size_t>(Keep, 1)) passing.resize(std::max<std::size_t>(Keep, 1));
         for (TSectionCandidate& c : passing)
             FillGoverning(in, res, c);
+        S.Best = passing.front();
+        if (passing.size() > Keep) passing.resize(Keep);
         S.Smallest = std::move(passing);
         return S;
     }
