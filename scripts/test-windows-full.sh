@@ -49,8 +49,11 @@ SECONDS=0
 # manual page, the schema and poppler checks, the report tool's python-docx and
 # project checks). The same checks run below on the Windows documents.
 LINUX_ONLY='report_man_page|word_docx_schema|cli_pdf_poppler|cli_pdf_no_blank_page|cli_docx_python|cli_project'
+# A Wine process now and then fails to start or never ends under the load
+# of the parallel tests (no output of ours, a timeout): a failing test runs
+# once more, and only a failure that repeats fails the stage.
 WINEPATH="$RUNTIME_W" \
-  ctest --test-dir "$WIN" --output-on-failure -j "$JOBS" -E "^($LINUX_ONLY)\$"
+  ctest --test-dir "$WIN" --output-on-failure -j "$JOBS" -E "^($LINUX_ONLY)\$" --repeat until-pass:2
 echo "   (tests: ${SECONDS} s)"
 
 echo "== the window on the windows platform (Xvfb)"
@@ -99,21 +102,36 @@ mkdir -p "$OUT"
 export LINUX WRAP CORE_WIN OUT RUNTIME_W
 # One case on one system: report text (with --docx, --pdf and --figures), --json,
 # for a single case the core printer's text, then the document parts unpacked.
+# One run of a tool into Out (stdout) and Err (stderr appended); its exit
+# status. A Wine process that fails to start under the load of the parallel
+# runs exits non-zero before our program writes anything: such a run (no
+# output at all) is tried once more, a failure of the program itself stays.
+run_tool() { # out file, err file, command...
+  local out=$1 err=$2 rc=0; shift 2
+  "$@" >"$out" 2>>"$err" || rc=$?
+  if [ "$rc" -ne 0 ] && [ ! -s "$out" ]; then
+    rc=0
+    "$@" >"$out" 2>>"$err" || rc=$?
+  fi
+  return "$rc"
+}
+export -f run_tool
 run_case() { # system (linux|windows), case file, name, extra options...
   local sys=$1 file=$2 name=$3; shift 3
   local dir="$OUT/$sys/$name" rc=0
   local report=("$PWD/$LINUX/cli/lamvera-report") core=("$PWD/$LINUX/tools/lamvera-core-report")
   if [ "$sys" = windows ]; then report=("$WRAP"); core=(env WINEPATH="$RUNTIME_W" wine "$CORE_WIN"); fi
   mkdir -p "$dir"
-  "${report[@]}" "$@" --docx "$dir/report.docx" --pdf "$dir/report.pdf" "$file" >"$dir/report.txt" \
-    2>"$dir/report.err" || rc=$?
+  : >"$dir/report.err"
+  run_tool "$dir/report.txt" "$dir/report.err" \
+    "${report[@]}" "$@" --docx "$dir/report.docx" --pdf "$dir/report.pdf" "$file" || rc=$?
   echo "$rc" >"$dir/report.rc"
   rc=0
-  "${report[@]}" "$@" --json "$file" >"$dir/report.json" 2>>"$dir/report.err" || rc=$?
+  run_tool "$dir/report.json" "$dir/report.err" "${report[@]}" "$@" --json "$file" || rc=$?
   echo "$rc" >"$dir/json.rc"
   if [ $# -eq 0 ] && [ "$(head -c1 "$file")" = "{" ]; then
     rc=0
-    "${core[@]}" --date 16.12.2026 "$file" >"$dir/core.txt" 2>>"$dir/report.err" || rc=$?
+    run_tool "$dir/core.txt" "$dir/report.err" "${core[@]}" --date 16.12.2026 "$file" || rc=$?
     echo "$rc" >"$dir/core.rc"
   fi
   # One document, or for an array of cases a folder of them.

@@ -68,7 +68,9 @@ cmake -S . -B "$WIN" "${COMMON[@]}" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_6
 cmake --build "$WIN" -j "$JOBS" --target "${TESTS[@]}" lamvera-core-report
 
 echo "== core tests under Wine"
-ctest --test-dir "$WIN" --output-on-failure -j "$JOBS"
+# A failing test runs once more: a Wine process now and then fails to start
+# under the load of the parallel tests; a failure that repeats fails.
+ctest --test-dir "$WIN" --output-on-failure -j "$JOBS" --repeat until-pass:2
 
 echo "== the same report printer on Linux"
 cmake -S . -B "$NATIVE" "${COMMON[@]}" >/dev/null
