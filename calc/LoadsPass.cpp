@@ -161,6 +161,28 @@ std::string DeflectionPoint(const TTimberInput& In, int K) {
     return std::to_string(SectionNumber(In, TReportSection::Deflection)) + "." + std::to_string(K);
 }
 
+namespace {
+// l_1 of a contact of length L (mm) at X (m along the member): the clear
+// distance to the nearest support (but support Skip) or point load elsewhere,
+// mm; 0 when there is none.
+double NextClearDistance(const TTimberInput& Input, const TBeamModel& M, double X, double L,
+                         std::size_t Skip) {
+    const std::vector<TSupportBearing>& own = Input.Loads.Bearings;
+    double l1 = 0;
+    const auto consider = [&l1](double D) {
+        if (D > 0 && (l1 == 0 || D < l1)) l1 = D;
+    };
+    for (std::size_t s = 0; s < M.SupportCount(); ++s)
+        if (s != Skip)
+            consider(std::fabs(M.SupportX[s] - X) * 1000 - L / 2 -
+                     (s < own.size() ? own[s].L : Input.BearingL) / 2);
+    for (const TLoadsInput::TPart& p : Input.Loads.Parts)
+        if (p.Load.Kind == TBeamLoadKind::Point && p.Load.XA != X)
+            consider(std::fabs(p.Load.XA - X) * 1000 - L / 2);
+    return l1;
+}
+} // namespace
+
 bool PerSupportBearing(const TTimberInput& In) {
     const TLoadsInput& L = In.Loads;
     return In.CheckBearing && L.System != SystemCantilever && L.System != SystemPost &&
@@ -170,7 +192,6 @@ bool PerSupportBearing(const TTimberInput& In) {
 TTimberInput SupportBearingInput(const TTimberInput& Input, const TBeamModel& M, std::size_t S) {
     TTimberInput in = Input;
     const std::vector<TSupportBearing>& own = Input.Loads.Bearings;
-    const auto lengthAt = [&](std::size_t I) { return I < own.size() ? own[I].L : Input.BearingL; };
     in.BearingSupport = static_cast<int>(S) + 1;
     if (S < own.size()) {
         in.BearingL = own[S].L;
@@ -183,19 +204,7 @@ TTimberInput SupportBearingInput(const TTimberInput& Input, const TBeamModel& M,
         right = right || seg.Left == static_cast<int>(S);
     }
     in.BearingInner = left && right;
-    // l_1: the clear distance to the nearest other support or point load, mm.
-    double l1 = 0;
-    const auto consider = [&l1](double D) {
-        if (D > 0 && (l1 == 0 || D < l1)) l1 = D;
-    };
-    const double xs = M.SupportX.at(S);
-    for (std::size_t o = 0; o < M.SupportCount(); ++o)
-        if (o != S)
-            consider(std::fabs(M.SupportX[o] - xs) * 1000 - in.BearingL / 2 - lengthAt(o) / 2);
-    for (const TLoadsInput::TPart& p : Input.Loads.Parts)
-        if (p.Load.Kind == TBeamLoadKind::Point)
-            consider(std::fabs(p.Load.XA - xs) * 1000 - in.BearingL / 2);
-    in.BearingL1 = l1;
+    in.BearingL1 = NextClearDistance(Input, M, M.SupportX.at(S), in.BearingL, S);
     return in;
 }
 
@@ -288,17 +297,7 @@ TTimberInput ContactBearingInput(const TTimberInput& Input, const TBeamModel& M,
     in.B = std::min(P.B, Input.B);
     const double length = M.Length() * 1000, x = P.X * 1000;
     in.BearingA = std::max(0.0, std::min(x, length - x) - P.L / 2);
-    double l1 = 0;
-    const auto consider = [&l1](double D) {
-        if (D > 0 && (l1 == 0 || D < l1)) l1 = D;
-    };
-    const std::vector<TSupportBearing>& own = Input.Loads.Bearings;
-    for (std::size_t s = 0; s < M.SupportCount(); ++s)
-        consider(std::fabs(M.SupportX[s] * 1000 - x) - P.L / 2 -
-                 (s < own.size() ? own[s].L : Input.BearingL) / 2);
-    for (const TListLoad& l : Input.Loads.LoadList)
-        if (l.Kind == TListKind::Point && l.X != P.X) consider(std::fabs(l.X * 1000 - x) - P.L / 2);
-    in.BearingL1 = l1;
+    in.BearingL1 = NextClearDistance(Input, M, P.X, P.L, M.SupportCount());
     return in;
 }
 
@@ -699,16 +698,30 @@ const TTimberInput& Loaded(const TTimberInput& Input, TTimberInput& Store) {
     Store = ResolvedLoads(WithSelfWeight(Input));
     return Store;
 }
+
+// The member's input as the pass takes it (its self-weight, its list
+// resolved) and that of its cases, which check no bearing of their own
+// where each support is checked on its own.
+struct TPassInputs {
+    explicit TPassInputs(const TTimberInput& Typed)
+        : Full(Loaded(Typed, LoadedStore)), PerSupport(PerSupportBearing(Full)),
+          Cases(CaseInput(Full, PerSupport, BearingStore)) {}
+    TPassInputs(const TPassInputs&) = delete;
+    TPassInputs& operator=(const TPassInputs&) = delete;
+    TTimberInput LoadedStore, BearingStore;
+    const TTimberInput& Full;
+    const bool PerSupport;
+    const TTimberInput& Cases;
+};
 } // namespace
 
 void EvaluateLoads(const TTimberInput& Typed, TLoadsPass& Run) {
     // The self-weight of this section joins the permanent load; with the
     // bearing at each support, the passes of the cases check none.
-    TTimberInput loaded;
-    const TTimberInput& Full = Loaded(Typed, loaded);
-    const bool perSupport = PerSupportBearing(Full);
-    TTimberInput withoutBearing;
-    const TTimberInput& Input = CaseInput(Full, perSupport, withoutBearing);
+    const TPassInputs inputs(Typed);
+    const TTimberInput& Full = inputs.Full;
+    const bool perSupport = inputs.PerSupport;
+    const TTimberInput& Input = inputs.Cases;
     TLoadsRes loads;
     loads.Combinations = LoadCombinations(Input);
     std::shared_ptr<TSectionRun> governing;
@@ -758,11 +771,10 @@ std::vector<TDesignActions> CaseActions(const TTimberInput& Input,
 
 bool LoadsPasses(const TTimberInput& Typed, TLoadsPass& Run) {
     // The self-weight follows the section: its cases are the section's own.
-    TTimberInput loaded;
-    const TTimberInput& Full = Loaded(Typed, loaded);
-    const bool perSupport = PerSupportBearing(Full);
-    TTimberInput withoutBearing;
-    const TTimberInput& Input = CaseInput(Full, perSupport, withoutBearing);
+    const TPassInputs inputs(Typed);
+    const TTimberInput& Full = inputs.Full;
+    const bool perSupport = inputs.PerSupport;
+    const TTimberInput& Input = inputs.Cases;
     const TShearRelief relief =
         PointParts(Input.Loads) ? ShearRelief(Input, InputBeam(Input.Loads)) : TShearRelief{};
     if (Run.Cases.empty() || !(Run.CasesLoads == Input.Loads) ||
